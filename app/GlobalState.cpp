@@ -1,0 +1,8 @@
+#include "app/GlobalState.h"
+
+#include "platform/ProcessState.h"
+
+void ResetGlobalState()
+{
+    plat::ResetPlatformState();
+}

@@ -1,0 +1,9 @@
+#include "platform/ProcessState.h"
+
+namespace plat {
+
+void ResetPlatformState()
+{
+}
+
+}  // namespace plat

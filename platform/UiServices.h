@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Window;
+
+enum class MessageIcon { None, Error, Warning, Information, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageResult { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+enum class BeepKind { Default, Error, Warning, Information, Question };
+
+struct MessageRequest {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    int defaultButton = 0;  // 0 = first button, 1 = second, 2 = third
+    const Window* owner = nullptr;
+};
+
+// One filter of a file dialog: "Data Files (*.bin)" with patterns {"*.bin"}.
+struct FileFilter {
+    std::string label;
+    std::vector<std::string> patterns;
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::filesystem::path folder;
+    std::string fileName;           // initial name
+    std::string defaultExtension;   // without the dot; added when the user typed none
+    std::vector<FileFilter> filters;
+    int filterIndex = 0;            // initially chosen filter, 0-based
+    bool multiSelect = false;       // open only
+    bool promptOverwrite = true;    // save only
+    const Window* owner = nullptr;
+};
+
+struct FileDialogResult {
+    std::vector<std::filesystem::path> paths;  // one unless multiSelect
+    int filterIndex = 0;                       // the filter chosen when the dialog closed
+};
+
+struct Rgb {
+    unsigned char r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct FontChoice {
+    std::string faceName;
+    int pointSizeTenths = 100;
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    Rgb colour;
+};
+
+enum class CursorShape { Arrow, Wait, Cross, SizeAll, Hand, IBeam };
+
+// What the system code asks of the user's desktop. The Qt backend shows real dialogs; the
+// headless backend answers from a script queue and logs every request.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+    virtual MessageResult ShowMessage(const MessageRequest& request) = 0;
+    virtual void Beep(BeepKind kind) = 0;
+    virtual std::optional<FileDialogResult> ChooseOpenFiles(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<Rgb> ChooseColour(Rgb initial, const Window* owner) = 0;
+    virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) = 0;
+    // Help for a topic id (0 = contents) from the help file at the given path.
+    virtual void RequestHelp(const std::filesystem::path& helpFile, int topic) = 0;
+    virtual void SetCursor(CursorShape shape) = 0;
+};
+
+// The installed services; the caller keeps them alive. Tests install the headless backend.
+UiServices& Ui();
+void InstallUi(UiServices* services);
+
+// Convenience for the common box with one OK button.
+MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+                          MessageButtons buttons = MessageButtons::Ok, const Window* owner = nullptr);
+
+}  // namespace plat

@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "app/GlobalState.h"
+
+TEST(GlobalState, ResetCanRunRepeatedly)
+{
+    ResetGlobalState();
+    ResetGlobalState();
+    SUCCEED();
+}
