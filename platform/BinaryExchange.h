@@ -43,11 +43,19 @@ public:
         for (auto& value : values) Exchange(value);
     }
 
-    // Counted strings: a length prefix then the characters. The 8-bit form is Windows-1252 on
-    // disk and UTF-8 in memory; the wide form is UTF-16LE. A loaded length above maxLength fails.
-    void ExchangeString8(std::string& utf8, std::size_t maxLength = 65535);
-    void ExchangeString16(std::string& utf8, std::size_t maxLength = 65535);
-    // Fixed-size 8-bit field padded with zero bytes (a C char array on disk).
+    // Width of the byte count in front of a counted string.
+    enum class CountWidth { Bits16, Bits32 };
+
+    // Counted strings: a little-endian byte count then the characters, no terminator. The 8-bit
+    // form is Windows-1252 on disk and UTF-8 in memory; the wide form is UTF-16LE and its count is
+    // in bytes (2 per unit). maxLength counts stored characters (bytes or UTF-16 units): a loaded
+    // count above it, negative or odd for the wide form fails; a longer text is stored cut to it.
+    void ExchangeString8(std::string& utf8, std::size_t maxLength = 65535,
+                         CountWidth countWidth = CountWidth::Bits32);
+    void ExchangeString16(std::string& utf8, std::size_t maxLength = 65535,
+                          CountWidth countWidth = CountWidth::Bits32);
+    // Fixed-size 8-bit field padded with zero bytes (a C char array on disk): loads up to the
+    // first zero byte; stores at most fieldSize - 1 bytes so the field keeps its terminator.
     void ExchangeFixedString8(std::string& utf8, std::size_t fieldSize);
 
     // Skips size bytes when loading, writes size zero bytes when storing.
@@ -58,6 +66,8 @@ private:
     bool ReadRaw(void* data, std::size_t size);
     void WriteRaw(const void* data, std::size_t size);
     template <typename T> void ExchangeLittleEndian(T& value);
+    bool ExchangeCount(std::size_t& count, std::size_t maxCount, CountWidth countWidth);
+    bool ReadChunked(std::vector<std::uint8_t>& bytes, std::size_t size);
 
     std::FILE* file_ = nullptr;
     Direction direction_;

@@ -6,8 +6,10 @@
 namespace plat {
 
 // printf-style formatting that reproduces the original run time, independent of the locale:
-// %e and %g print at least three exponent digits ("1.500e-005"), %s takes UTF-8 text,
-// infinities and NaN print as "1.#INF", "-1.#INF", "1.#QNAN"; %n is ignored.
+// %e and %g print at least three exponent digits ("1.500e-005"); reals are taken to 17
+// significant digits and rounded half up from there ("%.0f" of 0.5 is "1", later digits print
+// as zeros); %s takes UTF-8 text, its width and precision counting characters; infinities and
+// NaN print as "1.#INF", "-1.#INF", "1.#QNAN"; %n is ignored.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* format, va_list args);
 

@@ -1,0 +1,17 @@
+#include "platform/Saturate.h"
+
+#include <cmath>
+#include <limits>
+
+namespace plat {
+
+int SaturateToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    const double truncated = std::trunc(value);
+    if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(truncated);
+}
+
+}  // namespace plat
