@@ -1,0 +1,49 @@
+#include "platform/ByteRing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+ByteRing::ByteRing(std::size_t capacity) : storage_(std::max<std::size_t>(capacity, 1)) {}
+
+std::size_t ByteRing::Push(std::span<const std::uint8_t> bytes)
+{
+    const std::size_t taken = std::min(bytes.size(), Free());
+    dropped_ += bytes.size() - taken;
+    std::size_t tail = (head_ + size_) % storage_.size();
+    std::size_t done = 0;
+    while (done < taken) {
+        const std::size_t chunk = std::min(taken - done, storage_.size() - tail);
+        std::memcpy(storage_.data() + tail, bytes.data() + done, chunk);
+        done += chunk;
+        tail = (tail + chunk) % storage_.size();
+    }
+    size_ += taken;
+    return taken;
+}
+
+std::size_t ByteRing::Pop(std::span<std::uint8_t> buffer)
+{
+    const std::size_t count = std::min(buffer.size(), size_);
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t chunk = std::min(count - done, storage_.size() - head_);
+        std::memcpy(buffer.data() + done, storage_.data() + head_, chunk);
+        done += chunk;
+        head_ = (head_ + chunk) % storage_.size();
+    }
+    size_ -= count;
+    if (size_ == 0)
+        head_ = 0;
+    return count;
+}
+
+void ByteRing::Clear()
+{
+    head_ = 0;
+    size_ = 0;
+    dropped_ = 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "platform/DataExchange.h"
+
+namespace plat {
+
+// One row of a dialog's exchange table: a control bound to a member of the dialog class D (or an
+// element of a member array), checked by the compiler. A table replaces a hand-written
+// DoDataExchange:
+//
+//   using Field = plat::DialogField<CCvZoA>;
+//   const Field kCvZoAFields[] = {
+//       Field::Real<&CCvZoA::m_initE>(134, -5, 5),
+//       Field::Selection<&CCvZoA::m_initPolarity>(436),
+//       Field::Integer<&CCvZoA::m_sweepSegments>(128, 1, 1000000),
+//       Field::Real<&CSsf::m_stepInitE, 0>(1070, -5, 5),   // element 0 of an array member
+//   };
+//   void CCvZoA::DoDataExchange(plat::DataExchange& dx) { plat::ExchangeFields(dx, *this, kCvZoAFields); }
+//
+// Bounds are given as double and converted to the member's type before the comparison, so a float
+// member is checked against float bounds.
+template <class D>
+class DialogField {
+public:
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Real(int controlId)
+    {
+        return DialogField(controlId, &ExchangeReal<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Real(int controlId, double minimum, double maximum)
+    {
+        return DialogField(controlId, &ExchangeReal<Member, Index>, true, minimum, maximum);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Integer(int controlId)
+    {
+        return DialogField(controlId, &ExchangeInteger<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Integer(int controlId, int minimum, int maximum)
+    {
+        return DialogField(controlId, &ExchangeInteger<Member, Index>, true, minimum, maximum);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Text(int controlId)
+    {
+        return DialogField(controlId, &ExchangeText<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Text(int controlId, int maxCharacters)
+    {
+        return DialogField(controlId, &ExchangeText<Member, Index>, true, 0, maxCharacters);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Check(int controlId)
+    {
+        return DialogField(controlId, &ExchangeCheck<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Selection(int controlId)
+    {
+        return DialogField(controlId, &ExchangeSelection<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField Radio(int firstControlId)
+    {
+        return DialogField(firstControlId, &ExchangeRadio<Member, Index>);
+    }
+    template <auto Member, int Index = -1>
+    static constexpr DialogField ScrollPosition(int controlId)
+    {
+        return DialogField(controlId, &ExchangeScroll<Member, Index>);
+    }
+
+    void Exchange(DataExchange& exchange, D& dialog) const { m_exchange(exchange, dialog, *this); }
+
+private:
+    using Exchanger = void (*)(DataExchange&, D&, const DialogField&);
+
+    constexpr DialogField(int controlId, Exchanger exchange, bool bounded = false, double minimum = 0,
+                          double maximum = 0)
+        : m_controlId(controlId), m_exchange(exchange), m_bounded(bounded), m_minimum(minimum), m_maximum(maximum)
+    {
+    }
+
+    template <auto Member, int Index>
+    static auto& Place(D& dialog)
+    {
+        if constexpr (Index < 0) {
+            return dialog.*Member;
+        } else {
+            return (dialog.*Member)[Index];
+        }
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeReal(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        auto& value = Place<Member, Index>(dialog);
+        using Number = std::remove_reference_t<decltype(value)>;
+        static_assert(std::is_floating_point_v<Number>, "Real binds a float or double member");
+        if (field.m_bounded) {
+            exchange.Real(field.m_controlId, value, static_cast<Number>(field.m_minimum),
+                          static_cast<Number>(field.m_maximum));
+        } else {
+            exchange.Real(field.m_controlId, value);
+        }
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeInteger(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        int& value = Place<Member, Index>(dialog);
+        if (field.m_bounded) {
+            exchange.Integer(field.m_controlId, value, static_cast<int>(field.m_minimum),
+                             static_cast<int>(field.m_maximum));
+        } else {
+            exchange.Integer(field.m_controlId, value);
+        }
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeText(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        std::string& value = Place<Member, Index>(dialog);
+        if (field.m_bounded) {
+            exchange.Text(field.m_controlId, value, static_cast<int>(field.m_maximum));
+        } else {
+            exchange.Text(field.m_controlId, value);
+        }
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeCheck(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        exchange.Check(field.m_controlId, Place<Member, Index>(dialog));
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeSelection(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        exchange.Selection(field.m_controlId, Place<Member, Index>(dialog));
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeRadio(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        exchange.Radio(field.m_controlId, Place<Member, Index>(dialog));
+    }
+
+    template <auto Member, int Index>
+    static void ExchangeScroll(DataExchange& exchange, D& dialog, const DialogField& field)
+    {
+        exchange.ScrollPosition(field.m_controlId, Place<Member, Index>(dialog));
+    }
+
+    int m_controlId;
+    Exchanger m_exchange;
+    bool m_bounded;
+    double m_minimum;
+    double m_maximum;
+};
+
+// Exchanges every field of the table in order (stopping, as DataExchange does, at the first refusal).
+template <class D>
+void ExchangeFields(DataExchange& exchange, D& dialog, std::span<const DialogField<std::type_identity_t<D>>> fields)
+{
+    for (const DialogField<D>& field : fields) {
+        field.Exchange(exchange, dialog);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,109 @@
+#include "platform/FakeSerialDevice.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plat {
+
+namespace {
+
+std::string HexBytes(std::span<const std::uint8_t> bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint8_t b : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += kDigits[b >> 4];
+        text += kDigits[b & 0x0F];
+    }
+    return text;
+}
+
+}  // namespace
+
+void FakeSerialDevice::QueueInput(std::span<const std::uint8_t> bytes)
+{
+    input_.Push(bytes);
+}
+
+void FakeSerialDevice::QueueInput(std::initializer_list<std::uint8_t> bytes)
+{
+    input_.Push(std::span<const std::uint8_t>(bytes.begin(), bytes.size()));
+}
+
+void FakeSerialDevice::ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply)
+{
+    exchanges_.push_back({std::move(request), std::move(reply)});
+}
+
+SerialOpenStatus FakeSerialDevice::Open(int portNumber, int baud)
+{
+    ++openCount_;
+    open_ = false;
+    if (!IsSupportedBaud(baud))
+        return SerialOpenStatus::SpeedRefused;
+    if (!IsOpened(openResult_))
+        return openResult_;
+    open_ = true;
+    openedPort_ = portNumber;
+    baud_ = baud;
+    input_.Clear();
+    pendingWrite_.clear();
+    return openResult_;
+}
+
+bool FakeSerialDevice::SetSpeed(int baud)
+{
+    if (!open_ || !IsSupportedBaud(baud))
+        return false;
+    baud_ = baud;
+    return true;
+}
+
+std::size_t FakeSerialDevice::Write(std::span<const std::uint8_t> bytes, std::uint32_t)
+{
+    if (!open_ || writesBlocked_)
+        return 0;
+    transcript_.insert(transcript_.end(), bytes.begin(), bytes.end());
+    if (!exchanges_.empty()) {
+        pendingWrite_.insert(pendingWrite_.end(), bytes.begin(), bytes.end());
+        MatchExchanges();
+    }
+    return bytes.size();
+}
+
+void FakeSerialDevice::MatchExchanges()
+{
+    while (!exchanges_.empty()) {
+        const Exchange& next = exchanges_.front();
+        const std::size_t compared = std::min(pendingWrite_.size(), next.request.size());
+        if (!std::equal(pendingWrite_.begin(), pendingWrite_.begin() + static_cast<std::ptrdiff_t>(compared),
+                        next.request.begin())) {
+            scriptErrors_.push_back("expected " + HexBytes(next.request) + ", written " + HexBytes(pendingWrite_));
+            pendingWrite_.clear();
+            return;
+        }
+        if (pendingWrite_.size() < next.request.size())
+            return;
+        input_.Push(next.reply);
+        pendingWrite_.erase(pendingWrite_.begin(), pendingWrite_.begin() + static_cast<std::ptrdiff_t>(next.request.size()));
+        exchanges_.pop_front();
+    }
+    pendingWrite_.clear();
+}
+
+std::size_t FakeSerialDevice::Read(std::span<std::uint8_t> buffer, std::uint32_t)
+{
+    if (!open_)
+        return 0;
+    return input_.Pop(buffer);
+}
+
+void FakeSerialDevice::Purge()
+{
+    ++purgeCount_;
+    input_.Clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/ByteRing.h"
+#include "platform/SerialDevice.h"
+
+namespace plat {
+
+// An in-memory serial line for unit tests of link code. Input comes from QueueInput or from
+// scripted exchanges: when the bytes written since the previous exchange equal an exchange's
+// request, its reply becomes readable. Every written byte lands in the transcript. A read that
+// finds nothing returns at once (a time-out costs no time), so tests stay fast and exact.
+// Open and Purge empty the input as the real line does: queue input after opening.
+class FakeSerialDevice : public SerialDevice {
+public:
+    FakeSerialDevice() = default;
+
+    // Test set-up.
+    void SetOpenResult(SerialOpenStatus status) { openResult_ = status; }
+    void QueueInput(std::span<const std::uint8_t> bytes);
+    void QueueInput(std::initializer_list<std::uint8_t> bytes);
+    void ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply);
+    // Refuse writes from now on (a line that does not take bytes).
+    void SetWritesBlocked(bool blocked) { writesBlocked_ = blocked; }
+
+    // Observations.
+    const std::vector<std::uint8_t>& Transcript() const { return transcript_; }
+    void ClearTranscript() { transcript_.clear(); }
+    bool ScriptFinished() const { return exchanges_.empty(); }
+    // Descriptions of writes that did not match the scripted request; empty when all matched.
+    const std::vector<std::string>& ScriptErrors() const { return scriptErrors_; }
+    int OpenedPort() const { return openedPort_; }
+    int Baud() const { return baud_; }
+    int OpenCount() const { return openCount_; }
+    int PurgeCount() const { return purgeCount_; }
+
+    // SerialDevice.
+    SerialOpenStatus Open(int portNumber, int baud) override;
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    bool SetSpeed(int baud) override;
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override;
+    std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
+    std::size_t BytesWaiting() const override { return input_.Size(); }
+    std::size_t BytesDropped() const override { return input_.Dropped(); }
+    void Purge() override;
+
+private:
+    struct Exchange {
+        std::vector<std::uint8_t> request;
+        std::vector<std::uint8_t> reply;
+    };
+
+    void MatchExchanges();
+
+    SerialOpenStatus openResult_ = SerialOpenStatus::Ok;
+    bool open_ = false;
+    bool writesBlocked_ = false;
+    int openedPort_ = 0;
+    int baud_ = 0;
+    int openCount_ = 0;
+    int purgeCount_ = 0;
+    ByteRing input_{kInputQueueBytes};
+    std::vector<std::uint8_t> transcript_;
+    std::vector<std::uint8_t> pendingWrite_;  // written since the last matched exchange
+    std::deque<Exchange> exchanges_;
+    std::vector<std::string> scriptErrors_;
+};
+
+}  // namespace plat

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace plat {
+
+enum class SerialOpenStatus {
+    Ok,
+    NoDevice,         // no device path for that port number, or the device does not exist
+    OpenFailed,       // the device exists but could not be opened (permissions, not a terminal)
+    InUse,            // another program (or another of our handles) holds the port
+    SpeedRefused,     // the speed is not one of ours or the driver refused it; the port stays closed
+    SettingsRefused,  // opened, but the driver did not take every line setting; the port works
+};
+
+// Open succeeded in the sense that the port can be used.
+inline bool IsOpened(SerialOpenStatus status)
+{
+    return status == SerialOpenStatus::Ok || status == SerialOpenStatus::SettingsRefused;
+}
+
+// The serial line to the instrument: 8 data bits, no parity, 1 stop bit, no flow control.
+// SerialPort is the real one; FakeSerialDevice serves unit tests; a pseudo-terminal with the
+// simulated instrument sits behind a SerialPort. All calls come from the UI thread.
+class SerialDevice {
+public:
+    static constexpr std::size_t kInputQueueBytes = 128 * 1024;
+
+    virtual ~SerialDevice() = default;
+
+    // Opens port "COM<portNumber>" (1..12) at `baud` (9600, 19200 or 115200), closing whatever
+    // this object had open first, and purges both directions.
+    virtual SerialOpenStatus Open(int portNumber, int baud) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // Changes the speed in place, without closing the port.
+    virtual bool SetSpeed(int baud) = 0;
+
+    // Writes the bytes, waiting at most `timeoutMs` for the line to take them; returns how many
+    // were taken.
+    virtual std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) = 0;
+    // Waits at most `timeoutMs` for input, then copies as many waiting bytes as fit; returns the
+    // count, 0 on time-out. A time-out of 0 only takes what is already waiting.
+    virtual std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) = 0;
+    // Received bytes not yet read (the driver input count).
+    virtual std::size_t BytesWaiting() const = 0;
+    // Input bytes lost because the input queue was full (the oldest bytes are kept).
+    virtual std::size_t BytesDropped() const = 0;
+    // Discards unread input and unsent output.
+    virtual void Purge() = 0;
+};
+
+// The speeds the instrument family uses.
+inline bool IsSupportedBaud(int baud)
+{
+    return baud == 9600 || baud == 19200 || baud == 115200;
+}
+
+}  // namespace plat

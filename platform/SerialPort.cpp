@@ -1,0 +1,272 @@
+#include "platform/SerialPort.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+speed_t SpeedCode(int baud)
+{
+    switch (baud) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 115200: return B115200;
+    default: return B0;
+    }
+}
+
+SerialOpenStatus StatusForOpenError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+    case ENOTDIR: return SerialOpenStatus::NoDevice;
+    case EBUSY: return SerialOpenStatus::InUse;
+    default: return SerialOpenStatus::OpenFailed;
+    }
+}
+
+void RawEightNoneOne(termios& settings, speed_t speed)
+{
+    cfmakeraw(&settings);
+    settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
+    settings.c_cflag |= CS8 | CLOCAL | CREAD;
+    settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+    cfsetispeed(&settings, speed);
+    cfsetospeed(&settings, speed);
+}
+
+bool SameLineSettings(const termios& a, const termios& b)
+{
+    const tcflag_t mask = CSIZE | PARENB | CSTOPB | CRTSCTS | CLOCAL | CREAD;
+    return (a.c_cflag & mask) == (b.c_cflag & mask) && cfgetospeed(&a) == cfgetospeed(&b) &&
+           (a.c_iflag & (IXON | IXOFF)) == (b.c_iflag & (IXON | IXOFF));
+}
+
+int RemainingMs(SteadyClock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}  // namespace
+
+SerialPort::SerialPort(PortMap map) : map_(std::move(map)) {}
+
+SerialPort::~SerialPort()
+{
+    Close();
+}
+
+SerialOpenStatus SerialPort::Open(int portNumber, int baud)
+{
+    Close();
+    const std::optional<std::filesystem::path> device = map_.DevicePath(portNumber);
+    if (!device)
+        return SerialOpenStatus::NoDevice;
+    return OpenPath(*device, baud);
+}
+
+SerialOpenStatus SerialPort::OpenPath(const std::filesystem::path& device, int baud)
+{
+    Close();
+    if (!IsSupportedBaud(baud))
+        return SerialOpenStatus::SpeedRefused;
+    fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0)
+        return StatusForOpenError(errno);
+    devicePath_ = device;
+    if (!::isatty(fd_)) {
+        Close();
+        return SerialOpenStatus::OpenFailed;
+    }
+    // TIOCEXCL does not stop root, so an advisory lock guards the port as well.
+    ::ioctl(fd_, TIOCEXCL);
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        Close();
+        return busy ? SerialOpenStatus::InUse : SerialOpenStatus::OpenFailed;
+    }
+    const SerialOpenStatus status = Configure(baud);
+    if (!IsOpened(status) || !StartReader()) {
+        Close();
+        return IsOpened(status) ? SerialOpenStatus::OpenFailed : status;
+    }
+    return status;
+}
+
+SerialOpenStatus SerialPort::Configure(int baud)
+{
+    termios settings{};
+    if (::tcgetattr(fd_, &settings) != 0)
+        return SerialOpenStatus::OpenFailed;
+    RawEightNoneOne(settings, SpeedCode(baud));
+    bool refused = ::tcsetattr(fd_, TCSANOW, &settings) != 0;
+    termios applied{};
+    refused = refused || ::tcgetattr(fd_, &applied) != 0 || !SameLineSettings(settings, applied);
+    // The instrument must not see DTR or RTS; a pseudo-terminal has no modem lines to drop.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    if (::ioctl(fd_, TIOCMBIC, &lines) != 0 && errno != ENOTTY && errno != EINVAL)
+        refused = true;
+    ::tcflush(fd_, TCIOFLUSH);
+    std::lock_guard lock(mutex_);
+    ring_.Clear();
+    return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
+}
+
+bool SerialPort::StartReader()
+{
+    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0)
+        return false;
+    reader_ = std::thread([this] { ReaderLoop(); });
+    return true;
+}
+
+void SerialPort::Close()
+{
+    if (reader_.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+        reader_.join();
+    }
+    if (wakeFd_ >= 0) {
+        ::close(wakeFd_);
+        wakeFd_ = -1;
+    }
+    if (fd_ >= 0) {
+        ::ioctl(fd_, TIOCNXCL);  // the device may outlive us in another open (a pseudo-terminal)
+        ::close(fd_);            // releases the lock too
+        fd_ = -1;
+    }
+    devicePath_.clear();
+    std::lock_guard lock(mutex_);
+    ring_.Clear();
+}
+
+void SerialPort::ReaderLoop()
+{
+    std::array<pollfd, 2> watched{pollfd{fd_, POLLIN, 0}, pollfd{wakeFd_, POLLIN, 0}};
+    for (;;) {
+        if (::poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (watched[1].revents != 0)
+            return;
+        const short events = watched[0].revents;
+        if ((events & POLLIN) != 0) {
+            if (!ReadIntoRing())
+                return;
+        } else if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            return;  // the device went away (adapter unplugged); reads now time out
+        }
+    }
+}
+
+bool SerialPort::ReadIntoRing()
+{
+    std::array<std::uint8_t, 4096> chunk{};
+    ssize_t count = 0;
+    {
+        // Read and store under the lock, so that a purge never lets older bytes through.
+        std::lock_guard lock(mutex_);
+        count = ::read(fd_, chunk.data(), chunk.size());
+        if (count > 0)
+            ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
+    }
+    if (count > 0) {
+        arrived_.notify_all();
+        return true;
+    }
+    return count < 0 && (errno == EAGAIN || errno == EINTR);
+}
+
+bool SerialPort::SetSpeed(int baud)
+{
+    if (fd_ < 0 || !IsSupportedBaud(baud))
+        return false;
+    termios settings{};
+    if (::tcgetattr(fd_, &settings) != 0)
+        return false;
+    cfsetispeed(&settings, SpeedCode(baud));
+    cfsetospeed(&settings, SpeedCode(baud));
+    if (::tcsetattr(fd_, TCSANOW, &settings) != 0)
+        return false;
+    termios applied{};
+    return ::tcgetattr(fd_, &applied) == 0 && cfgetospeed(&applied) == SpeedCode(baud);
+}
+
+std::size_t SerialPort::Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs)
+{
+    if (fd_ < 0)
+        return 0;
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (count > 0) {
+            done += static_cast<std::size_t>(count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno != EAGAIN)
+            break;
+        const int waitMs = RemainingMs(deadline);
+        pollfd writable{fd_, POLLOUT, 0};
+        if (waitMs == 0 || ::poll(&writable, 1, waitMs) <= 0)
+            break;
+    }
+    return done;
+}
+
+std::size_t SerialPort::Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs)
+{
+    if (fd_ < 0 || buffer.empty())
+        return 0;
+    std::unique_lock lock(mutex_);
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+    arrived_.wait_until(lock, deadline, [this] { return ring_.Size() > 0; });
+    return ring_.Pop(buffer);
+}
+
+std::size_t SerialPort::BytesWaiting() const
+{
+    std::lock_guard lock(mutex_);
+    return ring_.Size();
+}
+
+std::size_t SerialPort::BytesDropped() const
+{
+    std::lock_guard lock(mutex_);
+    return ring_.Dropped();
+}
+
+void SerialPort::Purge()
+{
+    std::lock_guard lock(mutex_);
+    if (fd_ >= 0)
+        ::tcflush(fd_, TCIOFLUSH);
+    ring_.Clear();
+}
+
+}  // namespace plat

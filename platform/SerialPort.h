@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "platform/ByteRing.h"
+#include "platform/PortMap.h"
+#include "platform/SerialDevice.h"
+
+namespace plat {
+
+// The real serial port: a POSIX terminal device in raw mode, 8N1, no flow control, modem lines
+// ignored (CLOCAL), DTR and RTS dropped. The port is held exclusively: TIOCEXCL keeps other
+// programs out and an flock also stops root and ourselves from opening it twice.
+//
+// One reader thread moves received bytes into a 128 KiB ring, standing in for the driver's
+// input queue that the instrument streams into while the program draws; it does nothing else.
+// Time-outs here are real time: the line is real I/O, not the program's clock.
+class SerialPort : public SerialDevice {
+public:
+    explicit SerialPort(PortMap map = PortMap());
+    ~SerialPort() override;
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    SerialOpenStatus Open(int portNumber, int baud) override;
+    // Opens a device by path (used by Open; tests give a pseudo-terminal).
+    SerialOpenStatus OpenPath(const std::filesystem::path& device, int baud);
+    void Close() override;
+    bool IsOpen() const override { return fd_ >= 0; }
+    bool SetSpeed(int baud) override;
+
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override;
+    std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
+    std::size_t BytesWaiting() const override;
+    std::size_t BytesDropped() const override;
+    void Purge() override;
+
+    const std::filesystem::path& DevicePath() const { return devicePath_; }
+    PortMap& Map() { return map_; }
+
+private:
+    SerialOpenStatus Configure(int baud);
+    bool StartReader();
+    void ReaderLoop();
+    bool ReadIntoRing();
+
+    PortMap map_;
+    std::filesystem::path devicePath_;
+    int fd_ = -1;
+    int wakeFd_ = -1;  // eventfd that tells the reader to stop
+    std::thread reader_;
+    mutable std::mutex mutex_;
+    std::condition_variable arrived_;
+    ByteRing ring_{kInputQueueBytes};
+};
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#include "platform/VirtualClock.h"
+
+namespace plat {
+
+namespace {
+constexpr std::uint64_t kNanosecondsPerMillisecond = 1'000'000;
+}
+
+VirtualClock::VirtualClock(std::uint32_t startTick) : m_startTick(startTick) {}
+
+std::uint32_t VirtualClock::TickCount()
+{
+    const std::uint64_t elapsed = m_elapsedNanoseconds.fetch_add(m_nanosecondsPerTickRead.load());
+    // Unsigned arithmetic wraps at 2^32 exactly as the original tick count did.
+    return m_startTick + static_cast<std::uint32_t>(elapsed / kNanosecondsPerMillisecond);
+}
+
+void VirtualClock::Sleep(std::uint32_t milliseconds)
+{
+    Advance(milliseconds);
+}
+
+void VirtualClock::BusyWait(std::uint64_t loops)
+{
+    AdvanceNanoseconds(loops * m_nanosecondsPerBusyLoop.load());
+}
+
+void VirtualClock::Advance(std::uint32_t milliseconds)
+{
+    AdvanceNanoseconds(milliseconds * kNanosecondsPerMillisecond);
+}
+
+void VirtualClock::AdvanceNanoseconds(std::uint64_t nanoseconds)
+{
+    m_elapsedNanoseconds.fetch_add(nanoseconds);
+}
+
+void VirtualClock::SetNanosecondsPerBusyLoop(std::uint64_t nanoseconds)
+{
+    m_nanosecondsPerBusyLoop.store(nanoseconds);
+}
+
+std::uint64_t VirtualClock::NanosecondsPerBusyLoop() const
+{
+    return m_nanosecondsPerBusyLoop.load();
+}
+
+void VirtualClock::SetNanosecondsPerTickRead(std::uint64_t nanoseconds)
+{
+    m_nanosecondsPerTickRead.store(nanoseconds);
+}
+
+std::uint64_t VirtualClock::ElapsedNanoseconds() const
+{
+    return m_elapsedNanoseconds.load();
+}
+
+}  // namespace plat

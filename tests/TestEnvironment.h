@@ -1,0 +1,14 @@
+#pragma once
+
+namespace plat {
+class HeadlessDialogBackend;
+class HeadlessUi;
+class VirtualClock;
+}  // namespace plat
+
+// Every test starts with a fresh headless desktop, a fresh headless dialog backend and a fresh
+// virtual clock at tick 0 installed; tests script the desktop and the dialogs and move the clock
+// through these. A test that needs real time installs a RealClock of its own.
+plat::HeadlessUi& TestUi();
+plat::HeadlessDialogBackend& TestDialogs();
+plat::VirtualClock& TestClock();

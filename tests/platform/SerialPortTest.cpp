@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/SerialPort.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+using plat::SerialOpenStatus;
+using plat::SerialPort;
+
+// A pseudo-terminal pair: the port under test opens the terminal side, the test plays the
+// instrument on the controlling side.
+class SerialPortTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::openpty(&instrument_, &terminal_, nullptr, nullptr, nullptr), 0);
+        terminalPath_ = ::ttyname(terminal_);
+    }
+    void TearDown() override
+    {
+        ::close(instrument_);
+        ::close(terminal_);
+    }
+
+    void InstrumentSends(const Bytes& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(instrument_, bytes.data() + done, bytes.size() - done);
+            ASSERT_GT(n, 0);
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    Bytes InstrumentReceives(std::size_t count)
+    {
+        Bytes bytes;
+        pollfd readable{instrument_, POLLIN, 0};
+        while (bytes.size() < count && ::poll(&readable, 1, 5000) > 0) {
+            std::uint8_t chunk[256];
+            const ssize_t n = ::read(instrument_, chunk, std::min(sizeof chunk, count - bytes.size()));
+            if (n <= 0)
+                break;
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        }
+        return bytes;
+    }
+
+    // Waits (up to a generous limit) until the reader thread has moved the bytes into the ring.
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + 10s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    speed_t SpeedSeenByInstrument() const
+    {
+        termios settings{};
+        ::tcgetattr(instrument_, &settings);
+        return cfgetospeed(&settings);
+    }
+
+    int instrument_ = -1;
+    int terminal_ = -1;
+    std::string terminalPath_;
+};
+
+TEST_F(SerialPortTest, BytesTravelBothWays)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    const Bytes command{0x55, 0x00, 0xFF, 0x0A, 0x0D, 0x11, 0x13, 0x1B};  // binary, flow-control bytes included
+    EXPECT_EQ(port.Write(command, 1000), command.size());
+    EXPECT_EQ(InstrumentReceives(command.size()), command);
+
+    const Bytes reply{0x13, 0x11, 0x0D, 0x00, 0x7F, 0x80};
+    InstrumentSends(reply);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == reply.size(); }));
+    Bytes got(16);
+    got.resize(port.Read(got, 0));
+    EXPECT_EQ(got, reply);
+    EXPECT_EQ(port.BytesWaiting(), 0u);
+}
+
+TEST_F(SerialPortTest, ReadTakesOnlyWhatFitsAndLeavesTheRestWaiting)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    Bytes stream(300);
+    std::iota(stream.begin(), stream.end(), std::uint8_t{0});
+    InstrumentSends(stream);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 300; }));
+    Bytes first(100);
+    EXPECT_EQ(port.Read(first, 1000), 100u);
+    EXPECT_EQ(port.BytesWaiting(), 200u);
+    EXPECT_EQ(first, Bytes(stream.begin(), stream.begin() + 100));
+}
+
+TEST_F(SerialPortTest, ReadWaitsForAByteThatArrivesLater)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    std::thread late([&] {
+        std::this_thread::sleep_for(30ms);
+        InstrumentSends({0x42});
+    });
+    std::uint8_t byte = 0;
+    EXPECT_EQ(port.Read(std::span(&byte, 1), 10'000), 1u);
+    EXPECT_EQ(byte, 0x42);
+    late.join();
+}
+
+TEST_F(SerialPortTest, SilenceEndsInATimeOut)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    std::uint8_t byte = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.Read(std::span(&byte, 1), 50), 0u);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_EQ(port.Read(std::span(&byte, 1), 0), 0u);
+}
+
+TEST_F(SerialPortTest, LineIsRawEightNoneOneAtTheChosenSpeed)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(instrument_, &settings), 0);
+    EXPECT_EQ(cfgetospeed(&settings), B19200);
+    EXPECT_EQ(settings.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_NE(settings.c_cflag & CLOCAL, 0u);
+    EXPECT_EQ(settings.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | ICRNL), 0u);
+    EXPECT_EQ(settings.c_oflag & OPOST, 0u);
+}
+
+TEST_F(SerialPortTest, SpeedChangesInPlace)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    for (const auto& [baud, code] : {std::pair{115200, B115200}, std::pair{9600, B9600}, std::pair{19200, B19200}}) {
+        EXPECT_TRUE(port.SetSpeed(baud)) << baud;
+        EXPECT_EQ(SpeedSeenByInstrument(), code) << baud;
+    }
+    EXPECT_FALSE(port.SetSpeed(57600));
+    EXPECT_EQ(SpeedSeenByInstrument(), B19200);
+    // Still the same open line.
+    InstrumentSends({7});
+    std::uint8_t byte = 0;
+    EXPECT_EQ(port.Read(std::span(&byte, 1), 5000), 1u);
+}
+
+TEST_F(SerialPortTest, ThePortIsHeldExclusively)
+{
+    SerialPort first;
+    SerialPort second;
+    ASSERT_EQ(first.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    EXPECT_EQ(second.OpenPath(terminalPath_, 19200), SerialOpenStatus::InUse);
+    EXPECT_FALSE(second.IsOpen());
+    first.Close();
+    EXPECT_EQ(second.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+}
+
+TEST_F(SerialPortTest, PurgeDiscardsWaitingInput)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    InstrumentSends(Bytes(10, 0xAA));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 10; }));
+    port.Purge();
+    EXPECT_EQ(port.BytesWaiting(), 0u);
+    InstrumentSends({1, 2});
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 2; }));
+    Bytes got(4);
+    got.resize(port.Read(got, 0));
+    EXPECT_EQ(got, (Bytes{1, 2}));
+}
+
+TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    const std::size_t capacity = plat::SerialDevice::kInputQueueBytes;
+    Bytes stream(capacity + 1000);
+    for (std::size_t i = 0; i < stream.size(); ++i)
+        stream[i] = static_cast<std::uint8_t>(i * 7);
+    InstrumentSends(stream);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesDropped() == 1000; }));
+    EXPECT_EQ(port.BytesWaiting(), capacity);
+    Bytes got(capacity);
+    EXPECT_EQ(port.Read(got, 0), capacity);
+    EXPECT_EQ(got, Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(capacity)));
+}
+
+TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
+{
+    ::setenv("IZLAB_COM3", terminalPath_.c_str(), 1);
+    SerialPort port;
+    EXPECT_EQ(port.Open(3, 115200), SerialOpenStatus::Ok);
+    EXPECT_EQ(port.DevicePath(), terminalPath_);
+    EXPECT_EQ(SpeedSeenByInstrument(), B115200);
+    ::unsetenv("IZLAB_COM3");
+}
+
+TEST(SerialPortOpenTest, RefusalsSayWhy)
+{
+    const std::filesystem::path plainFile = std::filesystem::temp_directory_path() / "izlab-not-a-tty";
+    std::ofstream(plainFile).put('x');
+    SerialPort port(plat::PortMap("/nonexistent-izlab-folder"));
+    EXPECT_EQ(port.OpenPath("/nonexistent-izlab-folder/ttyUSB0", 19200), SerialOpenStatus::NoDevice);
+    EXPECT_EQ(port.OpenPath(plainFile, 19200), SerialOpenStatus::OpenFailed);
+    EXPECT_EQ(port.OpenPath("/dev/null", 38400), SerialOpenStatus::SpeedRefused);
+    EXPECT_EQ(port.Open(5, 19200), SerialOpenStatus::NoDevice);
+    EXPECT_FALSE(port.IsOpen());
+    std::uint8_t byte = 0;
+    EXPECT_EQ(port.Write(std::span(&byte, 1), 10), 0u);
+    EXPECT_EQ(port.Read(std::span(&byte, 1), 10), 0u);
+    std::filesystem::remove(plainFile);
+}
+
+}  // namespace
