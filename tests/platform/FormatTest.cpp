@@ -58,7 +58,7 @@ std::vector<FormatCase> TextCases()
         // Widths and precisions count characters, never cutting one: "äbc" is 3 characters.
         {"  \xC3\xA4" "bc|\xC3\xA4|", [] { return Format("%5s|%.1s|", "\xC3\xA4" "bc", "\xC3\xA4" "bc"); }},
         {"(null)", [] {
-             const char* none = nullptr;
+             const char* volatile none = nullptr;  // volatile: keeps the compiler from refusing it
              return Format("%s", none);
          }},
         {"000000000000001A", [] { return Format("%p", reinterpret_cast<void*>(0x1A)); }},
