@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+// A fixed-length float array that reads as zero until written. Large arrays are mapped straight
+// from the system, which supplies zero pages only when they are first touched; calloc would clear
+// by hand the blocks it recycles from its heap. Building and dropping an engine with 16 M-point
+// arrays therefore stays cheap. Small arrays come from calloc.
+class CWorkArray {
+public:
+    CWorkArray() = default;
+    CWorkArray(const CWorkArray&) = delete;
+    CWorkArray& operator=(const CWorkArray&) = delete;
+    ~CWorkArray() { Free(); }
+
+    // Replaces the contents with `count` zeros; false when the memory cannot be had.
+    bool Allocate(std::size_t count);
+    void Free();
+
+    float* data() { return m_values; }
+    const float* data() const { return m_values; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    float& operator[](std::size_t index) { return m_values[index]; }
+    const float& operator[](std::size_t index) const { return m_values[index]; }
+
+private:
+    float* m_values = nullptr;
+    std::size_t m_size = 0;
+    bool m_mapped = false;
+};
