@@ -1,8 +1,28 @@
 #include "app/GlobalState.h"
 
+#include "app/DocGlobals.h"
+#include "app/FrameGlobals.h"
+#include "files/FileGlobals.h"
+#include "link/LinkGlobals.h"
 #include "platform/ProcessState.h"
+#include "run/RunGlobals.h"
+#include "setup/CalibrationGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "view/GraphGlobals.h"
+#include "view/ViewGlobals.h"
+#include "plot/PlotGlobals.h"
 
 void ResetGlobalState()
 {
     plat::ResetPlatformState();
+    ResetDocGlobals();
+    ResetFrameGlobals();
+    ResetPlotGlobals();
+    ResetCalibrationGlobals();
+    ResetSetupGlobals();
+    ResetGraphGlobals();
+    ResetViewGlobals();
+    ResetFileGlobals();
+    ResetLinkGlobals();
+    ResetRunGlobals();
 }

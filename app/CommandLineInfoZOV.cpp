@@ -1,0 +1,34 @@
+#include "app/CommandLineInfoZOV.h"
+
+namespace {
+
+constexpr std::string_view kMacroSwitch = "runmacro:";
+
+}  // namespace
+
+void CCommandLineInfoZOV::ParseParam(std::string_view text, bool isSwitch, bool isLast)
+{
+    if (isSwitch && text.substr(0, kMacroSwitch.size()) == kMacroSwitch) {
+        m_macroPath = std::string(text.substr(kMacroSwitch.size()));
+        m_hasMacro = 1;
+    }
+    // The first plain argument names the data file; switches nobody knows are ignored.
+    if (!isSwitch && m_fileName.empty()) {
+        m_fileName = std::string(text);
+    }
+    if (isLast && !m_fileName.empty()) {
+        m_shellCommand = ShellCommand::FileOpen;
+    }
+}
+
+void ParseCommandLine(const std::vector<std::string>& arguments, CCommandLineInfoZOV& info)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view text = arguments[i];
+        const bool isSwitch = !text.empty() && (text.front() == '-' || text.front() == '/');
+        if (isSwitch) {
+            text.remove_prefix(1);
+        }
+        info.ParseParam(text, isSwitch, i + 1 == arguments.size());
+    }
+}

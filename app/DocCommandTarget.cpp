@@ -1,0 +1,69 @@
+#include "app/DocCommandTarget.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/IzDoc.h"
+#include "platform/CommandUi.h"
+#include "res/CommandIds.h"
+
+namespace {
+
+struct HandlerRow {
+    plat::CommandId command;
+    void (CIzDoc::*handler)();
+};
+
+// The document's command handlers; the subsystems add theirs as they are built.
+constexpr HandlerRow kHandlers[] = {
+    {kIdEquations, &CIzDoc::OnViewEquations},
+};
+
+const HandlerRow* FindHandler(plat::CommandId command)
+{
+    const auto found = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                                    [command](const HandlerRow& row) { return row.command == command; });
+    return found == std::end(kHandlers) ? nullptr : found;
+}
+
+}  // namespace
+
+DocCommandTarget::DocCommandTarget(CIzDoc& document) : m_document(document)
+{
+}
+
+bool DocCommandTarget::OnCommand(plat::CommandId command)
+{
+    const HandlerRow* row = FindHandler(command);
+    if (row == nullptr) {
+        return false;
+    }
+    (m_document.*(row->handler))();
+    return true;
+}
+
+bool DocCommandTarget::OnUpdate(plat::CommandId command, plat::CommandUi& ui)
+{
+    plat::CommandUi rule(command);
+    if (!m_document.OnUpdateCommand(rule)) {
+        return false;
+    }
+    if (const auto check = rule.Check()) {
+        ui.SetCheck(*check);
+    }
+    if (rule.Enabled() == false) {
+        ui.Enable(false);
+        return true;
+    }
+    if (HandlesCommand(command)) {
+        ui.Enable(true);
+        return true;
+    }
+    // Enabled by the rule but served elsewhere, or nowhere: the router decides by the handlers.
+    return false;
+}
+
+bool DocCommandTarget::HandlesCommand(plat::CommandId command) const
+{
+    return FindHandler(command) != nullptr;
+}

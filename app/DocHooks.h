@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+class CIzDoc;
+
+// A macro file read and accepted by the macro checker.
+struct CheckedMacro {
+    std::string text;    // the macro text, UTF-8
+    std::string folder;  // the folder of the macro file
+};
+
+// What the document core calls in the link, data-file and macro subsystems. Those subsystems
+// install their entries at start-up; an entry left empty does nothing (a document then starts
+// without a link, without the journal retrieve, and runs no macro).
+struct DocHooks {
+    // First document of the process with automatic detection on: scan the ports, choose, save
+    // and open one.
+    std::function<void(CIzDoc&)> detectInstrument;
+    // Instrument detection on request (System Setup): force a scan, report errors or not.
+    std::function<void(CIzDoc&, int force, int showErrors)> autoDetectInstrument;
+    // Opens the configured port unless the link is already up; non-zero on success.
+    std::function<int(CIzDoc&)> openComPort;
+    // File > Retrieve: the run journal of the last run becomes the present data.
+    std::function<void(CIzDoc&)> fileRetrieve;
+    // Reads a macro file and checks it; nullopt when it cannot be read or fails the check.
+    std::function<std::optional<CheckedMacro>(const std::filesystem::path&)> readAndCheckMacro;
+    // Executes g_macroText line by line on the document.
+    std::function<void(CIzDoc&)> runMacro;
+};
+
+extern DocHooks g_docHooks;
+
+void ResetDocHooks();

@@ -1,0 +1,287 @@
+#include "app/IzDoc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <system_error>
+
+#include "app/DocGlobals.h"
+#include "app/DocHooks.h"
+#include "app/IzApp.h"
+#include "app/ProgramFiles.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechName.h"
+#include "platform/Clock.h"
+#include "platform/Saturate.h"
+
+namespace {
+
+constexpr std::int32_t kDataVersionWord = 27;
+constexpr std::int32_t kDocumentModelExt = 3;
+
+// Busy-wait calibration: count tick reads for 100 ms, then time ten times that many empty loops.
+constexpr std::uint32_t kCalibrationWindowMs = 100;
+constexpr std::uint32_t kMaxCalibrationReads = 10'000'000;
+
+void CalibrateBusyLoop()
+{
+    plat::Clock& clock = plat::CurrentClock();
+    const std::uint32_t t0 = clock.TickCount();
+    std::uint32_t reads = 0;
+    // Elapsed time rather than "below t0 + 100": the window must survive the tick count wrapping.
+    while (reads < kMaxCalibrationReads && clock.TickCount() - t0 < kCalibrationWindowMs) {
+        ++reads;
+    }
+    const std::uint64_t loops = 10ull * reads;
+    const std::uint32_t t1 = clock.TickCount();
+    clock.BusyWait(loops);
+    const std::uint32_t t2 = clock.TickCount();
+    // A tick count that did not move counts as one millisecond.
+    const std::uint32_t elapsed = std::max<std::uint32_t>(t2 - t1, 1);
+    g_loopsPerMs = std::max(1, plat::SaturateToInt(std::trunc(static_cast<double>(loops) / elapsed)));
+}
+
+}  // namespace
+
+CIzDoc::CIzDoc()
+{
+    m_twoChannelInstrument = 0;
+    FormSettingsFileNames();
+    m_fitText = "old";
+
+    m_modelNumber = kDefaultModelNumber;
+    g_graphPanes = 1;
+    SetSimulationDefaults();
+    SetDefaultDisplayColors();
+    SetDefaultFonts();
+    g_fileFolder.clear();
+    g_refElectrode.clear();
+    g_firmwarePath.clear();
+    m_simMechanism.clear();
+
+    SetInitialValues();
+    NameCurrentTechnique();
+
+    m_params.runResultA = m_modelNumber;
+    m_dataParams.runResultA = m_modelNumber;
+    g_modelExt = kDocumentModelExt;
+    m_params.runResultB = kDocumentModelExt;
+    m_dataParams.runResultB = kDocumentModelExt;
+    m_dataVersionWord = kDataVersionWord;
+
+    SetDefaultParameters();
+
+    if (g_positionerKind == 0) {
+        g_positionerScale = 16000.0;
+    } else if (g_positionerKind == 1 || g_positionerKind == 2) {
+        g_positionerScale = 10000.0;
+    }
+
+    g_comFast = 1;
+    LoadOrCreateSettingsFile();
+
+    m_cursors = {plat::CursorShape::Arrow, plat::CursorShape::Wait,    plat::CursorShape::Cross,
+                 plat::CursorShape::Arrow, plat::CursorShape::SizeAll, plat::CursorShape::SizeAll};
+
+    SetUpLinkOnce();
+    FixDataCapacity();
+    if (g_loopsCalibrated == 0) {
+        g_loopsCalibrated = 1;
+        CalibrateBusyLoop();
+    }
+    AllocateDataArrays();
+    ++g_documentCount;
+
+    m_abortLevels[0] = 0.002f;
+    CopyParamsToHeader();
+    SetDefaultParameters();
+
+    if (g_saveRetrieveData != 0 && g_docHooks.fileRetrieve) {
+        g_docHooks.fileRetrieve(*this);
+    }
+
+    InitialiseImpedanceTables();
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+}
+
+CIzDoc::~CIzDoc()
+{
+    --g_documentCount;
+    // Written back quietly: a box is no use while the document goes away.
+    if (!m_settingsStatus.empty()) {
+        WriteSettingsTo(m_settingsStatus);
+    }
+}
+
+bool CIzDoc::OnNewDocument()
+{
+    return g_commandsLocked == 0;
+}
+
+bool CIzDoc::OnCloseDocument()
+{
+    // Unsaved data are never dropped silently, whatever the override-warning setting says.
+    if (m_dataSaved != 0) {
+        return true;
+    }
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::MessageRequest request;
+    request.caption = "Are you sure??";
+    request.text = "Present data has not been saved! Close without saving?!";
+    request.icon = plat::MessageIcon::Error;
+    request.buttons = plat::MessageButtons::YesNoCancel;
+    request.defaultButton = 1;
+    return plat::Ui().ShowMessage(request) == plat::MessageResult::Yes;
+}
+
+void CIzDoc::RunMacroFile(const std::filesystem::path& path)
+{
+    g_stopRequest = 0;
+    m_runFailed = 0;
+    m_stopBatch = 0;
+    m_macroReady = 0;
+    m_macroRunning = 0;
+    if (!g_docHooks.readAndCheckMacro) {
+        return;
+    }
+    const std::optional<CheckedMacro> macro = g_docHooks.readAndCheckMacro(path);
+    if (!macro) {
+        return;
+    }
+    m_macroReady = 1;
+    g_macroText = macro->text + "\n";
+    g_fileFolder = macro->folder;
+    if (g_docHooks.runMacro) {
+        g_docHooks.runMacro(*this);
+    }
+}
+
+void CIzDoc::FormSettingsFileNames()
+{
+    // No fixed-folder alternative: the program's files live beside the executable or in the
+    // user's configuration folder (ProgramFiles).
+    m_settingsPath = g_programFiles.DataFile(".cfg");
+    m_secmSettingsPath = g_programFiles.DataFileNamed("secm.cfg");
+}
+
+void CIzDoc::SetSimulationDefaults()
+{
+    m_simOptions = {1, 0, 0};
+    m_simOptions2 = {0, 0, 2, 1};
+    m_simValues.fill(0.0f);
+    m_simValues[0] = 25.0f;
+    m_simValues[2] = 1.0f;
+    std::fill(m_simValues.begin() + 31, m_simValues.begin() + 45, 0.5f);
+    std::fill(m_simValues.begin() + 55, m_simValues.begin() + 65, 1e-5f);
+    m_simDisplay = {1.0f, 1.0f, 0.0f};
+    m_fitState = FitState{};
+    m_fitState.simValues = m_simValues;
+}
+
+void CIzDoc::SetInitialValues()
+{
+    // The member initialisers hold the plain initial values; these belong to the records.
+    for (ExperimentParams* record : {&m_params, &m_dataParams}) {
+        record->reservedInts[8] = 1;
+        record->listingWordsA = {0, 0, 7, 7};
+        record->listingWordE = 1;
+    }
+    m_params.electrodeArea = 1.0f;
+    m_params.scaleFactorA = 8000000.0f;
+    m_impTableCount = {2, 0};
+}
+
+void CIzDoc::NameCurrentTechnique()
+{
+    CTechName name;
+    name.m_technique = m_params.technique;
+    name.m_polarographic = m_params.polarographicMode;
+    name.m_stripping = m_params.strippingMode;
+    name.GetNames();
+    m_paramText[0] = name.m_shortName;
+    m_paramText[1] = name.m_longName;
+}
+
+void CIzDoc::LoadOrCreateSettingsFile()
+{
+    if (m_settingsPath.empty()) {
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(m_settingsPath, error)) {
+        ReadSettingsFile();
+    } else {
+        WriteSettingsFile(1);
+    }
+}
+
+void CIzDoc::SetUpLinkOnce()
+{
+    if (g_linkSetUpDone == 0) {
+        g_linkSetUpDone = 1;
+        const CIzApp* app = TheIzApp();
+        const bool autoscan = app == nullptr || app->IsAutoscanEnabled() != 0;
+        if (autoscan && g_docHooks.detectInstrument) {
+            g_docHooks.detectInstrument(*this);
+        } else if (!autoscan && g_docHooks.openComPort) {
+            g_docHooks.openComPort(*this);
+        }
+    }
+    if (g_docHooks.openComPort) {
+        g_docHooks.openComPort(*this);
+    }
+}
+
+void CIzDoc::FixDataCapacity()
+{
+    // One capacity for the whole process while documents live: a later document built after a
+    // Data Length change (before the restart System Setup asks for) keeps the capacity of the
+    // documents already open.
+    if (g_documentCount > 0) {
+        return;
+    }
+    const std::int32_t capacity = MaxPointsForLength(g_lengthSetting);
+    if (capacity > 0) {
+        g_maxPoints = capacity;
+    }
+}
+
+void CIzDoc::AllocateDataArrays()
+{
+    for (;;) {
+        try {
+            const auto size = static_cast<std::size_t>(std::max(g_maxPoints, 0));
+            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                array->assign(size, 0.0f);
+            }
+            return;
+        } catch (const std::bad_alloc&) {
+            // Out of memory at a large Data Length: fall back to the smallest one while no other
+            // document depends on the present capacity.
+            if (g_documentCount > 0 || g_maxPoints <= kBaseMaxPoints) {
+                throw;
+            }
+            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                std::vector<float>().swap(*array);
+            }
+            g_lengthSetting = 0;
+            g_maxPoints = kBaseMaxPoints;
+        }
+    }
+}
+
+void CIzDoc::InitialiseImpedanceTables()
+{
+    for (ImpedanceRecord& record : m_impTableA) {
+        record = ImpedanceRecord{};
+    }
+    m_impTableA[1].words[4] = 300;
+    m_impTableA[1].words[5] = 5000;
+    m_impTableA[2].words[4] = 9600;
+    m_impTableA[2].words[5] = 5000;
+    for (ImpedanceRecord& record : m_impTableB) {
+        record = ImpedanceRecord{};
+        record.words[0] = 2;
+        record.words[1] = 1;
+    }
+}

@@ -1,0 +1,357 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ExperimentParams.h"
+#include "app/SettingsGlobals.h"
+#include "circuit/CircuitModel.h"
+#include "circuit/ImpedanceRecord.h"
+#include "link/ComPort.h"
+#include "platform/UiServices.h"
+#include "sim/CvFitEngine.h"
+
+namespace plat {
+class BinaryExchange;
+class CommandUi;
+}
+
+// The document: one experiment window. It holds the current set-up and the header of the data in
+// memory, the data arrays, the embedded engines and the options and state words of nearly every
+// command; the other subsystems read and write its members directly. Methods are spread over
+// several files by topic (IzDoc*.cpp). Only ever created on the heap: it is large.
+class CIzDoc {
+public:
+    CIzDoc();
+    ~CIzDoc();
+    CIzDoc(const CIzDoc&) = delete;
+    CIzDoc& operator=(const CIzDoc&) = delete;
+
+    // --- Life cycle ---------------------------------------------------------------------------
+    // False (no new document) while the circuit editor holds the view.
+    bool OnNewDocument();
+    // The close check: true when the document may close. Unsaved data are never dropped without
+    // the user's Yes.
+    bool OnCloseDocument();
+    // Reads and checks a macro file, then runs it on this document.
+    void RunMacroFile(const std::filesystem::path& path);
+
+    // --- Parameter records --------------------------------------------------------------------
+    void CopyParamsToHeader();
+    void CopyHeaderToParams();
+    // Defaults of the technique of m_params; the technique id and its flags stay.
+    void SetDefaultParameters();
+
+    // --- Messages and helpers -----------------------------------------------------------------
+    void ErrorMessage(std::int32_t code);
+    void WarningMessage(std::int32_t code);
+    void SetSegmentRange(std::int32_t first, std::int32_t last);
+    void ClampScanRate();
+    void ResetProcessingState();
+    float SolveApproachDistance(float normalisedCurrent);
+    // Real roots of a / x + b * exp(-c / x) = d; gives a case code (see IzDocSolvers.cpp).
+    std::int32_t SolveExpRoots(double a, double b, double c, double d, std::array<double, 3>& roots,
+                               std::array<double, 3>& extra);
+    static std::string ErrorText(std::int32_t code, const std::string& currentFolder);
+    static std::string WarningText(std::int32_t code);
+
+    // --- Set-up commands (IzDocSetup.cpp) -------------------------------------------------------
+    // Setup > Parameters: edits m_params in the technique's dialog, then may offer to run.
+    void OnSetupParameters();
+    // Setup > Technique: the technique chooser, then the parameters of a new technique.
+    void OnSetupTechnique();
+    // The chooser at start-up and for File > New.
+    void ChooseTechnique();
+
+    // --- Settings file ------------------------------------------------------------------------
+    void ReadSettingsFile();
+    // Flag 1 creates the file at the standard name; flag 0 rewrites the file found last.
+    void WriteSettingsFile(std::int32_t flag);
+    void SetDefaultDisplayColors();
+    void SetDefaultFonts();
+    void ReadProbeSettings();
+    void WriteProbeSettings(std::int32_t flag);
+
+    // --- Serial link (IzDocLink.cpp) -----------------------------------------------------------
+    // Opens the configured port unless the link is up; 1 when opened.
+    std::int32_t OpenComPort();
+    // Tries COM1..COM12; the ports whose instrument answered, ascending.
+    void ScanComPorts(std::vector<std::int32_t>& ports);
+    // Scan, choose, save, report, reopen.
+    void DetectInstrument();
+    void AutoDetectInstrument(std::int32_t force, std::int32_t showErrors);
+    std::string GetExeFolder() const;
+    std::int32_t HasNoData() const;
+
+    // --- Display data (IzDocPlot.cpp) ------------------------------------------------------------
+    void PreparePlotData();
+    void SelectSegments(std::int32_t firstSegment, std::int32_t lastSegment);
+    void SelectDisplaySegments(std::int32_t firstSegment, std::int32_t lastSegment);
+    void ComputeAxisRanges(std::int32_t from, std::int32_t to);
+    void ComputeLowerAxisRanges(std::int32_t from, std::int32_t to);
+    // The document's own sender (multiplexer frames): one handshake, no retries.
+    void SendCommand(std::uint32_t code);
+    void WriteWord(std::int32_t value);
+
+    // --- Command enabling and the idle hook (IzDocUpdate.cpp, IzDocIdle.cpp) --------------------
+    // Applies the command's update rule; false when the document has none for it.
+    bool OnUpdateCommand(plat::CommandUi& ui);
+    std::int32_t IsRunActive() const;
+    std::int32_t CanReverseScan() const;
+    std::int32_t IsZeroAllowed() const;
+    std::int32_t CanZeroCurrentOrTime() const;
+    void ClearRdeOptions();
+    void EnableIfFileList(std::int32_t which, plat::CommandUi& ui) const;
+    // A run or simulation of another document is going: Run must not start a second run on the
+    // same port inside that run's message pumping.
+    std::int32_t IsOtherRunGoing() const;
+    void OnUpdatePresentDataPlot(plat::CommandUi& ui);
+    void PumpMessages();
+    // View > Equations: the help topic of the current technique's equations.
+    void OnViewEquations();
+
+    // --- Embedded objects ---------------------------------------------------------------------
+    CCircuitModel m_circuit;
+    CCvFitEngine m_cvFit;
+    CComPort m_comPort;
+    std::array<std::int32_t, 2> m_command114Words{};  // the two words of command 114
+
+    // --- Parameter records and instrument identity --------------------------------------------
+    ExperimentParams m_params;
+    ExperimentParams m_dataParams;
+    std::int32_t m_modelNumber = 0;
+    std::int32_t m_dataVersionWord = 0;
+    std::int32_t m_twoChannelInstrument = 0;
+
+    // --- Texts of the experiment ---------------------------------------------------------------
+    // [0] short name, [1] long name, [2] header line, [3] note line, the others free lines.
+    std::array<std::string, 8> m_paramText;
+    std::string m_paramText8;  // instrument information
+    std::array<std::string, 8> m_dataText;
+    std::string m_dataText8;
+    std::string m_dataRefElectrode;
+    std::string m_simMechanism;
+    std::string m_fitText;
+
+    // --- Data arrays: g_maxPoints points each, allocated once, zero-filled ---------------------
+    std::vector<float> m_xRaw;
+    std::vector<float> m_yRaw;  // a second current channel follows the first at pointCount + i
+    std::vector<float> m_auxRaw;
+    std::vector<float> m_xDisp;
+    std::vector<float> m_yDisp;
+    std::vector<float> m_auxDisp;
+
+    // --- Eight-channel instrument ---------------------------------------------------------------
+    static constexpr std::size_t kChannelCount = 8;
+    struct ChannelArrays {
+        std::array<std::vector<float>, kChannelCount> x;
+        std::array<std::vector<float>, kChannelCount> y;
+        std::array<std::int32_t, kChannelCount> count{};
+    };
+    struct ChannelParams {
+        std::array<ExperimentParams, kChannelCount> setups;
+        std::array<std::array<std::string, kChannelCount>, 10> texts;  // ten blocks of eight texts
+    };
+    ChannelArrays m_channelArrays;
+    std::int32_t m_channelPointCount = 0;
+    std::vector<std::int32_t> m_pointTags;
+    ChannelParams m_channelParams;
+
+    // --- Run, simulation and batch state --------------------------------------------------------
+    std::int32_t m_running = 0;
+    std::int32_t m_runStarted = 0;
+    std::int32_t m_simRunning = 0;
+    std::int32_t m_simStarted = 0;
+    std::int32_t m_runFailed = 0;
+    std::int32_t m_stopBatch = 0;
+    std::int32_t m_dataSaved = 1;
+    std::int32_t m_showErrors = 1;
+    std::int32_t m_circuitEditorOn = 0;
+    std::int32_t m_muxPresent = 0;
+    std::int32_t m_muxChannel = 0;
+    std::int32_t m_muxChannelCount = 0;
+    std::int32_t m_muxRelay = 0;
+    std::int32_t m_muxOption = 1;
+    std::int32_t m_repeatRunIndex = 0;
+    std::array<std::int32_t, 3> m_repeatOptions{0, 0, 1};
+    std::int32_t m_autoSaving = 0;
+    std::int32_t m_ocpAsInitE = 0;
+    std::array<std::int32_t, 6> m_vsOcpFlags{};
+    std::array<float, 13> m_ocpOffsets{};
+    std::int32_t m_irCompNextRun = 0;
+    std::int32_t m_irCompOn = 0;
+    std::int32_t m_irCompMode = 1;
+    float m_irCompResistance = 0.0f;
+    std::int32_t m_irCompStateA = 0;
+    std::int32_t m_irCompStateB = 0;
+    std::int32_t m_irCompActive = 0;
+    std::int32_t m_abortMode = 0;
+    std::int32_t m_abortQuietMode = 0;
+    std::array<float, 6> m_abortLevels{0.002f, 0.0f, 100000.0f, 0.0f, 10.0f, 0.0f};
+    std::int32_t m_internalDummyCell = 0;
+    std::int32_t m_stepFunctionState = 0;
+    std::array<float, 4> m_stepFunctionValues{0.1f, 0.0f, 0.1f, 2.0f};
+    std::int32_t m_smdeDrops = 1;
+    std::int32_t m_dropCount = 50;
+    std::int32_t m_purgeTime = 240;
+    std::int32_t m_stirTime = 10;
+    std::int32_t m_cellOnTime = 10;
+    float m_cellOnE1 = 0.0f;
+    float m_dropInterval = 1.0f;
+    std::int32_t m_purgeDuringDeposition = 1;
+    std::int32_t m_stirDuringDeposition = 1;
+    std::int32_t m_stirDuringPrecond = 0;
+    std::int32_t m_purgeDuringPrecond = 0;
+    std::int32_t m_simCapable = 0;
+
+    // --- View and plot state --------------------------------------------------------------------
+    std::int32_t m_displayMode = 0;  // 0 present data, 1 overlay, 2 parallel, 3 set by the display preparation
+    std::int32_t m_fileListCount = 0;
+    std::int32_t m_plotReady = 0;
+    std::int32_t m_zoomMode = 0;
+    std::int32_t m_manualMode = 0;
+    std::int32_t m_probeStatusShown = 0;
+    std::int32_t m_zoomed = 0;
+    std::array<std::int32_t, 3> m_axisOptions{};
+    std::array<std::int32_t, 4> m_pickState{};
+    std::int32_t m_selectedSegment = 0;
+    std::int32_t m_graphData = 0;
+    std::int32_t m_graphData2 = 0;
+    std::int32_t m_graphWordA = 0;
+    std::int32_t m_graphWordB = 0;
+    std::int32_t m_ftDisplay = 0;
+    std::int32_t m_analysisPlot = 0;
+    std::int32_t m_calibPlot = 0;
+    std::int32_t m_stdAddPlot = 0;
+    std::int32_t m_timeDepPlot = 0;
+    std::int32_t m_peakParamPlot = 0;
+    std::int32_t m_semilogPlot = 0;
+    std::int32_t m_specialPlot = 0;
+    std::int32_t m_xyPlot = 0;
+    std::int32_t m_corrosionPlot = 0;
+    std::int32_t m_peakParamPlotOption = 1;
+    std::int32_t m_semilogPlotOption = 1;
+    std::int32_t m_peakPlotOption2 = 1;
+    std::array<std::int32_t, 6> m_peakPlotOptions{};
+    std::array<float, 10> m_peakPlotValues{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.03f, 0.0f, 0.0f, 0.0f, 0.0f};
+    std::int32_t m_peakParamPlotKind = 1;
+    std::array<std::int32_t, 13> m_segmentIndex{};  // sweep-step segment boundaries
+    std::int32_t m_ftOverride = 1;       // Fourier Spectrum "Override Present Data"
+    std::int32_t m_simDimensionless = 0; // simulated or fitted data shown dimensionless
+    ColorRef m_fitValueColor = MakeColorRef(0, 0, 255);
+    ColorRef m_fitFixedColor = MakeColorRef(128, 128, 128);
+    // Text annotations of the present data (anchor in data units, rotation in degrees).
+    static constexpr std::size_t kMaxAnnotations = 50;
+    std::int32_t m_annotationCount = 0;
+    std::array<std::int32_t, kMaxAnnotations> m_annotationPlotKind{};
+    std::array<std::int32_t, kMaxAnnotations> m_annotationAngle{};
+    std::array<float, kMaxAnnotations> m_annotationX{};
+    std::array<float, kMaxAnnotations> m_annotationY{};
+    std::array<std::string, kMaxAnnotations> m_annotationText;
+    std::array<std::int32_t, 10> m_legendOption{};  // symbol interval per curve
+    std::int32_t m_viewOption = 1;
+    std::int32_t m_printMultiple = 0;
+    std::int32_t m_printMultipleState = 1;
+    std::int32_t m_showToolbar = 1;
+    std::int32_t m_showStatusBar = 1;
+    std::int32_t m_titlePending = 0;
+    std::int32_t m_idleTitleState = 0;
+    struct OverlayPlotSettings {
+        std::array<std::string, 50> fileNames;
+    };
+    OverlayPlotSettings m_overlayPlotSettings;
+    std::array<plat::CursorShape, 6> m_cursors{};
+
+    // --- Processing, analysis and simulation options -------------------------------------------
+    static constexpr std::size_t kSimValueCount = 65;
+    std::array<std::int32_t, 14> m_procOptions{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::int32_t m_smoothOption = 7;
+    float m_smoothValue = 30.0f;
+    std::int32_t m_derivOptionA = 1;
+    std::int32_t m_derivOptionB = 7;
+    std::int32_t m_interpOption = 2;
+    std::int32_t m_mathOpOption = 1;
+    std::array<std::int32_t, 3> m_baselineOptions{6, 0, 0};
+    std::array<float, 10> m_baselineCoeffs{};
+    std::int32_t m_corrosionMode = 0;
+    std::array<std::int32_t, 5> m_corrosionOptions{};
+    std::array<float, 20> m_corrosionValues{};
+    std::int32_t m_peakSearchC = 18;
+    std::array<std::int32_t, 3> m_simOptions{};
+    std::array<std::int32_t, 4> m_simOptions2{};
+    std::array<float, kSimValueCount> m_simValues{};
+    std::array<char16_t, 10> m_simSpecies{};
+    std::array<char16_t, 112> m_simReactions{};
+    std::array<float, 3> m_simDisplay{};
+    float m_simExtraA = 0.0f;
+    float m_simExtraB = 0.0f;
+    float m_simExtraC = 0.0f;
+    struct FitState {
+        double bestError = 1e40;
+        std::int32_t counter = 0;
+        std::array<float, kSimValueCount> simValues{};
+    };
+    FitState m_fitState;
+    std::array<std::int32_t, 10> m_impSensFlags{};
+
+    // --- Macro state ------------------------------------------------------------------------------
+    std::vector<std::string> m_macroLines;
+    std::string m_macroLine;
+    std::array<std::int32_t, 35> m_macroState{};
+    std::int32_t m_macroCallDepth = 0;
+    std::int32_t m_macroRunning = 0;
+    std::int32_t m_macroReady = 0;  // the text in g_macroText passed the checker
+    std::int32_t m_macroRunOption = 1;
+    std::string m_macroToken;
+
+    // --- Files and lists ----------------------------------------------------------------------
+    std::string m_openedPath;
+    std::string m_titleText;
+    std::string m_autoSavePath;
+    std::string m_autoSaveBase;
+    std::string m_currentFolder;
+    std::string m_overlayFolder;
+    std::string m_overlayNames;
+    std::string m_printTitle;
+    std::string m_selectedFolder;
+    std::string m_selectedFiles;
+    std::string m_listingExtra;
+    std::fstream m_retrieveFile;
+    std::vector<std::filesystem::path> m_overlayFileList;
+    std::vector<std::filesystem::path> m_parallelFileList;
+    std::filesystem::path m_settingsPath;
+    std::filesystem::path m_secmSettingsPath;
+    std::filesystem::path m_settingsStatus;      // the settings file found last; rewrites go there
+    std::filesystem::path m_secmSettingsStatus;  // the positioner settings file found last
+
+    // --- Impedance result tables ----------------------------------------------------------------
+    std::array<std::int32_t, 2> m_impTableCount{};
+    std::array<ImpedanceRecord, 21> m_impTableA{};
+    std::array<ImpedanceRecord, 41> m_impTableB{};
+
+private:
+    void FormSettingsFileNames();
+    void SetInitialValues();
+    void SetSimulationDefaults();
+    void NameCurrentTechnique();
+    void LoadOrCreateSettingsFile();
+    void SetUpLinkOnce();
+    void FixDataCapacity();
+    void AllocateDataArrays();
+    void InitialiseImpedanceTables();
+
+    void SetCommonDefaults(bool at60Hz);
+    void SetTechniqueDefaults(bool at60Hz);
+    void CopyDefaultsToHeader();
+
+    void ExchangeSettings(plat::BinaryExchange& exchange);
+    void ExchangeFontRecords(plat::BinaryExchange& exchange);
+    void ExchangeSimulationText(plat::BinaryExchange& exchange);
+    void ExchangeSettingsStrings(plat::BinaryExchange& exchange);
+    void ApplySettingsReadAdjustments();
+    bool WriteSettingsTo(const std::filesystem::path& path);
+};

@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+
+namespace {
+
+// Both copies move the whole capacity, not just pointCount points; a document never reaches
+// past its own arrays.
+void CopyCapacity(const std::vector<float>& from, std::vector<float>& to)
+{
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max(g_maxPoints, 0)), from.size(), to.size()});
+    std::copy_n(from.begin(), count, to.begin());
+}
+
+}  // namespace
+
+void CIzDoc::CopyParamsToHeader()
+{
+    m_dataText = m_paramText;
+    m_dataRefElectrode = g_refElectrode;
+    m_dataText8 = m_paramText8;
+    CopySetupFieldsToHeader(m_params, m_dataParams);
+    m_dataParams.rdeDuringRun = g_rdeDuringRun;
+    CopyCapacity(m_xRaw, m_xDisp);
+    CopyCapacity(m_yRaw, m_yDisp);
+}
+
+void CIzDoc::CopyHeaderToParams()
+{
+    m_paramText = m_dataText;
+    g_refElectrode = m_dataRefElectrode;
+    m_paramText8 = m_dataText8;
+    CopyHeaderFieldsToSetup(m_dataParams, m_params);
+    g_rdeDuringRun = m_dataParams.rdeDuringRun;
+    CopyCapacity(m_xDisp, m_xRaw);
+    CopyCapacity(m_yDisp, m_yRaw);
+}

@@ -1,0 +1,77 @@
+// Save and load of a large two-channel data file through the data-file object.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/DocGlobals.h"
+#include "files/DocFile.h"
+
+namespace {
+
+constexpr std::int32_t kPoints = 16'777'216;
+
+std::filesystem::path BenchPath()
+{
+    return std::filesystem::temp_directory_path() / ("izlab-bench-" + std::to_string(::getpid()) + ".bin");
+}
+
+// Two current channels of a cyclic voltammogram: Y(0) and Y(1) per point, X rebuilt on reading.
+std::unique_ptr<CDocFile> MakeData()
+{
+    g_maxPoints = 2 * kPoints;
+    auto file = std::make_unique<CDocFile>();
+    file->m_fields.technique = 0;
+    file->m_fields.pointCount = kPoints;
+    file->m_fields.dualChannelData = 1;
+    file->m_fields.initE = 0.0f, file->m_fields.highE = 1.0f, file->m_fields.lowE = -1.0f;
+    file->m_fields.sampleIntervalUsed = 0.001f;
+    for (std::int32_t i = 0; i < 2 * kPoints; ++i) file->m_yData[static_cast<std::size_t>(i)] = 1e-6f * static_cast<float>(i % 1000);
+    file->m_reading = 0;
+    file->m_signature = 62080;
+    return file;
+}
+
+void BM_SaveTwoChannelFile(benchmark::State& state)
+{
+    const auto data = MakeData();
+    const std::string path = BenchPath().string();
+    for (auto _ : state) {
+        if (data->WriteFile(path) != 1) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    std::filesystem::remove(path);
+}
+
+void BM_LoadTwoChannelFile(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    MakeData()->WriteFile(path);
+    for (auto _ : state) {
+        CDocFile file;
+        file.m_reading = 1;
+        file.m_signature = 62080;
+        file.m_filePath = path;
+        if (file.ReadFile() != 1 || file.m_fields.pointCount != kPoints) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(file.m_xData.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    std::filesystem::remove(path);
+}
+
+// What every load pays before reading: the object's four arrays of the data-length capacity.
+void BM_ConstructDocFile(benchmark::State& state)
+{
+    g_maxPoints = 2 * kPoints;
+    for (auto _ : state) {
+        CDocFile file;
+        benchmark::DoNotOptimize(file.m_xData.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConstructDocFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);

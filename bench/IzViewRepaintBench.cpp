@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "bench/CyclicScanCurve.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtImageCanvas.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// A whole repaint of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
+// 1920 x 1080 image through the QPainter context.
+void BM_IzViewRepaint(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char name[] = "izlab";
+    char* argv[] = {name, nullptr};
+    plat::QtApplication application(argc, argv);
+
+    g_lengthSetting = 6;  // 16,777,216 points per array
+    auto doc = std::make_unique<CIzDoc>();
+    if (g_maxPoints < benchcurve::kPlotPoints) {
+        state.SkipWithError("the data arrays are too small");
+        return;
+    }
+    const benchcurve::ScanCurve curve = benchcurve::CyclicScan(state.range(0) / 10.0f);
+    std::copy(curve.x.begin(), curve.x.end(), doc->m_xRaw.begin());
+    std::copy(curve.y.begin(), curve.y.end(), doc->m_yRaw.begin());
+    ExperimentParams& setup = doc->m_params;
+    setup.technique = 0;
+    setup.pointCount = benchcurve::kPlotPoints;
+    setup.initE = -0.2f;
+    setup.highE = 0.6f;
+    setup.lowE = -0.2f;
+    setup.initPolarity = 1.0f;
+    setup.segmentFrom = 1;
+    setup.segmentTo = 8;
+    setup.sampleIntervalUsed = 0.8f / (benchcurve::kPlotPoints / 8);
+    doc->m_paramText[0] = "CV";
+    doc->CopyParamsToHeader();
+    doc->PreparePlotData();
+    doc->m_dataParams.displayFrom = 0;
+    doc->m_dataParams.displayTo = benchcurve::kPlotPoints;
+    doc->m_plotReady = 1;
+    g_plotOptions[5] = 1;
+    g_plotOptions[8] = 1;
+    g_plotOptions[9] = 0;
+    g_paintTechnique = 0;
+
+    CIzView view(*doc);
+    view.OnSize(kWidth, kHeight);
+    for (auto _ : state) {
+        plat::QtImageCanvas canvas(kWidth, kHeight);
+        view.OnDraw(canvas.Context());
+        canvas.Context().Flush();
+        benchmark::DoNotOptimize(canvas.Width());
+    }
+    state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
+}
+// Argument: noise in tenths of the current range (0 smooth, 4 nearly every point a new position).
+BENCHMARK(BM_IzViewRepaint)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

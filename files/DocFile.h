@@ -1,0 +1,180 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/ExperimentParams.h"
+
+namespace plat {
+class BinaryExchange;
+}
+
+// The in-memory image of one data file ("*.bin") and the code that moves it between memory and
+// disk. Serialize() reads or writes the whole file by m_reading, so both directions share one field
+// order. Callers build one as a short-lived local object: set the direction, the signature and the
+// members, open m_file (or call ReadFile), Serialize, let it go.
+class CDocFile {
+public:
+    static constexpr int kDataVersion = 27;
+    static constexpr int kMaxNotes = 50;
+    static constexpr int kElementRecords = 21;  // record 0 is not used
+    static constexpr int kWireRecords = 41;
+    static constexpr int kElementRecordSize = 276;
+    static constexpr int kOldElementRecordSize = 216;
+    static constexpr int kWireRecordSize = 180;
+    static constexpr int kMaxElements = 20;
+    static constexpr int kMaxWires = 40;
+
+    using ElementRecord = std::array<std::uint8_t, kElementRecordSize>;
+    using WireRecord = std::array<std::uint8_t, kWireRecordSize>;
+
+    CDocFile();
+    ~CDocFile();
+    CDocFile(const CDocFile&) = delete;
+    CDocFile& operator=(const CDocFile&) = delete;
+
+    // Reads or writes the whole file on m_file, which the caller has opened. 0 when the file was
+    // refused (wrong signature, newer version, broken or cut short), else 1; the refusal's message
+    // has been shown.
+    int Serialize();
+
+    // Opens m_filePath and reads it; 1 on success.
+    int ReadFile();
+    // Creates or replaces the path and writes the members; 1 on success.
+    int WriteFile(const std::string& path);
+    // File-open dialog over data files, then reads the chosen file; 1 on success.
+    int OpenDialog();
+    // The Save As dialog with its name rules and prompts; writes the data file. 1 when written.
+    int SaveAs(std::string& pathOut, std::string& extensionOut, const std::string& presentPath);
+    int SaveAsPrompt();
+    // m_folder from m_filePath when the path holds a folder separator after its first character.
+    void SetFolderFromPath();
+    // The short X-Y file form read by the overlay loader while an analysis plot is shown.
+    int ReadXYFile();
+    // One line of a text file into m_line; sets m_endOfText when no line feed ends it.
+    void ReadLine();
+
+    static void ShowError(int code);
+    static std::string ErrorText(int code);
+
+    // The open file. Serialize never opens or closes it.
+    bool OpenForReading(const std::string& path);
+    bool OpenForWriting(const std::string& path);
+    void CloseFile();
+    bool IsOpen() const { return m_file != nullptr; }
+
+    std::int32_t m_reading = 1;
+    std::int32_t m_textImported = 0;
+
+    std::string m_fileTitle;
+    std::string m_filePath;
+    std::string m_folder;
+    std::array<std::string, 8> m_text;
+    std::string m_refElectrode;
+    std::string m_text8;
+    std::string m_line;
+
+    // The stored parameter fields, under the names of the record's fields.
+    ExperimentParams m_fields;
+    std::int32_t m_endOfText = 0;
+    std::int32_t m_currentModel = 0;
+    std::int32_t m_signature = 0;
+    std::int32_t m_version = kDataVersion;
+    std::int32_t m_intWidth = 4;
+    std::int32_t m_flagWidth = 4;
+
+    // Capacity of the four arrays: the data-length setting when the object was built.
+    std::int32_t m_maxPoints = 0;
+    std::vector<float> m_xData;
+    std::vector<float> m_yData;
+    std::vector<float> m_zData;
+    std::vector<float> m_wData;
+
+    std::int32_t m_noteCount = 0;
+    std::array<std::int32_t, kMaxNotes> m_notePlotKind{};
+    std::array<std::int32_t, kMaxNotes> m_noteRotation{};
+    std::array<float, kMaxNotes> m_noteX{};
+    std::array<float, kMaxNotes> m_noteY{};
+    std::array<std::string, kMaxNotes> m_noteText;
+
+    // Simulation set-up of simulated or fitted CV and LSV data.
+    std::array<std::int32_t, 3> m_simOptions{};
+    std::array<std::int32_t, 4> m_simOptions2{};
+    std::array<float, 65> m_simValues{};
+    std::array<char16_t, 10> m_simSpecies{};
+    std::array<char16_t, 112> m_simReactions{};
+    std::string m_simMechanism;
+
+    // Equivalent-circuit tables of simulated or fitted impedance data (records 1-based).
+    std::int32_t m_elementCount = 2;
+    std::int32_t m_wireCount = 0;
+    std::array<ElementRecord, kElementRecords> m_circuitElements{};
+    std::array<WireRecord, kWireRecords> m_circuitWires{};
+
+    std::vector<std::string> m_overlayFiles;
+    std::vector<std::string> m_parallelFiles;
+
+    // Used only by the text import.
+    std::int32_t m_textFormat = 0;
+    std::int32_t m_oSquareWave = 0;
+
+private:
+    enum class ArrayId : std::uint8_t { X, Y, Z, W };
+    struct Slot {
+        ArrayId array;
+        int plane;
+    };
+
+    struct FileCloser {
+        void operator()(std::FILE* file) const;
+    };
+
+    void SetConstructedValues();
+    void SetVersion(int version);
+    bool Fits(int version) const { return m_version >= version; }
+
+    bool TransferFraming(plat::BinaryExchange& io);
+    void TransferInt(plat::BinaryExchange& io, std::int32_t& value, int width);
+    bool TransferString(plat::BinaryExchange& io, std::string& text);
+    bool TransferAnsiString(plat::BinaryExchange& io, std::string& text);
+    bool TransferStringArray(plat::BinaryExchange& io, std::vector<std::string>& list);
+    bool TransferReservedBlock(plat::BinaryExchange& io);
+    void SkipBytes(plat::BinaryExchange& io, std::uint64_t size);
+    bool TransferParameters(plat::BinaryExchange& io);
+    bool TransferNotes(plat::BinaryExchange& io);
+    void AdjustBefore(int adjust);
+    void AdjustAfter(int adjust);
+    void SnapSensitivities();
+    bool CountsFit() const;
+    bool TransferDataBlock(plat::BinaryExchange& io);
+    std::vector<Slot> PointRecord();
+    void TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n);
+    int TableDivisor() const;
+    int RebuildPlanes() const;
+    int LevelCount31() const;
+    bool XKept() const;
+    bool TwoSeries() const;
+    void WarnTruncation(std::int64_t storedCount, int divisor) const;
+    bool TransferExtraPoints(plat::BinaryExchange& io, int pointCount);
+    void FixOldVersion();
+    bool TransferTechniqueBlocks(plat::BinaryExchange& io);
+    void TransferSimulationBlock(plat::BinaryExchange& io);
+    bool TransferCircuitTables(plat::BinaryExchange& io);
+    void WidenOldElementRecord(const std::array<std::uint8_t, kOldElementRecordSize>& old, ElementRecord& wide);
+    int CheckAfterReading();
+    void RebuildX();
+    void RebuildExtraX();
+    int Refuse(int errorCode);
+
+    std::unique_ptr<std::FILE, FileCloser> m_fileHandle;
+    std::FILE* m_file = nullptr;
+
+    // Sinks and sources of the format's reserved fields.
+    std::int32_t m_scratchInt = 0;
+    float m_scratchFloat = 0.0f;
+};

@@ -1,0 +1,191 @@
+// The file dialogs of the data-file object and its two small readers (the short X-Y form and the
+// line reader of the text import).
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "files/DocFile.h"
+#include "platform/BinaryExchange.h"
+#include "platform/CodePage.h"
+#include "platform/UiServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Extension of the name part of a path, without the dot; empty when the name has none.
+std::string NameExtension(const std::string& path)
+{
+    const std::string name = fs::path(path).filename().string();
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string WithoutExtension(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+bool AskYesNo(const std::string& caption, const std::string& text)
+{
+    plat::Ui().Beep(plat::BeepKind::Default);
+    return plat::ShowMessage(caption, text, plat::MessageIcon::Warning, plat::MessageButtons::YesNo) ==
+           plat::MessageResult::Yes;
+}
+
+const char* const kSaveExtensions[] = {"bin", "txt", "csv", "bin"};
+
+}  // namespace
+
+int CDocFile::OpenDialog()
+{
+    plat::FileDialogRequest request;
+    request.folder = m_folder;
+    request.filters = {{"Data Files (*.bin) ", {"*.bin"}}};
+    const auto chosen = plat::Ui().ChooseOpenFiles(request);
+    if (!chosen || chosen->paths.empty()) return 0;
+    const std::string path = chosen->paths.front().string();
+    if (!EqualNoCase(NameExtension(path), "bin")) {
+        ShowError(0);
+        return 0;
+    }
+    m_filePath = path;
+    SetFolderFromPath();
+    if (!OpenForReading(m_filePath)) {
+        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
+        return 0;
+    }
+    const int result = Serialize();
+    CloseFile();
+    if (result == 0) return 0;
+    m_fileTitle = Upper(fs::path(path).stem().string());
+    return 1;
+}
+
+int CDocFile::SaveAsPrompt()
+{
+    std::string path;
+    std::string extension;
+    return SaveAs(path, extension, std::string());
+}
+
+int CDocFile::SaveAs(std::string& pathOut, std::string& extensionOut, const std::string& presentPath)
+{
+    for (;;) {
+        plat::FileDialogRequest request;
+        request.folder = m_folder;
+        request.fileName = m_fileTitle;
+        request.promptOverwrite = false;  // the prompts below know about the data file as well
+        request.filters = {{"Data Files (*.bin) ", {"*.bin"}},
+                           {"Text Files (*.txt) ", {"*.txt"}},
+                           {"Excel Comma-Separated Value (*.csv) ", {"*.csv"}},
+                           {"All Files(*.*) ", {"*.*"}}};
+        const auto chosen = plat::Ui().ChooseSaveFile(request);
+        if (!chosen || chosen->paths.empty()) return 0;
+        const std::string dialogPath = chosen->paths.front().string();
+        m_filePath = dialogPath;
+        SetFolderFromPath();
+
+        const int filter = std::clamp(chosen->filterIndex, 0, 3);
+        const std::string extension = kSaveExtensions[filter];
+        std::string path = dialogPath;
+        const std::string typed = NameExtension(path);
+        if (typed.empty()) {
+            path += "." + extension;
+        } else if (!EqualNoCase(typed, extension)) {
+            path = EqualNoCase(path, presentPath) ? WithoutExtension(path) + "." + extension : path + "." + extension;
+        }
+
+        std::error_code ignored;
+        if (fs::exists(path, ignored) &&
+            !AskYesNo("Confirm Save As", path + " already exists.\nDo you want to replace it?"))
+            continue;
+        const std::string dataPath = extension == "bin" ? path : WithoutExtension(path) + ".bin";
+        if (extension != "bin" && fs::exists(dataPath, ignored) &&
+            !AskYesNo("Confirm Binary Data Overwrite",
+                      "Corresponding binary data file\n" + dataPath + "\nalready exists. Overwrite?"))
+            continue;
+
+        const bool written = OpenForWriting(dataPath) && Serialize() != 0;
+        CloseFile();
+        if (!written) {
+            plat::ShowMessage("Error", "Can not open bin file for write.", plat::MessageIcon::None);
+            return 0;
+        }
+        m_fileTitle = Upper(fs::path(dialogPath).stem().string());
+        pathOut = path;
+        extensionOut = extension;
+        return 1;
+    }
+}
+
+int CDocFile::ReadXYFile()
+{
+    if (!m_file) return 0;
+    plat::BinaryExchange io(m_file, plat::BinaryExchange::Direction::Load);
+    std::uint16_t signature = 0;
+    std::uint16_t version = 0;
+    io.Exchange(signature);
+    io.Exchange(version);
+    if (io.Failed()) return Refuse(2);
+    if (version > m_version) return Refuse(6);
+    SetVersion(version);
+    if (version < 20) m_fields.electrodeOn[0] = 1;
+
+    std::int32_t count = 0;
+    TransferInt(io, count, m_intWidth);
+    if (io.Failed() || count < 0) return Refuse(2);
+    // Pairs beyond the capacity are stepped over.
+    const std::int32_t kept = std::min(count, m_maxPoints);
+    m_fields.pointCount = kept;
+    for (std::int32_t i = 0; i < kept && !io.Failed(); ++i) {
+        io.Exchange(m_xData[static_cast<std::size_t>(i)]);
+        io.Exchange(m_yData[static_cast<std::size_t>(i)]);
+    }
+    if (count > kept) SkipBytes(io, static_cast<std::uint64_t>(count - kept) * 2 * sizeof(float));
+    std::string dropped;
+    const bool ok = TransferAnsiString(io, dropped) && TransferAnsiString(io, m_text[4]) &&
+                    TransferAnsiString(io, m_text[5]) && TransferAnsiString(io, m_text[6]) &&
+                    TransferAnsiString(io, m_text[7]) && TransferAnsiString(io, m_text[2]) &&
+                    TransferAnsiString(io, m_text[3]);
+    if (!ok || io.Failed()) return Refuse(2);
+    return 1;
+}
+
+void CDocFile::ReadLine()
+{
+    constexpr std::size_t kMaxLineBytes = 65536;
+    m_line.clear();
+    if (!m_file) {
+        m_endOfText = 1;
+        return;
+    }
+    std::string bytes;
+    for (std::size_t taken = 0; taken < kMaxLineBytes; ++taken) {
+        const int c = std::fgetc(m_file);
+        if (c == EOF) break;
+        if (c == '\n') {
+            m_line = plat::Cp1252ToUtf8(bytes);
+            return;
+        }
+        bytes.push_back(static_cast<char>(c));
+    }
+    m_line = plat::Cp1252ToUtf8(bytes);
+    m_endOfText = 1;
+}

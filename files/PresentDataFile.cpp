@@ -1,0 +1,330 @@
+#include "files/PresentDataFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/DocGlobals.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
+#include "files/DocFileLayout.h"
+#include "files/FileGlobals.h"
+#include "platform/Saturate.h"
+#include "platform/UiServices.h"
+
+namespace {
+
+constexpr std::int32_t kNoDataAvailable = 37;
+constexpr std::int32_t kCannotOpenForWrite = 32;
+
+std::string NameAfterLastSeparator(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+template <typename T>
+void CopyAll(const std::vector<T>& from, std::vector<T>& to)
+{
+    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+}
+
+std::int32_t ReadI32(const CDocFile::ElementRecord& record, std::size_t at)
+{
+    std::int32_t value = 0;
+    std::memcpy(&value, record.data() + at, 4);
+    return value;
+}
+
+void WriteI32(CDocFile::ElementRecord& record, std::size_t at, std::int32_t value)
+{
+    std::memcpy(record.data() + at, &value, 4);
+}
+
+}  // namespace
+
+CPresentDataFile::CPresentDataFile(PresentDataRefs& doc) : m_doc(doc) {}
+
+bool CPresentDataFile::OpenDataDocument(const std::string& path)
+{
+    if (m_doc.running || g_commandsLocked) return false;
+    m_doc.openedPath = path;
+    g_openPath = path;
+    LoadDataFile();
+    m_doc.dataFilePath = path;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading.
+
+void CPresentDataFile::LoadDataFile()
+{
+    if (g_overrideWarning && !m_doc.dataSaved) {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        if (plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
+                              plat::MessageButtons::OkCancel) == plat::MessageResult::Cancel)
+            return;
+    }
+    CDocFile file;
+    file.m_reading = 1;
+    file.m_currentModel = m_doc.modelNumber;
+    file.m_signature = g_fileSignature;
+    file.m_folder = g_fileFolder;
+    file.m_filePath = g_openPath;
+    // A refused or broken file, a refused technique and a file without points leave the present
+    // data as they were; the reader has said why where there was a failure.
+    if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return;
+
+    m_doc.titleText = NameAfterLastSeparator(g_openPath);
+    m_doc.paramText[0] = file.m_text[0];
+    g_fileFolder = file.m_folder;
+    m_doc.overlayFileList.assign(file.m_overlayFiles.begin(), file.m_overlayFiles.end());
+    m_doc.parallelFileList.assign(file.m_parallelFiles.begin(), file.m_parallelFiles.end());
+    m_doc.dataVersionWord = file.m_version;
+    m_doc.dataText = file.m_text;
+    m_doc.dataRefElectrode = file.m_refElectrode;
+    m_doc.dataText8 = file.m_text8;
+
+    if (file.m_fields.technique == TechId::IMP) AdjustImpedanceRange(file);
+    TakeParameters(file);
+    TakeArrays(file);
+    TakeNotes(file);
+    const std::int32_t technique = m_doc.dataParams.technique;
+    if ((technique == TechId::CV || technique == TechId::LSV) && file.m_fields.srcSimulation) TakeSimulation(file);
+    if (technique == TechId::IMP && (file.m_fields.srcSimulation || file.m_fields.srcFitted)) TakeCircuit(file);
+
+    ExperimentParams& setup = m_doc.params;
+    const ExperimentParams& header = m_doc.dataParams;
+    m_doc.graphData = header.plotKind;
+    m_doc.graphWordA = header.plotKind;
+    setup.plotOptionH = header.plotOptionH;
+    setup.plotOptionI = header.plotOptionI;
+    setup.plotData2 = header.plotData2;
+    setup.secmScanDir = header.secmScanDir;
+    setup.secmMotorMode = header.secmMotorMode;
+    setup.endCurrentMode = header.endCurrentMode;
+    setup.peakShape = header.peakShape;
+    setup.depositionCharge = header.depositionCharge;
+    setup.peakDataForm = header.peakDataForm;
+    setup.peakWidth = header.peakWidth;
+    setup.peakParamB = header.peakParamB;
+    setup.peakParamC = header.peakParamC;
+    m_doc.selectedSegment = technique >= TechId::CV && technique <= TechId::TAFEL ? 1 : 0;
+    g_frameTechnique = technique;
+
+    m_doc.resetProcessingState();
+    m_doc.copyHeaderToParams();
+    m_doc.preparePlotData();
+    if (m_doc.dataParams.displayTo - m_doc.dataParams.displayFrom < 1) {
+        m_doc.errorMessage(kNoDataAvailable);
+        return;
+    }
+    m_doc.dataSaved = 1;
+    m_doc.dataStateWord = 0;
+    m_doc.updateAllViews();
+}
+
+void CPresentDataFile::TakeParameters(CDocFile& file)
+{
+    DocFileLayout::CopyStoredFields(file.m_fields, m_doc.dataParams);
+    DocFileLayout::CopySetupOnlyFields(file.m_fields, m_doc.params);
+    m_doc.simOptions[2] = file.m_simOptions[2];
+}
+
+// The frequency range and the points per decade of impedance data follow the stored frequencies.
+void CPresentDataFile::AdjustImpedanceRange(CDocFile& file)
+{
+    ExperimentParams& f = file.m_fields;
+    const std::int32_t n = f.pointCount;
+    const std::vector<float>& x = file.m_xData;
+    if (n < 1 || x[0] == x[static_cast<std::size_t>(n - 1)]) return;
+    const float first = x[0];
+    const float last = x[static_cast<std::size_t>(n - 1)];
+    const std::int32_t p = plat::SaturateToInt(f.impParamA);
+    // A stored decade count that names no point cannot be checked: it stays.
+    const bool checkable = p >= 0 && p < n;
+    auto decadeAt = [&](auto distance) {
+        for (std::int32_t i = 1; i < n; ++i) {
+            if (distance(x[static_cast<std::size_t>(i)])) return i;
+        }
+        return -1;
+    };
+    if (last < first) {
+        f.highFreq = std::max(f.highFreq, first);
+        f.lowFreq = std::min(f.lowFreq, last);
+        if (!checkable) return;
+        const float tolerance = x[static_cast<std::size_t>(p)] * 1e-5f;
+        if (std::fabs(first - 10.0f * x[static_cast<std::size_t>(p)]) > tolerance) {
+            const std::int32_t i = decadeAt([&](float xi) { return std::fabs(first - 10.0f * xi) < tolerance; });
+            if (i > 0) f.impParamA = static_cast<float>(i);
+        }
+    } else {
+        f.lowFreq = std::min(f.lowFreq, first);
+        f.highFreq = std::max(f.highFreq, last);
+        if (!checkable) return;
+        const float tolerance = first * 1e-5f;
+        if (std::fabs(x[static_cast<std::size_t>(p)] - 10.0f * first) > tolerance) {
+            const std::int32_t i = decadeAt([&](float xi) { return std::fabs(xi - 10.0f * first) < tolerance; });
+            if (i > 0) f.impParamA = static_cast<float>(i);
+        }
+    }
+}
+
+void CPresentDataFile::TakeArrays(const CDocFile& file)
+{
+    CopyAll(file.m_xData, m_doc.xDisp);
+    CopyAll(file.m_yData, m_doc.yDisp);
+    // The third signal and the per-point tags travel with the data as well.
+    CopyAll(file.m_zData, m_doc.auxDisp);
+    CopyAll(file.m_zData, m_doc.auxRaw);
+    if (file.m_fields.technique == TechId::CPWA) {
+        if (m_doc.pointTags.size() < file.m_wData.size()) m_doc.pointTags.resize(file.m_wData.size());
+        for (std::size_t i = 0; i < file.m_wData.size(); ++i)
+            std::memcpy(&m_doc.pointTags[i], &file.m_wData[i], sizeof(std::int32_t));
+    }
+}
+
+void CPresentDataFile::TakeNotes(const CDocFile& file)
+{
+    const auto count = static_cast<std::size_t>(std::clamp(file.m_noteCount, 0, CDocFile::kMaxNotes));
+    m_doc.noteCount = static_cast<std::int32_t>(count);
+    std::copy_n(file.m_notePlotKind.begin(), count, m_doc.notePlotKind.begin());
+    std::copy_n(file.m_noteRotation.begin(), count, m_doc.noteRotation.begin());
+    std::copy_n(file.m_noteX.begin(), count, m_doc.noteX.begin());
+    std::copy_n(file.m_noteY.begin(), count, m_doc.noteY.begin());
+    std::copy_n(file.m_noteText.begin(), count, m_doc.noteText.begin());
+}
+
+void CPresentDataFile::TakeSimulation(const CDocFile& file)
+{
+    m_doc.simOptions[0] = file.m_simOptions[0];
+    m_doc.simOptions[2] = file.m_simOptions[2];
+    m_doc.simOptions2 = file.m_simOptions2;
+    m_doc.simValues = file.m_simValues;
+    m_doc.params.electrodeArea = file.m_fields.electrodeArea;
+    m_doc.simSpecies = file.m_simSpecies;
+    m_doc.simReactions = file.m_simReactions;
+    m_doc.simMechanism = file.m_simMechanism;
+}
+
+void CPresentDataFile::TakeCircuit(CDocFile& file)
+{
+    m_doc.impTableCount[0] = m_doc.circuitElementCount = file.m_elementCount;
+    m_doc.impTableCount[1] = m_doc.circuitWireCount = file.m_wireCount;
+    for (std::int32_t i = 0; i <= file.m_elementCount; ++i) {
+        CDocFile::ElementRecord& record = file.m_circuitElements[static_cast<std::size_t>(i)];
+        if (ReadI32(record, 24) <= 0) {
+            const std::int32_t kind = ReadI32(record, 12);
+            const std::int32_t shape = kind < 5 ? 1 : kind == 5 ? 2 : 3;
+            WriteI32(record, 24, shape);
+            WriteI32(record, 48, shape);
+        }
+        if (record[10] == 'T') {
+            record[52] = 1;
+            WriteI32(record, 48, ReadI32(record, 48) - 1);
+        }
+        record[10] = 0;
+    }
+    for (std::size_t i = 1; i < CDocFile::kElementRecords; ++i) {
+        std::copy_n(file.m_circuitElements[i].begin(), CDocFile::kOldElementRecordSize, m_doc.impTableA[i].begin());
+        m_doc.circuitElements[i] = file.m_circuitElements[i];
+    }
+    m_doc.impTableB = file.m_circuitWires;
+    m_doc.circuitWires = file.m_circuitWires;
+    m_doc.circuitLoaded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+void CPresentDataFile::WriteDataFile()
+{
+    CDocFile file;
+    FillForWriting(file);
+    const bool written = m_doc.autoSaving == 0 ? WriteWithDialog(file) : WriteToCallersPath(file);
+    // Only data that reached a file are saved.
+    if (written) m_doc.dataSaved = 1;
+}
+
+void CPresentDataFile::FillForWriting(CDocFile& file)
+{
+    file.m_reading = 0;
+    file.m_currentModel = m_doc.modelNumber;
+    file.m_signature = g_fileSignature;
+    file.m_folder = g_fileFolder;
+    DocFileLayout::CopyStoredFields(m_doc.params, file.m_fields);
+    DocFileLayout::CopySetupOnlyFields(m_doc.params, file.m_fields);
+    file.m_fields.rdeDuringRun = g_rdeDuringRun;
+    file.m_text = m_doc.paramText;
+    file.m_refElectrode = g_refElectrode;
+    file.m_text8 = m_doc.paramText8;
+
+    CopyAll(m_doc.xRaw, file.m_xData);
+    CopyAll(m_doc.yRaw, file.m_yData);
+    CopyAll(m_doc.auxRaw, file.m_zData);
+    if (m_doc.params.technique == TechId::CPWA) {
+        const std::size_t count = std::min(m_doc.pointTags.size(), file.m_wData.size());
+        for (std::size_t i = 0; i < count; ++i) std::memcpy(&file.m_wData[i], &m_doc.pointTags[i], sizeof(float));
+    }
+
+    file.m_noteCount = std::clamp(m_doc.noteCount, 0, CDocFile::kMaxNotes);
+    file.m_notePlotKind = m_doc.notePlotKind;
+    file.m_noteRotation = m_doc.noteRotation;
+    file.m_noteX = m_doc.noteX;
+    file.m_noteY = m_doc.noteY;
+    file.m_noteText = m_doc.noteText;
+
+    file.m_simOptions = m_doc.simOptions;
+    file.m_simOptions2 = m_doc.simOptions2;
+    file.m_simValues = m_doc.simValues;
+    file.m_simSpecies = m_doc.simSpecies;
+    file.m_simReactions = m_doc.simReactions;
+    file.m_simMechanism = m_doc.simMechanism;
+
+    // The circuit model's full element records: the file has room for all 276 bytes.
+    file.m_elementCount = std::clamp(m_doc.impTableCount[0], 0, CDocFile::kMaxElements);
+    file.m_wireCount = std::clamp(m_doc.impTableCount[1], 0, CDocFile::kMaxWires);
+    for (std::size_t i = 1; i < CDocFile::kElementRecords; ++i) file.m_circuitElements[i] = m_doc.circuitElements[i];
+    file.m_circuitWires = m_doc.impTableB;
+
+    file.m_overlayFiles.clear();
+    for (const auto& path : m_doc.overlayFileList) file.m_overlayFiles.push_back(path.string());
+    file.m_parallelFiles.clear();
+    for (const auto& path : m_doc.parallelFileList) file.m_parallelFiles.push_back(path.string());
+}
+
+bool CPresentDataFile::WriteWithDialog(CDocFile& file)
+{
+    file.m_fileTitle = m_doc.titleText;
+    file.m_folder = g_fileFolder;
+    std::string path;
+    std::string extension;
+    const int chosen = file.SaveAs(path, extension, m_doc.dataFilePath);
+    if (chosen == 1) {
+        if (extension == "csv") {
+            const std::int32_t separator = g_textSeparator;
+            g_textSeparator = 0;
+            m_doc.writeTextCopy(file, path);
+            g_textSeparator = separator;
+            m_doc.titleText = path;
+        } else if (extension == "txt") {
+            m_doc.writeTextCopy(file, path);
+            m_doc.titleText = path;
+        } else {
+            m_doc.titleText = file.m_fileTitle;
+        }
+        m_doc.dataFilePath = path;
+        m_doc.setPathName(path);
+    }
+    g_fileFolder = file.m_folder;
+    return chosen == 1;
+}
+
+bool CPresentDataFile::WriteToCallersPath(CDocFile& file)
+{
+    const bool written = file.OpenForWriting(m_doc.autoSaveBase) && file.Serialize() != 0;
+    file.CloseFile();
+    if (!written) m_doc.errorMessage(kCannotOpenForWrite);
+    return written;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "files/PresentDataRefs.h"
+
+// Loading a data file into the present data of a document and writing the present data to one:
+// through the Save As dialog, or to a name chosen by an automatic or macro save.
+class CPresentDataFile {
+public:
+    explicit CPresentDataFile(PresentDataRefs& doc);
+
+    // Reads the file named by g_openPath into the present data.
+    void LoadDataFile();
+    // Writes the present data; m_autoSaving chooses the dialog (0) or the caller's path (1, 2).
+    void WriteDataFile();
+    // File > Open of a data file into the document; false while a run or the circuit editor
+    // holds the commands.
+    bool OpenDataDocument(const std::string& path);
+
+private:
+    void TakeParameters(CDocFile& file);
+    void AdjustImpedanceRange(CDocFile& file);
+    void TakeArrays(const CDocFile& file);
+    void TakeNotes(const CDocFile& file);
+    void TakeSimulation(const CDocFile& file);
+    void TakeCircuit(CDocFile& file);
+    void FillForWriting(CDocFile& file);
+    bool WriteWithDialog(CDocFile& file);
+    bool WriteToCallersPath(CDocFile& file);
+
+    PresentDataRefs& m_doc;
+};

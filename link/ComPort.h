@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The serial link to the instrument: a small value object that every instrument-talking part
+// embeds. All instances share the one port (g_hComPort, link/LinkGlobals.h); an instance adds only
+// its model number, a time-out flag, a message switch and a one-byte buffer.
+//
+// Waits are counted on the installed clock, but the bytes are awaited through the device's own
+// timed read, so a real line is waited for in real time while a virtual clock still sees every
+// window pass. Every read has a time limit: a silent instrument ends in the link-failure path.
+class CComPort {
+public:
+    // Window of a single-byte write and of each handshake step, ms.
+    static constexpr std::uint32_t kByteWindowMs = 110;
+    // Limit of the reads that would otherwise wait for ever (ReadByte and the readers on it), ms.
+    static constexpr std::uint32_t kReadByteLimitMs = 2000;
+    // What a read returns when its window expired.
+    static constexpr std::int32_t kTimedOutValue = 65535;
+    // Size of the driver's input queue; ReadAvailable's buffer should hold this much.
+    static constexpr std::size_t kInputQueueBytes = 131072;
+
+    CComPort();
+    ~CComPort() = default;
+    CComPort(const CComPort&) = default;
+    CComPort& operator=(const CComPort&) = default;
+
+    // Opens port g_comPort at the speed of g_comFast; 1 on success.
+    std::int32_t Open();
+    // Box for a port-setup failure (codes 5 to 8) when m_showErrors is set.
+    void ShowError(std::int32_t code);
+
+    // The next received byte, or -1 when none is waiting.
+    std::int32_t ReadAvailableByte();
+    // The next byte within kReadByteLimitMs; on expiry m_timedOut = 1, g_linkOk = 0 and 65535.
+    std::int32_t ReadByte();
+    // The next byte within the given time; on expiry m_timedOut = 1 and 65535.
+    std::int32_t ReadByteTimed(std::uint32_t milliseconds);
+
+    // Little-endian readings of 2 to 6 bytes, rounded once to float; 65535 at the first byte that
+    // did not come (the bytes before are dropped, m_timedOut stays set).
+    float ReadLE16();
+    float ReadLE24();
+    float ReadLE32();
+    float ReadLE40();
+    float ReadLE48();
+    float ReadTimedLE16(std::uint32_t milliseconds);
+    float ReadTimedLE24(std::uint32_t milliseconds);
+    float ReadTimedLE32(std::uint32_t milliseconds);
+    float ReadTimedLE40(std::uint32_t milliseconds);
+    float ReadTimedLE48(std::uint32_t milliseconds);
+
+    // Writes the low 8 bits, trying for up to 110 ms; a byte the line does not take is dropped.
+    void WriteByte(std::int32_t value);
+    // Sync, echo, model code, acknowledge; sets or clears g_linkOk. 1 when linked.
+    std::int32_t Handshake();
+    // Waits (at most kReadByteLimitMs) until input is waiting; returns the count, 0 on expiry.
+    std::int32_t WaitForInput();
+    // Moves every waiting byte that fits into the buffer; count receives how many.
+    void ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count);
+
+    std::int32_t m_showErrors = 1;
+    std::int32_t m_timedOut = 0;
+    std::int32_t m_modelNumber;
+    std::uint8_t m_ioByte = 0;
+
+private:
+    // One byte arriving before `windowMs` have passed since `startTick`, or none.
+    std::optional<std::uint8_t> ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs);
+    // Waits one handshake window for `wanted`, dropping other bytes.
+    bool AwaitByte(std::uint8_t wanted);
+    float ReadLittleEndian(int byteCount, std::optional<std::uint32_t> timedMs);
+};

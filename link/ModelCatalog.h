@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The instrument family as the link sees it: the bytes of the link handshake and of the boot
+// loader, and the models with their handshake codes, series, titles and the named model classes.
+// These values are fixed here once; the program's link code and the simulated instrument both
+// read them, so a change here changes both ends of the wire.
+//
+// Wire bytes
+//   Sync byte 0xA5: the program sends it to open a handshake; the instrument echoes it. It lies
+//   above every command code (0..145), so an idle instrument never takes it for a command.
+//   Acknowledge byte 0x06: the instrument's answer to a model code it accepts.
+//   Model code: one byte per series (table below), sent after the echo. An instrument
+//   acknowledges only the code of its own model's series. A model number missing from the table
+//   sends kDefaultModelCode, which no instrument acknowledges.
+//   Codes avoid the control bytes 17, 18, 19 and 27, which an instrument acts on outside frames.
+//
+// Models (355 model numbers; several share a code)
+//   series  numbers   code  title kind                                      edition  resync
+//   Zo      100..122  0x30  Electrochemical Analyzer                        A        yes
+//   Zo      123..159  0x30  Electrochemical Analyzer                        A        no
+//   Zo      160..199  0x31  Electrochemical Workstation                     B        no
+//   Yu      200..259  0x32  Bipotentiostat                                  A        no
+//   Ki      300..349  0x33  Electrochemical Workstation                     C        no
+//   Ka      400..429  0x34  Electrochemical Quartz Crystal Microbalance     A        no
+//   Ke      500       0x35  Electrochemical Detector                        A        no
+//   Ku      600..649  0x36  Scanning Electrochemical Microscope             B        no
+//   Bt      700..739  0x37  Battery Tester                                  A        no
+//   Pu      800..821  0x38  Pulse Polarograph                               A        no
+//   Ja      900       0x39  Electrochemical Analyzer                        J        no
+//   Fx      999       0x3F  (factory test fixture: no title)                -        no
+//   The model-title table therefore holds 354 titles, the resynchronisation table 23 models
+//   (with the same codes as the handshake table). A title reads "ZOV", the number, the edition
+//   letter, a space and the kind: "ZOV100A Electrochemical Analyzer".
+//
+// Named models and model classes
+//   Model Wu 100 (a fresh link object's model; also the document's default), the pulse-only
+//   model 800, the no-stirrer model 500, the rotating-disk models 170 and 171, the model Ja 900.
+//
+// Boot loader (firmware download)
+//   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
+namespace ModelCatalog {
+
+// Control bytes outside frames (fixed by the protocol).
+inline constexpr std::uint8_t kXon = 17;
+inline constexpr std::uint8_t kReverse = 18;
+inline constexpr std::uint8_t kXoff = 19;
+inline constexpr std::uint8_t kEscape = 27;
+
+// Handshake.
+inline constexpr std::uint8_t kSyncByte = 0xA5;
+inline constexpr std::uint8_t kAcknowledgeByte = 0x06;
+inline constexpr std::uint8_t kDefaultModelCode = 0x3E;
+
+// Boot loader.
+inline constexpr std::array<std::uint8_t, 4> kBootProbeBytes{0x55, 0xAA, 0x33, 0xCC};
+inline constexpr std::uint8_t kBootReadyByte = 0x52;
+
+// Named models.
+inline constexpr std::int32_t kModelWu = 100;
+inline constexpr std::int32_t kPulseOnlyModel = 800;
+inline constexpr std::int32_t kNoStirrerModel = 500;
+inline constexpr std::array<std::int32_t, 2> kRotatingDiskModels{170, 171};
+inline constexpr std::int32_t kModelJa = 900;
+// Range of model numbers a user may type.
+inline constexpr std::int32_t kLowestModel = 100;
+inline constexpr std::int32_t kHighestModel = 999;
+
+// One row of the model table: a run of consecutive model numbers that share everything.
+struct SeriesRow {
+    std::string_view series;
+    std::int32_t first;
+    std::int32_t last;
+    std::uint8_t code;
+    std::string_view kind;  // empty: the models have no title
+    char edition;
+    bool resync;            // in the resynchronisation table
+};
+
+std::span<const SeriesRow> Rows();
+
+// Number of model numbers in the handshake table, in the title table, in the resync table.
+std::int32_t ModelCount();
+std::int32_t TitleCount();
+std::int32_t ResyncCount();
+
+bool IsKnownModel(std::int32_t model);
+// The handshake code of a model; kDefaultModelCode for a number the table lacks.
+std::uint8_t HandshakeCode(std::int32_t model);
+// The resynchronisation code of a model, or none (no model byte is sent then).
+std::optional<std::uint8_t> ResyncCode(std::int32_t model);
+// Series designation ("Zo", "Ka", ...), empty for an unknown number.
+std::string_view SeriesOf(std::int32_t model);
+// "ZOV100A Electrochemical Analyzer"; empty when the model has no title.
+std::string Title(std::int32_t model);
+
+bool IsPulseOnlyModel(std::int32_t model);
+bool IsNoStirrerModel(std::int32_t model);
+bool IsRotatingDiskModel(std::int32_t model);
+
+}  // namespace ModelCatalog

@@ -1,0 +1,586 @@
+#include "platform/qt/QtDialogForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/qt/QtLeaderLabel.h"
+
+namespace plat {
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Static texts without a buddy show "&" as it is typed; the access-key marks come off.
+QString WithoutAccessKeys(const std::string& text)
+{
+    QString result;
+    const QString source = FromUtf8(text);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source[i] == '&') {
+            if (i + 1 < source.size() && source[i + 1] == '&')
+                result += '&';
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        result += source[i];
+    }
+    return result;
+}
+
+bool IsStandardButton(const DialogControl& control)
+{
+    return control.IsPushButton() && (control.id == kIdOk || control.id == kIdCancel || control.id == kIdHelp);
+}
+
+bool HasFieldLabel(const DialogControl& control)
+{
+    switch (control.kind) {
+    case ControlKind::Edit:
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropList:
+    case ControlKind::ListBox:
+    case ControlKind::Tree:
+    case ControlKind::ProgressBar:
+    case ControlKind::ScrollBar:
+        return !control.label.empty();
+    default:
+        return false;
+    }
+}
+
+Qt::CheckState CheckStateOf(int check)
+{
+    return check == 1 ? Qt::Checked : check == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+ScrollAction ScrollActionOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollAction::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::Bottom;
+    case QAbstractSlider::SliderMove:
+        return ScrollAction::ThumbTrack;
+    default:
+        return ScrollAction::EndScroll;
+    }
+}
+
+template <class Items>
+bool SameTexts(const Items& items, const QStringList& shown)
+{
+    if (static_cast<qsizetype>(items.size()) != shown.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (FromUtf8(items[static_cast<std::size_t>(i)].text) != shown[i])
+            return false;
+    }
+    return true;
+}
+
+QStringList ItemTexts(const std::vector<ListItem>& items)
+{
+    QStringList texts;
+    for (const ListItem& item : items)
+        texts << FromUtf8(item.text);
+    return texts;
+}
+
+}  // namespace
+
+QtDialogForm::QtDialogForm(Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(&dialog)
+{
+    setWindowTitle(FromUtf8(dialog.Caption()));
+    Build();
+    SyncAll();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMovedTo(now); });
+}
+
+QtDialogForm::~QtDialogForm() = default;
+
+void QtDialogForm::Detach()
+{
+    m_dialog = nullptr;
+    m_timers.clear();
+}
+
+QWidget* QtDialogForm::WidgetOf(int controlId) const
+{
+    if (m_dialog == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_dialog->ControlAt(i).id == controlId)
+            return m_widgets[i];
+    }
+    return nullptr;
+}
+
+int QtDialogForm::ControlIdOf(const QWidget* widget) const
+{
+    if (m_dialog == nullptr)
+        return 0;
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        const auto found = std::find(m_widgets.begin(), m_widgets.end(), widget);
+        if (found != m_widgets.end())
+            return m_dialog->ControlAt(static_cast<std::size_t>(found - m_widgets.begin())).id;
+    }
+    return 0;
+}
+
+void QtDialogForm::Build()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    outer->addLayout(form);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+
+    std::map<int, QFormLayout*> groupLayouts;
+    const std::size_t count = m_dialog->ControlCount();
+    m_widgets.assign(count, nullptr);
+    m_labels.assign(count, nullptr);
+    std::vector<QWidget*> standardButtons;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DialogControl& control = m_dialog->ControlAt(i);
+        QWidget* widget = CreateWidget(i);
+        m_widgets[i] = widget;
+        Connect(i, widget);
+        if (IsStandardButton(control)) {
+            standardButtons.push_back(widget);
+            buttonRow->addWidget(widget);
+            continue;
+        }
+        const auto group = groupLayouts.find(control.groupBox);
+        QFormLayout* target = control.groupBox != 0 && group != groupLayouts.end() ? group->second : form;
+        if (control.kind == ControlKind::GroupBox) {
+            auto* inner = new QFormLayout(static_cast<QGroupBox*>(widget));
+            inner->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            groupLayouts[control.id] = inner;
+        }
+        if (HasFieldLabel(control)) {
+            auto* label = new QtLeaderLabel(FromUtf8(control.label), this);
+            label->setBuddy(widget);
+            m_labels[i] = label;
+            target->addRow(label, widget);
+        } else {
+            target->addRow(widget);
+        }
+    }
+    outer->addLayout(buttonRow);
+    // Tab order follows the template, buttons of the bottom row included.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : m_widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QWidget* QtDialogForm::CreateWidget(std::size_t index)
+{
+    const DialogControl& control = m_dialog->ControlAt(index);
+    switch (control.kind) {
+    case ControlKind::Label:
+        return new QLabel(this);
+    case ControlKind::Edit:
+        if ((control.style & kMultiLine) != 0) {
+            auto* edit = new QPlainTextEdit(this);
+            edit->installEventFilter(this);
+            return edit;
+        }
+        return new QLineEdit(this);
+    case ControlKind::CheckBox:
+    case ControlKind::ThreeStateCheckBox:
+        return new QCheckBox(this);
+    case ControlKind::RadioButton: {
+        // Exclusivity is the dialog's, so that a group can have no button checked.
+        auto* radio = new QRadioButton(this);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(this);
+        // Enter is the dialog's to route, never Qt's auto-default button.
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultButton);
+        return button;
+    }
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropList: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(control.kind == ControlKind::ComboDropDown);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode((control.style & kMultiSelect) != 0 ? QAbstractItemView::ExtendedSelection
+                                                                   : QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(this);
+    case ControlKind::Tree: {
+        auto* tree = new QTreeWidget(this);
+        tree->setHeaderHidden(true);
+        return tree;
+    }
+    case ControlKind::ProgressBar:
+        return new QProgressBar(this);
+    case ControlKind::ScrollBar:
+        return new QScrollBar((control.style & kVertical) != 0 ? Qt::Vertical : Qt::Horizontal, this);
+    }
+    return new QLabel(this);
+}
+
+void QtDialogForm::Connect(std::size_t index, QWidget* widget)
+{
+    const DialogControl& control = m_dialog->ControlAt(index);
+    const int id = control.id;
+    // Every handler runs the user's action on the dialog, then puts the widget back in step.
+    auto act = [this, index](auto&& action) {
+        if (m_syncing || m_dialog == nullptr || m_finished)
+            return;
+        action(*m_dialog);
+        if (m_dialog != nullptr)
+            SyncControl(index);
+        AfterUserAction();
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [act, id] { act([id](Dialog& d) { d.UserClick(id); }); });
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        connect(line, &QLineEdit::textEdited, this,
+                [act, id](const QString& text) { act([id, &text](Dialog& d) { d.UserEditText(id, text.toStdString()); }); });
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(edit, &QPlainTextEdit::textChanged, this, [act, id, edit] {
+            act([id, edit](Dialog& d) { d.UserEditText(id, edit->toPlainText().toStdString()); });
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this, [act, id](int row) { act([id, row](Dialog& d) { d.UserChoose(id, row); }); });
+        if (combo->lineEdit() != nullptr) {
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, [act, id](const QString& text) {
+                act([id, &text](Dialog& d) { d.UserEditText(id, text.toStdString()); });
+            });
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const bool multi = (control.style & kMultiSelect) != 0;
+        connect(list, &QListWidget::itemSelectionChanged, this, [act, id, list, multi] {
+            act([id, list, multi](Dialog& d) {
+                std::vector<int> rows;
+                for (const QModelIndex& selected : list->selectionModel()->selectedRows())
+                    rows.push_back(selected.row());
+                std::sort(rows.begin(), rows.end());
+                if (multi)
+                    d.UserSelectItems(id, rows);
+                else if (!rows.empty())
+                    d.UserChoose(id, rows.front());
+            });
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [act, id, list](QListWidgetItem* item) {
+            const int row = list->row(item);
+            act([id, row](Dialog& d) { d.UserDoubleClick(id, row); });
+        });
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        connect(tree, &QTreeWidget::currentItemChanged, this, [act, id](QTreeWidgetItem* item) {
+            if (item != nullptr) {
+                const int handle = item->data(0, Qt::UserRole).toInt();
+                act([id, handle](Dialog& d) { d.UserSelectTreeItem(id, handle); });
+            }
+        });
+        connect(tree, &QTreeWidget::itemDoubleClicked, this, [act, id](QTreeWidgetItem* item) {
+            const int handle = item->data(0, Qt::UserRole).toInt();
+            act([id, handle](Dialog& d) { d.UserDoubleClick(id, handle); });
+        });
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, act, id, bar, index](int action) {
+            const int position = bar->sliderPosition();
+            act([id, action, position](Dialog& d) { d.UserScroll(id, ScrollActionOf(action), position); });
+            // The bar moves only where the handler puts it, after Qt has moved it itself.
+            QMetaObject::invokeMethod(this, [this, index] { if (m_dialog != nullptr) SyncControl(index); }, Qt::QueuedConnection);
+        });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [act, id, bar] {
+            const int position = bar->sliderPosition();
+            act([id, position](Dialog& d) { d.UserScroll(id, ScrollAction::ThumbPosition, position); });
+        });
+    }
+}
+
+void QtDialogForm::AfterUserAction()
+{
+    if (m_dialog != nullptr && m_dialog->IsEnded() && !m_finished)
+        Finish(m_dialog->Result());
+}
+
+void QtDialogForm::FocusMovedTo(QWidget* widget)
+{
+    if (m_syncing || m_dialog == nullptr || m_finished || widget == nullptr)
+        return;
+    const int id = ControlIdOf(widget);
+    if (id != 0 && id != m_dialog->FocusId())
+        m_dialog->UserFocus(id);
+}
+
+void QtDialogForm::SyncAll()
+{
+    if (m_dialog == nullptr)
+        return;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        SyncControl(i);
+}
+
+void QtDialogForm::SyncCaption()
+{
+    if (m_dialog != nullptr)
+        setWindowTitle(FromUtf8(m_dialog->Caption()));
+}
+
+void QtDialogForm::SyncControl(std::size_t index)
+{
+    if (m_dialog == nullptr || index >= m_widgets.size())
+        return;
+    const DialogControl& control = m_dialog->ControlAt(index);
+    QWidget* widget = m_widgets[index];
+    const bool wasSyncing = m_syncing;
+    m_syncing = true;
+    widget->setEnabled(control.enabled);
+    widget->setVisible(control.visible);
+    if (QWidget* label = m_labels[index]) {
+        label->setEnabled(control.enabled);
+        label->setVisible(control.visible);
+        static_cast<QLabel*>(label)->setText(FromUtf8(control.label));
+    }
+    switch (control.kind) {
+    case ControlKind::Label:
+        static_cast<QLabel*>(widget)->setText(WithoutAccessKeys(control.label));
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(FromUtf8(control.label));
+        break;
+    case ControlKind::Edit:
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (line->text() != FromUtf8(control.text))
+                line->setText(FromUtf8(control.text));
+            line->setMaxLength(control.textLimit > 0 ? control.textLimit : 32767);
+            line->setReadOnly((control.style & kReadOnly) != 0);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+            if (edit->toPlainText() != FromUtf8(control.text))
+                edit->setPlainText(FromUtf8(control.text));
+            edit->setReadOnly((control.style & kReadOnly) != 0);
+        }
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::ThreeStateCheckBox: {
+        auto* box = static_cast<QCheckBox*>(widget);
+        box->setText(FromUtf8(control.label));
+        box->setTristate(control.kind == ControlKind::ThreeStateCheckBox);
+        box->setCheckState(CheckStateOf(control.check));
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = static_cast<QRadioButton*>(widget);
+        radio->setText(FromUtf8(control.label));
+        radio->setChecked(control.check == 1);
+        break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton:
+        static_cast<QPushButton*>(widget)->setText(FromUtf8(control.label));
+        break;
+    case ControlKind::ComboDropDown:
+    case ControlKind::ComboDropList: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        if (!SameTexts(control.items, shown)) {
+            combo->clear();
+            combo->addItems(ItemTexts(control.items));
+        }
+        combo->setCurrentIndex(control.selection);
+        if (combo->lineEdit() != nullptr) {
+            if (combo->lineEdit()->text() != FromUtf8(control.text))
+                combo->lineEdit()->setText(FromUtf8(control.text));
+            combo->lineEdit()->setMaxLength(control.textLimit > 0 ? control.textLimit : 32767);
+        }
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(widget);
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (!SameTexts(control.items, shown)) {
+            list->clear();
+            list->addItems(ItemTexts(control.items));
+        }
+        const bool multi = (control.style & kMultiSelect) != 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const bool selected = multi ? control.items[static_cast<std::size_t>(i)].selected : i == control.selection;
+            list->item(i)->setSelected(selected);
+        }
+        if (!multi && control.selection >= 0)
+            list->setCurrentRow(control.selection, QItemSelectionModel::NoUpdate);
+        break;
+    }
+    case ControlKind::Tree: {
+        auto* tree = static_cast<QTreeWidget*>(widget);
+        tree->clear();
+        std::map<TreeItem, QTreeWidgetItem*> items;
+        for (std::size_t i = 0; i < control.treeNodes.size(); ++i) {
+            const TreeNode& node = control.treeNodes[i];
+            if (node.removed)
+                continue;
+            const TreeItem handle = static_cast<TreeItem>(i + 1);
+            QTreeWidgetItem* item = node.parent == kTreeRoot ? new QTreeWidgetItem(tree)
+                                                             : new QTreeWidgetItem(items.at(node.parent));
+            item->setText(0, FromUtf8(node.text));
+            item->setData(0, Qt::UserRole, handle);
+            items[handle] = item;
+        }
+        for (const auto& [handle, item] : items)
+            item->setExpanded(control.treeNodes[static_cast<std::size_t>(handle - 1)].expanded);
+        const auto selected = items.find(control.treeSelection);
+        tree->setCurrentItem(selected != items.end() ? selected->second : nullptr);
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = static_cast<QProgressBar*>(widget);
+        bar->setRange(control.rangeMin, control.rangeMax);
+        bar->setValue(control.position);
+        break;
+    }
+    case ControlKind::ScrollBar: {
+        auto* bar = static_cast<QScrollBar*>(widget);
+        bar->setRange(control.rangeMin, control.rangeMax);
+        bar->setValue(control.position);
+        bar->setSliderPosition(control.position);
+        break;
+    }
+    }
+    m_syncing = wasSyncing;
+}
+
+void QtDialogForm::SyncFocus()
+{
+    if (m_dialog == nullptr || m_dialog->FocusId() == 0)
+        return;
+    QWidget* widget = WidgetOf(m_dialog->FocusId());
+    if (widget == nullptr)
+        return;
+    const bool wasSyncing = m_syncing;
+    m_syncing = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    const DialogControl& control = m_dialog->Control(m_dialog->FocusId());
+    QLineEdit* line = qobject_cast<QLineEdit*>(widget);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        line = combo->lineEdit();
+    if (line != nullptr)
+        line->setSelection(control.selectionStart, control.selectionEnd - control.selectionStart);
+    m_syncing = wasSyncing;
+}
+
+void QtDialogForm::StartTimer(unsigned timerId, unsigned milliseconds)
+{
+    auto& timer = m_timers[timerId];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this, [this, timerId] {
+            if (m_dialog != nullptr && !m_finished) {
+                m_dialog->TimerElapsed(timerId);
+                AfterUserAction();
+            }
+        });
+    }
+    timer->start(static_cast<int>(milliseconds));
+}
+
+void QtDialogForm::StopTimer(unsigned timerId)
+{
+    m_timers.erase(timerId);
+}
+
+void QtDialogForm::Finish(int result)
+{
+    m_finished = true;
+    m_timers.clear();
+    QDialog::done(result);
+}
+
+void QtDialogForm::keyPressEvent(QKeyEvent* event)
+{
+    if (m_dialog == nullptr || m_finished) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_dialog->UserPressEnter();
+        AfterUserAction();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool QtDialogForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A multi-line edit keeps Enter only when its template asks for new lines.
+    if (event->type() == QEvent::KeyPress && m_dialog != nullptr) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int id = ControlIdOf(qobject_cast<QWidget*>(watched));
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && id != 0 &&
+            (m_dialog->Control(id).style & kWantReturn) == 0) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void QtDialogForm::reject()
+{
+    if (m_dialog != nullptr && !m_finished) {
+        m_dialog->UserClose();
+        AfterUserAction();
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Dialog.h"
+
+class QWidget;
+class QFormLayout;
+
+namespace plat {
+
+// A dialog template rendered as a form. The widgets show the dialog's control state; a user's
+// action becomes the matching Dialog::User* call, after which the widgets are synchronised
+// from the state again, so Qt's own toggling never disagrees with the dialog. Signals that
+// programmatic changes also emit are ignored while the form synchronises itself.
+class QtDialogForm : public QDialog {
+public:
+    QtDialogForm(Dialog& dialog, QWidget* parent);
+    ~QtDialogForm() override;
+
+    Dialog* Owner() const { return m_dialog; }
+    // The dialog is going away: no more calls into it.
+    void Detach();
+
+    void SyncControl(std::size_t index);
+    void SyncAll();
+    void SyncCaption();
+    void SyncFocus();
+    void StartTimer(unsigned timerId, unsigned milliseconds);
+    void StopTimer(unsigned timerId);
+    // Ends the form's modal loop with the dialog's result.
+    void Finish(int result);
+
+    // The widget that shows a control, or null (for tests and input automation).
+    QWidget* WidgetOf(int controlId) const;
+    int ControlIdOf(const QWidget* widget) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void Build();
+    QWidget* CreateWidget(std::size_t index);
+    void Connect(std::size_t index, QWidget* widget);
+    void AfterUserAction();
+    void FocusMovedTo(QWidget* widget);
+
+    Dialog* m_dialog;
+    std::vector<QWidget*> m_widgets;  // per control index; the field's own widget
+    std::vector<QWidget*> m_labels;   // field labels with their leaders, or null
+    std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
+    bool m_syncing = false;
+    bool m_finished = false;
+};
+
+}  // namespace plat

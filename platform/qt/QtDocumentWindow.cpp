@@ -1,0 +1,239 @@
+#include "platform/qt/QtDocumentWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <array>
+#include <utility>
+
+#include "platform/MessagePump.h"
+#include "platform/qt/QPainterDrawContext.h"
+#include "platform/qt/QtImageConversion.h"
+#include "platform/qt/QtViewWidget.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kProgressMilliseconds = 50;
+
+MouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::None;
+    }
+}
+
+int ScanCodeOf(int qtKey)
+{
+    static constexpr std::array<std::pair<int, int>, 6> kScanCodes{{
+        {Qt::Key_Escape, kScanEscape},
+        {Qt::Key_Up, kScanUp},
+        {Qt::Key_Left, kScanLeft},
+        {Qt::Key_Right, kScanRight},
+        {Qt::Key_Down, kScanDown},
+        {Qt::Key_Delete, kScanDelete},
+    }};
+    for (const auto& [key, scan] : kScanCodes) {
+        if (key == qtKey)
+            return scan;
+    }
+    return 0;
+}
+
+QtViewWidget& ViewWidgetOf(QWidget* widget)
+{
+    return *static_cast<QtViewWidget*>(widget);
+}
+
+}  // namespace
+
+QtDocumentWindow::QtDocumentWindow(Frame* parentFrame, QWidget* viewWidget, QWidget* frameWidget)
+    : m_parentFrame(parentFrame), m_frameWidget(frameWidget), m_viewWidget(viewWidget)
+{
+    QtViewWidget& view = ViewWidgetOf(m_viewWidget);
+    view.onMouse = [this](QMouseEvent* event, QEvent::Type type) { Mouse(event, static_cast<int>(type)); };
+    view.onKey = [this](QKeyEvent* event, bool down) { Key(event, down); };
+    view.onResize = [this] { Resized(); };
+}
+
+QtDocumentWindow::~QtDocumentWindow()
+{
+    Pump().Forget(this);
+    QtViewWidget& view = ViewWidgetOf(m_viewWidget);
+    view.onMouse = nullptr;
+    view.onKey = nullptr;
+    view.onResize = nullptr;
+}
+
+void QtDocumentWindow::SetHandlers(Handlers handlers)
+{
+    m_handlers = std::move(handlers);
+}
+
+std::string QtDocumentWindow::Title() const
+{
+    return m_frameWidget->windowTitle().toStdString();
+}
+
+void QtDocumentWindow::SetTitle(const std::string& title)
+{
+    m_frameWidget->setWindowTitle(QString::fromStdString(title));
+}
+
+void QtDocumentWindow::Invalidate()
+{
+    m_invalid = true;
+    if (m_posted)
+        return;
+    m_posted = true;
+    Pump().Post(
+        [this] {
+            m_posted = false;
+            Update();
+        },
+        this);
+}
+
+void QtDocumentWindow::Update()
+{
+    if (!m_invalid)
+        return;
+    m_invalid = false;
+    Repaint();
+}
+
+void QtDocumentWindow::Repaint()
+{
+    QImage& backing = ViewWidgetOf(m_viewWidget).Backing();
+    const QSize size = m_viewWidget->size().expandedTo(QSize(1, 1));
+    if (backing.size() != size)
+        backing = QImage(size, QImage::Format_RGB32);
+    backing.fill(Qt::white);
+    ++m_paints;
+    if (m_handlers.paint) {
+        QPainter painter(&backing);
+        QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(backing, false));
+        // A run or a simulation draws for a long time inside the handler while it pumps: the
+        // widget shows what is drawn so far every so often.
+        QTimer showProgress;
+        QObject::connect(&showProgress, &QTimer::timeout, m_viewWidget, [this, &dc] {
+            dc.Flush();
+            m_viewWidget->update();
+        });
+        showProgress.start(kProgressMilliseconds);
+        m_handlers.paint(dc);
+        dc.Flush();
+    }
+    m_viewWidget->update();
+}
+
+WindowSize QtDocumentWindow::ClientSize() const
+{
+    return {m_viewWidget->width(), m_viewWidget->height()};
+}
+
+const Window* QtDocumentWindow::Owner() const
+{
+    return m_parentFrame;
+}
+
+Frame* QtDocumentWindow::ParentFrame() const
+{
+    return m_parentFrame;
+}
+
+QWidget* QtDocumentWindow::Widget() const
+{
+    return m_viewWidget;
+}
+
+void QtDocumentWindow::SetCapture(bool captured)
+{
+    if (captured)
+        m_viewWidget->grabMouse();
+    else
+        m_viewWidget->releaseMouse();
+}
+
+RgbImage QtDocumentWindow::Picture() const
+{
+    return ToRgbImage(ViewWidgetOf(m_viewWidget).Backing());
+}
+
+void QtDocumentWindow::CopyToClipboard()
+{
+    QImage picture(m_viewWidget->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (m_handlers.paint) {
+        QPainter painter(&picture);
+        QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(picture, false));
+        m_handlers.paint(dc);
+        dc.Flush();
+    }
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+bool QtDocumentWindow::CanClose() const
+{
+    return !m_handlers.canClose || m_handlers.canClose();
+}
+
+void QtDocumentWindow::Resized()
+{
+    if (m_handlers.resized)
+        m_handlers.resized(ClientSize());
+    Invalidate();
+}
+
+void QtDocumentWindow::Mouse(QMouseEvent* event, int type)
+{
+    if (!m_handlers.mouse)
+        return;
+    MouseInput input;
+    switch (static_cast<QEvent::Type>(type)) {
+    case QEvent::MouseButtonPress:
+        input.action = MouseAction::Press;
+        break;
+    case QEvent::MouseButtonRelease:
+        input.action = MouseAction::Release;
+        break;
+    case QEvent::MouseButtonDblClick:
+        input.action = MouseAction::DoubleClick;
+        break;
+    default:
+        input.action = MouseAction::Move;
+        break;
+    }
+    input.button = ButtonOf(event->button());
+    const QPoint at = event->position().toPoint();
+    input.at = {at.x(), at.y()};
+    input.leftDown = (event->buttons() & Qt::LeftButton) != 0;
+    input.rightDown = (event->buttons() & Qt::RightButton) != 0;
+    input.shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    input.control = (event->modifiers() & Qt::ControlModifier) != 0;
+    m_handlers.mouse(input);
+}
+
+void QtDocumentWindow::Key(QKeyEvent* event, bool down)
+{
+    const int scan = ScanCodeOf(event->key());
+    if (scan == 0 || !m_handlers.key) {
+        event->ignore();
+        return;
+    }
+    m_handlers.key(scan, down);
+}
+
+}  // namespace plat

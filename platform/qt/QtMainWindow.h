@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/CommandTable.h"
+#include "platform/Frame.h"
+#include "platform/qt/QtWidgetHolder.h"
+
+namespace plat {
+
+class CommandRouter;
+class QtDocumentWindow;
+
+// The main window: menus, dockable tool bars and the status bar built from the command table,
+// documents as maximised tabs of an MDI area, the recent-file list and dropped files. Commands
+// go through the router; update handlers run when a menu opens and at every RefreshCommandStates
+// (the program calls it when idle). Status pane 0 shows the fly-by prompts.
+class QtMainWindow : public Frame, public QtWidgetHolder {
+public:
+    QtMainWindow(const CommandTable& commands, CommandRouter& router);
+    ~QtMainWindow() override;
+    QtMainWindow(const QtMainWindow&) = delete;
+    QtMainWindow& operator=(const QtMainWindow&) = delete;
+
+    // Window.
+    std::string Title() const override;
+    void SetTitle(const std::string& title) override;
+    void Invalidate() override;
+    void Update() override;
+    WindowSize ClientSize() const override;
+    const Window* Owner() const override;
+    QWidget* Widget() const override;
+
+    // Frame.
+    void SetStatusText(int pane, const std::string& text) override;
+    std::string StatusText(int pane) const override;
+    void SetMenu(int menuResourceId) override;
+    int MenuId() const override;
+    void ShowToolBar(int toolBarResourceId, bool shown) override;
+    bool IsToolBarShown(int toolBarResourceId) const override;
+    void RefreshCommandStates() override;
+    WindowSize OuterSize() const override;
+    void Resize(WindowSize size) override;
+    void ShowMaximized() override;
+
+    void Show();
+    // As the close box: the close handler decides.
+    void Close();
+    // A tool bar from the command table, docked at the top; hidden ones can be shown later.
+    void AddToolBar(int toolBarResourceId, const std::string& title);
+    // The keys of an accelerator table run their commands anywhere in the window.
+    void SetAccelerators(int acceleratorResourceId);
+    // A new document window, opened maximised as a tab; it lives until CloseDocumentWindow.
+    QtDocumentWindow& AddDocumentWindow(const std::string& title);
+    void CloseDocumentWindow(QtDocumentWindow& window);
+    QtDocumentWindow* ActiveDocumentWindow() const;
+    std::vector<QtDocumentWindow*> DocumentWindows() const;
+    // Runs when the active document window changes (null when the last one closed).
+    void SetActivationHandler(std::function<void(QtDocumentWindow*)> handler);
+    // Runs when the user closed a document window, just before the window object goes away.
+    void SetClosedHandler(std::function<void(QtDocumentWindow&)> handler);
+    // The recent files, shown in the first menu before the command `beforeCommand`.
+    void SetRecentFiles(const std::vector<std::filesystem::path>& files, CommandId beforeCommand,
+                        std::function<void(const std::filesystem::path&)> open);
+    void SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler);
+    // The close box: false keeps the window open.
+    void SetCloseHandler(std::function<bool()> handler);
+    // The window as it is on the screen; false when the file cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& path) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace plat

@@ -1,0 +1,52 @@
+#include "platform/qt/QtMainWindowWidget.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace plat {
+
+QtMainWindowWidget::QtMainWindowWidget()
+{
+    setAcceptDrops(true);
+}
+
+void QtMainWindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void QtMainWindowWidget::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    if (!files.isEmpty() && onDrop) {
+        event->acceptProposedAction();
+        onDrop(files);
+    }
+}
+
+void QtMainWindowWidget::closeEvent(QCloseEvent* event)
+{
+    if (onClose && !onClose())
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool QtMainWindowWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && onChildClose && !onChildClose(watched)) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace plat

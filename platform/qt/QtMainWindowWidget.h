@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace plat {
+
+// The main window widget: hands dropped files and the close request to its owner.
+class QtMainWindowWidget : public QMainWindow {
+public:
+    std::function<void(const QStringList&)> onDrop;
+    std::function<bool()> onClose;
+    // A watched child window asks to close; false keeps it open.
+    std::function<bool(QObject*)> onChildClose;
+
+    QtMainWindowWidget();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace plat

@@ -1,0 +1,232 @@
+#include "platform/qt/QtUiServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+
+#include <array>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/QtWidgetHolder.h"
+
+namespace plat {
+
+namespace {
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    MessageResult result;
+};
+
+std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {{QMessageBox::Ok, MessageResult::Ok}};
+    case MessageButtons::OkCancel:
+        return {{QMessageBox::Ok, MessageResult::Ok}, {QMessageBox::Cancel, MessageResult::Cancel}};
+    case MessageButtons::YesNo:
+        return {{QMessageBox::Yes, MessageResult::Yes}, {QMessageBox::No, MessageResult::No}};
+    case MessageButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MessageResult::Yes},
+                {QMessageBox::No, MessageResult::No},
+                {QMessageBox::Cancel, MessageResult::Cancel}};
+    case MessageButtons::RetryCancel:
+        return {{QMessageBox::Retry, MessageResult::Retry}, {QMessageBox::Cancel, MessageResult::Cancel}};
+    case MessageButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MessageResult::Abort},
+                {QMessageBox::Retry, MessageResult::Retry},
+                {QMessageBox::Ignore, MessageResult::Ignore}};
+    }
+    return {{QMessageBox::Ok, MessageResult::Ok}};
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Data Files (*.bin)" stays as it is; a label without its patterns gets them added.
+QStringList FilterStrings(const std::vector<FileFilter>& filters)
+{
+    QStringList strings;
+    for (const FileFilter& filter : filters) {
+        QString text = QString::fromStdString(filter.label);
+        if (!text.contains('(')) {
+            QStringList patterns;
+            for (const std::string& pattern : filter.patterns)
+                patterns << QString::fromStdString(pattern);
+            text += QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
+        }
+        strings << text;
+    }
+    return strings;
+}
+
+// A file dialog with everything the request sets; the caller runs it.
+void Configure(QFileDialog& dialog, const FileDialogRequest& request, const QStringList& filters)
+{
+    if (!request.title.empty())
+        dialog.setWindowTitle(QString::fromStdString(request.title));
+    if (!request.folder.empty())
+        dialog.setDirectory(QString::fromStdString(request.folder.string()));
+    if (!request.fileName.empty())
+        dialog.selectFile(QString::fromStdString(request.fileName));
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+            dialog.selectNameFilter(filters[request.filterIndex]);
+    }
+}
+
+std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QStringList& filters)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    FileDialogResult result;
+    for (const QString& file : dialog.selectedFiles())
+        result.paths.emplace_back(file.toStdString());
+    result.filterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    if (result.paths.empty())
+        return std::nullopt;
+    return result;
+}
+
+}  // namespace
+
+MessageResult QtUiServices::ShowMessage(const MessageRequest& request)
+{
+    QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption), QString::fromStdString(request.text),
+                    QMessageBox::NoButton, OwnerWidget(request.owner));
+    const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
+    std::vector<std::pair<QAbstractButton*, MessageResult>> added;
+    for (const ButtonChoice& choice : choices)
+        added.emplace_back(box.addButton(choice.button), choice.result);
+    const std::size_t defaultIndex = static_cast<std::size_t>(std::max(0, request.defaultButton));
+    if (defaultIndex < added.size())
+        box.setDefaultButton(static_cast<QPushButton*>(added[defaultIndex].first));
+    // The close box answers like the last button: Cancel where there is one.
+    box.setEscapeButton(added.back().first);
+    box.exec();
+    for (const auto& [button, result] : added) {
+        if (box.clickedButton() == button)
+            return result;
+    }
+    return added.back().second;
+}
+
+void QtUiServices::Beep(BeepKind)
+{
+    QApplication::beep();
+}
+
+std::optional<FileDialogResult> QtUiServices::ChooseOpenFiles(const FileDialogRequest& request)
+{
+    const QStringList filters = FilterStrings(request.filters);
+    QFileDialog dialog(OwnerWidget(request.owner));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    Configure(dialog, request, filters);
+    return RunFileDialog(dialog, filters);
+}
+
+std::optional<FileDialogResult> QtUiServices::ChooseSaveFile(const FileDialogRequest& request)
+{
+    const QStringList filters = FilterStrings(request.filters);
+    QFileDialog dialog(OwnerWidget(request.owner));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.promptOverwrite);
+    Configure(dialog, request, filters);
+    return RunFileDialog(dialog, filters);
+}
+
+std::optional<Rgb> QtUiServices::ChooseColour(Rgb initial, const Window* owner)
+{
+    // Qt keeps the 16 custom colours for the whole session, as the original chooser did.
+    const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), OwnerWidget(owner));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Rgb{static_cast<unsigned char>(chosen.red()), static_cast<unsigned char>(chosen.green()),
+               static_cast<unsigned char>(chosen.blue())};
+}
+
+std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, const Window* owner)
+{
+    QFont font(QString::fromStdString(initial.faceName));
+    font.setPointSizeF(initial.pointSizeTenths / 10.0);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
+    font.setItalic(initial.italic);
+    font.setUnderline(initial.underline);
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, font, OwnerWidget(owner));
+    if (!accepted)
+        return std::nullopt;
+    FontChoice result = initial;
+    result.faceName = chosen.family().toStdString();
+    result.pointSizeTenths = static_cast<int>(std::lround(chosen.pointSizeF() * 10.0));
+    result.weight = static_cast<int>(chosen.weight());
+    result.italic = chosen.italic();
+    result.underline = chosen.underline();
+    return result;
+}
+
+void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
+{
+    std::error_code error;
+    if (!helpFile.empty() && std::filesystem::exists(helpFile, error)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile.string())));
+        return;
+    }
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Help"),
+                             QStringLiteral("No help is installed."));
+}
+
+void QtUiServices::SetCursor(CursorShape shape)
+{
+    static constexpr std::array<std::pair<CursorShape, Qt::CursorShape>, 6> kShapes{{
+        {CursorShape::Arrow, Qt::ArrowCursor},
+        {CursorShape::Wait, Qt::WaitCursor},
+        {CursorShape::Cross, Qt::CrossCursor},
+        {CursorShape::SizeAll, Qt::SizeAllCursor},
+        {CursorShape::Hand, Qt::PointingHandCursor},
+        {CursorShape::IBeam, Qt::IBeamCursor},
+    }};
+    if (m_cursorOverridden) {
+        QApplication::restoreOverrideCursor();
+        m_cursorOverridden = false;
+    }
+    if (shape == CursorShape::Arrow)
+        return;
+    for (const auto& [ours, qt] : kShapes) {
+        if (ours == shape) {
+            QApplication::setOverrideCursor(QCursor(qt));
+            m_cursorOverridden = true;
+        }
+    }
+}
+
+}  // namespace plat

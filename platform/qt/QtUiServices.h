@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/UiServices.h"
+
+namespace plat {
+
+// The desktop services as real Qt boxes and dialogs.
+class QtUiServices : public UiServices {
+public:
+    MessageResult ShowMessage(const MessageRequest& request) override;
+    void Beep(BeepKind kind) override;
+    std::optional<FileDialogResult> ChooseOpenFiles(const FileDialogRequest& request) override;
+    std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
+    std::optional<Rgb> ChooseColour(Rgb initial, const Window* owner) override;
+    std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
+    // Opens the help file with the desktop's viewer when it exists; otherwise says so.
+    void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
+    void SetCursor(CursorShape shape) override;
+
+private:
+    bool m_cursorOverridden = false;
+};
+
+}  // namespace plat

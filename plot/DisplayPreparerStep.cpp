@@ -1,0 +1,355 @@
+// Display transforms of the techniques whose X is time, distance or a step index.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "app/TechniqueIds.h"
+#include "plot/DisplayPreparer.h"
+
+void CDisplayPreparer::PrepareStepGroup(std::int32_t technique)
+{
+    switch (technique) {
+    case TechId::CA: PrepareChronoamperometry(); break;
+    case TechId::CC: PrepareChronocoulometry(); break;
+    case TechId::IT: PrepareAmperometricCurve(); break;
+    case TechId::BE: PrepareBulkElectrolysis(); break;
+    case TechId::PAC: PrepareProbeApproach(); break;
+    case TechId::PSC: PrepareProbeScan(); break;
+    case TechId::SSF: PrepareSweepStep(); break;
+    case TechId::QCM: PrepareMicrobalance(); break;
+    case TechId::SSTEP: PrepareSpecialStep(); break;
+    case TechId::SISECM: PrepareSurfaceInterrogation(); break;
+    case TechId::LVDT:
+    case TechId::ZCCC:
+        if (m_header.plotKind == 1) SetRange(m_n, 2 * m_n);
+        break;
+    default: break;
+    }
+}
+
+void CDisplayPreparer::PrepareChronoamperometry()
+{
+    const std::size_t n = m_n;
+    DensityFromRaw(0, n);
+    if (m_header.dualChannelData) DensityFromRaw(n, n + Fit(1));
+    switch (m_header.plotKind) {
+    case 0: SecondChannelSelection(); break;
+    case 1: PrepareCottrell(); break;
+    case 2:
+        CopyRawBlock(1);
+        SetRange(n, 2 * n);
+        break;
+    case 3:
+        if (m_setup.auxInputOn) TwoPlot();
+        if (m_setup.qcmOn) {
+            MassOfBlock1();
+            SetRange(n, 2 * n);
+        }
+        break;
+    case 4: TwoPlot(); break;
+    case 5:
+        MassOfBlock1();
+        TwoPlot();
+        break;
+    case 6:
+        std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin());
+        break;
+    case 7:
+        for (std::size_t i = 0; i < Fit(1); ++i) {
+            m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
+            m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
+        }
+        TwoPlot();
+        break;
+    default: break;
+    }
+}
+
+// Current against 1/sqrt(t); a second step is drawn against the difference of the two terms.
+void CDisplayPreparer::PrepareCottrell()
+{
+    const std::size_t n = m_n;
+    const std::size_t s = static_cast<std::size_t>(std::max(m_setup.segmentCount, 0));
+    const float* t = m_ctx.xRaw.data();
+    SetRange(0, std::min(n, s));
+    for (std::size_t i = 0; i < std::min(n, s); ++i) {
+        m_ctx.xDisp[i] = 1.0f / std::sqrt(t[i]);
+        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+    }
+    if (!(m_header.segments > 1.1f) || s == 0) return;
+    const std::size_t end = std::min(n, 2 * s);
+    SetRange(0, end);
+    const float stepEnd = t[s - 1];
+    for (std::size_t i = s; i < end; ++i) {
+        m_ctx.xDisp[i] = 1.0f / std::sqrt(t[i] - stepEnd) - 1.0f / std::sqrt(t[i]);
+        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+    }
+}
+
+// Charge against sqrt(t), the Anson plot; a second step is drawn against the combined term.
+void CDisplayPreparer::PrepareChronocoulometry()
+{
+    const std::size_t n = m_n;
+    DensityFromRaw(0, n);
+    if (m_header.plotKind != 1) return;
+    const std::size_t s = static_cast<std::size_t>(std::max(m_setup.segmentCount, 0));
+    const float* t = m_ctx.xRaw.data();
+    SetRange(0, std::min(n, s));
+    for (std::size_t i = 0; i < std::min(n, s); ++i) {
+        m_ctx.xDisp[i] = std::sqrt(t[i]);
+        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+    }
+    if (!(m_header.segments > 1.1f) || s == 0) return;
+    const std::size_t end = std::min(n, 2 * s);
+    SetRange(0, end);
+    const float stepEnd = t[s - 1];
+    const float stepCharge = m_ctx.yRaw[s - 1];
+    for (std::size_t i = s; i < end; ++i) {
+        m_ctx.xDisp[i] = std::sqrt(stepEnd) + std::sqrt(t[i] - stepEnd) - std::sqrt(t[i]);
+        m_ctx.yDisp[i] = m_ctx.yRaw[i] - stepCharge;
+    }
+}
+
+void CDisplayPreparer::PrepareAmperometricCurve()
+{
+    const std::size_t n = m_n;
+    const std::int32_t kind = m_header.plotKind;
+    if (m_header.auxInputOn) {
+        if (kind == 1) {
+            CopyRawBlock(1);
+            SetRange(n, 2 * n);
+        } else if (kind == 2) {
+            CopyRawBlock(0);
+            CopyRawBlock(1);
+            TwoPlot();
+        }
+        return;
+    }
+    if (m_header.qcmOn) {
+        switch (kind) {
+        case 1: RunningCharge(); break;
+        case 2: SetRange(n, 2 * n); break;
+        case 3:
+            MassOfBlock1();
+            SetRange(n, 2 * n);
+            break;
+        case 4: TwoPlot(); break;
+        case 5: RunningCharge(), TwoPlot(); break;
+        case 6: MassOfBlock1(), TwoPlot(); break;
+        case 7: RunningCharge(), MassOfBlock1(), TwoPlot(); break;
+        case 8: std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin()); break;
+        case 9:
+            for (std::size_t i = 0; i < Fit(1); ++i) {
+                m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
+                m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
+            }
+            TwoPlot();
+            break;
+        default: break;
+        }
+        return;
+    }
+    if (m_header.dualChannelData) {
+        SecondChannelSelection();
+        DensityOverDisplayRangeFromRaw();
+    } else if (kind == 0) {
+        DensityOverDisplayRangeFromRaw();
+    } else if (kind == 1) {
+        RunningCharge();
+    }
+}
+
+void CDisplayPreparer::PrepareBulkElectrolysis()
+{
+    const std::size_t n = m_n;
+    const std::size_t count = Fit(1);
+    switch (m_header.plotKind) {
+    case 1:
+        for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
+        break;
+    case 2:
+        for (std::size_t i = 0; i < count; ++i) {
+            const float current = m_ctx.yRaw[n + i];
+            m_ctx.yDisp[i] = current == 0.0f ? -12.0f : std::log10(std::fabs(current));
+        }
+        break;
+    default: break;  // kind 0 is the charge of block 0, already copied
+    }
+}
+
+void CDisplayPreparer::PrepareProbeApproach()
+{
+    if (m_header.dualChannelData) {
+        SecondChannelSelection();
+        DensityOverDisplayRangeFromRaw();
+    } else if (m_header.plotKind == 0) {
+        DensityOverDisplayRangeFromRaw();
+    } else if (m_header.plotKind == 1) {
+        RunningCharge();
+    }
+    if (m_setup.srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
+}
+
+void CDisplayPreparer::PrepareProbeScan()
+{
+    const std::int32_t mode = m_setup.secmMode;
+    if (mode == 4) {
+        if (m_header.plotKind == 1) SetRange(m_n, 2 * m_n);
+        return;
+    }
+    if (mode < 0 || mode > 2) return;
+    if (m_header.dualChannelData) SecondChannelSelection();
+    DensityOverDisplayRangeFromRaw();
+    if (m_setup.srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
+}
+
+void CDisplayPreparer::PrepareMicrobalance()
+{
+    const std::size_t n = m_n;
+    switch (m_header.plotKind) {
+    case 1:
+        for (std::size_t i = 0; i < n; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[i] * m_massFactor;
+        break;
+    case 2: std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin()); break;
+    case 3:
+        for (std::size_t i = 0; i < Fit(1); ++i) {
+            m_ctx.xDisp[n + i] = m_ctx.xDisp[i];
+            m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
+        }
+        TwoPlot();
+        break;
+    default: break;
+    }
+}
+
+void CDisplayPreparer::PrepareSpecialStep()
+{
+    const std::size_t n = m_n;
+    const std::size_t channels = static_cast<std::size_t>((m_header.stepRate[1] > 0.0f) +
+                                                          (m_header.stepRate[3] > 0.0f) +
+                                                          (m_header.stepRate[5] > 0.0f));
+    switch (m_header.plotKind) {
+    case 1: channels >= 2 ? SetRange(n, 2 * n) : SetRange(0, 0); break;
+    case 2: channels >= 3 ? SetRange(2 * n, 3 * n) : SetRange(0, 0); break;
+    case 3: SetRange(0, channels * n); break;
+    default: SetRange(0, n); break;
+    }
+    DensityOverDisplayRangeFromRaw();
+}
+
+void CDisplayPreparer::PrepareSurfaceInterrogation()
+{
+    if (m_header.plotKind != 1) return;
+    const std::size_t n = m_n;
+    const std::size_t extra = static_cast<std::size_t>(std::max(m_setup.extraPointCount, 0));
+    const std::size_t end = std::min(n + extra, m_capacity);
+    std::copy(m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(n), m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(end),
+              m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(n));
+    std::copy(m_ctx.yRaw.begin() + static_cast<std::ptrdiff_t>(n), m_ctx.yRaw.begin() + static_cast<std::ptrdiff_t>(end),
+              m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(n));
+    SetRange(n, end);
+}
+
+// Segment k of the display arrays: [start, end), bounded by the points of block 0.
+namespace {
+
+std::pair<std::size_t, std::size_t> SegmentBounds(const std::array<std::int32_t, 13>& index, std::size_t k,
+                                                         std::size_t n)
+{
+    auto bound = [&](std::size_t at) {
+        return static_cast<std::size_t>(std::clamp<std::int64_t>(index[at], 0, static_cast<std::int64_t>(n)));
+    };
+    const std::size_t start = k == 0 ? 0 : bound(k);
+    return {start, std::max(start, bound(k + 1))};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Sweep-step functions: 12 segments, sweeps (even) with X a potential, steps (odd) with X a time.
+
+void CDisplayPreparer::PrepareSweepStep()
+{
+    const std::size_t n = m_n;
+    DensityOnDisplay(0, n);
+    if (m_setup.dualChannelData) {
+        SweepStepTime(true);
+        switch (m_header.plotData2) {
+        case 0: SetRange(0, n); break;
+        case 1: SetRange(n, 2 * n); break;
+        case 2: SetRange(0, 2 * n); break;
+        default: break;
+        }
+    } else {
+        const std::int32_t kind = m_header.plotKind;
+        if (kind == 12) {
+            MoveSegments(0);
+        } else if (kind == 13) {
+            MoveSegments(1);
+        } else if (kind == 14) {
+            SweepStepTime(false);
+        } else {
+            // Kinds past the segment table show the first segment.
+            const std::size_t k = kind >= 0 && kind < 12 ? static_cast<std::size_t>(kind) : 0;
+            const auto [start, end] = SegmentBounds(m_ctx.segmentIndex, k, n);
+            SetRange(start, end);
+        }
+    }
+    if (m_ctx.graphData2 == 1) {
+        const std::size_t from = static_cast<std::size_t>(m_header.displayFrom);
+        const std::size_t to = static_cast<std::size_t>(m_header.displayTo);
+        for (std::size_t i = from; i < to && n + i < m_capacity; ++i) m_ctx.xDisp[n + i] = m_ctx.xDisp[i];
+        SetRange(from + n, to + n);
+    }
+}
+
+// Turns X into time over all 12 segments, in place, and moves Y along.
+void CDisplayPreparer::SweepStepTime(bool copyToBlock1)
+{
+    const std::size_t n = m_n;
+    auto& x = m_ctx.xDisp;
+    auto& y = m_ctx.yDisp;
+    std::size_t e = 0;
+    float offset = 0.0f;
+    for (std::size_t k = 0; k < 12; ++k) {
+        const auto [start, end] = SegmentBounds(m_ctx.segmentIndex, k, n);
+        for (std::size_t i = start; i < end && e <= i; ++i) {
+            if (k % 2 == 0) {
+                const std::size_t j = k / 2;
+                x[e] = std::fabs(x[i] - m_header.stepInitE[j]) / m_header.stepRate[j] + offset;
+            } else {
+                x[e] = x[i] + offset;
+            }
+            if (copyToBlock1) {
+                if (n + e < m_capacity) x[n + e] = x[e];
+            } else {
+                y[e] = y[i];
+            }
+            ++e;
+        }
+        if (e > 0) offset = x[e - 1];
+    }
+    if (!copyToBlock1) SetRange(0, e);
+}
+
+// Moves every other segment, from the first given, to the front of the display arrays.
+void CDisplayPreparer::MoveSegments(std::size_t firstSegment)
+{
+    const std::size_t n = m_n;
+    auto& x = m_ctx.xDisp;
+    auto& y = m_ctx.yDisp;
+    const bool steps = firstSegment == 1;
+    std::size_t e = 0;
+    float offset = 0.0f;
+    for (std::size_t k = firstSegment; k < 12; k += 2) {
+        const auto [start, end] = SegmentBounds(m_ctx.segmentIndex, k, n);
+        for (std::size_t i = start; i < end && e <= i; ++i) {
+            x[e] = steps ? x[i] + offset : x[i];
+            y[e] = y[i];
+            ++e;
+        }
+        if (steps && e > 0) offset = x[e - 1];
+    }
+    SetRange(0, e);
+}

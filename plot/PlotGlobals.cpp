@@ -1,0 +1,10 @@
+#include "plot/PlotGlobals.h"
+
+std::int32_t g_cvTimeDisplay = 0;
+float g_sampleConcentration = 0.0f;
+
+void ResetPlotGlobals()
+{
+    g_cvTimeDisplay = 0;
+    g_sampleConcentration = 0.0f;
+}

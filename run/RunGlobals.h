@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Process-wide state of the run engine. The run-control requests (g_stopRequest, ...) live with
+// the document core (app/DocGlobals.h), g_rotatorOn with the link (link/LinkGlobals.h) and
+// g_triggerMode with the settings (app/SettingsGlobals.h).
+
+// The view repainted while a run draws: the running loop redraws its live plot.
+extern std::int32_t g_runRedrawRequest;
+// Graph Options "Y Freeze during Run": the live current axes are never rescaled. Not stored.
+extern std::int32_t g_yFreezeDuringRun;
+// A macro is executing: an abort at a level ends the run without its message box.
+extern std::int32_t g_macroRunning;
+// The view's double-click mark; a run clears it when it starts.
+extern std::int32_t g_dblClickMark;
+// The instrument's information text has been read since the program started (command 62).
+extern std::int32_t g_infoQueried;
+// The instrument's information text (16 characters as the instrument sent them).
+extern std::string g_instrumentInfo;
+
+void ResetRunGlobals();

@@ -1,0 +1,83 @@
+#include "tests/instrument/ReversibleCouple.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kFaraday = 96485.332;
+constexpr double kGasConstant = 8.314462618;
+constexpr double kTemperature = 298.15;
+// D dt / dx^2 of the explicit scheme; below 0.5 for stability.
+constexpr double kLambda = 0.45;
+constexpr double kDiffusionLengths = 6.0;
+
+}  // namespace
+
+ReversibleCouple::ReversibleCouple(const CellParameters& parameters) : m_parameters(parameters)
+{
+    Start(1e-3);
+}
+
+void ReversibleCouple::Start(double stepSeconds)
+{
+    m_dt = std::clamp(stepSeconds, 1e-6, 1e-2);
+    m_dx = std::sqrt(m_parameters.diffusion * m_dt / kLambda);
+    m_time = 0.0;
+    m_oxidised.assign(16, 1.0);
+    m_reduced.assign(16, 0.0);
+}
+
+void ReversibleCouple::GrowGrid()
+{
+    const double reach = kDiffusionLengths * std::sqrt(m_parameters.diffusion * (m_time + m_dt));
+    const auto wanted = static_cast<std::size_t>(reach / m_dx) + 16;
+    if (wanted > m_oxidised.size()) {
+        m_oxidised.resize(wanted, 1.0);
+        m_reduced.resize(wanted, 0.0);
+    }
+}
+
+double ReversibleCouple::Step(double volts)
+{
+    GrowGrid();
+    const std::size_t n = m_oxidised.size();
+    std::vector<double>& nextO = m_nextOxidised;
+    std::vector<double>& nextR = m_nextReduced;
+    nextO = m_oxidised;
+    nextR = m_reduced;
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        nextO[k] = m_oxidised[k] + kLambda * (m_oxidised[k - 1] - 2.0 * m_oxidised[k] + m_oxidised[k + 1]);
+        nextR[k] = m_reduced[k] + kLambda * (m_reduced[k - 1] - 2.0 * m_reduced[k] + m_reduced[k + 1]);
+    }
+    // Nernst at the surface, with the flux of O in equal to the flux of R out.
+    const double ratio = std::exp(kFaraday / (kGasConstant * kTemperature) * (volts - m_parameters.formalPotential));
+    const double total = nextO[1] + nextR[1];
+    nextO[0] = std::isfinite(ratio) ? total * ratio / (1.0 + ratio) : total;
+    nextR[0] = total - nextO[0];
+    m_oxidised.swap(nextO);
+    m_reduced.swap(nextR);
+    m_time += m_dt;
+    return kFaraday * m_parameters.area * m_parameters.diffusion * m_parameters.concentration *
+           (m_oxidised[1] - m_oxidised[0]) / m_dx;
+}
+
+double ReversibleCouple::MeanCurrent(double volts, double fromSeconds, double toSeconds)
+{
+    double sum = 0.0;
+    int steps = 0;
+    while (m_time < toSeconds - 0.5 * m_dt) {
+        const double current = Step(volts);
+        if (m_time > fromSeconds) {
+            sum += current;
+            ++steps;
+        }
+    }
+    if (steps == 0) {
+        // A stretch shorter than a step: the surface gradient as it stands.
+        return m_oxidised.size() > 1 ? kFaraday * m_parameters.area * m_parameters.diffusion *
+                                           m_parameters.concentration * (m_oxidised[1] - m_oxidised[0]) / m_dx
+                                     : 0.0;
+    }
+    return sum / steps;
+}

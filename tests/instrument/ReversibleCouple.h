@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "tests/instrument/CellModel.h"
+
+// A reversible one-electron couple O + e = R with only O in the bulk, equal diffusion coefficients
+// and semi-infinite linear diffusion: an explicit finite-difference solver with the Nernst
+// equation at the electrode. The grid grows with the experiment so that it always reaches six
+// diffusion lengths into the bulk.
+class ReversibleCouple : public CellModel {
+public:
+    explicit ReversibleCouple(const CellParameters& parameters);
+    void Start(double stepSeconds) override;
+    double MeanCurrent(double volts, double fromSeconds, double toSeconds) override;
+
+    // Model time reached so far, s.
+    double Time() const { return m_time; }
+
+private:
+    // One time step at `volts`; returns the current at its end.
+    double Step(double volts);
+    void GrowGrid();
+
+    CellParameters m_parameters;
+    double m_dt = 1e-3;
+    double m_dx = 0.0;
+    double m_time = 0.0;
+    std::vector<double> m_oxidised;  // fraction of the bulk concentration, per grid point
+    std::vector<double> m_reduced;
+    std::vector<double> m_nextOxidised;  // scratch of one step
+    std::vector<double> m_nextReduced;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A run in progress on the simulated instrument: it turns scan time into the bytes of the points
+// that are due. One kind of scan per family of run commands.
+class Scan {
+public:
+    virtual ~Scan() = default;
+    // Appends the bytes of every point due by `seconds` of scan time (pauses not counted).
+    virtual void Produce(double seconds, std::vector<std::uint8_t>& out) = 0;
+    // The reverse byte: turn the sweep round now.
+    virtual void Reverse() = 0;
+    virtual bool Finished() const = 0;
+    // Points whose bytes were handed out so far.
+    virtual std::int64_t PointsSent() const = 0;
+};

@@ -1,0 +1,294 @@
+#include "tests/instrument/SimInstrument.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "link/ModelCatalog.h"
+#include "tests/instrument/FrontEnd.h"
+#include "tests/instrument/SweepScan.h"
+
+namespace {
+
+// A frame whose bytes stop coming for this long is dropped.
+constexpr double kFrameGapSeconds = 0.5;
+// Program mode ends after this much silence.
+constexpr double kBootIdleSeconds = 2.0;
+
+using ScanFactory = std::unique_ptr<Scan> (*)(const std::vector<std::uint16_t>&, CellModel&);
+
+struct RunCommand {
+    std::uint16_t code;
+    ScanFactory factory;
+};
+
+// Run commands and the scan each starts; a new technique is a new row.
+constexpr RunCommand kRunCommands[] = {
+    {13, &SweepScan::FromBlock},
+};
+
+std::string Hex(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ", byte);
+        text += digits;
+    }
+    return text;
+}
+
+}  // namespace
+
+SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
+    : m_options(std::move(options)), m_cell(std::move(cell))
+{
+    if (!m_options.logPath.empty()) {
+        m_log.open(m_options.logPath, std::ios::app);
+    }
+}
+
+void SimInstrument::Log(const std::string& line)
+{
+    if (m_log.is_open()) {
+        m_log << line << '\n';
+        m_log.flush();
+    }
+}
+
+void SimInstrument::Send(std::uint8_t byte)
+{
+    if (!m_options.silent && !m_dead) {
+        m_output.push_back(byte);
+    }
+}
+
+void SimInstrument::SendLittleEndian(std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        Send(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+std::vector<std::uint8_t> SimInstrument::TakeOutput()
+{
+    if (m_pausedSince >= 0.0) {
+        return {};
+    }
+    return std::exchange(m_output, {});
+}
+
+void SimInstrument::Receive(std::span<const std::uint8_t> bytes, double now)
+{
+    for (const std::uint8_t byte : bytes) {
+        ReceiveByte(byte, now);
+        m_lastByteTime = now;
+    }
+}
+
+void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
+{
+    if (m_dead) {
+        return;
+    }
+    if (m_bootStage >= 0) {
+        ReceiveBootByte(byte, now);
+        return;
+    }
+    if (!m_parser.IsIdle() && now - m_lastByteTime > kFrameGapSeconds) {
+        m_parser.Reset();
+    }
+    const std::optional<FrameParser::Event> event = m_parser.Feed(byte);
+    if (!event) {
+        return;
+    }
+    switch (event->kind) {
+    case FrameParser::Event::Kind::Sync:
+        if (!Scanning()) {
+            OnSync();
+        }
+        break;
+    case FrameParser::Event::Kind::ModelCode: OnModelCode(event->byte); break;
+    case FrameParser::Event::Kind::Control: OnControl(event->byte, now); break;
+    case FrameParser::Event::Kind::Frame: OnFrame(event->frame, now); break;
+    case FrameParser::Event::Kind::Stray: break;
+    }
+}
+
+void SimInstrument::OnSync()
+{
+    Log("sync");
+    if (m_options.silent) {
+        return;
+    }
+    for (int i = 0; i < m_options.garbageBytes; ++i) {
+        m_garbageSeed = m_garbageSeed * 1103515245u + 12345u;
+        auto stray = static_cast<std::uint8_t>(m_garbageSeed >> 16);
+        if (stray == ModelCatalog::kSyncByte || stray == ModelCatalog::kAcknowledgeByte) {
+            stray = 0x00;
+        }
+        Send(stray);
+    }
+    Send(ModelCatalog::kSyncByte);
+    m_parser.ExpectModelCode();
+}
+
+void SimInstrument::OnModelCode(std::uint8_t code)
+{
+    char line[32];
+    const bool accepted = code == ModelCatalog::HandshakeCode(m_options.model) && !m_options.noAck;
+    std::snprintf(line, sizeof line, "model %02X %s", code, accepted ? "ack" : "refused");
+    Log(line);
+    if (accepted) {
+        Send(ModelCatalog::kAcknowledgeByte);
+        m_parser.ExpectFrame();
+    }
+}
+
+void SimInstrument::OnControl(std::uint8_t byte, double now)
+{
+    char line[16];
+    std::snprintf(line, sizeof line, "control %02X", byte);
+    Log(line);
+    switch (byte) {
+    case ModelCatalog::kEscape:
+        m_pausedSince = -1.0;
+        EndScan();
+        break;
+    case ModelCatalog::kXoff:
+        if (m_pausedSince < 0.0) {
+            m_pausedSince = now;
+        }
+        break;
+    case ModelCatalog::kXon:
+        if (m_pausedSince >= 0.0) {
+            m_pausedTotal += now - m_pausedSince;
+            m_pausedSince = -1.0;
+        }
+        break;
+    case ModelCatalog::kReverse:
+        if (m_scan) {
+            m_scan->Reverse();
+        }
+        break;
+    default: break;
+    }
+}
+
+void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
+{
+    Log("frame " + Hex(frame.bytes));
+    const std::vector<std::uint16_t>& w = frame.words;
+    for (const RunCommand& run : kRunCommands) {
+        if (run.code == frame.code) {
+            StartScan(run.factory(w, *m_cell), frame.code, now);
+            return;
+        }
+    }
+    switch (frame.code) {
+    case 3:
+        if (!w.empty()) {
+            m_e1Code = w[0];
+        }
+        break;
+    case 7: ReplyPotentialSum(w); break;
+    case 62: ReplyInformation(); break;
+    case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
+    case 108:
+    case 109:
+        // The multiplexer answers with the channel (or channel count) it was set to.
+        Send(static_cast<std::uint8_t>(w.empty() ? 0 : w[0] & 0xff));
+        break;
+    case 114: Send(0); break;
+    case 110:
+        Log("boot");
+        m_bootStage = 0;
+        break;
+    default: break;
+    }
+}
+
+void SimInstrument::ReplyPotentialSum(const std::vector<std::uint16_t>& words)
+{
+    // The potential input reads the applied potential.
+    const std::uint64_t samples = words.empty() ? 1 : words[0];
+    SendLittleEndian(samples * FrontEnd::AdcCode(FrontEnd::DacVolts(m_e1Code)), 4);
+}
+
+void SimInstrument::ReplyInformation()
+{
+    for (const char c : m_options.info) {
+        Send(static_cast<std::uint8_t>(c));
+    }
+    // The model number, high byte first: the program swaps the two bytes it reads.
+    Send(static_cast<std::uint8_t>(m_options.model >> 8));
+    Send(static_cast<std::uint8_t>(m_options.model & 0xff));
+    for (int i = 0; i < 8; ++i) {
+        Send(0);
+    }
+}
+
+void SimInstrument::StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now)
+{
+    if (!scan) {
+        Log("run refused " + std::to_string(code));
+        return;
+    }
+    Log("run " + std::to_string(code));
+    m_scan = std::move(scan);
+    m_scanStart = now;
+    m_pausedTotal = 0.0;
+    m_pausedSince = -1.0;
+}
+
+void SimInstrument::EndScan()
+{
+    if (m_scan) {
+        Log("run end " + std::to_string(m_scan->PointsSent()));
+        m_scan.reset();
+    }
+}
+
+double SimInstrument::ScanSeconds(double now) const
+{
+    const double paused = m_pausedTotal + (m_pausedSince >= 0.0 ? now - m_pausedSince : 0.0);
+    return (now - m_scanStart - paused) * m_options.timeScale;
+}
+
+void SimInstrument::Advance(double now)
+{
+    if (m_bootStage >= 0 && now - m_lastByteTime > kBootIdleSeconds) {
+        m_bootStage = -1;
+    }
+    if (!m_scan || m_dead || m_pausedSince >= 0.0) {
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    m_scan->Produce(ScanSeconds(now), bytes);
+    if (m_options.cutAfterPoints && m_scan->PointsSent() > *m_options.cutAfterPoints) {
+        Log("cut");
+        m_dead = true;
+        m_output.clear();
+        return;
+    }
+    for (const std::uint8_t byte : bytes) {
+        Send(byte);
+    }
+    if (m_scan->Finished()) {
+        EndScan();
+    }
+}
+
+void SimInstrument::ReceiveBootByte(std::uint8_t byte, double /*now*/)
+{
+    // The boot loader echoes each probe, then reports ready and takes the file as it comes.
+    const std::size_t stage = static_cast<std::size_t>(m_bootStage);
+    if (stage < ModelCatalog::kBootProbeBytes.size()) {
+        if (byte == ModelCatalog::kBootProbeBytes[stage]) {
+            Send(byte);
+            ++m_bootStage;
+            if (static_cast<std::size_t>(m_bootStage) == ModelCatalog::kBootProbeBytes.size()) {
+                Send(ModelCatalog::kBootReadyByte);
+            }
+        }
+    }
+}

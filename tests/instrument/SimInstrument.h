@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/instrument/CellModel.h"
+#include "tests/instrument/FrameParser.h"
+#include "tests/instrument/Scan.h"
+#include "tests/instrument/SimOptions.h"
+
+// The instrument behind the pseudo-terminal: answers handshakes with the catalogue's bytes,
+// carries out command frames on a simulated cell and streams the points of a run. Time is given
+// by the caller in seconds since start, so the object itself never sleeps.
+//
+// Log lines (--log): "sync", "model XX ack" / "model XX refused", "frame XX XX ..." (the frame's
+// bytes from the command word on), "control XX", "run N" (a run started with command N),
+// "run end N" (points sent), "cut", "boot".
+class SimInstrument {
+public:
+    SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
+
+    void Receive(std::span<const std::uint8_t> bytes, double now);
+    // Moves a running scan on to `now`.
+    void Advance(double now);
+    // The bytes to send now; empty while paused.
+    std::vector<std::uint8_t> TakeOutput();
+    bool Scanning() const { return m_scan != nullptr; }
+
+private:
+    void ReceiveByte(std::uint8_t byte, double now);
+    void ReceiveBootByte(std::uint8_t byte, double now);
+    void OnSync();
+    void OnModelCode(std::uint8_t code);
+    void OnControl(std::uint8_t byte, double now);
+    void OnFrame(const FrameParser::Frame& frame, double now);
+    void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
+    void EndScan();
+    void ReplyInformation();
+    void ReplyPotentialSum(const std::vector<std::uint16_t>& words);
+    void Send(std::uint8_t byte);
+    void SendLittleEndian(std::uint64_t value, int bytes);
+    void Log(const std::string& line);
+    double ScanSeconds(double now) const;
+
+    SimOptions m_options;
+    std::unique_ptr<CellModel> m_cell;
+    FrameParser m_parser;
+    std::ofstream m_log;
+    std::vector<std::uint8_t> m_output;
+    double m_lastByteTime = 0.0;
+    std::uint32_t m_garbageSeed = 12345;
+    bool m_dead = false;
+
+    // Front-end state.
+    std::uint16_t m_e1Code = 32768;
+
+    // Run state.
+    std::unique_ptr<Scan> m_scan;
+    double m_scanStart = 0.0;
+    double m_pausedSince = -1.0;  // < 0: not paused
+    double m_pausedTotal = 0.0;
+
+    // Boot loader: probes answered so far; -1 outside program mode.
+    int m_bootStage = -1;
+};

@@ -1,0 +1,82 @@
+#include "tests/instrument/SimOptions.h"
+
+#include <functional>
+#include <map>
+
+#include "link/ModelCatalog.h"
+#include "platform/Parse.h"
+
+namespace {
+
+using Setter = std::function<bool(SimOptions&, const std::string&)>;
+
+bool ParseNumber(const std::string& text, double& value)
+{
+    const std::optional<double> parsed = plat::ParseReal(text);
+    if (!parsed) {
+        return false;
+    }
+    value = *parsed;
+    return true;
+}
+
+template <typename Integer>
+bool ParseWhole(const std::string& text, Integer& value)
+{
+    double number = 0.0;
+    if (!ParseNumber(text, number) || number < 0.0 || number > 2e9) {
+        return false;
+    }
+    value = static_cast<Integer>(number);
+    return true;
+}
+
+const std::map<std::string, Setter> kValueOptions = {
+    {"--model", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.model); }},
+    {"--cell", [](SimOptions& o, const std::string& v) { o.cell.kind = v; return MakeCellModel(o.cell) != nullptr; }},
+    {"--resistance", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.resistanceOhms); }},
+    {"--e0", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.formalPotential); }},
+    {"--concentration", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.concentration); }},
+    {"--diffusion", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.diffusion) && o.cell.diffusion > 0; }},
+    {"--area", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.area); }},
+    {"--time-scale", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.timeScale) && o.timeScale > 0; }},
+    {"--log", [](SimOptions& o, const std::string& v) { o.logPath = v; return !v.empty(); }},
+    {"--version", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.versionByte) && o.versionByte < 256; }},
+    {"--info", [](SimOptions& o, const std::string& v) { o.info = v; o.info.resize(16, ' '); return true; }},
+    {"--garbage", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.garbageBytes); }},
+    {"--cut-after", [](SimOptions& o, const std::string& v) {
+         std::int64_t points = 0;
+         if (!ParseWhole(v, points)) {
+             return false;
+         }
+         o.cutAfterPoints = points;
+         return true;
+     }},
+};
+
+const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
+    {"--silent", [](SimOptions& o) { o.silent = true; }},
+    {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
+};
+
+}  // namespace
+
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments, std::string& error)
+{
+    SimOptions options;
+    options.model = ModelCatalog::kModelWu;
+    for (const std::string& argument : arguments) {
+        if (const auto toggle = kSwitches.find(argument); toggle != kSwitches.end()) {
+            toggle->second(options);
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const auto setter = kValueOptions.find(argument.substr(0, equals));
+        if (equals == std::string::npos || setter == kValueOptions.end() ||
+            !setter->second(options, argument.substr(equals + 1))) {
+            error = "bad option: " + argument;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/instrument/CellModel.h"
+
+// Command line of the simulated instrument:
+//   --model=N          model number (default the model Wu); the handshake code follows from it
+//   --cell=KIND        resistor | cottrell | couple
+//   --resistance=OHMS  --e0=V  --concentration=MOL_PER_CM3  --diffusion=CM2_PER_S  --area=CM2
+//   --time-scale=X     run scans X times faster than real time (default 1)
+//   --log=PATH         append what the instrument received, one event per line
+//   --version=N        the byte answered to command 63 (default 7)
+//   --info=TEXT        the 16-character information text of command 62
+// Misbehaviour:
+//   --silent           never send anything
+//   --no-ack           echo the sync byte but never acknowledge
+//   --garbage=N        send N stray bytes before every echo
+//   --cut-after=N      fall silent for good after N data points of a run
+struct SimOptions {
+    std::int32_t model = 0;
+    CellParameters cell;
+    double timeScale = 1.0;
+    std::string logPath;
+    int versionByte = 7;
+    std::string info = "ZOV SIMULATOR   ";
+    bool silent = false;
+    bool noAck = false;
+    int garbageBytes = 0;
+    std::optional<std::int64_t> cutAfterPoints;
+};
+
+// Parsed options, or none with a message in `error`.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments, std::string& error);

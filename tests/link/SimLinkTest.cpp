@@ -1,0 +1,171 @@
+// The link against the simulated instrument on a pseudo-terminal: the real serial port code,
+// real bytes on a real line.
+#include <gtest/gtest.h>
+
+#include "link/CellCmd.h"
+#include "link/ComPort.h"
+#include "platform/VirtualClock.h"
+#include "tests/TestEnvironment.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/SimInstrument.h"
+
+namespace {
+
+constexpr int kPort = 3;
+
+class SimLink : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        linktest::IsolatePorts();
+        g_comPort = kPort;
+    }
+
+    // Opens COM3 with a fresh link object.
+    static CComPort OpenLink()
+    {
+        CComPort link;
+        EXPECT_EQ(link.Open(), 1);
+        return link;
+    }
+};
+
+TEST_F(SimLink, HandshakeWithTheInstrument)
+{
+    SimInstrumentProcess instrument(kPort);
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    EXPECT_EQ(link.Handshake(), 1);
+    EXPECT_EQ(g_linkOk, 1);
+    EXPECT_TRUE(instrument.WaitForLine("model 30 ack"));
+}
+
+TEST_F(SimLink, StirOnAtLevelOneSendsItsFrameAfterTheHandshake)
+{
+    SimInstrumentProcess instrument(kPort);
+    ASSERT_TRUE(instrument.Started());
+    OpenLink();
+    CCellCmd command;
+    command.m_stirLineLevel = 1;
+    command.StirOn();
+    EXPECT_EQ(command.m_linkOk, 1);
+    ASSERT_TRUE(instrument.WaitForLine("frame 21 00 01 00 01 00"));
+    const std::vector<std::string> log = instrument.LogLines();
+    EXPECT_EQ(log, (std::vector<std::string>{"sync", "model 30 ack", "frame 21 00 01 00 01 00"}));
+}
+
+TEST_F(SimLink, StrayBytesBeforeTheEchoAreDropped)
+{
+    SimInstrumentProcess instrument(kPort, {"--garbage=6"});
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    EXPECT_EQ(link.Handshake(), 1);
+}
+
+struct DeadCase {
+    const char* name;
+    std::vector<std::string> options;
+    const char* refusal;  // the log line of each refused attempt, or nullptr when it never echoes
+};
+
+// A silent instrument, one that never acknowledges and one of another model: eleven handshakes,
+// then no frame and the link flag down, within the time-outs of the virtual clock.
+TEST_F(SimLink, ADeadInstrumentGetsElevenHandshakesAndNoFrame)
+{
+    const DeadCase cases[] = {
+        {"silent", {"--silent"}, nullptr},
+        {"no acknowledge", {"--no-ack"}, "model 30 refused"},
+        {"other model", {"--model=300"}, "model 30 refused"},
+    };
+    for (const DeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimInstrumentProcess instrument(kPort, c.options);
+        ASSERT_TRUE(instrument.Started());
+        OpenLink();
+        const std::uint64_t before = TestClock().ElapsedNanoseconds();
+        CCellCmd command;
+        command.m_stirLineLevel = 1;
+        command.StirOn();
+        EXPECT_EQ(command.m_linkOk, 0);
+        EXPECT_EQ(g_linkOk, 0);
+        const std::uint64_t elapsedMs = (TestClock().ElapsedNanoseconds() - before) / 1000000;
+        EXPECT_GE(elapsedMs, 10u * 200u + 11u * 110u);
+        EXPECT_LE(elapsedMs, 10u * 200u + 11u * 220u + 2u * 55u + 100u);
+        ASSERT_TRUE(instrument.WaitForLog([](const std::vector<std::string>& lines) {
+            return SimInstrumentProcess::Count(lines, "sync") == 11;
+        }));
+        const std::vector<std::string> log = instrument.LogLines();
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(SimInstrumentProcess::Count(log, c.refusal), 11);
+        }
+        for (const std::string& line : log) {
+            EXPECT_NE(line.rfind("frame", 0), 0u) << line;
+        }
+    }
+}
+
+TEST_F(SimLink, TheVersionReplyComesBack)
+{
+    SimInstrumentProcess instrument(kPort, {"--version=7"});
+    ASSERT_TRUE(instrument.Started());
+    OpenLink();
+    CCellCmd command;
+    EXPECT_EQ(command.QueryVersion(), 9);
+}
+
+// Sends one frame after a handshake: the command word, then the count and words when given.
+void SendFrame(CComPort& link, int code, const std::vector<int>& words, bool counted = true)
+{
+    ASSERT_EQ(link.Handshake(), 1);
+    const auto word = [&link](int value) {
+        link.WriteByte(value & 0xff);
+        link.WriteByte((value >> 8) & 0xff);
+    };
+    word(code);
+    if (counted) {
+        word(static_cast<int>(words.size()));
+    }
+    for (const int value : words) {
+        word(value);
+    }
+}
+
+TEST_F(SimLink, InformationAndPotentialReplies)
+{
+    SimInstrumentProcess instrument(kPort, {"--info=ZOV100A TEST", "--model=123"});
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    link.m_modelNumber = 123;
+    SendFrame(link, 62, {});
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        text += static_cast<char>(link.ReadByteTimed(1000));
+    }
+    EXPECT_EQ(text, "ZOV100A TEST    ");
+    const int swapped = static_cast<int>(link.ReadTimedLE16(1000));
+    EXPECT_EQ(((swapped & 0xff) << 8) | (swapped >> 8), 123);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NE(link.ReadByteTimed(1000), 65535);
+    }
+
+    // The potential input reads what E1 was set to: 1 V as 20000 summed samples.
+    SendFrame(link, 3, {39321});
+    SendFrame(link, 7, {20000});
+    const double code = link.ReadTimedLE32(1000) / 20000.0;
+    EXPECT_NEAR((code - 32768.0) * 2.5 / 32768.0, 1.0, 1e-4);
+}
+
+TEST_F(SimLink, TheBootLoaderEchoesItsProbesAndReportsReady)
+{
+    SimInstrumentProcess instrument(kPort);
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    SendFrame(link, 110, {});
+    for (const std::uint8_t probe : ModelCatalog::kBootProbeBytes) {
+        link.WriteByte(probe);
+        EXPECT_EQ(link.ReadByteTimed(1000), probe);
+    }
+    EXPECT_EQ(link.ReadByteTimed(1000), ModelCatalog::kBootReadyByte);
+}
+
+}  // namespace

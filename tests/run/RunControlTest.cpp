@@ -1,0 +1,292 @@
+// Run control during a run: pause and resume, stop, abort levels, the trigger waits, the timed
+// stages and the open circuit measurement.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "app/SettingsGlobals.h"
+#include "platform/MessagePump.h"
+#include "platform/VirtualClock.h"
+#include "platform/headless/HeadlessUi.h"
+#include "run/RunGlobals.h"
+#include "run/RunWordBlock.h"
+#include "setup/CalibrationGlobals.h"
+#include "tests/TestEnvironment.h"
+#include "tests/run/RunTestSupport.h"
+
+namespace {
+
+// An instrument that answers every handshake and takes every frame without a reply.
+class AnsweringLine : public plat::FakeSerialDevice {
+public:
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        for (const std::uint8_t byte : bytes) {
+            if (byte == ModelCatalog::kSyncByte) {
+                QueueInput({ModelCatalog::kSyncByte});
+            } else if (byte == RunEngineTest::kModelCode && previous == ModelCatalog::kSyncByte) {
+                QueueInput({ModelCatalog::kAcknowledgeByte});
+            }
+            previous = byte;
+        }
+        return FakeSerialDevice::Write(bytes, timeoutMs);
+    }
+
+private:
+    std::uint8_t previous = 0;
+};
+
+// An answering instrument that replies to one frame with a 4-byte converter sum.
+class SummingLine : public AnsweringLine {
+public:
+    SummingLine(std::vector<std::uint8_t> frame, std::uint32_t sum) : m_frame(std::move(frame)), m_sum(sum) {}
+
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        const std::size_t taken = AnsweringLine::Write(bytes, timeoutMs);
+        const auto& all = Transcript();
+        if (all.size() >= m_frame.size() && std::equal(m_frame.begin(), m_frame.end(), all.end() - m_frame.size())) {
+            QueueInput({static_cast<std::uint8_t>(m_sum & 0xFF), static_cast<std::uint8_t>((m_sum >> 8) & 0xFF),
+                        static_cast<std::uint8_t>((m_sum >> 16) & 0xFF), static_cast<std::uint8_t>(m_sum >> 24)});
+        }
+        return taken;
+    }
+
+private:
+    std::vector<std::uint8_t> m_frame;
+    std::uint32_t m_sum;
+};
+
+class RunControlTest : public RunEngineTest {
+protected:
+    RunControlTest()
+    {
+        answering.Open(1, 19200);
+        g_hComPort = &answering;
+    }
+
+    void At(std::uint32_t afterMs, std::function<void()> action)
+    {
+        plat::Pump().SetTimer(this, ++timerId, afterMs, [this, id = timerId, action = std::move(action)] {
+            action();
+            plat::Pump().KillTimer(this, id);
+        });
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind == plat::RecordedKind::Text) {
+                texts.push_back(dc.Text(op));
+            }
+        }
+        return texts;
+    }
+
+    std::size_t Count(std::uint8_t byte) const
+    {
+        const auto& written = answering.Transcript();
+        return static_cast<std::size_t>(std::count(written.begin(), written.end(), byte));
+    }
+
+    AnsweringLine answering;
+    std::uint32_t timerId = 0;
+};
+
+TEST_F(RunControlTest, PauseAndResumeShiftTheScanStartByThePause)
+{
+    g_pauseRequest = 1;
+    engine->m_word.SetI(RunSlot::kScanStartTick, 1000);
+    At(5000, [] { g_pauseRequest = 0; });
+    EXPECT_EQ(engine->CheckStopPause(), 0);
+    EXPECT_EQ(answering.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kXoff, ModelCatalog::kXon}));
+    const std::int32_t shift = engine->m_word.I(RunSlot::kScanStartTick) - 1000;
+    EXPECT_GE(shift, 5000);
+    EXPECT_LE(shift, 5120);
+}
+
+TEST_F(RunControlTest, ReverseScanPressedWhilePausedIsDropped)
+{
+    g_pauseRequest = 1;
+    At(100, [] { g_reverseRequest = 1; });
+    At(300, [] { g_pauseRequest = 0; });
+    EXPECT_EQ(engine->CheckStopPause(), 0);
+    EXPECT_EQ(g_reverseRequest, 0);
+}
+
+TEST_F(RunControlTest, StopWhilePausedSendsOneEscape)
+{
+    g_pauseRequest = 1;
+    At(200, [] { g_stopRequest = 1; });
+    EXPECT_EQ(engine->CheckStopPause(), 1);
+    EXPECT_EQ(answering.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kXoff, ModelCatalog::kEscape}));
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunControlTest, StopAndPauseTogetherAreServedAsAStop)
+{
+    g_pauseRequest = 1;
+    g_stopRequest = 1;
+    EXPECT_EQ(engine->CheckStopPause(), 1);
+    EXPECT_EQ(answering.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kEscape, ModelCatalog::kEscape}));
+}
+
+TEST_F(RunControlTest, ChangeWindowAbortComparesWithThePointAWindowEarlier)
+{
+    engine->m_technique = 11;
+    engine->m_abortMode = 5;
+    engine->m_word.SetF(RunSlot::kAbortChange, 1e-9f);
+    for (std::size_t k = 0; k < 30; ++k) {
+        engine->m_xData[k] = 0.5f * static_cast<float>(k);
+        engine->m_yData[k] = 1e-6f;
+    }
+    // 10 s window at 0.5 s a point: 21 points.
+    engine->m_pointCount = 20;
+    EXPECT_EQ(engine->CheckAbortLevel(1e-6f), 0);
+    EXPECT_TRUE(answering.Transcript().empty());
+
+    engine->m_pointCount = 21;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    EXPECT_EQ(engine->CheckAbortLevel(1e-6f), 1);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].caption, "Information");
+    EXPECT_EQ(TestUi().Messages()[0].text, "signal change rate reached the minimum level. Abort experiment.");
+    EXPECT_EQ(Count(ModelCatalog::kEscape), 2u);
+}
+
+TEST_F(RunControlTest, AbortLevelsAndTheSilentAbortOfAMacro)
+{
+    engine->m_abortMode = 2;
+    engine->m_word.SetF(RunSlot::kAbortHigh, 1e-3f);
+    EXPECT_EQ(engine->CheckAbortLevel(-0.9e-3f), 0);
+    g_macroRunning = 1;
+    EXPECT_EQ(engine->CheckAbortLevel(-1e-3f), 1);
+    EXPECT_TRUE(TestUi().Messages().empty());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunControlTest, TriggerWaitAfterTheParameterBlockOnlyInTriggerMode1)
+{
+    engine->m_externalTrigger = 1;
+    g_triggerMode = 0;
+    engine->WaitForTrigger(dc);
+    EXPECT_TRUE(dc.Ops().empty());
+
+    g_triggerMode = 1;
+    At(300, [] { g_runNowRequest = 1; });
+    engine->WaitForTrigger(dc);
+    EXPECT_EQ(answering.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kXon}));
+    EXPECT_EQ(Texts().front(), "Waiting for trigger...");
+}
+
+TEST_F(RunControlTest, TriggerBeforeAZeroQuietTimeStillAsksForTheTrigger)
+{
+    engine->m_externalTrigger = 1;
+    engine->m_quietTime = 0.0f;
+    g_triggerMode = 0;
+    // The trigger byte 0 arrives 2 s after command 101.
+    At(2000, [this] { answering.QueueInput({0}); });
+    EXPECT_EQ(engine->QuietTime(dc), 0);
+    const std::vector<std::uint8_t> command101 = Words({101, 0});
+    const auto& written = answering.Transcript();
+    EXPECT_NE(std::search(written.begin(), written.end(), command101.begin(), command101.end()), written.end());
+    EXPECT_EQ(Texts().front(), "Waiting for trigger...");
+}
+
+TEST_F(RunControlTest, PreconditioningSkipsStepsWithoutTime)
+{
+    engine->m_precondOn = 1;
+    engine->m_precondT = {0.0f, 5.0f, 0.0f};
+    engine->m_precondE = {0.1f, -0.3f, 0.2f};
+    EXPECT_EQ(engine->Precondition(dc), 0);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Precond 2: -0.300V  0.0s           ");
+    const auto shows = [&texts](const char* step) {
+        return std::any_of(texts.begin(), texts.end(), [step](const std::string& t) { return t.starts_with(step); });
+    };
+    EXPECT_FALSE(shows("Precond 1"));
+    EXPECT_FALSE(shows("Precond 3"));
+    EXPECT_EQ(texts.back(), std::string(53, ' '));
+}
+
+TEST_F(RunControlTest, RunPressedEndsThePreconditioningStepEarly)
+{
+    engine->m_precondOn = 1;
+    engine->m_precondT = {100.0f, 0.0f, 0.0f};
+    const std::uint32_t start = TestClock().TickCount();
+    At(1000, [] { g_runNowRequest = 1; });
+    EXPECT_EQ(engine->Precondition(dc), 0);
+    EXPECT_LT(TestClock().TickCount() - start, 3000u);
+    EXPECT_EQ(g_runNowRequest, 0);
+}
+
+TEST_F(RunControlTest, StopDuringTheQuietTimeEndsTheStage)
+{
+    engine->m_quietTime = 60.0f;
+    At(1000, [] { g_stopRequest = 1; });
+    EXPECT_EQ(engine->QuietTime(dc), 1);
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunControlTest, QuietTimeAbortModeShowsTheCurrentForThatQuietTimeOnly)
+{
+    engine->m_quietTime = 0.5f;
+    engine->m_abortQuietMode = 1;
+    engine->m_word.SetF(RunSlot::kQuietAbort, 1.0f);
+    engine->m_word.SetF(RunSlot::kSensitivity1, 1e-6f);
+    g_hComPort = &line;  // a silent instrument: the first reading finds the link gone
+    EXPECT_EQ(engine->QuietTime(dc), 1);
+    EXPECT_TRUE(engine->LinkLost());
+    EXPECT_EQ(engine->m_quietCurrentDisplay, 0);
+}
+
+TEST_F(RunControlTest, OpenCircuitPotentialFromTheSumOfCommand9)
+{
+    g_adcOffset[0] = 0.001f;  // calibration already read
+    // 0.25 V: 20000 samples of 32768 + 3276.8 counts.
+    const std::uint32_t sum = 720896000u;
+    SummingLine summing(Words({9, 2, 1, 20000}), sum);
+    summing.Open(1, 19200);
+    g_hComPort = &summing;
+    EXPECT_FLOAT_EQ(engine->MeasureOpenCircuitPotential(), 0.25f);
+    EXPECT_EQ(engine->m_word.I(RunSlot::kLinkOk), 1);
+    g_hComPort = &answering;
+}
+
+TEST_F(RunControlTest, GraphicalQuietTimeGrowsTheCurrentAxisAlongOneTwoFive)
+{
+    // 3.2e-6 A at 2e-6 A/V: 1.6 V, a sum of 20000 x (32768 + 20971.52).
+    SummingLine summing(Words({7, 1, 20000}), 1074790400u);
+    summing.Open(1, 19200);
+    g_hComPort = &summing;
+    engine->m_quietTime = 10.0f;
+    engine->m_quietCurrentDisplay = 2;
+    engine->m_word.SetF(RunSlot::kHalfRange1, 1e-6f);
+    engine->m_word.SetF(RunSlot::kSensitivity1, 2e-6f);
+    engine->m_graph.CreateTools(dc);
+    At(50, [] { g_stopRequest = 1; });
+    EXPECT_EQ(engine->QuietTime(dc), 1);
+    engine->m_graph.ReleaseTools(dc);
+    g_hComPort = &answering;
+    // 1e-6 A grew to 2e-6 A and then to 5e-6 A; the run's own half-range is left alone.
+    EXPECT_FLOAT_EQ(engine->m_graph.m_yMax, 5e-6f);
+    EXPECT_FLOAT_EQ(engine->m_graph.m_yMin, -5e-6f);
+    EXPECT_EQ(engine->m_word.F(RunSlot::kHalfRange1), 1e-6f);
+}
+
+TEST_F(RunControlTest, OpenCircuitPotentialOfASilentInstrumentIsZeroWithTheLinkDown)
+{
+    g_adcOffset[0] = 0.001f;
+    g_hComPort = &line;
+    EXPECT_EQ(engine->MeasureOpenCircuitPotential(), 0.0f);
+    EXPECT_EQ(engine->m_word.I(RunSlot::kLinkOk), 0);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The run engine's link layer: command frames, handshake retries, resynchronisation after a stop,
+// the stop-aware readers and the countdown.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "platform/MessagePump.h"
+#include "platform/VirtualClock.h"
+#include "run/RunGlobals.h"
+#include "run/RunWordBlock.h"
+#include "tests/TestEnvironment.h"
+#include "tests/run/RunTestSupport.h"
+
+namespace {
+
+// A line that also notes when each byte was written.
+class TimedLine : public plat::FakeSerialDevice {
+public:
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        for (const std::uint8_t byte : bytes) {
+            written.emplace_back(TestClock().TickCount(), byte);
+        }
+        return FakeSerialDevice::Write(bytes, timeoutMs);
+    }
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> written;
+};
+
+class RunLinkTest : public RunEngineTest {
+protected:
+    RunLinkTest()
+    {
+        timed.Open(1, 19200);
+        g_hComPort = &timed;
+    }
+
+    // Sets the stop request once `afterMs` of the clock have passed, as the Stop command would.
+    void PressStopAfter(std::uint32_t afterMs)
+    {
+        plat::Pump().SetTimer(this, 1, afterMs, [this] {
+            g_stopRequest = 1;
+            plat::Pump().KillTimer(this, 1);
+        });
+    }
+
+    TimedLine timed;
+};
+
+TEST_F(RunLinkTest, FrameLengthsOfTheBlockCommands)
+{
+    struct Case {
+        std::uint32_t code;
+        std::size_t words;
+    };
+    for (const Case& c : {Case{13, 30}, Case{26, 30}, Case{19, 34}, Case{81, 145}, Case{69, 54}, Case{72, 35},
+                          Case{23, 3}, Case{6, 2}, Case{1, 0}, Case{103, 5}}) {
+        bool hasCount = false;
+        const std::vector<std::int32_t> words = engine->FrameWords(c.code, hasCount);
+        EXPECT_TRUE(hasCount) << c.code;
+        EXPECT_EQ(words.size(), c.words) << c.code;
+    }
+    bool hasCount = true;
+    EXPECT_TRUE(engine->FrameWords(140, hasCount).empty());
+    EXPECT_FALSE(hasCount);
+}
+
+TEST_F(RunLinkTest, BaseAndPulseBlocksTruncateTheSegmentsDifferently)
+{
+    engine->m_segments = 2.9999f;
+    engine->m_initPolarity = 1.0f;
+    bool hasCount = false;
+    const std::vector<std::int32_t> base = engine->FrameWords(13, hasCount);
+    EXPECT_EQ(base.at(19), 3);
+    EXPECT_EQ(base.at(20), 1);
+    EXPECT_EQ(base.back(), 0);
+    const std::vector<std::int32_t> pulse = engine->FrameWords(19, hasCount);
+    EXPECT_EQ(pulse.at(23), 2);
+    // Step-table frames carry the word 30 before their base block.
+    const std::vector<std::int32_t> steps = engine->FrameWords(81, hasCount);
+    EXPECT_EQ(steps.at(114), 30);
+    EXPECT_EQ(steps.at(115 + 19), 3);
+}
+
+TEST_F(RunLinkTest, ThirtyTwoBitSlotsTravelAsLowAndHighWords)
+{
+    engine->m_word.SetI(RunSlot::kTimerDivider, 70000);
+    engine->m_word.SetI(RunSlot::kE1Code, 39321);
+    bool hasCount = false;
+    const std::vector<std::int32_t> words = engine->FrameWords(103, hasCount);
+    EXPECT_EQ(words, (std::vector<std::int32_t>{39321, 0, 0, 4464, 1}));
+}
+
+TEST_F(RunLinkTest, SilentInstrumentGetsElevenHandshakesThenNothingMore)
+{
+    engine->SendCommand(3);
+    std::vector<std::uint8_t> expected(11, ModelCatalog::kSyncByte);
+    EXPECT_EQ(timed.Transcript(), expected);
+    EXPECT_EQ(engine->m_word.I(RunSlot::kLinkOk), 0);
+    EXPECT_TRUE(engine->LinkLost());
+
+    // The rest of the run no longer waits on a dead line.
+    timed.ClearTranscript();
+    engine->CellOff();
+    engine->SetModeWord(0);
+    EXPECT_TRUE(timed.Transcript().empty());
+}
+
+TEST_F(RunLinkTest, StopWhileAReaderWaitsSendsTwoEscapesAHundredMillisecondsApart)
+{
+    PressStopAfter(50);
+    EXPECT_EQ(engine->ReadWaitLE24(dc), 0.0f);
+    ASSERT_EQ(timed.written.size(), 2u);
+    EXPECT_EQ(timed.written[0].second, ModelCatalog::kEscape);
+    EXPECT_EQ(timed.written[1].second, ModelCatalog::kEscape);
+    EXPECT_GE(timed.written[1].first - timed.written[0].first, 100u);
+    EXPECT_LE(timed.written[1].first - timed.written[0].first, 102u);
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+    EXPECT_FALSE(engine->LinkLost());
+}
+
+TEST_F(RunLinkTest, AfterAStopASilentInstrumentGetsTheResynchronisationThenTheLinkIsLost)
+{
+    PressStopAfter(10);
+    engine->ReadWaitByte(dc);
+    timed.written.clear();
+    timed.ClearTranscript();
+    const std::uint32_t start = TestClock().TickCount();
+
+    engine->SendCommand(32);
+
+    // 100 attempts: the sync byte, no echo, four ESC bytes; no handshake, no frame.
+    std::vector<std::uint8_t> expected;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        expected.push_back(ModelCatalog::kSyncByte);
+        expected.insert(expected.end(), 4, ModelCatalog::kEscape);
+    }
+    EXPECT_EQ(timed.Transcript(), expected);
+    const std::uint32_t took = TestClock().TickCount() - start;
+    EXPECT_GE(took, 27500u);
+    EXPECT_LE(took, 28000u);
+    EXPECT_TRUE(engine->LinkLost());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kLinkOk), 0);
+
+    // The end of the run sends nothing more, and the run reports the dead link.
+    timed.ClearTranscript();
+    engine->StirOn();
+    engine->SetPotentials(0.0f, 0.0f);
+    EXPECT_TRUE(timed.Transcript().empty());
+}
+
+TEST_F(RunLinkTest, ResynchronisedCommandIsFramedWithoutAHandshake)
+{
+    engine->m_word.SetI(RunSlot::kResyncNeeded, 1);
+    engine->m_word.SetI(RunSlot::kLinkOk, 1);
+    timed.ExpectExchange({ModelCatalog::kSyncByte}, {ModelCatalog::kSyncByte});
+    timed.ExpectExchange({kModelCode}, {ModelCatalog::kAcknowledgeByte});
+    timed.ExpectExchange(Words({31, 0}), {});
+    engine->SendCommand(31);
+    EXPECT_TRUE(timed.ScriptFinished());
+    EXPECT_TRUE(timed.ScriptErrors().empty());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunLinkTest, ReadingsAreLittleEndian)
+{
+    timed.QueueInput({0x01, 0x02, 0x03, 0xFF, 0x10, 0x00, 0x00, 0x01});
+    EXPECT_EQ(engine->ReadWaitLE24(dc), 197121.0f);
+    EXPECT_EQ(engine->ReadWaitByte(dc), 0xFF);
+    // 0x01000010 has more bits than a float keeps.
+    EXPECT_EQ(engine->ReadWaitLE32(dc), 16777232.0f);
+}
+
+TEST_F(RunLinkTest, AReadingThatBreaksOffEndsInTheLinkFailurePath)
+{
+    timed.QueueInput({0x01});
+    EXPECT_EQ(engine->ReadWaitLE32(dc), 0.0f);
+    EXPECT_TRUE(engine->LinkLost());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunLinkTest, AnInstrumentSilentPastTheEndOfTheRunIsTakenAsLost)
+{
+    engine->m_word.SetF(RunSlot::kExpectedDuration, 5.0f);
+    const std::uint32_t start = TestClock().TickCount();
+    EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
+    const std::uint32_t waited = TestClock().TickCount() - start;
+    EXPECT_GE(waited, 15000u);
+    EXPECT_LE(waited, 15500u);
+    EXPECT_TRUE(engine->LinkLost());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+TEST_F(RunLinkTest, CountdownChangesAtMostOncePerTenthOfASecond)
+{
+    engine->m_technique = 0;
+    engine->m_word.SetF(RunSlot::kExpectedDuration, 10.0f);
+    engine->m_word.SetI(RunSlot::kScanStartTick, 0);
+    TestClock().Advance(2000);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_EQ(engine->m_statusText, "8.0s remaining     ");
+    ASSERT_EQ(dc.Ops().size(), 1u);
+    EXPECT_EQ(dc.LogicalPoints(dc.Ops()[0])[0], (plat::Point{7500, 10000}));
+
+    TestClock().Advance(50);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_EQ(dc.Ops().size(), 1u);
+    TestClock().Advance(50);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_EQ(dc.Ops().size(), 2u);
+    EXPECT_EQ(engine->m_statusText, "7.9s remaining     ");
+}
+
+TEST_F(RunLinkTest, NoCountdownForChronopotentiometryWithoutCurrentSwitching)
+{
+    engine->m_technique = 15;
+    engine->m_currentSwitchMode = 0;
+    TestClock().Advance(2000);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_TRUE(dc.Ops().empty());
+}
+
+TEST_F(RunLinkTest, OffsetIndexIsLimitedToTheSevenSteps)
+{
+    EXPECT_EQ(CRunEngine::OffsetIndex(3, 2), 6);
+    EXPECT_EQ(CRunEngine::OffsetIndex(1, 2), 4);
+    EXPECT_EQ(CRunEngine::OffsetIndex(0, 5), 0);
+    EXPECT_EQ(CRunEngine::OffsetIndex(0, 4), 1);
+}
+
+TEST_F(RunLinkTest, LinearRegressionOfAnExactLine)
+{
+    for (std::size_t k = 0; k < 5; ++k) {
+        engine->m_xData[k] = static_cast<float>(k);
+        engine->m_yData[k] = 2.0f * static_cast<float>(k) + 1.0f;
+    }
+    engine->LinearRegression(0, 5);
+    EXPECT_FLOAT_EQ(engine->m_word.F(RunSlot::kSlope), 2.0f);
+    EXPECT_FLOAT_EQ(engine->m_word.F(RunSlot::kIntercept), 1.0f);
+    EXPECT_FLOAT_EQ(engine->m_word.F(RunSlot::kCorrelation), 1.0f);
+    engine->LinearRegression(0, 2);
+    EXPECT_EQ(engine->m_word.F(RunSlot::kSlope), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#pragma once
+
+// Starts the simulated instrument (tests/instrument/) for a test and points COM<n> at its
+// pseudo-terminal through the port map's environment override. Header-only: every test program
+// that talks to the instrument includes it.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/PortMap.h"
+
+extern char** environ;
+
+class SimInstrumentProcess {
+public:
+    static constexpr std::chrono::milliseconds kStartLimit{5000};
+
+    // Starts the instrument with these options (see tests/instrument/SimOptions.h) and points
+    // COM<port> at it. A log of what it received is always kept (LogLines).
+    explicit SimInstrumentProcess(int port, std::vector<std::string> options = {}) : m_port(port)
+    {
+        m_logPath = std::filesystem::temp_directory_path() /
+                    ("izlab-sim-" + std::to_string(::getpid()) + "-" + std::to_string(++s_instances) + ".log");
+        std::filesystem::remove(m_logPath);
+        options.push_back("--log=" + m_logPath.string());
+        Spawn(options);
+        ReadDevicePath();
+        if (!m_devicePath.empty()) {
+            ::setenv(plat::PortMap::EnvironmentVariable(m_port).c_str(), m_devicePath.c_str(), 1);
+        }
+    }
+
+    ~SimInstrumentProcess()
+    {
+        ::unsetenv(plat::PortMap::EnvironmentVariable(m_port).c_str());
+        if (m_toChild >= 0) {
+            ::close(m_toChild);  // the instrument ends when its standard input closes
+        }
+        if (m_fromChild >= 0) {
+            ::close(m_fromChild);
+        }
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        std::error_code ignored;
+        std::filesystem::remove(m_logPath, ignored);
+    }
+
+    SimInstrumentProcess(const SimInstrumentProcess&) = delete;
+    SimInstrumentProcess& operator=(const SimInstrumentProcess&) = delete;
+
+    bool Started() const { return !m_devicePath.empty(); }
+    const std::string& DevicePath() const { return m_devicePath; }
+    int Port() const { return m_port; }
+
+    std::vector<std::string> LogLines() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream log(m_logPath);
+        for (std::string line; std::getline(log, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Waits, in real time and at most `limit`, until the log satisfies `done`; the instrument runs
+    // in its own process, so what the program wrote reaches the log a little later.
+    bool WaitForLog(const std::function<bool(const std::vector<std::string>&)>& done,
+                    std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            if (done(LogLines())) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    // Waits until the log holds this exact line.
+    bool WaitForLine(const std::string& line, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const
+    {
+        return WaitForLog([&line](const std::vector<std::string>& lines) { return Count(lines, line) > 0; }, limit);
+    }
+
+    static long Count(const std::vector<std::string>& lines, const std::string& line)
+    {
+        long count = 0;
+        for (const std::string& candidate : lines) {
+            count += candidate == line ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    void Spawn(const std::vector<std::string>& options)
+    {
+        int input[2] = {-1, -1};
+        int output[2] = {-1, -1};
+        if (::pipe(input) != 0 || ::pipe(output) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        std::vector<std::string> arguments{IZLAB_SIMINSTRUMENT};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, IZLAB_SIMINSTRUMENT, &actions, nullptr, argv.data(), environ) != 0) {
+            m_pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        m_toChild = input[1];
+        m_fromChild = output[0];
+    }
+
+    void ReadDevicePath()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+        std::string line;
+        while (m_pid > 0 && std::chrono::steady_clock::now() < deadline) {
+            pollfd fd{m_fromChild, POLLIN, 0};
+            if (::poll(&fd, 1, 50) <= 0) {
+                continue;
+            }
+            char c = 0;
+            if (::read(m_fromChild, &c, 1) != 1) {
+                return;
+            }
+            if (c == '\n') {
+                m_devicePath = line;
+                return;
+            }
+            line += c;
+        }
+    }
+
+    static inline int s_instances = 0;  // names each log file apart
+
+    int m_port;
+    pid_t m_pid = -1;
+    int m_toChild = -1;
+    int m_fromChild = -1;
+    std::string m_devicePath;
+    std::filesystem::path m_logPath;
+};

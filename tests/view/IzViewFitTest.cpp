@@ -1,0 +1,130 @@
+#include "plot/PlotGlobals.h"
+#include "tests/view/IzViewTestKit.h"
+
+namespace {
+
+class FitLines : public ViewTest {
+protected:
+    FitLines()
+    {
+        doc->m_params.technique = 4;  // axes left to right, bottom to top
+        doc->m_dataParams.technique = 4;
+        view->m_xMin = 0.0f;
+        view->m_xMax = 1.0f;
+        view->m_yMin = 0.0f;
+        view->m_yMax = 1.0f;
+    }
+};
+
+TEST_F(FitLines, LineInsideTheRangesRunsFromEdgeToEdge)
+{
+    view->m_fitSlope = 0.5f;
+    view->m_fitIntercept = 0.25f;
+    view->m_pickCount = 1;
+    view->ClipFitLine(0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(view->m_points[3], (plat::Point{2000, 3875}));
+    EXPECT_EQ(view->m_points[4], (plat::Point{9500, 7625}));
+    EXPECT_EQ(view->m_pickCount, 2);
+}
+
+TEST_F(FitLines, LineLeavingTheRangeIsCutAtTheTop)
+{
+    view->m_fitSlope = 2.0f;
+    view->m_fitIntercept = 0.0f;
+    view->m_pickCount = 1;
+    view->ClipFitLine(1.0f, 0.0f, 0.5f);
+    EXPECT_EQ(view->m_points[3], (plat::Point{2000, 2000}));
+    EXPECT_EQ(view->m_points[4], (plat::Point{5750, 9500}));
+}
+
+TEST_F(FitLines, FlatLineOutsideTheRangeLiesOnTheEdge)
+{
+    view->m_fitSlope = 0.0f;
+    view->m_fitIntercept = 5.0f;
+    view->m_pickCount = 2;
+    view->ClipFitLine(0.0f, 0.5f, 1.0f);
+    EXPECT_EQ(view->m_points[5].y, 9500);
+    EXPECT_EQ(view->m_points[6].y, 9500);
+}
+
+TEST_F(FitLines, BaselinePointsOutsideTheBoxAreUnset)
+{
+    view->StoreBaselinePoint(0.5f, 0.5f, 0);
+    view->StoreBaselinePoint(1.0f, 1.0f, 1);
+    EXPECT_EQ(view->m_points[5], (plat::Point{5750, 5750}));
+    EXPECT_EQ(view->m_points[6], (plat::Point{9500, 9500}));
+    view->StoreBaselinePoint(1.1f, 0.5f, 1);
+    EXPECT_EQ(view->m_points[6], (plat::Point{0, 0}));
+    EXPECT_EQ(view->m_pickCount, 0);
+}
+
+class AnalysisResults : public ViewTest {
+protected:
+    AnalysisResults()
+    {
+        SetPresentData(4, {1.0f, 2.0f, 3.0f, 4.0f}, {3.0f, 5.0f, 7.0f, 9.0f});
+        doc->m_analysisPlot = 1;
+        doc->m_xyPlot = 1;
+    }
+
+    std::vector<std::string> ResultTexts()
+    {
+        const plat::RecordingDrawContext& dc = Paint();
+        std::vector<std::string> texts;
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind == plat::RecordedKind::Text && dc.LogicalPoints(op)[0].x == 8000 && dc.LogicalPoints(op)[0].y > 1900) {
+                texts.push_back(dc.Text(op));
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(AnalysisResults, CalibrationWithoutConcentrationShowsTheLineOnly)
+{
+    doc->m_calibPlot = 1;
+    EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"Slp = 2", "Int = 1", "Cor = 1.00000"}));
+    g_sampleConcentration = 0.25f;
+    EXPECT_EQ(ResultTexts().back(), "Conc. = 0.25");
+}
+
+TEST_F(AnalysisResults, StandardAdditionAlwaysShowsItsConcentrationAndNoIntercept)
+{
+    doc->m_stdAddPlot = 1;
+    g_stdAddSlope = 3.0f;
+    g_stdAddIntercept = 1.0f;
+    g_stdAddCorrelation = 0.99f;
+    EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"Slp = 3", "Cor = 0.99000", "Conc. = 0"}));
+}
+
+TEST_F(AnalysisResults, SpecialPlotGivesResistanceAndZeroCrossing)
+{
+    doc->m_analysisPlot = 0;
+    doc->m_xyPlot = 0;
+    doc->m_specialPlot = 1;
+    for (std::size_t i = 0; i < 4; ++i) {
+        doc->m_yDisp[i] = -3.0f + 2.0f * static_cast<float>(i);  // crosses zero between 2 and 3
+    }
+    const std::vector<std::string> texts = ResultTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{"E (V, i=0) = 2.000 ", "Polar. R = 0.5 ohm", "Cor = 1.00000"}));
+
+    for (std::size_t i = 0; i < 4; ++i) {
+        doc->m_yDisp[i] = 1.0f;  // flat and never crossing
+    }
+    EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"Polar. R = 1e+20 ohm", "Cor = 0.00000"}));
+}
+
+TEST_F(AnalysisResults, FittedLineIsDrawnInverting)
+{
+    doc->m_calibPlot = 1;
+    const plat::RecordingDrawContext& dc = Paint();
+    bool inverted = false;
+    for (const plat::RecordedOp& op : dc.Ops()) {
+        if (op.kind == plat::RecordedKind::Lines && dc.StateOf(op).rasterOp == plat::RasterOp::Not) {
+            inverted = true;
+        }
+    }
+    EXPECT_TRUE(inverted);
+}
+
+}  // namespace

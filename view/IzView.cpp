@@ -1,0 +1,259 @@
+#include "view/IzView.h"
+
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "platform/Format.h"
+#include "platform/Saturate.h"
+#include "platform/UiServices.h"
+#include "view/AxisDirection.h"
+#include "view/DrawGraph.h"
+#include "view/ViewFont.h"
+#include "view/ViewGlobals.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+constexpr int kImpedance = 14;
+
+// The fit counter and error of the document's fit state: a fit result exists.
+bool HasFitResult(const CIzDoc& doc)
+{
+    return doc.m_fitState.counter != 0 && doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
+}
+
+// "%.3f" of a potential with its trailing zeros and a dangling point cut.
+std::string TrimmedPotential(float value)
+{
+    std::string text = plat::Format("%.3f", static_cast<double>(value));
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') {
+            text.pop_back();
+        }
+        if (!text.empty() && text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+// The exponent of a formatted number without '+' and leading zeros (1.5e+003 becomes 1.5e3).
+std::string CompactedExponent(std::string text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) {
+        return text;
+    }
+    std::string mantissa = text.substr(0, e + 1);
+    std::string exponent = text.substr(e + 1);
+    std::string sign;
+    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+        if (exponent[0] == '-') {
+            sign = "-";
+        }
+        exponent.erase(0, 1);
+    }
+    while (!exponent.empty() && exponent[0] == '0') {
+        exponent.erase(0, 1);
+    }
+    if (exponent.empty()) {
+        mantissa.pop_back();  // a dangling 'e'
+        return mantissa;
+    }
+    return mantissa + sign + exponent;
+}
+
+}  // namespace
+
+CIzView::CIzView(CIzDoc& doc) : m_doc(doc)
+{
+    ++g_viewCount;
+}
+
+CIzView::~CIzView()
+{
+    --g_viewCount;
+}
+
+void CIzView::OnSize(int width, int height)
+{
+    m_clientWidth = width;
+    m_clientHeight = height;
+}
+
+std::int32_t CIzView::IsXReversed() const
+{
+    return ::IsXReversed(m_doc);
+}
+
+std::int32_t CIzView::IsYReversed() const
+{
+    return ::IsYReversed(m_doc);
+}
+
+void CIzView::UpdateAllViews()
+{
+    if (g_viewHooks.updateAllViews) {
+        g_viewHooks.updateAllViews(m_doc);
+    }
+}
+
+void CIzView::OnDraw(plat::DrawContext& dc)
+{
+    if (g_barRefreshPending && g_viewHooks.refreshBars) {
+        g_viewHooks.refreshBars();
+    }
+    CIzDoc& doc = m_doc;
+    if (doc.m_params.technique != g_paintTechnique || doc.m_circuitEditorOn != g_paintCircuitEditor) {
+        // The next paint, with the values now equal, does the work.
+        g_paintTechnique = doc.m_params.technique;
+        g_paintCircuitEditor = doc.m_circuitEditorOn;
+        UpdateAllViews();
+        if (doc.m_params.technique == kImpedance && doc.m_circuitEditorOn && g_viewHooks.onSimMechanism) {
+            g_viewHooks.onSimMechanism(doc);
+        }
+        return;
+    }
+    g_frameTechnique = doc.m_params.technique;
+    g_circuitEditorShown = doc.m_circuitEditorOn;
+    g_plotWidth = m_clientWidth;
+    g_plotHeight = m_clientHeight;
+    doc.m_printMultipleState = 1;
+
+    if (m_printing && !m_landscape) {
+        ViewMessage(1);
+        doc.m_printMultipleState = 0;
+        m_printing = 0;
+        return;
+    }
+    if (!HandOffs(dc)) {
+        return;
+    }
+    if (doc.m_dataParams.pointCount < 1 && doc.m_dataParams.dataSetsA < 1 && doc.m_dataParams.dataSetsB < 1 &&
+        !g_allChannelsShown) {
+        return;
+    }
+    if (!SetUpDevice(dc)) {
+        return;
+    }
+
+    CDrawGraph graph;
+    PaintState paint{graph, ViewFont(g_plotFonts[2], m_fontScale), ViewFont(g_plotFonts[4], m_fontScale)};
+    const plat::FontSpec fontBefore = dc.State().font;
+    dc.SetWindowExt({10000, 10000});
+    FillEngine(graph);
+    BoundDisplayRange(paint);
+    paint.interval = SymbolInterval(doc.m_legendOption[0]);
+    graph.AxisTitle();
+    graph.CreateTools(dc);
+    SetPageMapping(dc);
+    graph.DrawBackground(dc);
+
+    if (doc.m_displayMode == 0) {
+        DrawSinglePlot(dc, paint);
+    }
+
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    if (g_clipboardCopyPending) {
+        if (g_viewHooks.copyToClipboard) {
+            g_viewHooks.copyToClipboard(*this, dc);
+        }
+    } else {
+        DrawFitAnnotation(dc);
+        ResetFourierDisplay();
+    }
+    graph.ReleaseTools(dc);
+    dc.SelectFont(fontBefore);
+}
+
+// Steps of the paint that hand the context to a long operation. False ends the paint.
+bool CIzView::HandOffs(plat::DrawContext& dc)
+{
+    CIzDoc& doc = m_doc;
+    if (doc.m_params.technique == kImpedance && doc.m_circuitEditorOn) {
+        g_simMechanismPending = 0;
+        const plat::Rect window{0, 0, m_clientWidth, m_clientHeight};
+        if (g_viewHooks.drawCircuitEditor) {
+            g_viewHooks.drawCircuitEditor(doc, dc, window, m_printing);
+        }
+        if (g_viewHooks.takeCircuitResults) {
+            g_viewHooks.takeCircuitResults(doc);
+        }
+        return false;
+    }
+    doc.m_idleTitleState = 0;
+    if (g_simMechanismPending) {
+        g_simMechanismPending = 0;
+        if (g_viewHooks.editSimMechanism) {
+            g_viewHooks.editSimMechanism(doc, dc);
+        }
+        UpdateAllViews();
+    }
+    if (doc.m_running && !doc.m_simRunning) {
+        if (doc.m_runStarted == 0) {
+            doc.m_runStarted = 1;
+            if (g_viewHooks.runExperiment) {
+                g_viewHooks.runExperiment(doc, dc);
+            }
+        } else {
+            g_repaintDuringRun = 1;
+        }
+        if (!g_allChannelsShown) {
+            return false;
+        }
+    }
+    if (doc.m_simRunning) {
+        if (doc.m_simStarted == 0) {
+            doc.m_simStarted = 1;
+            if (g_viewHooks.runCvSimulation) {
+                g_viewHooks.runCvSimulation(doc, dc);
+            }
+        } else {
+            g_repaintDuringRun = 1;
+        }
+        return false;
+    }
+    if (doc.m_plotReady == 0) {
+        // The first paint after a run or simulation only schedules a clean redraw.
+        doc.m_plotReady = 1;
+        UpdateAllViews();
+        return false;
+    }
+    return true;
+}
+
+void CIzView::DrawFitAnnotation(plat::DrawContext& dc)
+{
+    const CIzDoc& doc = m_doc;
+    if (doc.m_params.technique != 0 || !HasFitResult(doc)) {
+        return;
+    }
+    const CCvFitEngine& fit = doc.m_cvFit;
+    dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
+    dc.SetTextColour({127, 127, 255});
+    const int y = fit.m_fitHeaderShown ? 9500 : 10000;
+    const int x0 = m_plotLeft - 300;
+    const float span = fit.m_fitPlotXMin - fit.m_fitPlotXMax;
+    const float scale = span != 0.0f ? 5800.0f / span : 0.0f;
+    for (const float value : {fit.m_fitWindowE1, fit.m_fitWindowE2}) {
+        const int x = x0 + plat::SaturateToInt((value - fit.m_fitPlotXMax) * scale);
+        dc.TextOut({x, y}, TrimmedPotential(value) + "V");
+    }
+    dc.SetTextAlign({plat::HorizontalAlign::Left, plat::VerticalAlign::Top});
+    dc.SetTextColour(ViewColour(doc.m_fitValueColor));
+    dc.SetBackgroundMode(plat::BackgroundMode::Opaque);
+    dc.TextOut({0, 1350}, CompactedExponent(plat::Format("FitError=%6.4g", doc.m_fitState.bestError)));
+    if (g_viewHooks.drawElapsedTime) {
+        g_viewHooks.drawElapsedTime(m_doc, dc, 0);
+    }
+}
+
+// A spectrum computed without "Override Present Data" is shown for one paint.
+void CIzView::ResetFourierDisplay()
+{
+    CIzDoc& doc = m_doc;
+    if (doc.m_params.procFourier && !doc.m_ftOverride && doc.m_ftDisplay) {
+        doc.m_params.procFourier = 0;
+    }
+    doc.m_ftDisplay = 0;
+}

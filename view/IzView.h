@@ -1,0 +1,223 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/SettingsGlobals.h"
+#include "platform/DrawContext.h"
+
+class CIzDoc;
+class CDrawGraph;
+class CDataEngine;
+
+// The document's view. Its paint is also where the long operations run: a run, a simulation, a
+// fit and the circuit editor are requested by document flags and started here on the paint's
+// context (see ViewHooks). Otherwise the paint draws the present data. The view keeps no plot data
+// between paints; the members below are what the mouse tools and the text panels share.
+//
+// The backend calls OnDraw from a posted event into a backing image (or a printer page) and
+// reports the client size through OnSize.
+class CIzView {
+public:
+    explicit CIzView(CIzDoc& doc);
+    ~CIzView();
+    CIzView(const CIzView&) = delete;
+    CIzView& operator=(const CIzView&) = delete;
+
+    // --- Paint sequence (IzView.cpp) ---------------------------------------------------------
+    void OnDraw(plat::DrawContext& dc);
+    void OnSize(int width, int height);
+    std::int32_t IsViewBusy() const { return 0; }
+    CIzDoc* GetDocument() const { return &m_doc; }
+
+    // --- Axis directions ---------------------------------------------------------------------
+    std::int32_t IsXReversed() const;
+    std::int32_t IsYReversed() const;
+
+    // --- Coordinate maps, hit tests and tool state (IzViewMaps.cpp) ---------------------------
+    float LogicalToDataX(int x) const;
+    float LogicalToDataY(int y) const;
+    int DataToLogicalX(float x) const;
+    int DataToLogicalY(float y) const;
+    std::int32_t HitTestAxes(int x, int y);
+    std::int32_t IsInPlotBox() const { return m_inPlotBox; }
+    // The paint's plot mapping applied to a point of the client area.
+    plat::Point DeviceToLogical(plat::Point device) const;
+    // A point in screen coordinates, given the view window's top-left corner on the screen.
+    plat::Point ScreenToLogical(plat::Point screen, plat::Point windowTopLeft) const;
+    std::int32_t IsBaselineOrPointMode() const;
+    std::int32_t IsSnapOrEditMode() const;
+    std::int32_t IsZoomOrPickMode() const;
+    std::int32_t IsRunning() const;
+    std::int32_t IsRunFinishing() const;
+    std::int32_t IsOverlayMode() const;
+    std::int32_t IsParallelMode() const;
+    std::int32_t HasNoData() const;
+    void ViewMessage(int code) const;
+    static std::string ViewMessageText(int code);
+    const std::string& FormatExponent(float value, int decimals);
+
+    // --- Parameter panel and number formats (IzViewPanel.cpp, IzViewParamLines.cpp) ----------
+    void DrawParameterPanel(plat::DrawContext& dc);
+    void DrawHeaderLines(plat::DrawContext& dc);
+    void DrawParameterLines(plat::DrawContext& dc);
+    void DrawPanelLine(plat::DrawContext& dc);
+    const std::string& FormatNumber(float value);
+    const std::string& FormatFixed(float value, int decimals);
+
+    // --- Results panel (IzViewResults.cpp) ----------------------------------------------------
+    void DrawResultsPanel(plat::DrawContext& dc);
+    void DrawResults(plat::DrawContext& dc);
+
+    // --- Fitted lines (IzViewFit.cpp) ----------------------------------------------------------
+    void StoreFitPoint(float x, float y, int end);
+    void StoreBaselinePoint(float x, float y, int end);
+    void ClipFitLine(float a, float b, float c);
+    void DrawAnalysisFitResults(plat::DrawContext& dc);
+
+    // --- Annotations and footer (IzViewText.cpp) ------------------------------------------------
+    void DrawAnnotations(plat::DrawContext& dc);
+    void DrawPrintFooter(plat::DrawContext& dc);
+
+    // --- Members shared by the paint, the panels and the mouse tools ---------------------------
+    std::int32_t m_printing = 0;
+    std::int32_t m_landscape = 1;
+    std::int32_t m_mouseCaptured = 0;
+    std::int32_t m_onXAxis = 0;
+    std::int32_t m_onYAxis = 0;
+    std::int32_t m_dragging = 0;
+    std::int32_t m_crossHairShown = 0;
+    std::int32_t m_pickLineShown = 0;
+    std::int32_t m_showBaseline = 0;
+    std::int32_t m_showHeader = 0;
+    std::int32_t m_showAxes = 1;
+    std::int32_t m_showParams = 0;
+    std::int32_t m_showResults = 0;
+    std::array<plat::Point, 7> m_points{};
+    std::int32_t m_pickCount = 0;
+    std::int32_t m_circleClicks = 0;
+    std::int32_t m_readoutLength = 0;
+    std::int32_t m_lineHeight = 8;
+    std::int32_t m_fontScale = 25;
+    std::int32_t m_gridColumns = 0;
+    std::int32_t m_gridRows = 0;
+    std::int32_t m_deviceWidth = 600;
+    std::int32_t m_deviceHeight = 400;
+    std::int32_t m_graphOrgX = 2000;
+    std::int32_t m_graphOrgY = 2000;
+    std::int32_t m_graphExtX = 7500;
+    std::int32_t m_graphExtY = 7500;
+    std::int32_t m_panelOrgX = 2000;
+    std::int32_t m_panelOrgY = 2000;
+    std::int32_t m_panelExtX = 7500;
+    std::int32_t m_panelExtY = 7500;
+    std::int32_t m_plotLeft = 2000;
+    std::int32_t m_plotRight = 9500;
+    std::int32_t m_plotBottom = 2000;
+    std::int32_t m_plotTop = 9500;
+    std::int32_t m_pressX = 0;
+    std::int32_t m_pressY = 0;
+    std::int32_t m_dragIndex = 0;
+    std::int32_t m_moveCount = 0;
+    float m_firstVertexE = 0.0f;
+    float m_secondVertexE = 0.0f;
+    float m_zoomXFrom = 0.0f;
+    float m_zoomXTo = 0.0f;
+    float m_zoomYFrom = 0.0f;
+    float m_zoomYTo = 0.0f;
+    float m_circleX = 0.0f;
+    float m_circleY = 0.0f;
+    float m_circleRadius = 0.0f;
+    float m_circleXLeft = 0.0f;
+    float m_circleXRight = 0.0f;
+    float m_circleYMax = 0.0f;
+    float m_panelLine = 0.0f;
+    float m_xMin = -0.1f;
+    float m_xMax = 0.1f;
+    float m_yMin = -1e-6f;
+    float m_yMax = 1e-6f;
+    float m_aspect = 1.0f;
+    float m_fitSlope = 0.0f;
+    float m_fitIntercept = 0.0f;
+    float m_fitCorrelation = 0.0f;
+    float m_peakPotential = 0.0f;
+    float m_halfPeakPotential = 0.0f;
+    float m_halfPeakWidth = 0.0f;
+    float m_peakCurrent = 0.0f;
+    float m_peakArea = 0.0f;
+    std::string m_lineText = " ";
+    std::string m_numberText;
+    std::int32_t m_inPlotBox = 0;
+    plat::Point m_insertTextPoint;
+    std::int32_t m_helpCommand = 0;
+
+    // Client area reported by the backend, in pixels.
+    std::int32_t m_clientWidth = 0;
+    std::int32_t m_clientHeight = 0;
+
+private:
+    // What one paint uses beyond the members: the engine, the paint's fonts, and the display range
+    // and block length of the present data bounded by the arrays.
+    struct PaintState {
+        CDrawGraph& graph;
+        plat::FontSpec headerFont;
+        plat::FontSpec resultsFont;
+        std::int32_t from = 0;
+        std::int32_t to = 0;
+        std::int32_t n = 0;
+        std::int32_t interval = 1;
+    };
+    struct WalkRange {
+        std::int32_t from = 0;
+        std::int32_t to = 0;
+    };
+
+    // Paint steps (IzView.cpp).
+    bool HandOffs(plat::DrawContext& dc);
+    void DrawFitAnnotation(plat::DrawContext& dc);
+    void ResetFourierDisplay();
+    void UpdateAllViews();
+
+    // Set-up and curve walk (IzViewSetup.cpp).
+    bool SetUpDevice(plat::DrawContext& dc);
+    void FillEngine(CDrawGraph& graph) const;
+    void BoundDisplayRange(PaintState& paint) const;
+    void PlaceGraphRectangle(plat::DrawContext& dc, CDrawGraph& graph);
+    void ApplyStyle(plat::DrawContext& dc, CDrawGraph& graph, int curve) const;
+    static std::int32_t SymbolInterval(std::int32_t index);
+    void WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, bool blockStyles);
+    void DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y);
+    bool Sticks() const;
+    void SetGraphMapping(plat::DrawContext& dc) const;
+    void SetPanelMapping(plat::DrawContext& dc) const;
+    void SetPageMapping(plat::DrawContext& dc) const;
+
+    // Single plot (IzViewSingle.cpp).
+    void DrawSinglePlot(plat::DrawContext& dc, PaintState& paint);
+    void SinglePlotRanges(plat::DrawContext& dc, PaintState& paint);
+    void StartCvFit(plat::DrawContext& dc, PaintState& paint);
+    void DrawSingleCurves(plat::DrawContext& dc, PaintState& paint, int& curve);
+    void DrawFittedCurve(plat::DrawContext& dc, PaintState& paint);
+    void DrawTafelLines(plat::DrawContext& dc);
+    void DrawHeaderLine(plat::DrawContext& dc);
+    void DrawSpectrumReadout(plat::DrawContext& dc);
+    void DrawLegend(plat::DrawContext& dc, PaintState& paint, int lastCurve);
+    bool ResultsBlocked() const;
+    // An inverting line between m_points[4] and [3] when both are set (a y of 0 is unset).
+    void DrawStoredFitLine(plat::DrawContext& dc);
+
+    // Results (IzViewResults.cpp).
+    bool ResultsAllowed() const;
+    void UsePanelText(plat::DrawContext& dc);
+    void StepAxesInPlace();
+    void WriteResultLine(plat::DrawContext& dc, const std::string& text, float advance);
+    bool LinesFit(float lines) const;
+    void MeasureSegments(plat::DrawContext& dc, CDataEngine& engine);
+    void FitSteps(plat::DrawContext& dc, CDataEngine& engine, int pass);
+    void WritePeaks(plat::DrawContext& dc, const CDataEngine& engine);
+    void DrawPeakBaselines(plat::DrawContext& dc, const CDataEngine& engine);
+    void CopyDisplayToEngine(CDataEngine& engine, std::int32_t from, std::int32_t to) const;
+
+    CIzDoc& m_doc;
+};

@@ -1,0 +1,361 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "platform/Format.h"
+#include "platform/Saturate.h"
+#include "platform/UiServices.h"
+#include "view/DrawGraph.h"
+#include "view/GraphGlobals.h"
+#include "view/IzView.h"
+#include "view/ViewFont.h"
+#include "view/ViewGlobals.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+bool HasFitResult(const CIzDoc& doc)
+{
+    return doc.m_fitState.counter != 0 && doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
+}
+
+bool BothBlocksShown(const CIzDoc& doc)
+{
+    const ExperimentParams& header = doc.m_dataParams;
+    return (header.technique == 0 || header.technique == 2) && header.plotData2 == 2 && !doc.m_params.procFourier;
+}
+
+// Legend texts by technique and plot kind; an empty entry keeps the previous text, a skipped one
+// draws its sample only.
+struct LegendTexts {
+    std::array<const char*, 4> texts{};
+    std::array<bool, 4> skipped{};
+};
+
+LegendTexts LegendFor(const ExperimentParams& header)
+{
+    LegendTexts legend;
+    const int kind = header.plotKind;
+    switch (header.technique) {
+    case 8:
+        if (kind == 4) {
+            legend.texts = {"Forward", "Reverse", nullptr, nullptr};
+        } else if (kind == 5) {
+            legend.texts = {"Difference", "Forward", "Reverse", nullptr};
+        } else if (kind == 6) {
+            legend.texts = {"Sum", "Forward", "Reverse", nullptr};
+        }
+        return legend;
+    case 14:
+        if (kind == 4 || kind == 7) {
+            legend.texts = {"Z\"", "Z'", nullptr, nullptr};
+        }
+        return legend;
+    case 31:
+        if (kind == 1) {
+            legend.texts = {nullptr, "Current 2", nullptr, nullptr};
+            legend.skipped[0] = true;
+        } else if (kind == 2) {
+            legend.texts = {nullptr, "Current 3", nullptr, nullptr};
+            legend.skipped[0] = true;
+        } else if (kind == 3) {
+            legend.texts = {"Current 1", "Current 2", "Current 3", nullptr};
+        }
+        return legend;
+    case 20:
+        if (header.plotData2 == 1 || header.plotData2 == 2) {
+            legend.texts = {"Current 1", "Current 2", "Current 3", "Current 4"};
+        }
+        return legend;
+    default:
+        if (header.dualChannelData && (header.plotData2 == 1 || header.plotData2 == 2)) {
+            legend.texts = {"Current 1", "Current 2", nullptr, nullptr};
+        }
+        return legend;
+    }
+}
+
+}  // namespace
+
+void CIzView::DrawSinglePlot(plat::DrawContext& dc, PaintState& paint)
+{
+    CIzDoc& doc = m_doc;
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    int curve = 0;
+    PlaceGraphRectangle(dc, paint.graph);
+    SinglePlotRanges(dc, paint);
+    StartCvFit(dc, paint);
+
+    CDrawGraph& graph = paint.graph;
+    m_xMin = graph.m_xMin;
+    m_xMax = graph.m_xMax;
+    m_yMin = graph.m_yMin;
+    m_yMax = graph.m_yMax;
+    if (!doc.m_zoomed) {
+        doc.m_params.axisXMin = m_xMin;
+        doc.m_params.axisXMax = m_xMax;
+        doc.m_params.axisYMin = m_yMin;
+        doc.m_params.axisYMax = m_yMax;
+    }
+    DrawSingleCurves(dc, paint, curve);
+
+    if ((doc.m_analysisPlot && doc.m_xyPlot) || (doc.m_peakParamPlot && doc.m_peakParamPlotOption) ||
+        (doc.m_semilogPlot && doc.m_semilogPlotOption) || doc.m_specialPlot) {
+        DrawAnalysisFitResults(dc);
+    }
+    DrawTafelLines(dc);
+    dc.SelectFont(paint.headerFont);
+    DrawHeaderLine(dc);
+    if (m_showParams && !ResultsBlocked()) {
+        DrawParameterPanel(dc);
+    }
+    DrawSpectrumReadout(dc);
+    if (curve != 0 && !doc.m_dataParams.auxInputOn && !doc.m_params.qcmOn) {
+        DrawLegend(dc, paint, curve);
+    }
+    if (m_showResults && !ResultsBlocked()) {
+        DrawResultsPanel(dc);
+    }
+    if (g_textDisplayEnabled && doc.m_annotationCount > 0) {
+        DrawAnnotations(dc);
+    }
+    if (m_printing) {
+        DrawPrintFooter(dc);
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+}
+
+bool CIzView::ResultsBlocked() const
+{
+    const CIzDoc& doc = m_doc;
+    return doc.m_pickState[3] || doc.m_pickState[1] || doc.m_analysisPlot || doc.m_peakParamPlot ||
+           doc.m_semilogPlot || doc.m_specialPlot;
+}
+
+void CIzView::SinglePlotRanges(plat::DrawContext& dc, PaintState& paint)
+{
+    CIzDoc& doc = m_doc;
+    ExperimentParams& setup = doc.m_params;
+    doc.ComputeAxisRanges(paint.from, paint.to);
+    if (BothBlocksShown(doc)) {
+        const float xMin = setup.axisXMin;
+        const float xMax = setup.axisXMax;
+        const float yMin = setup.axisYMin;
+        const float yMax = setup.axisYMax;
+        const auto capacity = static_cast<std::int32_t>(std::min(doc.m_xDisp.size(), doc.m_yDisp.size()));
+        doc.ComputeAxisRanges(std::min(paint.n + paint.from, capacity), std::min(paint.n + paint.to, capacity));
+        setup.axisXMin = std::min(xMin, setup.axisXMin);
+        setup.axisXMax = std::max(xMax, setup.axisXMax);
+        setup.axisYMin = std::min(yMin, setup.axisYMin);
+        setup.axisYMax = std::max(yMax, setup.axisYMax);
+    }
+    if (!doc.m_zoomed) {
+        m_xMin = setup.axisXMin;
+        m_xMax = setup.axisXMax;
+        m_yMin = setup.axisYMin;
+        m_yMax = setup.axisYMax;
+    }
+    paint.graph.m_xMin = m_xMin;
+    paint.graph.m_xMax = m_xMax;
+    paint.graph.m_yMin = m_yMin;
+    paint.graph.m_yMax = m_yMax;
+    paint.graph.DrawXAxis(dc);
+    paint.graph.DrawYAxis(dc);
+}
+
+void CIzView::StartCvFit(plat::DrawContext& dc, PaintState& paint)
+{
+    CIzDoc& doc = m_doc;
+    CCvFitEngine& fit = doc.m_cvFit;
+    if (doc.m_params.technique != 0 || !fit.m_fitRequested || fit.m_fitStopRequested) {
+        return;
+    }
+    CDrawGraph& graph = paint.graph;
+    fit.m_fitRequested = 0;
+    fit.m_fitHeaderShown = (m_showHeader && !doc.m_dataText[2].empty()) ? 1 : 0;
+    const float xSpan = graph.m_xMin - graph.m_xMax;
+    const float ySpan = graph.m_yMax - graph.m_yMin;
+    fit.m_fitXScale = xSpan != 0.0f ? static_cast<float>(m_plotRight - m_plotLeft) / xSpan : 0.0f;
+    fit.m_fitYScale = ySpan != 0.0f ? static_cast<float>(m_plotTop - m_plotBottom) / ySpan : 0.0f;
+    fit.m_fitPlotXMax = graph.m_xMax;
+    fit.m_fitPlotXMin = graph.m_xMin;
+    if (graph.m_labelFont) {
+        dc.SelectFont(*graph.m_labelFont);
+    }
+    UpdateAllViews();
+    if (g_viewHooks.runCvFitting) {
+        g_viewHooks.runCvFitting(doc, dc);
+    }
+    dc.SetTextColour({0, 0, 0});
+    dc.SetTextAlign({plat::HorizontalAlign::Left, plat::VerticalAlign::Top});
+    if (graph.m_textFont) {
+        dc.SelectFont(*graph.m_textFont);
+    }
+}
+
+void CIzView::DrawSingleCurves(plat::DrawContext& dc, PaintState& paint, int& curve)
+{
+    const CIzDoc& doc = m_doc;
+    const ExperimentParams& header = doc.m_dataParams;
+    const bool cvOrStaircase = header.technique == 0 || header.technique == 2;
+    if (cvOrStaircase && header.plotData2 == 1) {
+        curve = 1;
+        ApplyStyle(dc, paint.graph, curve);
+    }
+    if (BothBlocksShown(doc)) {
+        WalkCurve(dc, paint, {paint.from, paint.to}, curve, false);
+        curve = curve + 1;
+        ApplyStyle(dc, paint.graph, curve);
+        WalkCurve(dc, paint, {paint.n + paint.from, paint.n + paint.to}, curve, false);
+        return;
+    }
+    WalkCurve(dc, paint, {paint.from, paint.to}, curve, true);
+    DrawFittedCurve(dc, paint);
+}
+
+// The fitted CV curve is stored right after the data, from index n.
+void CIzView::DrawFittedCurve(plat::DrawContext& dc, PaintState& paint)
+{
+    CIzDoc& doc = m_doc;
+    if (doc.m_params.technique != 0 || doc.m_cvFit.m_fitRunning || !HasFitResult(doc)) {
+        return;
+    }
+    const auto capacity = static_cast<std::int64_t>(std::min(doc.m_xDisp.size(), doc.m_yDisp.size()));
+    const std::int64_t first = doc.m_params.pointCount;
+    if (first < 1 || first >= capacity) {
+        return;
+    }
+    CDrawGraph& graph = paint.graph;
+    const auto at = static_cast<std::size_t>(first);
+    g_pointDrawMode = 0;
+    if (doc.m_xDisp[at] != doc.m_xDisp[at - 1] && doc.m_yDisp[at] != doc.m_yDisp[at - 1]) {
+        g_pointDrawMode = 1;
+    }
+    graph.PlotPoint(dc, doc.m_xDisp[at], doc.m_yDisp[at]);
+    const std::int64_t end = std::min<std::int64_t>(2LL * paint.to, capacity);
+    for (std::int64_t i = paint.to + 1LL; i < end; i += paint.interval) {
+        g_pointDrawMode = 2;
+        graph.PlotPoint(dc, doc.m_xDisp[static_cast<std::size_t>(i)], doc.m_yDisp[static_cast<std::size_t>(i)]);
+    }
+    if (!(doc.m_zoomMode && doc.m_zoomed && !m_dragging) && g_viewHooks.drawFitWindowMarks) {
+        g_viewHooks.drawFitWindowMarks(doc, dc);
+    }
+    g_pointDrawMode = 0;
+}
+
+void CIzView::DrawTafelLines(plat::DrawContext& dc)
+{
+    const CIzDoc& doc = m_doc;
+    if (doc.m_params.technique != 3 || !doc.m_corrosionPlot) {
+        return;
+    }
+    const auto rawX = [&doc](std::int32_t index) {
+        const auto size = static_cast<std::int32_t>(doc.m_xRaw.size());
+        return (index >= 0 && index < size) ? doc.m_xRaw[static_cast<std::size_t>(index)] : 0.0f;
+    };
+    const auto& options = doc.m_corrosionOptions;
+    const auto& v = doc.m_corrosionValues;
+    const float x0 = rawX(options[4]);
+    const float xa = rawX(options[2]);
+    const float xb = rawX(options[3]);
+    const float xc = rawX(options[0]);
+    const float xd = rawX(options[1]);
+    dc.SetRasterOp(plat::RasterOp::Not);
+    if (options[2] != 0 || options[3] != 0) {
+        m_pickCount = 1;
+        StoreFitPoint(x0, v[18], 0);
+        const float xe = (xa - x0 < xb - x0) ? xb : xa;
+        StoreFitPoint(xe, (xe - x0) * v[11] + v[18], 1);
+        DrawStoredFitLine(dc);
+    }
+    if (options[0] != 0 || options[1] != 0) {
+        m_pickCount = 1;
+        StoreFitPoint(x0, v[19], 0);
+        const float xe = (x0 - xc < x0 - xd) ? xd : xc;
+        StoreFitPoint(xe, (xe - x0) * v[12] + v[19], 1);
+        DrawStoredFitLine(dc);
+    }
+    m_points[3] = {0, 0};
+    m_points[4] = {0, 0};
+}
+
+void CIzView::DrawHeaderLine(plat::DrawContext& dc)
+{
+    const CIzDoc& doc = m_doc;
+    if (!m_showHeader || doc.m_dataText[2].empty()) {
+        return;
+    }
+    dc.SetWindowExt({10000, 10000});
+    dc.SetViewportOrg({m_graphOrgX, m_panelOrgY});
+    dc.SetViewportExt({m_graphExtX, -m_panelExtY});
+    dc.SetTextColour(ViewColour(g_fontColors[2]));
+    dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
+    dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotTop + 500}, doc.m_dataText[2]);
+}
+
+void CIzView::DrawSpectrumReadout(plat::DrawContext& dc)
+{
+    const CIzDoc& doc = m_doc;
+    const ExperimentParams& setup = doc.m_params;
+    if (setup.technique != 38 || !setup.procFourier || setup.sampleIntervalUsed <= 0.0f || setup.segmentCount <= 0) {
+        return;
+    }
+    float fs = 1.0f / setup.sampleIntervalUsed;
+    const float f = setup.frequency;
+    const auto count = static_cast<float>(setup.segmentCount);
+    std::int64_t k = 1;
+    while (f > fs && k < (1LL << 40)) {
+        fs *= 2.0f;
+        k *= 2;
+    }
+    std::int64_t j = f < fs / 2.0f ? plat::SaturateToInt(f / (fs / count) + 0.5f)
+                                   : plat::SaturateToInt((fs - f) / (fs / count) + 0.5f);
+    j *= k;
+    const std::int64_t n = setup.pointCount;
+    const auto size = static_cast<std::int64_t>(std::min(doc.m_xRaw.size(), doc.m_yRaw.size()));
+    if (j < 0 || n < 0 || j + 2 * n >= size) {
+        return;  // the components lie outside the data
+    }
+    constexpr float kPi = 3.1415927f;
+    const float phase = -std::atan2(doc.m_yRaw[static_cast<std::size_t>(j + n)], doc.m_yRaw[static_cast<std::size_t>(j + 2 * n)]) *
+                        180.0f / kPi;
+    dc.TextOut({100, 3 * m_lineHeight},
+               plat::Format("Freq=%.1f  Total=%.4e  Phase=%.1f ", static_cast<double>(doc.m_xRaw[static_cast<std::size_t>(j)]),
+                            static_cast<double>(doc.m_yRaw[static_cast<std::size_t>(j)]), static_cast<double>(phase)));
+}
+
+void CIzView::DrawLegend(plat::DrawContext& dc, PaintState& paint, int lastCurve)
+{
+    const CIzDoc& doc = m_doc;
+    CDrawGraph& graph = paint.graph;
+    dc.SelectFont(paint.resultsFont);
+    const plat::TextMetrics metrics = dc.GetTextMetrics();
+    m_lineHeight = metrics.height + metrics.externalLeading;
+    const LegendTexts legend = LegendFor(doc.m_dataParams);
+    std::string text;
+    for (int k = 0; k <= lastCurve; ++k) {
+        ApplyStyle(dc, graph, k);
+        const auto style = static_cast<std::size_t>(k);
+        graph.m_lineWidth = g_curveSymbol[style] == 0 ? 1 : 4;
+        graph.SelectCurvePen(dc);
+        graph.SelectSymbol(dc);
+        const int ys = 9500 - plat::SaturateToInt(m_lineHeight * (m_panelLine + 0.5f));
+        if (g_curveSymbol[style] == 0) {
+            graph.DrawPoint(dc, 8000, ys);
+            graph.DrawPoint(dc, 8200, ys);
+        } else {
+            graph.DrawPoint(dc, 8100, ys);
+        }
+        if (k < 4 && legend.skipped[style]) {
+            continue;
+        }
+        if (k < 4 && legend.texts[style] != nullptr) {
+            text = legend.texts[style];
+        }
+        dc.SetTextColour(ViewColour(g_curveColors[style]));
+        dc.TextOut({8250, 9500 - plat::SaturateToInt(m_lineHeight * m_panelLine)}, text);
+        m_panelLine += 1.0f;
+    }
+    m_panelLine += 1.0f;
+}

@@ -1,0 +1,8 @@
+#include "view/ViewHooks.h"
+
+ViewHooks g_viewHooks;
+
+void ResetViewHooks()
+{
+    g_viewHooks = ViewHooks{};
+}
