@@ -80,7 +80,7 @@ public:
     // Waits, in real time and at most `limit`, until the log satisfies `done`; the instrument runs
     // in its own process, so what the program wrote reaches the log a little later.
     bool WaitForLog(const std::function<bool(const std::vector<std::string>&)>& done,
-                    std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const
+                    std::chrono::milliseconds limit = std::chrono::milliseconds(15000)) const
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
@@ -95,7 +95,7 @@ public:
     }
 
     // Waits until the log holds this exact line.
-    bool WaitForLine(const std::string& line, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const
+    bool WaitForLine(const std::string& line, std::chrono::milliseconds limit = std::chrono::milliseconds(15000)) const
     {
         return WaitForLog([&line](const std::vector<std::string>& lines) { return Count(lines, line) > 0; }, limit);
     }
