@@ -1,43 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <vector>
-
+#include "bench/CyclicScanCurve.h"
 #include "platform/RecordingDrawContext.h"
 #include "view/DrawGraph.h"
 
 namespace {
 
-constexpr int kPoints = 16'777'216;
+constexpr int kPoints = benchcurve::kPlotPoints;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-struct Curve {
-    std::vector<float> x;
-    std::vector<float> y;
-};
-
-// A cyclic voltammogram of eight sweeps between -0.2 and 0.6 V: x goes back and forth, the
-// current is a smooth wave with a little deterministic noise, as a slow scan sampled fast gives.
-Curve CyclicScan(float noise)
-{
-    Curve curve;
-    curve.x.resize(kPoints);
-    curve.y.resize(kPoints);
-    constexpr int kSweep = kPoints / 8;
-    std::uint32_t seed = 12345;
-    for (int i = 0; i < kPoints; ++i) {
-        const int along = i % kSweep;
-        const bool back = (i / kSweep) % 2 == 1;
-        const float fraction = static_cast<float>(back ? kSweep - along : along) / kSweep;
-        const float e = -0.2f + 0.8f * fraction;
-        seed = seed * 1664525u + 1013904223u;
-        const float jitter = (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * noise;
-        curve.x[i] = e;
-        curve.y[i] = 1e-6f * (std::sin(e * 12.0f) + (back ? -0.3f : 0.3f)) + jitter * 1e-6f;
-    }
-    return curve;
-}
+using Curve = benchcurve::ScanCurve;
+using benchcurve::CyclicScan;
 
 void DrawCurve(benchmark::State& state, const Curve& curve)
 {
