@@ -17,6 +17,16 @@ struct HandlerRow {
 // The document's command handlers; the subsystems add theirs as they are built.
 constexpr HandlerRow kHandlers[] = {
     {kIdEquations, &CIzDoc::OnViewEquations},
+    {kIdFileUpdateProgram, &CIzDoc::OnFileUpdateInstrumentProgram},
+    {kIdRunExperiment, &CIzDoc::OnRunExperiment},
+    {kIdPauseResume, &CIzDoc::OnPauseResume},
+    {kIdStopRun, &CIzDoc::OnStopRun},
+    {kIdReverseScan, &CIzDoc::OnReverseScan},
+    {kIdZeroCurrent, &CIzDoc::OnZeroCurrent},
+    {kIdZeroTime, &CIzDoc::OnZeroTime},
+    {kIdRunStatus, &CIzDoc::OnRunStatus},
+    {kIdFileSave, &CIzDoc::OnFileSave},
+    {kIdFileSaveAs, &CIzDoc::OnFileSave},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -18,7 +18,9 @@
 namespace plat {
 class BinaryExchange;
 class CommandUi;
+class DrawContext;
 }
+struct PresentDataRefs;
 
 // The document: one experiment window. It holds the current set-up and the header of the data in
 // memory, the data arrays, the embedded engines and the options and state words of nearly every
@@ -97,6 +99,32 @@ public:
     void SendCommand(std::uint32_t code);
     void WriteWord(std::int32_t value);
 
+    // --- Present data file (IzDocFile.cpp) -----------------------------------------------------
+    // Reads the data file named by g_openPath into the present data.
+    void LoadDataFile();
+    // Writes the present data; m_autoSaving chooses the Save As dialog (0) or m_autoSaveBase.
+    void WriteDataFile();
+    // File > Save and File > Save As: the Save As dialog, then the document title.
+    void OnFileSave();
+    // Opens a data file into this document; false while a run or the circuit editor holds it.
+    bool OnOpenDocument(const std::string& path);
+
+    // --- Run commands and the run (IzDocRun.cpp) ------------------------------------------------
+    // Control > Run: marks the document running and has the views repaint; the paint starts the
+    // run. During this document's run it is the run-now request; refused while another runs.
+    void OnRunExperiment();
+    void OnPauseResume();
+    void OnStopRun();
+    void OnReverseScan();
+    void OnZeroCurrent();
+    void OnZeroTime();
+    // Control > Run Status: the options around a run; may start one.
+    void OnRunStatus();
+    // Sleeps without pumping messages.
+    static void SleepMs(std::int32_t milliseconds);
+    // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
+    void RunExperiment(plat::DrawContext& dc);
+
     // --- Command enabling and the idle hook (IzDocUpdate.cpp, IzDocIdle.cpp) --------------------
     // Applies the command's update rule; false when the document has none for it.
     bool OnUpdateCommand(plat::CommandUi& ui);
@@ -113,6 +141,8 @@ public:
     void PumpMessages();
     // View > Equations: the help topic of the current technique's equations.
     void OnViewEquations();
+    // File > Update Instrument Program: the firmware download dialog (IzDocFirmware.cpp).
+    void OnFileUpdateInstrumentProgram();
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -310,6 +340,8 @@ public:
 
     // --- Files and lists ----------------------------------------------------------------------
     std::string m_openedPath;
+    std::string m_dataFilePath;  // the file that holds the present data
+    std::int32_t m_dataStateWord = 0;
     std::string m_titleText;
     std::string m_autoSavePath;
     std::string m_autoSaveBase;
@@ -332,8 +364,20 @@ public:
     std::array<std::int32_t, 2> m_impTableCount{};
     std::array<ImpedanceRecord, 21> m_impTableA{};
     std::array<ImpedanceRecord, 41> m_impTableB{};
+    // The circuit tables of simulated or fitted impedance data, record for record as the data
+    // file stores them, so that they survive a load and save.
+    struct StoredCircuitTables {
+        std::array<std::array<std::uint8_t, 216>, 21> elementsShort{};
+        std::array<std::array<std::uint8_t, 180>, 41> wires{};
+        std::int32_t elementCount = 2;
+        std::int32_t wireCount = 0;
+        std::array<std::array<std::uint8_t, 276>, 21> elements{};
+        std::array<std::array<std::uint8_t, 180>, 41> modelWires{};
+    };
+    StoredCircuitTables m_storedCircuit;
 
 private:
+    PresentDataRefs PresentDataFileRefs();
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();

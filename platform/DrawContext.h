@@ -92,6 +92,9 @@ public:
 
     // Hands anything a backend holds back (batched lines) to the device.
     void Flush() { DoFlush(); }
+    // True when MoveTo/LineTo reach the device through a PolylineBatcher: a long curve may then
+    // pass only the points the batcher keeps of each pixel column (ColumnRunReducer).
+    virtual bool BatchesColumnRuns() const { return false; }
 
 protected:
     // Called before any state change, so that a backend can finish output made in the old state.

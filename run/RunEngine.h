@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,9 @@ class DrawContext;
 // (command frames, resynchronisation, stop-aware readers), RunEngineConvert.cpp (value
 // conversions and short commands), RunEngineErrors.cpp (errors, waits, stop and pause, abort
 // levels, calibration, axis rules), RunEngineStages.cpp (preconditioning, deposition, quiet time),
-// RunEngineDisplay.cpp (live panes and rescaling), RunEngineSequence.cpp (the run).
+// RunEngineDisplay.cpp (live panes and rescaling), RunEngineSequence.cpp (the run),
+// RunEngineAcquire.cpp (the frame every acquisition loop shares: set-up, point reading, point
+// pipeline), RunEngineSweep.cpp (cyclic and linear sweep voltammetry).
 class CRunEngine {
 public:
     static constexpr std::int32_t kInstrumentBufferPoints = 61000;
@@ -136,6 +140,65 @@ public:
     std::int32_t Deposit(plat::DrawContext& dc);
     std::int32_t QuietTime(plat::DrawContext& dc);
 
+    // --- Staircase, square-wave and A.C. voltammetry (RunEngineStaircase.cpp) ---------------------
+    std::int32_t AcquireScv(plat::DrawContext& dc);
+    std::int32_t AcquireScvDual(plat::DrawContext& dc);
+    std::int32_t AcquireSwv(plat::DrawContext& dc);
+    std::int32_t AcquireSwvDual(plat::DrawContext& dc);
+    std::int32_t AcquireAcv(plat::DrawContext& dc);
+    static bool IsSmallSignal(float a, float b);
+
+    // --- IPAD, sweep-step functions and multi-step (RunEngineStepFunctions.cpp) -------------------
+    std::int32_t AcquireIpad(plat::DrawContext& dc);
+    std::int32_t AcquireSweepStep(plat::DrawContext& dc);
+    std::int32_t AcquireMultiStep(plat::DrawContext& dc);
+    void SetSweepClass(float scanRate);
+    void SetStepClass();
+
+    // --- Amperometric i-t (RunEngineAmperometric.cpp) ---------------------------------------------
+    std::int32_t AcquireIt(plat::DrawContext& dc);
+    std::int32_t AcquireItDual(plat::DrawContext& dc);
+    // The i-t sample interval after its rounding rules, s.
+    static float ItSampleInterval(float entered, bool twoChannels);
+
+    // --- Pulse amperometries (RunEnginePad.cpp) ----------------------------------------------------
+    std::int32_t AcquireDpa(plat::DrawContext& dc);
+    std::int32_t AcquireDdpa(plat::DrawContext& dc);
+    std::int32_t AcquireTpa(plat::DrawContext& dc);
+
+    // --- Chronoamperometry and chronocoulometry (RunEngineChrono.cpp) ----------------------------
+    std::int32_t AcquireCaCc(plat::DrawContext& dc);
+    std::int32_t AcquireCaDual(plat::DrawContext& dc);
+    // x raised to the next value k x 10^n, k a whole number from 1 to 10.
+    static float NiceCeiling(float x);
+    // An interval below 0.01 s rounded up to a multiple of `fineUnit` (below 1 ms) or of 0.1 ms.
+    static float RoundSampleInterval(float si, float fineUnit);
+    // Sample interval, step length and point counts ([175], [176]) of the steps, then their mode.
+    void PlanChrono(bool twoChannels);
+    // Acquisition mode [178] (plus modeOffset), samples per reading [172], [173], [319] and the
+    // fast-sampling words [182], [183] of a sampling interval, s.
+    void SetTimeBaseMode(float interval, std::int32_t modeOffset);
+
+    // --- Open circuit potential - time (RunEngineOcpt.cpp) -----------------------------------------
+    std::int32_t AcquireOcpt(plat::DrawContext& dc);
+    // Interval (doubled to fit the instrument buffer), reading count [175] and mode.
+    void PlanOcpt();
+
+    // --- Pulse voltammetries (RunEnginePulse.cpp) ---------------------------------------------------
+    std::int32_t AcquireDpvNpv(plat::DrawContext& dc);
+    std::int32_t AcquireDpvNpvDual(plat::DrawContext& dc);
+    std::int32_t AcquireDnpv(plat::DrawContext& dc);
+    std::int32_t AcquireDnpvDual(plat::DrawContext& dc);
+    std::int32_t AcquirePulseOnlyModel(plat::DrawContext& dc);
+    // Point count [175] bounded by the buffers, signed step, reading width [178] and samples.
+    void PlanPulse(bool twoChannels);
+    // Pulse and return codes, first potential, pulse form and timers ([118], [126]..[128], [132],
+    // [133], [179], the interval timers).
+    void SetDpvNpvCodes();
+    void SetDnpvCodes();
+    // How a pulse loop forms a point's current from the instrument's sums.
+    enum class PulseForm { Dpv, Npv, Dnpv, PulseOnly };
+
     // --- Live display (RunEngineDisplay.cpp) --------------------------------------------------------
     void SelectPane(plat::DrawContext& dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                     std::int32_t paneIndex);
@@ -159,6 +222,51 @@ public:
     static float NextHalfRange(float current);
     // y folded into the graph's Y range by whole spans (the span is kept in [325]).
     float Fold(float y);
+
+    // --- Acquisition frame (RunEngineAcquire.cpp) ----------------------------------------------------
+    // The status text of a stored point: potential or time x, the currents of channel 1 and 2.
+    using PointStatus = std::string (CRunEngine::*)(float x, float current1, float current2) const;
+    // Frame steps 2 to 10 for a one-channel loop whose timing, mode and point words are set (step
+    // 1): mode word, live axes from xMin to xMax, drops, cell stages, parameter block `code`,
+    // trigger and scan start. False when the run ended before the scan.
+    bool BeginAcquisition(plat::DrawContext& dc, std::uint32_t code, float xMin, float xMax);
+    // The same with the two channel panes of the second working electrode.
+    bool BeginDualAcquisition(plat::DrawContext& dc, std::uint32_t code, float xMin, float xMax);
+    // The frame's steps one by one, for loops that differ from it.
+    void SetUpLiveAxes(plat::DrawContext& dc, float xMin, float xMax);
+    void SetUpDualLiveAxes(plat::DrawContext& dc, float xMin, float xMax);
+    bool PrepareCellForScan(plat::DrawContext& dc);
+    void SendParameterBlock(plat::DrawContext& dc, std::uint32_t code);
+    void BeginScan(plat::DrawContext& dc);
+    // The instrument runs the scan by itself and sends the points afterwards (acquisition modes
+    // 0, 1 and 2 without the fast-link polling word; 20 to 22 with two channels).
+    bool IsFastMode() const;
+    // One point's converter volts by the acquisition mode [178]; false when the loop must end
+    // (stop, lost link). channel2 carries the inverted gain of the second converter.
+    bool ReadPointVolts(plat::DrawContext& dc, float& channel1, float& channel2);
+    // The point pipeline: stores, journals, draws and counts point m_pointIndex; false when an
+    // abort level ended the run. secondsPerPoint weighs the current into the charge [68].
+    bool StorePoint(plat::DrawContext& dc, float x, float volts, float secondsPerPoint, PointStatus status);
+    bool StoreDualPoint(plat::DrawContext& dc, float x, float volts1, float volts2, float secondsPerPoint,
+                        PointStatus status);
+    // Channel 2, kept in the upper half of Y while the loop runs, moved behind channel 1 with its X
+    // values repeated.
+    void MoveChannel2BehindChannel1();
+    // Turns a pending Reverse Scan request into the reverse byte and a countdown of 3 iterations;
+    // true in the iteration in which the countdown runs out (the direction flips then).
+    bool ServeReverseRequest();
+
+    // --- CV and LSV (RunEngineSweep.cpp) ------------------------------------------------------------
+    std::int32_t AcquireCvLsv(plat::DrawContext& dc);
+    std::int32_t AcquireCvLsvDual(plat::DrawContext& dc);
+    // Sample interval, point counts and segments of the sweep (word [175] and the others); the
+    // two-channel loop halves the point limit and doubles the scan rate in the tests.
+    void SetSweepPointCounts(bool dual);
+    // Step, timer and acquisition mode of the sweep.
+    void SetSweepTiming(bool dual);
+    std::string CvStatusText(float e, float current1, float current2) const;
+    std::string LsvStatusText(float e, float current1, float current2) const;
+    std::string DualSweepStatusText(float e, float current1, float current2) const;
 
     // --- Embedded objects ---------------------------------------------------------------------------
     CComPort m_link;
@@ -307,6 +415,11 @@ public:
     float m_measuredOcp = 0.0f;
     float m_runResultFloat = 0.0f;
     std::string m_statusText;
+    // Acquisition loop state: the index of the next point, the segments begun beyond the first,
+    // the iterations left before a requested reversal turns the generator.
+    std::int32_t m_pointIndex = 0;
+    std::int32_t m_segmentCounter = 0;
+    std::int32_t m_reverseCountdown = 0;
     // Set when the link died during the run; reported once when the run ends.
     std::int32_t m_linkLost = 0;
 
@@ -338,6 +451,119 @@ private:
     void StopInstrumentTwice();
     // 4-byte sum of 20000 converter samples after command `code`, in volts; none when the link died.
     bool ReadSumVolts(std::uint32_t code, float& volts, std::size_t input);
+    // Pieces shared by the table-driven loops (RunEngineLoopKit.cpp).
+    enum class PreRunKind { StagesWithDeposit, ConditioningApart, StagesWithoutDeposit };
+    void DispenseDrops();
+    // Drops, cell on, the timed stages, link check and rotator; false when the run ended there.
+    bool PreRunSteps(plat::DrawContext& dc, PreRunKind kind);
+    // A reading summing `samples` converter samples, in volts at the converter of channel 0 or 1.
+    float ReadingVolts(float reading, float samples, std::size_t channel) const;
+    float SignRule(float current) const;
+    void ShowLoopOverflow(plat::DrawContext& dc, std::size_t flagSlot, std::int32_t x, std::int32_t line,
+                      const std::string& text);
+    // Stop-aware reading of 2 to 5 bytes.
+    float ReadWaitWidth(plat::DrawContext& dc, std::int32_t bytes);
+    // Blocking reading of 1 to 5 bytes; a silent instrument marks the link lost.
+    float ReadPortWidth(std::int32_t bytes);
+    // The run was stopped inside a reader, or the link died.
+    bool ReadingCut() const;
+    void JournalFloats(std::initializer_list<float> values);
+    // Y[first + i] for i below n moved to Y[to + i]; to is never after first.
+    void MoveSeries(std::size_t first, std::int32_t n, std::size_t to);
+    // X[i] repeated `copies` times behind the n stored potentials or times.
+    void RepeatX(std::int32_t n, std::int32_t copies);
+    // The last stored potential brought back to Final E when it overshot it.
+    void ClampLastPotential();
+    void DrawStatusLine(plat::DrawContext& dc, const std::string& text);
+    // Data length bounded by the buffers.
+    std::int32_t BufferPoints() const;
+    void StartScanTick();
+    void SetUpPotentialChannelPanes(plat::DrawContext& dc);
+    // Staircase helpers (RunEngineStaircase.cpp).
+    struct AcMeasurement {
+        std::array<float, 4> sums{};
+        float lo = 0.0f;  // extremes of the cycle, V
+        float hi = 0.0f;
+        bool overRange = false;
+    };
+    void SetStaircaseTiming(bool dual);
+    std::int32_t AcquireStaircase(plat::DrawContext& dc, bool dual);
+    void SetSquareWaveTiming(bool dual);
+    std::int32_t AcquireSquareWave(plat::DrawContext& dc, bool dual);
+    void SetAcTiming();
+    // The excitation table, sent only when the instrument holds another; false when the link died.
+    bool SendExcitationTable(plat::DrawContext& dc);
+    bool MeasureAcPoint(plat::DrawContext& dc, AcMeasurement& measurement);
+    void AcPointLoop(plat::DrawContext& dc);
+    // Step-table helpers (RunEngineStepFunctions.cpp).
+    enum class SegmentEnd { Complete, Stopped, Aborted };
+    // X window doubled: axes redrawn and the stored points plotted again.
+    void RedrawTimeWindow(plat::DrawContext& dc);
+    void MultiStepPoints(plat::DrawContext& dc);
+    // Segment flags, point counts, classes and codes of the sweep-step block.
+    void PlanSweepStep();
+    void SetSegmentRanges(std::int32_t s);
+    void SetSegmentAxes(plat::DrawContext& dc, std::int32_t s);
+    void ShowBufferedSegment(plat::DrawContext& dc, std::int32_t s);
+    SegmentEnd RunSweepSegment(plat::DrawContext& dc, std::int32_t s, std::int32_t offset);
+    SegmentEnd RunStepSegment(plat::DrawContext& dc, std::int32_t s, std::int32_t offset);
+    void StoreSegmentPoint(plat::DrawContext& dc, std::int32_t offset, std::int32_t p, float volts);
+    SegmentEnd FinishSegmentPoint(plat::DrawContext& dc, std::int32_t offset, std::int32_t p);
+    void TransferBufferedSegment(plat::DrawContext& dc, std::int32_t s, std::int32_t offset);
+    // Time-base display and i-t helpers (RunEngineAmperometric.cpp). twoColumns: a second series
+    // is shown beside the first (left and right panes, or the two channel panes).
+    // The value shown for stored point k in column 0 or 1.
+    using TimeBaseSeries = std::function<float(std::int32_t k, std::int32_t column)>;
+    std::int32_t PaneCount() const;
+    // Y ranges of three stacked panes from 10 S down to S / 10, starting at pane index firstPane.
+    void SetPaneRanges(std::size_t firstPane, float sensitivity);
+    void SelectTimeBasePane(plat::DrawContext& dc, std::int32_t column, std::int32_t pane, bool twoColumns);
+    void DrawTimeBasePanes(plat::DrawContext& dc, bool twoColumns, bool clear);
+    void PlotTimeBaseValues(plat::DrawContext& dc, float t, float y1, float y2, bool twoColumns, bool rescale);
+    void DoubleTimeWindow(plat::DrawContext& dc, bool twoColumns, const TimeBaseSeries& shown);
+    // Pairs of stored points merged in each series starting at `bases`; the new last index.
+    std::int32_t CompactSeries(std::initializer_list<std::size_t> bases, std::int32_t length);
+    void SetItTiming(bool dual);
+    // The instrument times the run itself and the loop counts its readings.
+    bool ItUnpolled() const;
+    void SetItWindow(bool dual);
+    void SetUpItAxes(plat::DrawContext& dc, bool dual);
+    std::int32_t AcquireTimeBase(plat::DrawContext& dc, bool dual);
+    void ItReadings(plat::DrawContext& dc, bool dual);
+    // Time-base helpers (RunEngineChrono.cpp, RunEngineOcpt.cpp).
+    float ReadSumOfMode(plat::DrawContext& dc);
+    float SumToVolts(float sum, float offset, float gain) const;
+    void SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax);
+    void PlotChannels(plat::DrawContext& dc, std::int32_t index, float current1, float current2);
+    bool ChronoPreRun(plat::DrawContext& dc);
+    bool OcptPolled() const;
+    // ESC, the stop delay, ESC, 100 ms: the end of a run that the instrument does not end itself.
+    void StopInstrumentAtRunEnd();
+    void WidenPotentialAxis(plat::DrawContext& dc, float e);
+    void WidenTimeWindow(plat::DrawContext& dc, float t);
+    void CompactOcptBuffer(std::int32_t capacity);
+    void ReadOcptStream(plat::DrawContext& dc, float dt);
+    // Pulse helpers (RunEnginePulse.cpp).
+    struct PulseOverflow {
+        bool seen = false;
+        const char* text = "Overflow!";
+        std::int32_t x = 100;
+        std::size_t line = RunSlot::kStatusLine2;
+        std::size_t flag = RunSlot::kOverflowSeen;
+    };
+    struct PulsePoint {
+        float current1 = 0.0f;
+        float current2 = 0.0f;
+        PulseOverflow overflow1;
+        PulseOverflow overflow2;
+    };
+    // Step-timer words of pulse interval k ([190+k], [202+k], [214+k]).
+    void SetIntervalTimer(std::size_t interval, float period);
+    bool StartPulseScan(plat::DrawContext& dc, std::uint32_t command, bool twoChannels);
+    float PulseSumVolts(float sum, std::size_t channel, bool withOffset) const;
+    // The points of the scan; false when a stop, a lost link or an abort level ended it.
+    bool ReadPulsePoints(plat::DrawContext& dc, PulseForm form, bool dual);
+    PulsePoint CombinePulseSums(PulseForm form, bool dual, const std::array<float, 4>& sums) const;
     // Stage helpers (RunEngineStages.cpp).
     void ShowIrLine(plat::DrawContext& dc);
     void ApplyE1Switched(float volts);
@@ -377,6 +603,25 @@ private:
     float ChannelValue(std::int32_t k, std::int32_t channel) const;
     void RedrawTimeBase(plat::DrawContext& dc);
     void RedrawChannelPanes(plat::DrawContext& dc, std::int32_t kind2);
+    // Acquisition frame helpers (RunEngineAcquire.cpp).
+    void RestoreWholeArea(plat::DrawContext& dc);
+    void ReportOverflow(plat::DrawContext& dc, std::int32_t x, const char* text);
+    float CurrentFromVolts(float volts, std::size_t sensitivitySlot) const;
+    float ConverterVolts(double reading, std::size_t channel) const;
+    bool ReadSummedVolts(plat::DrawContext& dc, int bytes, bool dual, float& channel1, float& channel2);
+    bool ReadGainRangedVolts(plat::DrawContext& dc, int bytes, float& channel1);
+    // Plots a channel's point in its own pane, joined to that channel's previous point.
+    void PlotChannelPoint(plat::DrawContext& dc, std::int32_t channel, float x, float y);
+    // Sweep helpers (RunEngineSweep.cpp).
+    bool CompleteCyclesApply() const;
+    std::int32_t RunSweep(plat::DrawContext& dc, bool dual);
+    // Pulse-amperometry helpers (RunEnginePad.cpp); `command` 69, 70 or 71 names the technique.
+    float PadLevelTime(std::int32_t level) const;
+    // Codes, flags, level timers and sample counts; the sample count of each reading.
+    std::array<float, 4> SetPadTiming(std::uint32_t command);
+    void SetTpaScan();
+    std::int32_t AcquirePulseAmperometry(plat::DrawContext& dc, std::uint32_t command);
+    void PadCycles(plat::DrawContext& dc, std::uint32_t command, const std::array<float, 4>& samples);
     // Sequence helpers (RunEngineSequence.cpp).
     void PrepareDrawing(plat::DrawContext& dc);
     void SetSpeedLimits();

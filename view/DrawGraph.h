@@ -186,6 +186,9 @@ public:
     plat::FontSpec m_oldFont;
 
 private:
+    // The loop of PlotLineRun, handing the points to the context or to a column-run reducer.
+    template <typename Pen>
+    void WalkLineRun(Pen& pen, plat::Point at, const float* x, const float* y, std::int64_t from, std::int64_t to);
     // One axis as laid out: label values are lo + i x step in label units; the range in data
     // units is lo x factor .. hi x factor.
     struct AxisLayout {

@@ -3,9 +3,12 @@
 // (a segment to the point the pen stands on draws nothing), so the picture is that of PlotPoint
 // point by point.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "platform/ColumnRunReducer.h"
 #include "view/DrawGraph.h"
 #include "view/GraphGlobals.h"
 
@@ -43,6 +46,45 @@ inline int TruncatedQuotient(double numerator, double denominator, double recipr
     return Truncate(numerator / denominator);
 }
 
+// The linear map of one axis to logical units as PlotLineRun uses it.
+struct AxisMap {
+    double scale;      // the plot's width or height in logical units
+    double min;        // the data value at the axis origin
+    double reciprocal; // 1 / the data span
+    int origin;        // the logical coordinate of the origin
+    int sign;          // -1 on a reversed axis
+};
+
+// TruncatedQuotient's fast path without branches, over the values of a block: the truncated
+// product, and 1 where it is the quotient's integer part for certain (else the caller divides).
+// Kept simple so that the compiler vectorises it.
+inline int EstimateAxis(double value, const AxisMap& map, int& logical)
+{
+    const double estimate = map.scale * (value - map.min) * map.reciprocal;
+    const double magnitude = std::fabs(estimate);
+    const int small = magnitude < 1e9;
+    const double bounded = small ? estimate : 0.0;
+    const int whole = static_cast<int>(bounded);
+    const double fraction = std::fabs(bounded - static_cast<double>(whole));
+    const double margin = 1e-9 * (magnitude + 1.0);
+    logical = map.origin + map.sign * whole;
+    return small & (fraction > margin) & (1.0 - fraction > margin);
+}
+
+void EstimateBlock(const float* __restrict xs, const float* __restrict ys, int count, const AxisMap& xMap,
+                   const AxisMap& yMap, const double (&xRange)[2], const float (&yRange)[2], int* __restrict lxs,
+                   int* __restrict lys, int* __restrict flags)
+{
+    for (int k = 0; k < count; ++k) {
+        const double px = xs[k];
+        const float py = ys[k];
+        const int inside = (px >= xRange[0]) & (px <= xRange[1]) & (py >= yRange[0]) & (py <= yRange[1]);
+        const int sureX = EstimateAxis(px, xMap, lxs[k]);
+        const int sureY = EstimateAxis(static_cast<double>(py), yMap, lys[k]);
+        flags[k] = inside | ((sureX & sureY) << 1);
+    }
+}
+
 }  // namespace
 
 bool CDrawGraph::CanPlotLineRun() const
@@ -51,6 +93,23 @@ bool CDrawGraph::CanPlotLineRun() const
 }
 
 void CDrawGraph::PlotLineRun(plat::DrawContext& dc, const float* x, const float* y, std::int64_t from, std::int64_t to)
+{
+    const plat::Rect logicalRange{std::min(m_plotLeft, m_plotRight) - 1, std::min(m_plotBottom, m_plotTop) - 1,
+                                  std::max(m_plotLeft, m_plotRight) + 1, std::max(m_plotBottom, m_plotTop) + 1};
+    // The reducer's mapping tables pay off only for runs much longer than the plot is wide.
+    const std::int64_t tableSize = std::int64_t{logicalRange.right - logicalRange.left} +
+                                   (logicalRange.bottom - logicalRange.top);
+    if (dc.BatchesColumnRuns() && to - from > 4 * tableSize) {
+        plat::ColumnRunReducer reducer(dc, logicalRange);
+        WalkLineRun(reducer, dc.CurrentPosition(), x, y, from, to);
+        return;
+    }
+    WalkLineRun(dc, dc.CurrentPosition(), x, y, from, to);
+}
+
+template <typename Pen>
+void CDrawGraph::WalkLineRun(Pen& pen, plat::Point at, const float* x, const float* y, std::int64_t from,
+                             std::int64_t to)
 {
     const double xMin = m_xMin;
     const double xMax = m_xMax;
@@ -64,25 +123,45 @@ void CDrawGraph::PlotLineRun(plat::DrawContext& dc, const float* x, const float*
     const double ySpan = static_cast<double>(m_yMax) - m_yMin;
     const double xReciprocal = 1.0 / xSpan;
     const double yReciprocal = 1.0 / ySpan;
-    plat::Point at = dc.CurrentPosition();
-    for (std::int64_t i = from; i < to; ++i) {
-        const float px = x[i];
-        const float py = y[i];
-        if (!(px >= xLow && px <= xHigh && py >= m_yMin && py <= m_yMax)) {
-            m_penUp = 1;
-            continue;
-        }
-        int lx = TruncatedQuotient(width * (px - xMin), xSpan, xReciprocal);
-        int ly = TruncatedQuotient(height * (static_cast<double>(py) - yMin), ySpan, yReciprocal);
-        lx = m_xReversed ? m_plotRight - lx : m_plotLeft + lx;
-        ly = m_yReversed ? m_plotTop - ly : m_plotBottom + ly;
-        if (m_penUp) {
-            at = {lx, ly};
-            dc.MoveTo(at);
-            m_penUp = 0;
-        } else if (at.x != lx || at.y != ly) {
-            at = {lx, ly};
-            dc.LineTo(at);
+    const int xOrigin = m_xReversed ? m_plotRight : m_plotLeft;
+    const int xSign = m_xReversed ? -1 : 1;
+    const int yOrigin = m_yReversed ? m_plotTop : m_plotBottom;
+    const int ySign = m_yReversed ? -1 : 1;
+    const AxisMap xMap{static_cast<double>(width), xMin, xReciprocal, xOrigin, xSign};
+    const AxisMap yMap{static_cast<double>(height), yMin, yReciprocal, yOrigin, ySign};
+    const double xRange[2] = {xLow, xHigh};
+    const float yRange[2] = {m_yMin, m_yMax};
+
+    // Blocks: first the mapping of every point without branches, then the walk over the mapped
+    // points; the rare point whose quotient lies next to an integer is divided exactly in the walk.
+    constexpr int kBlock = 512;
+    std::array<int, kBlock> lxs{};
+    std::array<int, kBlock> lys{};
+    std::array<int, kBlock> flags{};
+    for (std::int64_t base = from; base < to; base += kBlock) {
+        const int count = static_cast<int>(std::min<std::int64_t>(kBlock, to - base));
+        EstimateBlock(x + base, y + base, count, xMap, yMap, xRange, yRange, lxs.data(), lys.data(), flags.data());
+        for (int k = 0; k < count; ++k) {
+            if ((flags[k] & 1) == 0) {
+                m_penUp = 1;
+                continue;
+            }
+            int lx = lxs[k];
+            int ly = lys[k];
+            if ((flags[k] & 2) == 0) {
+                const float px = x[base + k];
+                const float py = y[base + k];
+                lx = xOrigin + xSign * TruncatedQuotient(width * (px - xMin), xSpan, xReciprocal);
+                ly = yOrigin + ySign * TruncatedQuotient(height * (static_cast<double>(py) - yMin), ySpan, yReciprocal);
+            }
+            if (m_penUp) {
+                at = {lx, ly};
+                pen.MoveTo(at);
+                m_penUp = 0;
+            } else if (at.x != lx || at.y != ly) {
+                at = {lx, ly};
+                pen.LineTo(at);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "run/RunGlobals.h"
 #include "view/AxisDirection.h"
 #include "view/DrawGraph.h"
 #include "view/ViewFont.h"
@@ -197,6 +198,7 @@ bool CIzView::HandOffs(plat::DrawContext& dc)
             }
         } else {
             g_repaintDuringRun = 1;
+            g_runRedrawRequest = 1;  // the running loop redraws its live plot
         }
         if (!g_allChannelsShown) {
             return false;

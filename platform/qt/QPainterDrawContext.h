@@ -24,6 +24,8 @@ public:
     // The Qt font for a font record at a size in device pixels (Arial faces to the Liberation ones).
     static QFont RealiseFont(const FontSpec& spec, int cellPixels, int widthPixels, const QPaintDevice* device);
 
+    bool BatchesColumnRuns() const override { return true; }
+
 protected:
     void BeforeStateChange() override;
     void DoMoveTo(Point to) override;

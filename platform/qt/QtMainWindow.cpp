@@ -64,6 +64,19 @@ QKeySequence SequenceOf(const KeyChord& chord)
     return QKeySequence(key | modifiers);
 }
 
+MenuItem ItemOf(const QAction& action)
+{
+    if (action.isSeparator())
+        return MenuSeparator();
+    if (const QMenu* popup = action.menu()) {
+        std::vector<MenuItem> items;
+        for (QAction* child : popup->actions())
+            items.push_back(ItemOf(*child));
+        return MenuPopup(action.text().toStdString(), std::move(items));
+    }
+    return MenuCommand(static_cast<CommandId>(action.data().toInt()), action.text().toStdString());
+}
+
 }  // namespace
 
 struct QtMainWindow::Impl {
@@ -101,6 +114,14 @@ struct QtMainWindow::Impl {
         return action;
     }
 
+    // A tool bar or a key may have made the command's action first: the menu shows its own text.
+    QAction* MenuAction(const MenuItem& item)
+    {
+        QAction* action = ActionFor(item.command, MenuText(item.text));
+        action->setText(MenuText(item.text));
+        return action;
+    }
+
     void AddItems(QMenu& menu, const std::vector<MenuItem>& items)
     {
         for (const MenuItem& item : items) {
@@ -109,7 +130,7 @@ struct QtMainWindow::Impl {
                 menu.addSeparator();
                 break;
             case MenuItem::Kind::Command:
-                menu.addAction(ActionFor(item.command, MenuText(item.text)));
+                menu.addAction(MenuAction(item));
                 break;
             case MenuItem::Kind::Popup: {
                 QMenu* popup = menu.addMenu(MenuText(item.text));
@@ -301,7 +322,7 @@ void QtMainWindow::SetMenu(int menuResourceId)
             m_impl->AddItems(*popup, item.items);
             QObject::connect(popup, &QMenu::aboutToShow, &m_impl->widget, [this, popup] { m_impl->UpdateMenu(*popup); });
         } else if (item.kind == MenuItem::Kind::Command) {
-            bar->addAction(m_impl->ActionFor(item.command, MenuText(item.text)));
+            bar->addAction(m_impl->MenuAction(item));
         }
     }
     m_impl->menuId = menuResourceId;
@@ -329,7 +350,10 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
         QString text = m_impl->actions.count(command) != 0 ? m_impl->actions[command]->text() : QString();
         if (text.isEmpty())
             text = QString::fromStdString(m_impl->commands.ToolTip(command));
-        bar->addAction(m_impl->ActionFor(command, text));
+        QAction* action = m_impl->ActionFor(command, text);
+        // The button shows the short name, whatever text a menu gives the command.
+        action->setIconText(ToolTipText(m_impl->commands, command, text));
+        bar->addAction(action);
     }
     m_impl->toolBars[toolBarResourceId] = bar;
 }
@@ -428,6 +452,32 @@ QtDocumentWindow* QtMainWindow::ActiveDocumentWindow() const
     QMdiSubWindow* sub = m_impl->mdi->currentSubWindow();
     const auto found = m_impl->subWindows.find(sub);
     return found != m_impl->subWindows.end() ? found->second : nullptr;
+}
+
+void QtMainWindow::ActivateDocumentWindow(QtDocumentWindow& window)
+{
+    for (const auto& [sub, document] : m_impl->subWindows) {
+        if (document == &window)
+            m_impl->mdi->setActiveSubWindow(sub);
+    }
+}
+
+std::vector<MenuItem> QtMainWindow::MenuBarItems() const
+{
+    std::vector<MenuItem> items;
+    for (QAction* action : m_impl->widget.menuBar()->actions())
+        items.push_back(ItemOf(*action));
+    return items;
+}
+
+std::optional<CommandId> QtMainWindow::CommandForShortcut(const KeyChord& chord) const
+{
+    const QKeySequence sequence = SequenceOf(chord);
+    for (const auto& [command, action] : m_impl->actions) {
+        if (action->shortcuts().contains(sequence))
+            return command;
+    }
+    return std::nullopt;
 }
 
 std::vector<QtDocumentWindow*> QtMainWindow::DocumentWindows() const

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ public:
     QtDocumentWindow& AddDocumentWindow(const std::string& title);
     void CloseDocumentWindow(QtDocumentWindow& window);
     QtDocumentWindow* ActiveDocumentWindow() const;
+    void ActivateDocumentWindow(QtDocumentWindow& window);
     std::vector<QtDocumentWindow*> DocumentWindows() const;
     // Runs when the active document window changes (null when the last one closed).
     void SetActivationHandler(std::function<void(QtDocumentWindow*)> handler);
@@ -69,6 +71,10 @@ public:
     void SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler);
     // The close box: false keeps the window open.
     void SetCloseHandler(std::function<bool()> handler);
+    // The menu bar as shown: popups, commands (with the texts shown) and separators.
+    std::vector<MenuItem> MenuBarItems() const;
+    // The command whose shortcut the key is, or none.
+    std::optional<CommandId> CommandForShortcut(const KeyChord& chord) const;
     // The window as it is on the screen; false when the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path) const;
 

@@ -58,8 +58,17 @@ double ReversibleCouple::Step(double volts)
     m_oxidised.swap(nextO);
     m_reduced.swap(nextR);
     m_time += m_dt;
-    return kFaraday * m_parameters.area * m_parameters.diffusion * m_parameters.concentration *
-           (m_oxidised[1] - m_oxidised[0]) / m_dx;
+    return SurfaceCurrent();
+}
+
+double ReversibleCouple::SurfaceCurrent() const
+{
+    // Second-order one-sided gradient: the first-order one reads peaks a few per cent low on the
+    // coarse grids of fast scans.
+    const double gradient = m_oxidised.size() > 2
+                                ? (-3.0 * m_oxidised[0] + 4.0 * m_oxidised[1] - m_oxidised[2]) / (2.0 * m_dx)
+                                : 0.0;
+    return kFaraday * m_parameters.area * m_parameters.diffusion * m_parameters.concentration * gradient;
 }
 
 double ReversibleCouple::MeanCurrent(double volts, double fromSeconds, double toSeconds)
@@ -75,9 +84,7 @@ double ReversibleCouple::MeanCurrent(double volts, double fromSeconds, double to
     }
     if (steps == 0) {
         // A stretch shorter than a step: the surface gradient as it stands.
-        return m_oxidised.size() > 1 ? kFaraday * m_parameters.area * m_parameters.diffusion *
-                                           m_parameters.concentration * (m_oxidised[1] - m_oxidised[0]) / m_dx
-                                     : 0.0;
+        return SurfaceCurrent();
     }
     return sum / steps;
 }

@@ -21,6 +21,7 @@ private:
     // One time step at `volts`; returns the current at its end.
     double Step(double volts);
     void GrowGrid();
+    double SurfaceCurrent() const;
 
     CellParameters m_parameters;
     double m_dt = 1e-3;

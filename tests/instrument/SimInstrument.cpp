@@ -5,14 +5,20 @@
 
 #include "link/ModelCatalog.h"
 #include "tests/instrument/FrontEnd.h"
+#include "tests/instrument/HeldPotentialScan.h"
+#include "tests/instrument/PulseAmperometryScan.h"
+#include "tests/instrument/StaircaseScan.h"
+#include "tests/instrument/PulseScan.h"
+#include "tests/instrument/StepScan.h"
 #include "tests/instrument/SweepScan.h"
 
 namespace {
 
 // A frame whose bytes stop coming for this long is dropped.
 constexpr double kFrameGapSeconds = 0.5;
-// Program mode ends after this much silence.
+// Program mode ends after this much silence, or after this much once the boot loader gave its verdict.
 constexpr double kBootIdleSeconds = 2.0;
+constexpr double kBootDoneIdleSeconds = 0.2;
 
 using ScanFactory = std::unique_ptr<Scan> (*)(const std::vector<std::uint16_t>&, CellModel&);
 
@@ -24,6 +30,14 @@ struct RunCommand {
 // Run commands and the scan each starts; a new technique is a new row.
 constexpr RunCommand kRunCommands[] = {
     {13, &SweepScan::FromBlock},
+    {16, &StepScan::CurrentFromBlock},
+    {19, &PulseScan::FromBlock},
+    {20, &StaircaseScan::FromBlock},
+    {26, &HeldPotentialScan::FromBlock},
+    {29, &StepScan::PotentialFromBlock},
+    {69, &PulseAmperometryScan::DpaFromBlock},
+    {70, &PulseAmperometryScan::DdpaFromBlock},
+    {71, &PulseAmperometryScan::TpaFromBlock},
 };
 
 std::string Hex(std::span<const std::uint8_t> bytes)
@@ -90,8 +104,8 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     if (m_dead) {
         return;
     }
-    if (m_bootStage >= 0) {
-        ReceiveBootByte(byte, now);
+    if (m_bootLoader) {
+        ReceiveBootByte(byte);
         return;
     }
     if (!m_parser.IsIdle() && now - m_lastByteTime > kFrameGapSeconds) {
@@ -201,7 +215,7 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 114: Send(0); break;
     case 110:
         Log("boot");
-        m_bootStage = 0;
+        m_bootLoader.emplace();
         break;
     default: break;
     }
@@ -256,8 +270,9 @@ double SimInstrument::ScanSeconds(double now) const
 
 void SimInstrument::Advance(double now)
 {
-    if (m_bootStage >= 0 && now - m_lastByteTime > kBootIdleSeconds) {
-        m_bootStage = -1;
+    if (m_bootLoader &&
+        now - m_lastByteTime > (m_bootLoader->Finished() ? kBootDoneIdleSeconds : kBootIdleSeconds)) {
+        EndBootMode();
     }
     if (!m_scan || m_dead || m_pausedSince >= 0.0) {
         return;
@@ -278,17 +293,26 @@ void SimInstrument::Advance(double now)
     }
 }
 
-void SimInstrument::ReceiveBootByte(std::uint8_t byte, double /*now*/)
+void SimInstrument::ReceiveBootByte(std::uint8_t byte)
 {
-    // The boot loader echoes each probe, then reports ready and takes the file as it comes.
-    const std::size_t stage = static_cast<std::size_t>(m_bootStage);
-    if (stage < ModelCatalog::kBootProbeBytes.size()) {
-        if (byte == ModelCatalog::kBootProbeBytes[stage]) {
-            Send(byte);
-            ++m_bootStage;
-            if (static_cast<std::size_t>(m_bootStage) == ModelCatalog::kBootProbeBytes.size()) {
-                Send(ModelCatalog::kBootReadyByte);
-            }
-        }
+    const bool finished = m_bootLoader->Finished();
+    std::vector<std::uint8_t> reply;
+    m_bootLoader->Receive(byte, reply);
+    for (const std::uint8_t answer : reply) {
+        Send(answer);
     }
+    if (!finished && m_bootLoader->Finished()) {
+        Log(m_bootLoader->Accepted() ? "boot accepted" : "boot refused");
+    }
+}
+
+void SimInstrument::EndBootMode()
+{
+    if (m_bootLoader->Ready()) {
+        char line[48];
+        std::snprintf(line, sizeof line, "boot image %zu %08X", m_bootLoader->ImageBytes(),
+                      static_cast<unsigned>(m_bootLoader->ImageHash()));
+        Log(line);
+    }
+    m_bootLoader.reset();
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tests/instrument/BootLoader.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/FrameParser.h"
 #include "tests/instrument/Scan.h"
@@ -18,7 +20,9 @@
 //
 // Log lines (--log): "sync", "model XX ack" / "model XX refused", "frame XX XX ..." (the frame's
 // bytes from the command word on), "control XX", "run N" (a run started with command N),
-// "run end N" (points sent), "cut", "boot".
+// "run end N" (points sent), "cut", "boot", "boot accepted" / "boot refused" (the boot loader's
+// verdict on an image), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready
+// byte, when program mode ends).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -32,7 +36,8 @@ public:
 
 private:
     void ReceiveByte(std::uint8_t byte, double now);
-    void ReceiveBootByte(std::uint8_t byte, double now);
+    void ReceiveBootByte(std::uint8_t byte);
+    void EndBootMode();
     void OnSync();
     void OnModelCode(std::uint8_t code);
     void OnControl(std::uint8_t byte, double now);
@@ -64,6 +69,6 @@ private:
     double m_pausedSince = -1.0;  // < 0: not paused
     double m_pausedTotal = 0.0;
 
-    // Boot loader: probes answered so far; -1 outside program mode.
-    int m_bootStage = -1;
+    // The boot loader while the instrument is in program mode.
+    std::optional<BootLoader> m_bootLoader;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr double kTimerClockHz = 20000000.0;
+constexpr std::int32_t kTwoChannelModes = 20;
 
 // The realised step period of the timer words: reload counted up to 65536, times the prescaler of
 // modes 1 and 3, times the divider of modes 2 and 3.
@@ -26,15 +27,21 @@ std::unique_ptr<Scan> SweepScan::FromBlock(const std::vector<std::uint16_t>& wor
     if (words.size() < kBlockWords) {
         return nullptr;
     }
-    const AcquisitionMode* mode = FindAcquisitionMode(words[kAcquisitionMode]);
+    // The second working electrode's modes (20 to 25) stream as their one-channel mode does, with
+    // a channel-2 reading after each channel-1 reading.
+    const std::int32_t code = words[kAcquisitionMode];
+    const bool twoChannels = code >= kTwoChannelModes && code < kTwoChannelModes + 6;
+    const AcquisitionMode* mode = FindAcquisitionMode(twoChannels ? code - kTwoChannelModes : code);
     if (mode == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<Scan>(new SweepScan(words, *mode, cell));
+    return std::unique_ptr<Scan>(new SweepScan(words, *mode, twoChannels, cell));
 }
 
-SweepScan::SweepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, CellModel& cell)
+SweepScan::SweepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, bool twoChannels,
+                     CellModel& cell)
     : m_mode(mode),
+      m_twoChannels(twoChannels),
       m_cell(cell),
       m_buffered(mode.buffered && !(mode.polledOnFastLink && w[kFastLink] == 1)),
       m_range(w[kModeWord] & 0x0f),
@@ -53,7 +60,8 @@ SweepScan::SweepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode&
     if (!m_mode.summed) {
         m_samples = 1;
     }
-    m_cell.Start(std::min(1e-3, m_secondsPerMv / 2.0));
+    // Ten model steps per millivolt keep the diffusion grid fine enough at fast scans.
+    m_cell.Start(std::min(1e-3, m_secondsPerMv / 10.0));
 }
 
 bool SweepScan::Generating() const
@@ -101,6 +109,7 @@ void SweepScan::AppendPoint(std::vector<std::uint8_t>& out)
             current = NextMillivolt();
         }
         AppendReading(FrontEnd::CurrentCode(current, m_range), out);
+        AppendSecondChannel(m_samples, current, out);
         return;
     }
     for (std::int64_t mv = 0; mv < m_mvPerPoint; ++mv) {
@@ -111,6 +120,15 @@ void SweepScan::AppendPoint(std::vector<std::uint8_t>& out)
             out.push_back(static_cast<std::uint8_t>(range));
         }
         AppendReading(m_samples * FrontEnd::CurrentCode(current, range), out);
+        AppendSecondChannel(m_samples, current, out);
+    }
+}
+
+void SweepScan::AppendSecondChannel(std::uint64_t samples, double current, std::vector<std::uint8_t>& out) const
+{
+    // The second electrode collects half the first one's current, on the same range.
+    if (m_twoChannels) {
+        AppendReading(samples * FrontEnd::CurrentCode(0.5 * current, m_range), out);
     }
 }
 

@@ -29,14 +29,16 @@ public:
     std::int64_t PointsSent() const override { return m_pointsSent; }
 
 private:
-    SweepScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, CellModel& cell);
+    SweepScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, bool twoChannels, CellModel& cell);
     bool Generating() const;
     // Moves the generator one millivolt and returns the mean current over it.
     double NextMillivolt();
     void AppendPoint(std::vector<std::uint8_t>& out);
     void AppendReading(std::uint64_t value, std::vector<std::uint8_t>& out) const;
+    void AppendSecondChannel(std::uint64_t samples, double current, std::vector<std::uint8_t>& out) const;
 
     AcquisitionMode m_mode;
+    bool m_twoChannels;
     CellModel& m_cell;
     bool m_buffered;
     int m_range;

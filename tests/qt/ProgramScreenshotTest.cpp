@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/IzDoc.h"
 #include "platform/RgbImage.h"
 #include "platform/qt/QtImageCanvas.h"
 
@@ -105,7 +108,8 @@ bool ShowsMainWindowWithDocument(const plat::RgbImage& screen)
 // The program under a virtual X server of its own, in a process group that ends with the object.
 class VirtualDisplayRun {
 public:
-    VirtualDisplayRun(const std::filesystem::path& folder, const std::filesystem::path& frameBuffers)
+    VirtualDisplayRun(const std::filesystem::path& folder, const std::filesystem::path& frameBuffers,
+                      const std::string& argument = {})
     {
         const std::string server = "-screen 0 1280x1024x24 -fbdir " + frameBuffers.string();
         const std::string program = (folder / "izlab").string();
@@ -114,7 +118,11 @@ public:
             ::setpgid(0, 0);
             ::chdir(folder.c_str());
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::execlp("xvfb-run", "xvfb-run", "-a", "-s", server.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            if (argument.empty())
+                ::execlp("xvfb-run", "xvfb-run", "-a", "-s", server.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            else
+                ::execlp("xvfb-run", "xvfb-run", "-a", "-s", server.c_str(), program.c_str(), argument.c_str(),
+                         static_cast<char*>(nullptr));
             ::_exit(127);
         }
     }
@@ -167,6 +175,109 @@ TEST(Program, StartsUnderXvfbWithItsMainWindowMenusAndAnEmptyDocument)
     EXPECT_TRUE(ShowsMainWindowWithDocument(screen)) << "see " << (shots / "izlab-main-window.png");
     EXPECT_TRUE(std::filesystem::exists(folder / "izlab.ini")) << "the program made its profile beside itself";
     std::filesystem::remove_all(folder);
+}
+
+// A CV data file of one cycle with an oxidation and a reduction peak, written by the document.
+void WriteCvFile(const std::filesystem::path& path)
+{
+    auto doc = std::make_unique<CIzDoc>();
+    constexpr int kPoints = 1600;
+    ExperimentParams& setup = doc->m_params;
+    setup.technique = 0;
+    setup.pointCount = kPoints;
+    setup.initE = -0.2f;
+    setup.highE = 0.6f;
+    setup.lowE = -0.2f;
+    setup.initPolarity = 1.0f;
+    setup.segmentFrom = 1;
+    setup.segmentTo = 2;
+    setup.sampleIntervalUsed = 0.001f;
+    for (int i = 0; i < kPoints; ++i) {
+        const float e = i < 800 ? -0.2f + 0.001f * static_cast<float>(i) : 0.6f - 0.001f * static_cast<float>(i - 800);
+        const float peak = 1e-5f / (1.0f + (e - 0.2f) * (e - 0.2f) * 400.0f);
+        doc->m_xRaw[static_cast<std::size_t>(i)] = e;
+        doc->m_yRaw[static_cast<std::size_t>(i)] = i < 800 ? peak : -0.6f * peak;
+    }
+    doc->m_autoSaving = 2;
+    doc->m_autoSaveBase = path.string();
+    doc->WriteDataFile();
+}
+
+// The part of the screen the main window covers: the root window around it is black.
+plat::Rect WindowArea(const plat::RgbImage& screen)
+{
+    constexpr plat::Rgb kRoot{0, 0, 0};
+    int right = 0;
+    while (right + 1 < screen.Width() && !(screen.Pixel(right + 1, 5) == kRoot))
+        ++right;
+    int bottom = 0;
+    while (bottom + 1 < screen.Height() && !(screen.Pixel(5, bottom + 1) == kRoot))
+        ++bottom;
+    return {0, 0, right, bottom};
+}
+
+// Rows of the document area (below the bars, above the status bar) with a long dark run: the
+// horizontal axis and the frame of a plot.
+int LongDarkRows(const plat::RgbImage& screen)
+{
+    const plat::Rect window = WindowArea(screen);
+    int rows = 0;
+    for (int y = 90; y < window.bottom - 30; ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < window.right; ++x) {
+            run = IsDark(screen.Pixel(x, y)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        rows += longest > window.right / 3 ? 1 : 0;
+    }
+    return rows;
+}
+
+int InkInDocumentArea(const plat::RgbImage& screen)
+{
+    const plat::Rect window = WindowArea(screen);
+    int ink = 0;
+    for (int y = 90; y < window.bottom - 30; ++y)
+        for (int x = 10; x < window.right - 10; ++x)
+            ink += screen.Pixel(x, y) == plat::Rgb{255, 255, 255} ? 0 : 1;
+    return ink;
+}
+
+TEST(Program, OpensACvDataFileFromTheCommandLineAndDrawsIt)
+{
+    const std::filesystem::path program = BuildFolder() / "izlab";
+    if (!std::filesystem::exists(program) || std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the program and xvfb-run";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("izlab-xvfb-cv-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "fb");
+    std::filesystem::copy_file(program, folder / "izlab");
+    const std::filesystem::path data = folder / "cv1.bin";
+    WriteCvFile(data);
+    ASSERT_TRUE(std::filesystem::exists(data));
+
+    plat::RgbImage screen;
+    {
+        const VirtualDisplayRun run(folder, folder / "fb", data.string());
+        ASSERT_TRUE(run.Started());
+        for (int attempt = 0; attempt < 300 && LongDarkRows(screen) < 1; ++attempt) {
+            ::usleep(100000);
+            screen = ReadWindowDump(folder / "fb" / "Xvfb_screen0");
+        }
+        ::usleep(500000);
+        screen = ReadWindowDump(folder / "fb" / "Xvfb_screen0");
+    }
+    ASSERT_FALSE(screen.Empty()) << "no screen from the virtual X server";
+    const std::filesystem::path shots = BuildFolder() / "screenshots";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path shot = shots / "izlab-cv-file.png";
+    EXPECT_TRUE(plat::SavePngFile(screen, shot));
+    // The plot frame and axes are long dark lines; the curve, titles and panels add ink.
+    EXPECT_GE(LongDarkRows(screen), 1) << "see " << shot;
+    EXPECT_GT(InkInDocumentArea(screen), 20000) << "see " << shot;
+    if (!HasFailure())
+        std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// Loading and saving the present data, and opening a data file into the document.
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/DocGlobals.h"
+#include "app/IzApp.h"
+#include "app/IzDoc.h"
+#include "app/MainFrame.h"
+#include "app/MainFrameHost.h"
+#include "files/FileGlobals.h"
+#include "files/PresentDataFile.h"
+#include "files/PresentDataRefs.h"
+#include "platform/UiServices.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+// ".txt" and ".csv" (any case) as the last four characters open as text; every other path,
+// also one without a '.', opens as a binary data file.
+bool IsTextFilePath(const std::string& path)
+{
+    if (path.find('.') == std::string::npos || path.size() < 4) {
+        return false;
+    }
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".txt" || extension == ".csv";
+}
+
+bool CanOpenForReading(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    return file != nullptr;
+}
+
+std::string NameAfterLastSeparator(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SetFrameTitle(CIzDoc& document, const std::string& title)
+{
+    if (CMainFrame* frame = TheMainFrame()) {
+        frame->Host().SetDocumentTitle(document, title);
+    }
+}
+
+}  // namespace
+
+PresentDataRefs CIzDoc::PresentDataFileRefs()
+{
+    return PresentDataRefs{
+        m_params, m_dataParams, m_paramText, m_paramText8, m_dataText, m_dataText8, m_dataRefElectrode,
+        m_xRaw, m_yRaw, m_auxRaw, m_xDisp, m_yDisp, m_auxDisp, m_pointTags,
+        m_annotationCount, m_annotationPlotKind, m_annotationAngle, m_annotationX, m_annotationY,
+        m_annotationText,
+        m_simOptions, m_simOptions2, m_simValues, m_simSpecies, m_simReactions, m_simMechanism,
+        m_impTableCount, m_storedCircuit.elementsShort, m_storedCircuit.wires, m_storedCircuit.elementCount,
+        m_storedCircuit.wireCount, m_storedCircuit.elements, m_storedCircuit.modelWires,
+        m_overlayFileList, m_parallelFileList,
+        m_modelNumber, m_dataSaved, m_dataStateWord, m_dataVersionWord, m_autoSaving, m_autoSaveBase,
+        m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,
+        [this](std::int32_t code) { ErrorMessage(code); },
+        [this] { ResetProcessingState(); },
+        [this] { CopyHeaderToParams(); },
+        [this] { PreparePlotData(); },
+        [this] {
+            if (g_viewHooks.updateAllViews) {
+                g_viewHooks.updateAllViews(*this);
+            }
+        },
+        [](const std::string& path) {
+            if (CIzApp* app = TheIzApp()) {
+                app->AddToRecentFileList(path);
+            }
+        },
+        // The program has no text listing of data yet: a text or comma-separated Save As writes
+        // the data file only.
+        [](CDocFile&, const std::string&) {},
+        // The circuit model keeps no editor state of its own yet; the tables stay in
+        // m_storedCircuit.
+        [] {},
+    };
+}
+
+void CIzDoc::LoadDataFile()
+{
+    PresentDataRefs refs = PresentDataFileRefs();
+    CPresentDataFile(refs).LoadDataFile();
+}
+
+void CIzDoc::WriteDataFile()
+{
+    PresentDataRefs refs = PresentDataFileRefs();
+    CPresentDataFile(refs).WriteDataFile();
+}
+
+void CIzDoc::OnFileSave()
+{
+    if (m_running != 0 || g_commandsLocked != 0) {
+        return;
+    }
+    m_autoSaving = 0;
+    WriteDataFile();
+    SetFrameTitle(*this, m_titleText);
+    m_idleTitleState = 0;
+}
+
+bool CIzDoc::OnOpenDocument(const std::string& path)
+{
+    if (!CanOpenForReading(path)) {
+        plat::ShowMessage("Error", "Can not open file for read.\n" + path, plat::MessageIcon::Error,
+                          plat::MessageButtons::Ok);
+        return false;
+    }
+    if (IsTextFilePath(path)) {
+        if (m_running != 0 || g_commandsLocked != 0) {
+            return false;
+        }
+        // Text files are not read into a document yet: the document opens with its defaults,
+        // titled with the file name.
+        plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
+                          plat::MessageButtons::Ok);
+        m_titleText = NameAfterLastSeparator(path);
+        SetFrameTitle(*this, m_titleText);
+        m_openedPath = path;
+        g_openPath = path;
+        m_dataFilePath = path;
+        return true;
+    }
+    PresentDataRefs refs = PresentDataFileRefs();
+    if (!CPresentDataFile(refs).OpenDataDocument(path)) {
+        return false;
+    }
+    m_titlePending = 1;
+    return true;
+}

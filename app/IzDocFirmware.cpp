@@ -1,0 +1,16 @@
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "link/Downld.h"
+
+void CIzDoc::OnFileUpdateInstrumentProgram()
+{
+    // No run test here: the menu item is disabled while a run goes on.
+    CDownld dialog;
+    dialog.m_fileName = g_firmwarePath;
+    dialog.m_arrowCursor = m_cursors[0];
+    dialog.m_waitCursor = m_cursors[1];
+    dialog.m_modelNumber = m_modelNumber;
+    dialog.DoModal();
+    // Kept whichever button closed the dialog.
+    g_firmwarePath = dialog.m_fileName;
+}

@@ -1,0 +1,526 @@
+#include "app/ProgramHost.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ChildFrame.h"
+#include "app/DocCommandTarget.h"
+#include "app/DocumentFrame.h"
+#include "app/IzApp.h"
+#include "app/IzDoc.h"
+#include "app/MainFrame.h"
+#include "app/ProgramFiles.h"
+#include "app/WindowListDialog.h"
+#include "platform/CommandUi.h"
+#include "platform/MessagePump.h"
+#include "platform/qt/QtDocumentWindow.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtPrinting.h"
+#include "res/CommandIds.h"
+#include "res/MenuTable.h"
+#include "setup/MWu.h"
+#include "setup/SetupGlobals.h"
+#include "view/IzView.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+constexpr plat::CommandId kAppCommands[] = {
+    kIdFileNew, kIdFileOpen, kIdFileClose, kIdAppExit, kIdFilePrintSetup, kIdOldHelp, kIdHelpTopics, kIdHelpFinder, kIdHelp,
+};
+
+// Help on a window is the topic of its frame's resource: 884 for a document window, 128 else.
+constexpr std::uint32_t kHelpResourceBase = 0x20000;
+
+// The class library's default title of a document that has not named itself yet.
+constexpr const char* kUntitled = "Untitled";
+
+void AppendWindowsItem(plat::CommandTable& table, int menuResourceId)
+{
+    const plat::Menu* found = table.FindMenu(menuResourceId);
+    if (found == nullptr)
+        return;
+    plat::Menu menu = *found;
+    for (plat::MenuItem& popup : menu.items) {
+        if (popup.kind == plat::MenuItem::Kind::Popup && popup.text == "&Window")
+            popup.items.push_back(plat::MenuCommand(kIdWindowList, kStrWindowsMenuItem));
+    }
+    table.AddMenu(std::move(menu));
+}
+
+std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
+{
+    return reinterpret_cast<std::intptr_t>(window);
+}
+
+}  // namespace
+
+// A document with its window: the frame logic, the view and the document's command target.
+// Members go in reverse order, so the view and the target never outlive their document.
+struct ProgramHost::OpenDocument {
+    plat::QtDocumentWindow* window = nullptr;
+    std::unique_ptr<CIzDoc> document;
+    std::unique_ptr<DocumentFrame> frameWindow;
+    std::unique_ptr<CChildFrame> frame;
+    std::unique_ptr<CIzView> view;
+    std::unique_ptr<DocCommandTarget> target;
+};
+
+plat::CommandTable ProgramHost::ProgramCommandTable()
+{
+    plat::CommandTable table = BuildCommandTable();
+    AppendWindowsItem(table, kMenuDocument);
+    AppendWindowsItem(table, kMenuMainFrame);
+    return table;
+}
+
+ProgramHost::ProgramHost() : m_commands(ProgramCommandTable())
+{
+    m_router.SetApplication(this);
+}
+
+ProgramHost::~ProgramHost()
+{
+    plat::Pump().SetIdleHook(nullptr);
+    RemoveHooks();
+    m_router.SetActiveDocument(nullptr);
+    m_router.SetFrame(nullptr);
+    m_router.SetApplication(nullptr);
+    if (m_mainWindow != nullptr) {
+        m_mainWindow->SetActivationHandler(nullptr);
+        m_mainWindow->SetClosedHandler(nullptr);
+    }
+    m_documents.clear();
+    m_frame.reset();
+    m_mainWindow.reset();
+}
+
+// --- AppHost ---------------------------------------------------------------------------------
+
+bool ProgramHost::CreateMainFrame()
+{
+    m_mainWindow = std::make_unique<plat::QtMainWindow>(m_commands, m_router);
+    m_mainWindow->SetTitle(ProgramFiles::RunningExecutable().stem().string());
+    m_mainWindow->SetMenu(kMenuMainFrame);
+    m_mainWindow->AddToolBar(kToolBarMain, kStrMainToolbar);
+    m_mainWindow->AddToolBar(kToolBarSimulation, kStrSimulationToolbar);
+    m_mainWindow->SetAccelerators(kAcceleratorsMain);
+    m_mainWindow->SetStatusText(0, "Ready");
+    m_mainWindow->SetStatusText(1, "");
+    m_frame = std::make_unique<CMainFrame>(*this);
+    m_router.SetFrame(m_frame.get());
+    if (m_frame->OnCreate() != 0)
+        return false;
+    m_mainWindow->SetActivationHandler([this](plat::QtDocumentWindow* window) { Activated(window); });
+    m_mainWindow->SetClosedHandler([this](plat::QtDocumentWindow& window) { DiscardDocument(window); });
+    m_mainWindow->SetDropHandler([this](const std::vector<std::filesystem::path>& files) {
+        for (const std::filesystem::path& file : files) {
+            if (m_app != nullptr)
+                m_app->OpenDocumentFile(file);
+        }
+    });
+    m_mainWindow->SetCloseHandler([this] {
+        CopyBarsToFrame();
+        return m_frame->OnClose();
+    });
+    InstallHooks();
+    plat::Pump().SetIdleHook([this] { OnIdle(); });
+    ShowRecentFiles(true);
+    return true;
+}
+
+void ProgramHost::ShowMainFrame()
+{
+    m_mainWindow->Show();
+    m_mainWindow->RefreshCommandStates();
+}
+
+void ProgramHost::RestoreBarState()
+{
+    m_frame->RestoreBarState();
+    ApplyBarsFromFrame();
+}
+
+void ProgramHost::SetLandscapePrintDefault()
+{
+    plat::QtPrinting::SetLandscapeDefault();
+}
+
+CIzDoc* ProgramHost::NewDocument()
+{
+    OpenDocument* opened = CreateDocumentWindow();
+    if (!opened->document->OnNewDocument()) {
+        m_mainWindow->CloseDocumentWindow(*opened->window);
+        return nullptr;
+    }
+    return opened->document.get();
+}
+
+// A new document window that reads the file; the document reports a file it cannot read.
+CIzDoc* ProgramHost::OpenDocumentFile(const std::filesystem::path& path)
+{
+    OpenDocument* opened = CreateDocumentWindow();
+    if (!opened->document->OnOpenDocument(path.string())) {
+        m_mainWindow->CloseDocumentWindow(*opened->window);
+        return nullptr;
+    }
+    return opened->document.get();
+}
+
+CIzDoc* ProgramHost::ActiveDocument()
+{
+    OpenDocument* active = Find(m_mainWindow != nullptr ? m_mainWindow->ActiveDocumentWindow() : nullptr);
+    return active != nullptr ? active->document.get() : nullptr;
+}
+
+void ProgramHost::LoadChooserSettings()
+{
+    CMWu::LoadSettings();
+}
+
+void ProgramHost::SaveChooserSettings()
+{
+    CMWu::SaveSettings();
+}
+
+bool ProgramHost::ChooserShowsOnStartup()
+{
+    return CMWu::GetShowOnStartup() != 0;
+}
+
+bool ProgramHost::ChooserShowsOnNewDocument()
+{
+    return CMWu::GetShowOnNewDocument() != 0;
+}
+
+void ProgramHost::ChooseTechnique(CIzDoc& document)
+{
+    document.ChooseTechnique();
+}
+
+// --- MainFrameHost ---------------------------------------------------------------------------
+
+plat::Frame& ProgramHost::Window()
+{
+    return *m_mainWindow;
+}
+
+void ProgramHost::SendCommand(plat::CommandId command)
+{
+    m_router.Execute(command);
+}
+
+void ProgramHost::SendCommandToAllDocuments(plat::CommandId command)
+{
+    std::vector<DocCommandTarget*> targets;
+    for (const auto& [window, opened] : m_documents)
+        targets.push_back(opened->target.get());
+    for (DocCommandTarget* target : targets)
+        target->OnCommand(command);
+}
+
+void ProgramHost::SetDocumentTitle(CIzDoc& document, const std::string& title)
+{
+    if (OpenDocument* opened = Find(document))
+        opened->window->SetTitle(title);
+}
+
+void ProgramHost::CloseAllDocuments()
+{
+    for (plat::QtDocumentWindow* window : m_mainWindow->DocumentWindows())
+        CloseDocument(*window);
+}
+
+void ProgramHost::DestroyFrame()
+{
+    // The main window's close goes on once the close handler returns.
+    m_frameDestroyed = true;
+    plat::Pump().SetIdleHook(nullptr);
+}
+
+void ProgramHost::ActivateNextDocument(bool forward)
+{
+    const std::vector<plat::QtDocumentWindow*> windows = m_mainWindow->DocumentWindows();
+    if (windows.empty())
+        return;
+    const auto active = std::find(windows.begin(), windows.end(), m_mainWindow->ActiveDocumentWindow());
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(windows.size());
+    const std::ptrdiff_t at = active != windows.end() ? active - windows.begin() : 0;
+    const std::ptrdiff_t next = (at + (forward ? 1 : count - 1)) % count;
+    m_mainWindow->ActivateDocumentWindow(*windows[static_cast<std::size_t>(next)]);
+}
+
+// Document windows are tabs that always fill the main window.
+void ProgramHost::MaximizeActiveDocument() {}
+
+// The Qt tool bars are rearranged by dragging the bars themselves; buttons stay in place.
+void ProgramHost::SetQuickCustomize(bool) {}
+
+// Qt has no tool-bar customisation dialog; the bars keep the buttons of their resources.
+void ProgramHost::ShowCustomizeDialog() {}
+
+void ProgramHost::RunWindowList()
+{
+    CMFCWindowsManagerDialogZOV dialog(*this, false);
+    dialog.DoModal();
+}
+
+// --- WindowListHost --------------------------------------------------------------------------
+
+std::vector<ListedWindow> ProgramHost::DocumentWindows()
+{
+    std::vector<ListedWindow> listed;
+    plat::QtDocumentWindow* active = m_mainWindow->ActiveDocumentWindow();
+    for (plat::QtDocumentWindow* window : m_mainWindow->DocumentWindows()) {
+        ListedWindow entry;
+        entry.handle = HandleOf(window);
+        entry.title = window->Title();
+        // Tabs are neither cascaded, tiled nor minimised.
+        entry.hasSystemMenu = false;
+        // The active window first, as it is on top.
+        if (window == active)
+            listed.insert(listed.begin(), entry);
+        else
+            listed.push_back(entry);
+    }
+    return listed;
+}
+
+std::intptr_t ProgramHost::ActiveWindow()
+{
+    return HandleOf(m_mainWindow->ActiveDocumentWindow());
+}
+
+bool ProgramHost::IsWindow(std::intptr_t handle)
+{
+    return WindowOf(handle) != nullptr;
+}
+
+bool ProgramHost::IsMinimized(std::intptr_t)
+{
+    return false;
+}
+
+void ProgramHost::Restore(std::intptr_t) {}
+
+void ProgramHost::Minimize(std::intptr_t) {}
+
+void ProgramHost::Activate(std::intptr_t handle)
+{
+    if (plat::QtDocumentWindow* window = WindowOf(handle))
+        m_mainWindow->ActivateDocumentWindow(*window);
+}
+
+void ProgramHost::RequestClose(std::intptr_t handle)
+{
+    if (plat::QtDocumentWindow* window = WindowOf(handle))
+        CloseDocument(*window);
+}
+
+void ProgramHost::Arrange(Arrangement) {}
+
+// --- The application's commands --------------------------------------------------------------
+
+bool ProgramHost::OnCommand(plat::CommandId command)
+{
+    if (m_mainWindow == nullptr)
+        return false;
+    switch (command) {
+    case kIdFileNew:
+        if (m_app != nullptr)
+            m_app->OnFileNew();
+        return true;
+    case kIdFileOpen:
+        if (m_app != nullptr)
+            m_app->OnFileOpen();
+        return true;
+    case kIdFileClose:
+        if (plat::QtDocumentWindow* active = m_mainWindow->ActiveDocumentWindow())
+            CloseDocument(*active);
+        return true;
+    case kIdAppExit:
+        // As the close box: the frame decides and every document is asked first.
+        m_mainWindow->Close();
+        return true;
+    case kIdFilePrintSetup:
+        plat::QtPrinting::PrintSetup(m_mainWindow.get());
+        return true;
+    case kIdOldHelp:
+        if (m_app != nullptr)
+            m_app->OnHelpOldHelp();
+        return true;
+    case kIdHelpTopics:
+    case kIdHelpFinder:
+        ShowHelp(0, true);
+        return true;
+    case kIdHelp:
+        ShowHelp(kHelpResourceBase + static_cast<std::uint32_t>(m_mainWindow->MenuId()), false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Help requests go to the frame, in the help system the application chose.
+void ProgramHost::ShowHelp(std::uint32_t context, bool topics)
+{
+    if (m_app != nullptr && m_app->GetUseOldHelp() != 0) {
+        m_frame->WinHelp(topics ? 0 : context, topics ? CMainFrame::kHelpFinder : CMainFrame::kHelpContext);
+    } else {
+        m_frame->HtmlHelp(topics ? 0 : context, topics ? 0 : CMainFrame::kHtmlHelpContext);
+    }
+}
+
+bool ProgramHost::OnUpdate(plat::CommandId command, plat::CommandUi& ui)
+{
+    switch (command) {
+    case kIdFileNew:
+        ui.Enable(true);
+        return true;
+    case kIdFileClose:
+        ui.Enable(m_mainWindow != nullptr && m_mainWindow->ActiveDocumentWindow() != nullptr);
+        return true;
+    case kIdOldHelp:
+        ui.SetCheck(m_app != nullptr && m_app->OnUpdateHelpOldHelpChecked() ? 1 : 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ProgramHost::HandlesCommand(plat::CommandId command) const
+{
+    return std::find(std::begin(kAppCommands), std::end(kAppCommands), command) != std::end(kAppCommands);
+}
+
+// --- Documents -------------------------------------------------------------------------------
+
+ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
+{
+    auto opened = std::make_unique<OpenDocument>();
+    opened->document = std::make_unique<CIzDoc>();
+    plat::QtDocumentWindow& window = m_mainWindow->AddDocumentWindow(kUntitled);
+    opened->window = &window;
+    opened->frameWindow = std::make_unique<DocumentFrame>(window, *m_mainWindow);
+    opened->frame = std::make_unique<CChildFrame>(*opened->frameWindow, *this);
+    opened->frame->PreCreateWindow();
+    opened->view = std::make_unique<CIzView>(*opened->document);
+    opened->target = std::make_unique<DocCommandTarget>(*opened->document);
+
+    OpenDocument* added = opened.get();
+    plat::QtDocumentWindow::Handlers handlers;
+    handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
+    handlers.resized = [added](plat::WindowSize size) {
+        added->frame->OnSize(size.width, size.height);
+        added->view->OnSize(size.width, size.height);
+    };
+    handlers.canClose = [added] { return added->frame->OnClose() && added->document->OnCloseDocument(); };
+    window.SetHandlers(std::move(handlers));
+    m_documents[&window] = std::move(opened);
+    Activated(&window);
+    return added;
+}
+
+void ProgramHost::CloseDocument(plat::QtDocumentWindow& window)
+{
+    if (window.CanClose())
+        m_mainWindow->CloseDocumentWindow(window);
+}
+
+void ProgramHost::DiscardDocument(plat::QtDocumentWindow& window)
+{
+    const auto found = m_documents.find(&window);
+    if (found == m_documents.end())
+        return;
+    // The activation handler names the next active document once the window is gone.
+    m_router.SetActiveDocument(nullptr);
+    m_documents.erase(found);
+}
+
+ProgramHost::OpenDocument* ProgramHost::Find(const plat::QtDocumentWindow* window)
+{
+    const auto found = m_documents.find(window);
+    return found != m_documents.end() ? found->second.get() : nullptr;
+}
+
+ProgramHost::OpenDocument* ProgramHost::Find(const CIzDoc& document)
+{
+    for (const auto& [window, opened] : m_documents) {
+        if (opened->document.get() == &document)
+            return opened.get();
+    }
+    return nullptr;
+}
+
+plat::QtDocumentWindow* ProgramHost::WindowOf(std::intptr_t handle)
+{
+    for (const auto& [window, opened] : m_documents) {
+        if (HandleOf(window) == handle)
+            return opened->window;
+    }
+    return nullptr;
+}
+
+void ProgramHost::Activated(plat::QtDocumentWindow* window)
+{
+    OpenDocument* active = Find(window);
+    m_router.SetActiveDocument(active != nullptr ? active->target.get() : nullptr);
+    const int menu = active != nullptr ? kMenuDocument : kMenuMainFrame;
+    m_mainWindow->SetMenu(menu);
+    m_frame->MenuBar().SetCurrentMenu(menu);
+    ShowRecentFiles(true);
+}
+
+// The idle pass: the active document's update handler of Present Data Plot (a main tool-bar
+// button) is the document's idle hook, so refreshing the command states runs it.
+void ProgramHost::OnIdle()
+{
+    if (m_mainWindow == nullptr || m_frameDestroyed)
+        return;
+    ShowRecentFiles(false);
+    m_mainWindow->RefreshCommandStates();
+}
+
+// The recent files in the File menu, where its "Recent File" entry stands; rebuilt when the list
+// or the menu changed.
+void ProgramHost::ShowRecentFiles(bool menuRebuilt)
+{
+    if (m_app == nullptr || (!menuRebuilt && m_shownRecentFiles == m_app->RecentFiles()))
+        return;
+    m_shownRecentFiles = m_app->RecentFiles();
+    m_mainWindow->SetRecentFiles(m_shownRecentFiles, kIdFileRecentFile,
+                                 [this](const std::filesystem::path& file) { m_app->OpenDocumentFile(file); });
+}
+
+// The bar models keep what the profile stores; the Qt bars are what the user changed.
+void ProgramHost::CopyBarsToFrame()
+{
+    m_frame->MainToolBar().Pane().isVisible = m_mainWindow->IsToolBarShown(kToolBarMain) ? 1 : 0;
+    m_frame->MenuBar().SetCurrentMenu(m_mainWindow->MenuId());
+}
+
+void ProgramHost::ApplyBarsFromFrame()
+{
+    const BarPaneState& pane = m_frame->MainToolBar().Pane();
+    if (pane.loaded)
+        m_mainWindow->ShowToolBar(kToolBarMain, pane.isVisible != 0);
+}
+
+void ProgramHost::InstallHooks()
+{
+    g_setupHooks.setStatusPane = [this](const std::string& text) { m_mainWindow->SetStatusText(1, text); };
+    g_setupHooks.setDocumentTitle = [this](CIzDoc& document, const std::string& title) {
+        SetDocumentTitle(document, title);
+    };
+    g_viewHooks.updateAllViews = [this](CIzDoc& document) {
+        if (OpenDocument* opened = Find(document))
+            opened->window->Invalidate();
+    };
+}
+
+void ProgramHost::RemoveHooks()
+{
+    g_setupHooks.setStatusPane = nullptr;
+    g_setupHooks.setDocumentTitle = nullptr;
+    g_viewHooks.updateAllViews = nullptr;
+}

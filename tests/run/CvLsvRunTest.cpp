@@ -1,0 +1,350 @@
+// Cyclic and linear sweep runs end to end against the simulated instrument: the current-potential
+// line of a resistor, the point grid at ends and turns, the Randles-Sevcik peak of a reversible
+// couple, Stop, Pause and Reverse, and the journal of the acquired points.
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "app/ProgramFiles.h"
+#include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+#include "platform/MessagePump.h"
+#include "platform/RealClock.h"
+#include "platform/RecordingDrawContext.h"
+#include "run/RunEngine.h"
+#include "run/RunJournal.h"
+#include "run/RunWordBlock.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/SimInstrument.h"
+
+namespace {
+
+constexpr int kPort = 6;
+constexpr std::int32_t kRange100uAPerVolt = 2;  // 1e-4 A/V
+
+struct Line {
+    double slope = 0.0;
+    double intercept = 0.0;
+};
+
+Line FitLine(const std::vector<float>& x, const std::vector<float>& y, std::int32_t count)
+{
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    for (std::int32_t k = 0; k < count; ++k) {
+        const double a = x[static_cast<std::size_t>(k)];
+        const double b = y[static_cast<std::size_t>(k)];
+        sx += a;
+        sy += b;
+        sxx += a * a;
+        sxy += a * b;
+    }
+    const double n = count;
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return {slope, (sy - slope * sx) / n};
+}
+
+class CvLsvRunTest : public testing::Test {
+protected:
+    CvLsvRunTest() : dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false})
+    {
+        // The instrument runs in real time (scaled); so must the program's waits.
+        plat::InstallClock(&clock);
+        linktest::IsolatePorts();
+        g_comPort = kPort;
+        folder = std::filesystem::temp_directory_path() / ("izlab-cv-run-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        g_programFiles = ProgramFiles(folder, "izlab", folder);
+        engine.m_modelNumber = 100;
+        engine.m_link.m_modelNumber = 100;
+        engine.m_technique = 0;
+        engine.m_initE = 0.0f;
+        engine.m_highE = 1.0f;
+        engine.m_lowE = -1.0f;
+        engine.m_finalE = -1.0f;
+        engine.m_initPolarity = 1.0f;
+        engine.m_sweepSegments = 2.0f;
+        engine.m_segments = 2.0f;
+        engine.m_sampleInterval = 0.001f;
+        engine.m_scanRate = 0.1f;
+        engine.m_sensIndex = kRange100uAPerVolt;
+        engine.m_quietTime = 0.0f;
+        engine.m_checkConnection = 0;
+        engine.m_stopDelayMs = 20;
+    }
+    ~CvLsvRunTest() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Runs the engine against an instrument with these options; false when it could not start.
+    bool RunAgainst(std::vector<std::string> options)
+    {
+        // One instrument at a time: the old one gives up the port before the new one takes it.
+        g_hComPort->Close();
+        instrument.reset();
+        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
+        if (!instrument->Started()) {
+            return false;
+        }
+        CComPort opener;
+        if (opener.Open() != 1) {
+            return false;
+        }
+        result = engine.Run(dc);
+        return true;
+    }
+
+    std::vector<std::uint32_t> JournalWords() const
+    {
+        std::ifstream in(g_programFiles.DataFile(".tmp"), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<std::uint32_t> words(bytes.size() / 4);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            std::uint32_t word = 0;
+            for (std::size_t b = 0; b < 4; ++b) {
+                word |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[4 * k + b])) << (8 * b);
+            }
+            words[k] = word;
+        }
+        return words;
+    }
+
+    struct Peak {
+        double potential = 0.0;
+        double current = 0.0;
+    };
+    // The vertex of a parabola through the points within 10 mV of the largest sign x Y of
+    // [first, end): the converter's steps make the raw maximum wander by a millivolt or two.
+    Peak FindPeak(std::int32_t first, std::int32_t end, double sign) const
+    {
+        std::int32_t top = first;
+        for (std::int32_t k = first; k < end; ++k) {
+            top = sign * Y(k) > sign * Y(top) ? k : top;
+        }
+        double s[5] = {};  // sums of x^0..x^4
+        double t[3] = {};  // sums of y x^0..x^2
+        const double x0 = X(top);
+        for (std::int32_t k = std::max(first, top - 10); k < std::min(end, top + 11); ++k) {
+            const double x = X(k) - x0;
+            const double y = Y(k);
+            double power = 1.0;
+            for (int p = 0; p < 5; ++p) {
+                s[p] += power;
+                if (p < 3) {
+                    t[p] += y * power;
+                }
+                power *= x;
+            }
+        }
+        // Normal equations of y = a + b x + c x^2 by Cramer's rule.
+        const auto det = [](double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+            return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+        };
+        const double d = det(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+        const double a = det(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d;
+        const double b = det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
+        const double c = det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
+        const double vertex = -b / (2.0 * c);
+        return {x0 + vertex, a + b * vertex + c * vertex * vertex};
+    }
+
+    float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
+    float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
+
+    plat::RealClock clock;
+    std::filesystem::path folder;
+    CRunEngine engine;
+    plat::RecordingDrawContext dc;
+    std::unique_ptr<SimInstrumentProcess> instrument;
+    std::int32_t result = -1;
+};
+
+TEST_F(CvLsvRunTest, ResistorGivesALineOfSlopeOneOverRInTheChosenSign)
+{
+    struct Case {
+        std::int32_t cathodicPositive;
+        double slope;
+    };
+    // The default convention counts cathodic currents positive: the resistor's current falls
+    // with the potential.
+    for (const Case& c : {Case{0, -1e-4}, Case{1, 1e-4}}) {
+        engine.m_cathodicPositive = c.cathodicPositive;
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--time-scale=200"}));
+        ASSERT_EQ(result, 1);
+        ASSERT_EQ(engine.m_pointCount, 3000);
+        const Line line = FitLine(engine.m_xData, engine.m_yData, engine.m_pointCount);
+        EXPECT_NEAR(line.slope, c.slope, 0.005 * 1e-4) << c.cathodicPositive;
+        EXPECT_NEAR(line.intercept, 0.0, 1e-7);
+    }
+}
+
+TEST_F(CvLsvRunTest, PointGridIsExactAtEndsAndTurnsAndTheJournalHoldsEveryPoint)
+{
+    g_saveRetrieveData = 1;
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=200"}));
+    ASSERT_EQ(engine.m_pointCount, 3000);
+    EXPECT_EQ(X(0), 0.001f);
+    EXPECT_EQ(X(998), 0.999f);
+    EXPECT_EQ(X(999), 1.0f);  // the vertex, once
+    EXPECT_EQ(X(1000), 0.999f);
+    EXPECT_NEAR(X(1999), 0.0f, 1e-9f);
+    EXPECT_EQ(X(2998), -0.999f);
+    EXPECT_EQ(X(2999), -1.0f);
+    for (std::int32_t k = 0; k < 3000; ++k) {
+        const double expected = k < 1000 ? 0.001 * (k + 1) : 1.0 - 0.001 * (k - 999);
+        ASSERT_NEAR(X(k), expected, 1e-6) << k;
+    }
+    EXPECT_EQ(engine.m_segments, 2.0f);
+    EXPECT_EQ(engine.m_resultsValid, 0);
+
+    const std::vector<std::uint32_t> words = JournalWords();
+    ASSERT_EQ(words.size(), RunJournal::kHeaderWords + 2u * 3000u);
+    for (std::int32_t k = 0; k < 3000; ++k) {
+        const std::size_t at = RunJournal::kHeaderWords + 2 * static_cast<std::size_t>(k);
+        ASSERT_EQ(std::bit_cast<float>(words[at]), X(k)) << k;
+        ASSERT_EQ(std::bit_cast<float>(words[at + 1]), Y(k)) << k;
+    }
+}
+
+TEST_F(CvLsvRunTest, ReversibleCoupleGivesTheRandlesSevcikPeakAndTheNernstianSeparation)
+{
+    constexpr double kFaraday = 96485.332;
+    constexpr double kRT = 8.314462618 * 298.15;
+    constexpr double kArea = 0.0707;
+    constexpr double kConcentration = 1e-6;
+    constexpr double kDiffusion = 1e-5;
+    struct Case {
+        float rate;
+        std::int32_t sensIndex;  // the most sensitive range that holds the peak
+    };
+    engine.m_initE = 0.5f;
+    engine.m_highE = 0.5f;
+    engine.m_lowE = -0.5f;
+    engine.m_finalE = -0.5f;
+    engine.m_initPolarity = 0.0f;
+    for (const Case& c : {Case{0.1f, 3}, Case{0.4f, 2}}) {
+        engine.m_scanRate = c.rate;
+        engine.m_sensIndex = c.sensIndex;
+        ASSERT_TRUE(RunAgainst({"--cell=couple", "--e0=0", "--time-scale=50"}));
+        ASSERT_EQ(engine.m_pointCount, 2000);
+        // Reduction first: the cathodic peak (positive by default) lies in the first segment,
+        // the anodic one in the second.
+        const Peak cathodic = FindPeak(0, 1000, 1.0);
+        const Peak anodic = FindPeak(1000, 2000, -1.0);
+        const double expected =
+            0.4463 * kFaraday * kArea * kConcentration * std::sqrt(kFaraday * c.rate * kDiffusion / kRT);
+        EXPECT_NEAR(cathodic.current, expected, 0.02 * expected) << c.rate;
+        const double separation = anodic.potential - cathodic.potential;
+        EXPECT_GE(separation, 0.057) << c.rate;
+        EXPECT_LE(separation, 0.060) << c.rate;
+    }
+}
+
+TEST_F(CvLsvRunTest, StopEndsTheRunWithThePointsSoFarAndLowersTheSegments)
+{
+    engine.m_sweepSegments = 4.0f;
+    engine.m_segments = 4.0f;
+    plat::Pump().SetTimer(this, 1, 50, [this] {
+        if (engine.m_pointCount > 1200) {
+            g_stopRequest = 1;
+            plat::Pump().KillTimer(this, 1);
+        }
+    });
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=100"}));
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(engine.m_pointCount, 1200);
+    EXPECT_LT(engine.m_pointCount, 3000);
+    EXPECT_EQ(engine.m_segments, 2.0f);  // stopped in the second segment
+    EXPECT_TRUE(instrument->WaitForLog(
+        [](const std::vector<std::string>& lines) { return SimInstrumentProcess::Count(lines, "control 1B") >= 2; }));
+}
+
+TEST_F(CvLsvRunTest, ReverseTurnsTheSweepTwoPointsLaterAndMarksTheResults)
+{
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    std::int32_t reversedAt = -1;
+    plat::Pump().SetTimer(this, 1, 20, [this, &reversedAt] {
+        if (g_scanInProgress != 0 && engine.m_pointCount > 300) {
+            reversedAt = engine.m_pointCount;
+            g_reverseRequest = 1;
+            plat::Pump().KillTimer(this, 1);
+        }
+    });
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=100"}));
+    ASSERT_GT(reversedAt, 0);
+    EXPECT_EQ(engine.m_resultsValid, 1);
+    EXPECT_EQ(g_reverseRequest, 0);
+    EXPECT_TRUE(instrument->WaitForLine("control 12"));
+    // The potential rose to a turning point well below High E, then fell back to Low E, where the
+    // second segment (counted from the reversal) ends the run.
+    const auto top = std::max_element(engine.m_xData.begin(), engine.m_xData.begin() + engine.m_pointCount);
+    EXPECT_LT(*top, 0.5f);
+    EXPECT_EQ(X(engine.m_pointCount - 1), -1.0f);
+    // The recorded current still follows the potential: the data stay consistent after the turn.
+    const Line line = FitLine(engine.m_xData, engine.m_yData, engine.m_pointCount);
+    EXPECT_NEAR(line.slope, -1e-4, 0.01 * 1e-4);
+}
+
+TEST_F(CvLsvRunTest, PauseHoldsTheScanUntilResumed)
+{
+    engine.m_sweepSegments = 1.0f;
+    engine.m_technique = 1;
+    engine.m_initE = -1.0f;
+    engine.m_finalE = 1.0f;
+    std::int32_t pausedAt = -1;
+    std::int32_t afterPause = -1;
+    plat::Pump().SetTimer(this, 1, 20, [this, &pausedAt, &afterPause] {
+        if (engine.m_pointCount > 200) {
+            pausedAt = engine.m_pointCount;
+            g_pauseRequest = 1;
+            plat::Pump().KillTimer(this, 1);
+            plat::Pump().SetTimer(this, 2, 300, [this, &afterPause] {
+                afterPause = engine.m_pointCount;
+                g_pauseRequest = 0;
+                plat::Pump().KillTimer(this, 2);
+            });
+        }
+    });
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=100"}));
+    ASSERT_GT(pausedAt, 0);
+    // While paused no point arrives beyond those already on their way.
+    EXPECT_LE(afterPause, pausedAt + 3);
+    EXPECT_TRUE(instrument->WaitForLine("control 13"));
+    EXPECT_TRUE(instrument->WaitForLine("control 11"));
+    EXPECT_EQ(engine.m_pointCount, 2000);
+    EXPECT_EQ(X(1999), 1.0f);
+}
+
+TEST_F(CvLsvRunTest, ASecondElectrodeRunsTheTwoChannelLoopAndFollowsChannelOne)
+{
+    engine.m_twoChannelInstrument = 1;
+    engine.m_e2On = 1;
+    engine.m_sens2Index = kRange100uAPerVolt;
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=200"}));
+    ASSERT_EQ(result, 1);
+    const std::int32_t n = engine.m_pointCount;
+    ASSERT_EQ(n, 3000);
+    EXPECT_EQ(engine.m_dualChannelData, 1);
+    EXPECT_EQ(engine.m_word.I(178), 24);  // the two-channel code of mode 4
+    for (std::int32_t k = 0; k < n; k += 250) {
+        EXPECT_EQ(X(n + k), X(k)) << k;
+        // Channel 2 collects half of channel 1's current; the sign rule applies to both.
+        EXPECT_NEAR(Y(n + k), 0.5f * Y(k), 2e-7f) << k;
+    }
+}
+
+}  // namespace

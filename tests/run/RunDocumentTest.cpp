@@ -1,0 +1,218 @@
+// The document's side of a run end to end against the simulated instrument: Run marks the
+// document, the paint hands the run over, the data come back titled "Run Unsaved" and saved under
+// the automatic name; the run commands and the Run Status dialog.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+#include "platform/RealClock.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/RunStatusTemplate.h"
+#include "run/RunHooks.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/SimInstrument.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+constexpr int kPort = 7;
+
+class RunDocumentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(m_folder);
+        linktest::IsolatePorts();
+        g_linkSetUpDone = 1;  // no detection: the test points the port at its instrument
+        m_doc = std::make_unique<CIzDoc>();
+        m_doc->m_modelNumber = 100;
+        ExperimentParams& p = m_doc->m_params;
+        p.technique = 0;
+        p.initE = 0.0f;
+        p.highE = 1.0f;
+        p.lowE = -1.0f;
+        p.finalE = -1.0f;
+        p.initPolarity = 1.0f;
+        p.sweepSegments = 2.0f;
+        p.segments = 2.0f;
+        p.sampleInterval = 0.001f;
+        p.scanRate = 0.1f;
+        p.sensIndex = 2;
+        p.quietTime = 0.0f;
+        m_doc->m_paramText[0] = "CV";
+        m_doc->m_smdeDrops = 0;
+        g_checkConnectionBeforeRun = 0;
+        TestUi().Reset();
+        TestDialogs().Reset();
+        InstallRunHooks();
+    }
+    void TearDown() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+    }
+
+    // Run as the menu and the paint do it, against an instrument in real (scaled) time.
+    void RunThroughThePaint()
+    {
+        SimInstrumentProcess instrument(kPort, {"--cell=resistor", "--time-scale=200"});
+        ASSERT_TRUE(instrument.Started());
+        plat::RealClock clock;
+        plat::InstallClock(&clock);
+        g_comPort = kPort;
+        CComPort opener;
+        ASSERT_EQ(opener.Open(), 1);
+        m_doc->OnRunExperiment();
+        ASSERT_EQ(m_doc->m_running, 1);
+        ASSERT_EQ(g_running, 1);
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        g_viewHooks.runExperiment(*m_doc, dc);
+        plat::InstallClock(&TestClock());
+        g_hComPort->Close();
+    }
+
+    apptest::TempFolder m_folder;
+    std::unique_ptr<CIzDoc> m_doc;
+};
+
+TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAutomatically)
+{
+    g_autoSaveAfterRun = 1;
+    RunThroughThePaint();
+    const CIzDoc& doc = *m_doc;
+    EXPECT_EQ(doc.m_running, 0);
+    EXPECT_EQ(g_running, 0);
+    EXPECT_EQ(doc.m_runFailed, 0);
+    EXPECT_EQ(doc.m_titleText, "Run Unsaved");
+    EXPECT_EQ(doc.m_params.pointCount, 3000);
+    EXPECT_EQ(doc.m_params.srcExperiment, 1);
+    EXPECT_EQ(doc.m_params.segmentTo, 2);
+    EXPECT_EQ(doc.m_params.displayTo, 3000);
+    EXPECT_EQ(doc.m_dataParams.pointCount, 3000);
+    EXPECT_EQ(doc.m_xRaw[999], 1.0f);
+    EXPECT_EQ(doc.m_xRaw[2999], -1.0f);
+    // 1 V over 10 kOhm: an anodic 0.1 mA, negative in the cathodic-positive convention.
+    EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? 1e-4f : -1e-4f, 1e-6f);
+    const std::regex name(std::regex_replace(m_folder.Path().string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                          R"(/20\d{6}_\d{6}_CV\.bin)");
+    EXPECT_TRUE(std::regex_match(doc.m_autoSaveBase, name)) << doc.m_autoSaveBase;
+    EXPECT_TRUE(std::filesystem::exists(doc.m_autoSaveBase));
+    EXPECT_EQ(g_stopRequest, 0);
+}
+
+TEST_F(RunDocumentTest, ARefusedRunKeepsTheDataTheTitleAndTheSavedState)
+{
+    m_doc->m_params.lowE = 0.995f;  // a window under 10 mV
+    m_doc->m_params.highE = 1.0f;
+    m_doc->m_params.initE = 1.0f;
+    m_doc->m_titleText = "old.bin";
+    m_doc->m_dataSaved = 1;
+    m_doc->m_xRaw[0] = 42.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    RunThroughThePaint();
+    EXPECT_EQ(m_doc->m_runFailed, 1);
+    EXPECT_EQ(m_doc->m_titleText, "old.bin");
+    EXPECT_EQ(m_doc->m_dataSaved, 1);
+    EXPECT_EQ(m_doc->m_xRaw[0], 42.0f);
+    EXPECT_EQ(m_doc->m_running, 0);
+}
+
+TEST_F(RunDocumentTest, RunIsRefusedWhileAnotherDocumentRunsAndIsTheRunNowRequestDuringItsOwn)
+{
+    g_running = 1;  // another document's run
+    m_doc->OnRunExperiment();
+    EXPECT_EQ(m_doc->m_running, 0);
+
+    g_running = 0;
+    m_doc->m_running = 1;
+    g_scanInProgress = 1;
+    m_doc->OnRunExperiment();
+    EXPECT_EQ(g_runNowRequest, 1);
+    EXPECT_EQ(g_scanInProgress, 0);
+}
+
+TEST_F(RunDocumentTest, UnsavedDataAskBeforeARunAndCancelStartsNothing)
+{
+    g_overrideWarning = 1;
+    m_doc->m_dataSaved = 0;
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    m_doc->OnRunExperiment();
+    EXPECT_EQ(m_doc->m_running, 0);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "Present data will be overridden!");
+    EXPECT_EQ(TestUi().Messages()[0].caption, "Warning");
+}
+
+TEST_F(RunDocumentTest, ControlCommandsOnlySetRequestsDuringARun)
+{
+    m_doc->OnPauseResume();
+    m_doc->OnStopRun();
+    m_doc->OnReverseScan();
+    EXPECT_EQ(g_pauseRequest + g_stopRequest + g_reverseRequest, 0) << "no run: ignored";
+
+    m_doc->m_running = 1;
+    m_doc->OnReverseScan();
+    EXPECT_EQ(g_reverseRequest, 0) << "the scan has not started";
+    g_scanInProgress = 1;
+    m_doc->OnReverseScan();
+    EXPECT_EQ(g_reverseRequest, 1);
+    m_doc->OnPauseResume();
+    m_doc->OnPauseResume();
+    EXPECT_EQ(g_pauseRequest, 0) << "pressed twice: unpaused";
+    m_doc->OnStopRun();
+    EXPECT_EQ(g_stopRequest, 1);
+    EXPECT_EQ(m_doc->m_stopBatch, 1);
+}
+
+TEST_F(RunDocumentTest, RunStatusStoresTheOptionsAndKnockSetsTheDrops)
+{
+    m_doc->m_smdeDrops = 3;
+    TestDialogs().Script(kIddRunStatus, plat::HeadlessDialogScript()
+                                            .ExpectCheck(kIdcKnock, 1)
+                                            .Click(kIdcSmoothAfterRun)
+                                            .Click(kIdcKnock)
+                                            .Click(kIdcKnock)
+                                            .Click(kIdcKnock)
+                                            .ExpectCheck(kIdcKnock, 0)
+                                            .Click(203)
+                                            .SetText(kIdcAbortCurrentAbove, "0.001")
+                                            .PressOk());
+    m_doc->OnRunStatus();
+    EXPECT_EQ(g_smoothAfterRun, 1);
+    EXPECT_EQ(m_doc->m_abortMode, 2);
+    EXPECT_EQ(m_doc->m_abortLevels[0], 0.001f);
+    EXPECT_EQ(m_doc->m_smdeDrops, 0);
+    EXPECT_EQ(m_doc->m_running, 0);
+}
+
+TEST_F(RunDocumentTest, RunStatusRefusesALevelOutOfRangeAndItsRunButtonStartsTheRun)
+{
+    TestDialogs().Script(kIddRunStatus, plat::HeadlessDialogScript()
+                                            .SetText(kIdcAbortCurrentAbove, "0.03")
+                                            .Click(kIdcRunNow)
+                                            .SetText(kIdcAbortCurrentAbove, "0.01")
+                                            .Click(kIdcRunNow));
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    m_doc->OnRunStatus();
+    EXPECT_EQ(m_doc->m_abortLevels[0], 0.01f);
+    EXPECT_EQ(m_doc->m_running, 1) << "Run marks the document; the paint starts the run";
+    m_doc->m_running = 0;
+    g_running = 0;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+// A run engine that runs whole techniques against the simulated instrument in real (scaled) time,
+// with the settings every such test shares: model 100, no quiet time, no connection check.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+#include "platform/RealClock.h"
+#include "platform/RecordingDrawContext.h"
+#include "run/RunEngine.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/SimInstrument.h"
+
+class SimRunFixture : public testing::Test {
+protected:
+    static constexpr std::int32_t kRange10uAPerVolt = 3;  // 1e-5 A/V
+
+    explicit SimRunFixture(int port) : m_port(port), dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false})
+    {
+        plat::InstallClock(&clock);
+        linktest::IsolatePorts();
+        g_comPort = port;
+        engine.m_modelNumber = 100;
+        engine.m_link.m_modelNumber = 100;
+        engine.m_sensIndex = kRange10uAPerVolt;
+        engine.m_sens2Index = kRange10uAPerVolt;
+        engine.m_quietTime = 0.0f;
+        engine.m_checkConnection = 0;
+        engine.m_stopDelayMs = 20;
+        engine.m_smdeDrops = 0;
+    }
+    ~SimRunFixture() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+    }
+
+    // Runs the engine against an instrument with these options; false when it could not start.
+    bool RunAgainst(std::vector<std::string> options)
+    {
+        instrument = std::make_unique<SimInstrumentProcess>(m_port, std::move(options));
+        if (!instrument->Started()) {
+            return false;
+        }
+        CComPort opener;
+        if (opener.Open() != 1) {
+            return false;
+        }
+        result = engine.Run(dc);
+        return true;
+    }
+
+    float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
+    float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
+
+    int m_port;
+    plat::RealClock clock;
+    CRunEngine engine;
+    plat::RecordingDrawContext dc;
+    std::unique_ptr<SimInstrumentProcess> instrument;
+    std::int32_t result = -1;
+};
