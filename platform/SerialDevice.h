@@ -48,7 +48,7 @@ public:
     virtual std::size_t BytesWaiting() const = 0;
     // Input bytes lost because the input queue was full (the oldest bytes are kept).
     virtual std::size_t BytesDropped() const = 0;
-    // Discards unread input and unsent output.
+    // Discards unread input; bytes already written still go out.
     virtual void Purge() = 0;
 };
 

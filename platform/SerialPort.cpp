@@ -264,8 +264,9 @@ std::size_t SerialPort::BytesDropped() const
 void SerialPort::Purge()
 {
     std::lock_guard lock(mutex_);
+    // Output already written is a command the instrument must still get; only input is dropped.
     if (fd_ >= 0)
-        ::tcflush(fd_, TCIOFLUSH);
+        ::tcflush(fd_, TCIFLUSH);
     ring_.Clear();
 }
 

@@ -199,6 +199,17 @@ TEST_F(SerialPortTest, PurgeDiscardsWaitingInput)
     EXPECT_EQ(got, (Bytes{1, 2}));
 }
 
+// A command written just before a purge must still reach the instrument.
+TEST_F(SerialPortTest, PurgeKeepsWrittenOutput)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 19200), SerialOpenStatus::Ok);
+    const Bytes command{0x29, 0x00};
+    ASSERT_EQ(port.Write(command, 1000), command.size());
+    port.Purge();
+    EXPECT_EQ(InstrumentReceives(command.size()), command);
+}
+
 TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
 {
     SerialPort port;
