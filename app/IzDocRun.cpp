@@ -494,7 +494,8 @@ void CIzDoc::OnStopRun()
 
 void CIzDoc::OnReverseScan()
 {
-    if (m_running == 0 || g_commandsLocked != 0 || g_scanInProgress == 0) {
+    // Before the scan there is nothing to reverse; a request made while paused is dropped.
+    if (m_running == 0 || g_commandsLocked != 0 || g_scanInProgress == 0 || g_pauseRequest != 0) {
         return;
     }
     g_reverseRequest = 1;

@@ -55,19 +55,18 @@ struct AxisMap {
     int sign;          // -1 on a reversed axis
 };
 
-// TruncatedQuotient's fast path without branches, over the values of a block: the truncated
-// product, and 1 where it is the quotient's integer part for certain (else the caller divides).
-// Kept simple so that the compiler vectorises it.
-inline int EstimateAxis(double value, const AxisMap& map, int& logical)
+// TruncatedQuotient's fast path without branches: the truncated product, and 1 where it is the
+// quotient's integer part for certain (else the caller divides). Kept simple so that the
+// compiler vectorises the block loop.
+inline int EstimateAxis(double value, double scale, double min, double reciprocal, int& whole)
 {
-    const double estimate = map.scale * (value - map.min) * map.reciprocal;
+    const double estimate = scale * (value - min) * reciprocal;
     const double magnitude = std::fabs(estimate);
     const int small = magnitude < 1e9;
     const double bounded = small ? estimate : 0.0;
-    const int whole = static_cast<int>(bounded);
+    whole = static_cast<int>(bounded);
     const double fraction = std::fabs(bounded - static_cast<double>(whole));
     const double margin = 1e-9 * (magnitude + 1.0);
-    logical = map.origin + map.sign * whole;
     return small & (fraction > margin) & (1.0 - fraction > margin);
 }
 
@@ -75,12 +74,21 @@ void EstimateBlock(const float* __restrict xs, const float* __restrict ys, int c
                    const AxisMap& yMap, const double (&xRange)[2], const float (&yRange)[2], int* __restrict lxs,
                    int* __restrict lys, int* __restrict flags)
 {
+    const double xScale = xMap.scale, xMin = xMap.min, xReciprocal = xMap.reciprocal;
+    const double yScale = yMap.scale, yMin = yMap.min, yReciprocal = yMap.reciprocal;
+    const int xOrigin = xMap.origin, xSign = xMap.sign, yOrigin = yMap.origin, ySign = yMap.sign;
+    const double xLow = xRange[0], xHigh = xRange[1];
+    const float yLow = yRange[0], yHigh = yRange[1];
     for (int k = 0; k < count; ++k) {
         const double px = xs[k];
         const float py = ys[k];
-        const int inside = (px >= xRange[0]) & (px <= xRange[1]) & (py >= yRange[0]) & (py <= yRange[1]);
-        const int sureX = EstimateAxis(px, xMap, lxs[k]);
-        const int sureY = EstimateAxis(static_cast<double>(py), yMap, lys[k]);
+        const int inside = (px >= xLow) & (px <= xHigh) & (py >= yLow) & (py <= yHigh);
+        int wx = 0;
+        int wy = 0;
+        const int sureX = EstimateAxis(px, xScale, xMin, xReciprocal, wx);
+        const int sureY = EstimateAxis(static_cast<double>(py), yScale, yMin, yReciprocal, wy);
+        lxs[k] = xOrigin + xSign * wx;
+        lys[k] = yOrigin + ySign * wy;
         flags[k] = inside | ((sureX & sureY) << 1);
     }
 }

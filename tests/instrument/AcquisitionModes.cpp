@@ -11,13 +11,13 @@ constexpr AcquisitionMode kModes[] = {
     {5, 5, true, false, false, 10, false},
     {54, 4, true, false, true, 5, false},
     {55, 5, true, false, true, 5, false},
-    // Two channels: one reading of each channel per point.
+    // Two channels: one reading of each channel per point, otherwise as 0 to 5.
     {20, 2, false, true, false, 1, false},
     {21, 2, false, true, false, 1, false},
     {22, 2, false, true, false, 1, true},
-    {23, 3, true, false, false, 1, false},
-    {24, 4, true, false, false, 1, false},
-    {25, 5, true, false, false, 1, false},
+    {23, 3, true, false, false, 10, false},
+    {24, 4, true, false, false, 10, false},
+    {25, 5, true, false, false, 10, false},
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ PulseScan::PulseScan(const std::vector<std::uint16_t>& w, const AcquisitionMode&
       m_normalPulse(w[kForm] != 0),
       m_twoChannels(mode.mode >= 20),
       m_range(w[kModeWord] & 0x0f),
+      // The samples word of this block is N itself (the sweep block's is N / 10).
       m_samples(std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh])),
       m_baseSeconds(TimerAt(w, kInterval0)),
       m_pulseSeconds(TimerAt(w, kInterval1)),

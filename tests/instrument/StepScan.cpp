@@ -39,6 +39,7 @@ StepScan::StepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& m
       m_buffered(mode.buffered && !(mode.polledOnFastLink && w[kFastLink] == 1)),
       m_twoChannels(mode.mode >= 20),
       m_range(w[kModeWord] & 0x0f),
+      // The samples word of this block is N itself (the sweep block's is N / 10).
       m_samples(mode.summed ? std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh]) : 1),
       m_period(StepTimerPeriod(w[kTimerReload], w[kTimerMode], w[kDividerLow], w[kDividerHigh])),
       m_window(mode.summed ? static_cast<double>(m_samples) * kSampleSeconds : 0.0),

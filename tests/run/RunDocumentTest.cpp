@@ -169,6 +169,10 @@ TEST_F(RunDocumentTest, ControlCommandsOnlySetRequestsDuringARun)
     m_doc->OnReverseScan();
     EXPECT_EQ(g_reverseRequest, 0) << "the scan has not started";
     g_scanInProgress = 1;
+    g_pauseRequest = 1;
+    m_doc->OnReverseScan();
+    EXPECT_EQ(g_reverseRequest, 0) << "paused: dropped";
+    g_pauseRequest = 0;
     m_doc->OnReverseScan();
     EXPECT_EQ(g_reverseRequest, 1);
     m_doc->OnPauseResume();
