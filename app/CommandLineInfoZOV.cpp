@@ -1,5 +1,7 @@
 #include "app/CommandLineInfoZOV.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr std::string_view kMacroSwitch = "runmacro:";
@@ -25,7 +27,9 @@ void ParseCommandLine(const std::vector<std::string>& arguments, CCommandLineInf
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view text = arguments[i];
-        const bool isSwitch = !text.empty() && (text.front() == '-' || text.front() == '/');
+        // A leading '/' also starts an absolute path here: an existing file is a file, not a switch.
+        const bool isSwitch = !text.empty() &&
+            (text.front() == '-' || (text.front() == '/' && !std::filesystem::is_regular_file(arguments[i])));
         if (isSwitch) {
             text.remove_prefix(1);
         }

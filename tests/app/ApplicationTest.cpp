@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -187,6 +188,7 @@ TEST(CommandLine, ParsesTheFileAndTheMacroSwitch)
         {{"-p", "/unknown", "/"}, "", 0, ""},
     };
     for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string() : c.arguments.front());
         CCommandLineInfoZOV info;
         ParseCommandLine(c.arguments, info);
         EXPECT_EQ(info.m_fileName, c.fileName);
@@ -195,6 +197,18 @@ TEST(CommandLine, ParsesTheFileAndTheMacroSwitch)
         EXPECT_EQ(info.m_shellCommand, c.fileName.empty() ? CCommandLineInfoZOV::ShellCommand::FileNew
                                                           : CCommandLineInfoZOV::ShellCommand::FileOpen);
     }
+}
+
+// An absolute path begins with '/' like a switch: an existing file is taken as the data file.
+TEST(CommandLine, AnExistingAbsolutePathIsTheDataFile)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "izlab-command-line.bin";
+    std::ofstream(file) << "x";
+    CCommandLineInfoZOV info;
+    ParseCommandLine({file.string(), "/runmacro:x.mcr"}, info);
+    EXPECT_EQ(info.m_fileName, file.string());
+    EXPECT_EQ(info.m_hasMacro, 1);
+    std::filesystem::remove(file);
 }
 
 class StartupAction : public Application {
