@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "dataproc/DataEngineState.h"
 #include "dataproc/WorkArray.h"
@@ -93,6 +94,7 @@ private:
     void InverseTransform(int n);
     float TimeStep() const;
     void ZeroBins(int from, int to, int n);
+    void FilterSpectrum(int start, int end, const std::function<void(int size)>& filter);
     void ZeroBandWithMirror(int n, float lowFrequency, float highFrequency);
     void RestoreTrend(int start, int end, const Trend& trend);
 
@@ -109,6 +111,7 @@ private:
     float HeightAt(int index) const;
     float AreaOver(int from, int to) const;
     int NearestToHeight(int from, int to, float target) const;
+    bool FindPeakBetweenFeet(int left, int right);
     bool WrongSign() const;
     bool AcceptGaussian(int left, int right, long long minSpan);
     bool AcceptDiffusive(int i, int left, int right, long long minSpan);

@@ -140,7 +140,8 @@ void CDataEngine::ZeroBins(int from, int to, int n)
         m_re[k] = m_im[k] = 0.0f;
 }
 
-void CDataEngine::FftSmooth(int start, int end)
+// Detrends the range, lets the filter edit its spectrum of the given size, and transforms back.
+void CDataEngine::FilterSpectrum(int start, int end, const std::function<void(int size)>& filter)
 {
     const int length = end - start;
     if (length < 2 || !RangeFits(start, end))
@@ -151,11 +152,18 @@ void CDataEngine::FftSmooth(int start, int end)
     const int size = static_cast<int>(n);
     const Trend trend = DetrendIntoTransform(start, end, size);
     FFT(size);
-    const float bins = std::fabs(TimeStep()) * static_cast<float>(size) * m_cutoff;
-    const int cutoffBin = std::clamp(plat::SaturateToInt(bins), 0, size / 2 - 1);
-    ZeroBins(cutoffBin, size - cutoffBin, size);
+    filter(size);
     InverseTransform(size);
     RestoreTrend(start, end, trend);
+}
+
+void CDataEngine::FftSmooth(int start, int end)
+{
+    FilterSpectrum(start, end, [this](int size) {
+        const float bins = std::fabs(TimeStep()) * static_cast<float>(size) * m_cutoff;
+        const int cutoffBin = std::clamp(plat::SaturateToInt(bins), 0, size / 2 - 1);
+        ZeroBins(cutoffBin, size - cutoffBin, size);
+    });
 }
 
 void CDataEngine::BandPass(int count, int bin)
@@ -279,22 +287,13 @@ void CDataEngine::ZeroBandWithMirror(int n, float lowFrequency, float highFreque
 
 void CDataEngine::NotchFilter(int start, int end)
 {
-    const int length = end - start;
-    if (length < 2 || !RangeFits(start, end))
-        return;
-    const long long n = TransformLength(length);
-    if (!TransformFits(n))
-        return;
-    const int size = static_cast<int>(n);
-    const Trend trend = DetrendIntoTransform(start, end, size);
-    FFT(size);
-    const bool harmonics[] = {true, m_notch2nd != 0, m_notch3rd != 0};
-    for (int h = 1; h <= 3; ++h) {
-        if (!harmonics[h - 1])
-            continue;
-        const float centre = static_cast<float>(h) * static_cast<float>(m_lineFrequency);
-        ZeroBandWithMirror(size, centre - m_notchHalfWidth, centre + m_notchHalfWidth);
-    }
-    InverseTransform(size);
-    RestoreTrend(start, end, trend);
+    FilterSpectrum(start, end, [this](int size) {
+        const bool harmonics[] = {true, m_notch2nd != 0, m_notch3rd != 0};
+        for (int h = 1; h <= 3; ++h) {
+            if (!harmonics[h - 1])
+                continue;
+            const float centre = static_cast<float>(h) * static_cast<float>(m_lineFrequency);
+            ZeroBandWithMirror(size, centre - m_notchHalfWidth, centre + m_notchHalfWidth);
+        }
+    });
 }

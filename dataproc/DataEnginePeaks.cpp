@@ -139,13 +139,10 @@ int CDataEngine::NearestToHeight(int from, int to, float target) const
     return nearest;
 }
 
+// Sets the peak index and height between the feet; false when no point lies on the peak side.
 // The peak is the largest raw Y on the peak side of the baseline, not the largest height.
-bool CDataEngine::MeasurePeak()
+bool CDataEngine::FindPeakBetweenFeet(int left, int right)
 {
-    const int left = m_leftFoot;
-    const int right = m_rightFoot;
-    if (left < 0 || left > right || static_cast<std::size_t>(right) >= m_y.size())
-        return false;
     bool found = false;
     float tracked = 0.0f;
     m_peakIndex = left;
@@ -160,6 +157,16 @@ bool CDataEngine::MeasurePeak()
             found = true;
         }
     }
+    return found;
+}
+
+bool CDataEngine::MeasurePeak()
+{
+    const int left = m_leftFoot;
+    const int right = m_rightFoot;
+    if (left < 0 || left > right || static_cast<std::size_t>(right) >= m_y.size())
+        return false;
+    const bool found = FindPeakBetweenFeet(left, right);
     m_area = AreaOver(left, right);
     m_halfLeftIndex = NearestToHeight(left, m_peakIndex, m_height / 2.0f);
     m_halfValue = HeightAt(m_halfLeftIndex);
@@ -173,20 +180,7 @@ bool CDataEngine::MeasurePeakTangent()
     const int right = m_rightFoot;
     if (left < 0 || left > right || static_cast<std::size_t>(right) >= m_y.size())
         return false;
-    bool found = false;
-    float tracked = 0.0f;
-    m_peakIndex = left;
-    m_height = 0.0f;
-    for (int i = left; i <= right; ++i) {
-        const float h = HeightAt(i);
-        const float y = m_y[i];
-        if (m_minima ? (h < 0.0f && y < tracked) : (h > 0.0f && y > tracked)) {
-            m_peakIndex = i;
-            m_height = h;
-            tracked = y;
-            found = true;
-        }
-    }
+    const bool found = FindPeakBetweenFeet(left, right);
     m_area = AreaOver(left, m_peakIndex);
     m_halfLeftIndex = NearestToHeight(left, m_peakIndex, m_height / 2.0f);
     m_halfValue = HeightAt(m_halfLeftIndex);

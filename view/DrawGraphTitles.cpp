@@ -18,6 +18,47 @@ struct Title {
     const char* unit;
 };
 
+constexpr Title kCurrent{"Current", "A"};
+constexpr Title kPotential{"Potential", "V"};
+constexpr Title kVoltage{"Voltage", "V"};
+constexpr Title kDeltaFreq{"Delta Freq", "Hz"};
+constexpr Title kDeltaMass{"Delta Mass", "g"};
+constexpr Title kResistance{"Resistance", "ohm"};
+constexpr Title kCharge{"Charge", "C"};
+
+// One plot kind's titles; a null title leaves that axis as it was.
+struct KindTitles {
+    int kind;
+    Title x;
+    Title y;
+};
+
+constexpr Title kKeep{nullptr, nullptr};
+
+// Impedance against frequency; every kind starts from the log-frequency axis.
+constexpr std::array<KindTitles, 15> kImpedanceVsFrequency = {{{0, {"Z'", "ohm"}, {"-Z\"", "ohm"}},
+                                                               {1, kKeep, {"log (Z/ohm)", ""}},
+                                                               {2, kKeep, {"log (Z/ohm)", ""}},
+                                                               {3, kKeep, {"-Phase", "deg"}},
+                                                               {5, kKeep, {"log (Z\" & Z')", ""}},
+                                                               {6, kKeep, {"log (Y)", ""}},
+                                                               {7, {"Y'", ""}, {"-Y\"", ""}},
+                                                               {8, {"1 / Sqrt (w)", ""}, {"Z\" & Z'", "ohm"}},
+                                                               {9, {"w Z\"", ""}, {"Z'", "ohm"}},
+                                                               {10, {"Z\" / w", ""}, {"Z'", "ohm"}},
+                                                               {11, {"Sqrt (w)", ""}, {"cot (Phase)", ""}},
+                                                               {12, {"1 / w Z'", ""}, {"-1 / w Z\"", ""}},
+                                                               {13, {"Y' / w", ""}, {"-Y\" / w", ""}},
+                                                               {50, kKeep, {"Z' / ohm", ""}},
+                                                               {51, kKeep, {"-Z \"/ ohm", ""}}}};
+
+// The plain Y titles of the AC voltammetry kinds without signal choices.
+constexpr std::array<KindTitles, 5> kAcVoltammetry = {{{2, kKeep, {"Phase", "Degree"}},
+                                                       {3, kKeep, {"Capacitance", "F"}},
+                                                       {4, kKeep, {"Resistance", " ohm"}},
+                                                       {5, kKeep, kDeltaFreq},
+                                                       {6, kKeep, {"QCM Resistance", "Ohm"}}}};
+
 // Impedance against time and potential, plot kinds 0..16.
 constexpr std::array<Title, 17> kImpedanceKinds = {{{"log (Z/ohm)", ""},
                                                     {"-Phase", "deg"},
@@ -93,7 +134,7 @@ private:
         if (g.m_currentDensity) {
             Y("Current Density", "(A/cm^2)");
         } else {
-            Y("Current", "A");
+            Y(kCurrent);
         }
     }
     void YAcCurrent()
@@ -105,6 +146,47 @@ private:
         }
     }
     void YSignedCurrent() { Y(g.m_negateCurrent ? "-Current" : "Current", "A"); }
+    // The quartz signal, when recorded, replaces the other title.
+    void YFrequencyOr(const Title& other) { Y(qcm() ? kDeltaFreq : other); }
+    void YResistanceOrFrequency() { Y(qcm() ? kResistance : kDeltaFreq); }
+    // The auxiliary voltage, when recorded, replaces the other title.
+    void YVoltageOr(const Title& other) { Y(aux() ? kVoltage : other); }
+    void YDeltaMassIfQcm()
+    {
+        if (qcm()) {
+            Y(kDeltaMass);
+        }
+    }
+    void YCurrentIfDual()
+    {
+        if (dual()) {
+            Y(kCurrent);
+        }
+    }
+    // Applies the row of the current plot kind, if the table has one.
+    template <std::size_t N>
+    bool KindTable(const std::array<KindTitles, N>& table)
+    {
+        for (const KindTitles& row : table) {
+            if (Kind(row.kind)) {
+                if (row.x.title) {
+                    X(row.x);
+                }
+                Y(row.y);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The second-signal kinds shared by the current-recording techniques.
+    void SecondSignalKinds()
+    {
+        if (Kind(20)) {
+            YFrequencyOr(kCurrent);
+        } else if (Kind(21)) {
+            YVoltageOr(kCurrent);
+        }
+    }
     bool Kind(int kind) const { return g.m_plotKind == kind; }
     bool qcm() const { return g.m_qcmSignal != 0; }
     bool aux() const { return g.m_auxSignal != 0; }
@@ -124,10 +206,10 @@ private:
     void TwoPlot()
     {
         if (aux()) {
-            Y("Voltage", "V");
+            Y(kVoltage);
         }
         if (qcm()) {
-            Y("Delta Freq", "Hz");
+            Y(kDeltaFreq);
         }
         switch (g.m_technique) {
         case TechId::CV:
@@ -137,9 +219,9 @@ private:
         case TechId::CA:
             XTime();
             if (Kind(5) && qcm()) {
-                Y("Delta Mass", "g");
+                Y(kDeltaMass);
             } else if (Kind(7)) {
-                qcm() ? Y("Resistance", "ohm") : Y("Delta Freq", "Hz");
+                YResistanceOrFrequency();
             }
             break;
         case TechId::IT:
@@ -162,19 +244,19 @@ private:
             break;
         case TechId::OCPT:
             XTime();
-            Y("Potential", "V");
+            Y(kPotential);
             if (Kind(5) && qcm()) {
-                Y("Delta Freq", "Hz");
+                Y(kDeltaFreq);
             } else if (Kind(6) && qcm()) {
-                Y("Delta Mass", "g");
+                Y(kDeltaMass);
             } else if (Kind(8)) {
-                qcm() ? Y("Resistance", "ohm") : Y("Delta Freq", "Hz");
+                YResistanceOrFrequency();
             }
             break;
         case TechId::QCM:
             XTime();
             if (Kind(3)) {
-                qcm() ? Y("Resistance", "ohm") : Y("Delta Freq", "Hz");
+                YResistanceOrFrequency();
             }
             break;
         case TechId::ECN:
@@ -187,45 +269,32 @@ private:
 
     void TwoPlotChargeMassFrequency(bool chargeOfKind1)
     {
-        if (chargeOfKind1 && Kind(1) && qcm()) {
-            Y("Charge", "C");
-        } else if (Kind(5) && !qcm()) {
-            Y("Charge", "C");
+        if ((chargeOfKind1 && Kind(1) && qcm()) || (Kind(5) && !qcm())) {
+            Y(kCharge);
         } else if (Kind(6) && qcm()) {
-            Y("Delta Mass", "g");
+            Y(kDeltaMass);
         } else if (Kind(7)) {
-            qcm() ? Y("Delta Mass", "g") : Y("Charge", "C");
+            Y(qcm() ? kDeltaMass : kCharge);
         } else if (Kind(9)) {
-            qcm() ? Y("Resistance", "ohm") : Y("Delta Freq", "Hz");
+            YResistanceOrFrequency();
         }
     }
 
     void TwoPlotChronopotentiometry()
     {
         XTime();
-        Y("Potential", "V");
-        if (aux()) {
-            Y("Voltage", "V");
-        }
-        if (dual()) {
-            Y("Current", "A");
-        }
+        YVoltageOr(kPotential);
+        YCurrentIfDual();
         if (Kind(8) && qcm()) {
             Y("Delta Frequency", "Hz");
         } else if (Kind(9) && qcm()) {
-            Y("Delta Mass", "g");
+            Y(kDeltaMass);
         } else if (Kind(10) || Kind(11)) {
-            if (aux()) {
-                Y("Voltage", "V");
-            }
-            if (dual()) {
-                Y("Current", "A");
-            }
             if (!aux() && !dual() && !qcm()) {
-                Y("Delta Freq", "Hz");
+                Y(kDeltaFreq);
             }
             if (qcm()) {
-                Y("Resistance", "ohm");
+                Y(kResistance);
             }
         }
     }
@@ -233,12 +302,8 @@ private:
     void TwoPlotNoise()
     {
         XTime();
-        static constexpr std::array<Title, 6> kNoise = {{{"Current", "A"},
-                                                         {"Potential", "V"},
-                                                         {nullptr, nullptr},
-                                                         {"Current", "A"},
-                                                         {"Potential", "V"},
-                                                         {"Z", "ohm"}}};
+        static constexpr std::array<Title, 6> kNoise = {
+            {kCurrent, kPotential, kKeep, kCurrent, kPotential, {"Z", "ohm"}}};
         if (g.m_plotKind >= 0 && g.m_plotKind < static_cast<int>(kNoise.size()) && kNoise[g.m_plotKind].title) {
             Y(kNoise[g.m_plotKind]);
         }
@@ -265,7 +330,7 @@ private:
             } else if (Kind(1)) {
                 X("Sqrt(time/sec)", "");
             }
-            Y("Charge", "C");
+            Y(kCharge);
             break;
         case TechId::ACV:
             MainAcVoltammetry();
@@ -277,7 +342,7 @@ private:
         case TechId::BE:
             XTime();
             if (Kind(0)) {
-                Y("Charge", "C");
+                Y(kCharge);
             } else if (Kind(2)) {
                 Y("log(Current/A)", "");
             } else if (Kind(20)) {
@@ -313,7 +378,7 @@ private:
             if (Kind(0)) {
                 XTime();
             } else if (Kind(1)) {
-                X("Potential", "V");
+                X(kPotential);
             }
             break;
         default:
@@ -330,7 +395,7 @@ private:
                 X("Distance", "um");
             }
             if (Kind(0)) {
-                Y("Current", "A");
+                Y(kCurrent);
             } else if (Kind(3)) {
                 Y("Impedance", "Ohm");
             }
@@ -350,7 +415,7 @@ private:
                 XTime();
             }
             if (g.m_graphData2 == 1) {
-                Y("Voltage", "V");
+                Y(kVoltage);
             }
             break;
         case TechId::IMPE:
@@ -358,11 +423,11 @@ private:
             break;
         case TechId::QCM:
             XTime();
-            Y("Delta Freq", "Hz");
+            Y(kDeltaFreq);
             if (Kind(1)) {
-                Y("Delta Mass", "g");
+                Y(kDeltaMass);
             } else if (Kind(2)) {
-                Y("Resistance", "ohm");
+                Y(kResistance);
             }
             break;
         case TechId::ECN:
@@ -370,14 +435,14 @@ private:
             break;
         case TechId::SISECM:
             if (Kind(0)) {
-                X("Potential", "V");
+                X(kPotential);
             } else if (Kind(1)) {
                 XTime();
             }
             break;
         case TechId::LVDT:
             XTime();
-            Kind(1) ? Y("Voltage", "V") : Y("Distance", "um");
+            Y(Kind(1) ? kVoltage : Title{"Distance", "um"});
             break;
         case TechId::FTACV:
             if (Kind(11)) {
@@ -388,7 +453,7 @@ private:
         case TechId::ZCCC:
             XTime();
             if (Kind(0)) {
-                Y("Current", "A");
+                Y(kCurrent);
             } else if (Kind(1)) {
                 Y("Distance", "um");
             }
@@ -403,37 +468,38 @@ private:
         if (qcm()) {
             g.m_dualChannel = 0;
         }
-        if (dual()) {
-            return;
+        if (!dual()) {
+            RecordedSignalKinds(false);
         }
+    }
+
+    // The recorded-signal kinds of sweeps and of the time-based current techniques: the latter
+    // always integrate kind 1 and show the quartz resistance only when it was recorded.
+    void RecordedSignalKinds(bool timeBased)
+    {
         switch (g.m_plotKind) {
         case 1:
             if (aux()) {
-                Y("Voltage", "V");
-            } else if (qcm()) {
-                Y("Charge", "C");
+                Y(kVoltage);
+            } else if (qcm() || timeBased) {
+                Y(kCharge);
             }
             break;
         case 2:
             if (qcm()) {
-                Y("Delta Freq", "Hz");
+                Y(kDeltaFreq);
             }
             break;
         case 3:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
+            YDeltaMassIfQcm();
             break;
         case 8:
-            Y("Resistance", "ohm");
-            break;
-        case 20:
-            qcm() ? Y("Delta Freq", "Hz") : Y("Current", "A");
-            break;
-        case 21:
-            aux() ? Y("Voltage", "V") : Y("Current", "A");
+            if (qcm() || !timeBased) {
+                Y(kResistance);
+            }
             break;
         default:
+            SecondSignalKinds();
             break;
         }
     }
@@ -460,166 +526,49 @@ private:
         switch (g.m_plotKind) {
         case 2:
             if (qcm()) {
-                Y("Delta Freq", "Hz");
+                Y(kDeltaFreq);
             }
             if (aux()) {
-                Y("Voltage", "V");
+                Y(kVoltage);
             }
             break;
         case 3:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
+            YDeltaMassIfQcm();
             break;
         case 6:
-            Y("Resistance", "ohm");
-            break;
-        case 20:
-            qcm() ? Y("Delta Freq", "Hz") : Y("Current", "A");
-            break;
-        case 21:
-            aux() ? Y("Voltage", "V") : Y("Current", "A");
+            Y(kResistance);
             break;
         default:
+            SecondSignalKinds();
             break;
         }
     }
 
     void MainAcVoltammetry()
     {
-        switch (g.m_plotKind) {
-        case 0:
-        case 1:
+        if (KindTable(kAcVoltammetry)) {
+            return;
+        }
+        if (Kind(0) || Kind(1) || Kind(7) || Kind(20)) {
             YAcCurrent();
-            break;
-        case 2:
-            Y("Phase", "Degree");
-            break;
-        case 3:
-            Y("Capacitance", "F");
-            break;
-        case 4:
-            Y("Resistance", " ohm");
-            break;
-        case 5:
-            Y("Delta Freq", "Hz");
-            break;
-        case 6:
-            Y("QCM Resistance", "Ohm");
-            break;
-        case 7:
-            qcm() ? Y("Delta Freq", "Hz") : YAcCurrent();
-            break;
-        case 20:
-            YAcCurrent();
-            if (qcm()) {
-                Y("Delta Freq", "Hz");
-            }
-            break;
-        default:
-            break;
+        }
+        if ((Kind(7) || Kind(20)) && qcm()) {
+            Y(kDeltaFreq);
         }
     }
 
     void MainAmperometric()
     {
         XTime();
-        if (dual()) {
-            return;
-        }
-        switch (g.m_plotKind) {
-        case 1:
-            if (qcm() || !aux()) {
-                Y("Charge", "C");
-            }
-            if (aux()) {
-                Y("Voltage", "V");
-            }
-            break;
-        case 2:
-            if (qcm()) {
-                Y("Delta Freq", "Hz");
-            }
-            break;
-        case 3:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
-            break;
-        case 8:
-            if (qcm()) {
-                Y("Resistance", "ohm");
-            }
-            break;
-        case 20:
-            qcm() ? Y("Delta Freq", "Hz") : Y("Current", "A");
-            break;
-        case 21:
-            aux() ? Y("Voltage", "V") : Y("Current", "A");
-            break;
-        default:
-            break;
+        if (!dual()) {
+            RecordedSignalKinds(true);
         }
     }
 
     void MainImpedance()
     {
         X("log (Freq/Hz)", "");
-        switch (g.m_plotKind) {
-        case 0:
-            X("Z'", "ohm");
-            Y("-Z\"", "ohm");
-            break;
-        case 1:
-        case 2:
-            Y("log (Z/ohm)", "");
-            break;
-        case 3:
-            Y("-Phase", "deg");
-            break;
-        case 5:
-            Y("log (Z\" & Z')", "");
-            break;
-        case 6:
-            Y("log (Y)", "");
-            break;
-        case 7:
-            X("Y'", "");
-            Y("-Y\"", "");
-            break;
-        case 8:
-            X("1 / Sqrt (w)", "");
-            Y("Z\" & Z'", "ohm");
-            break;
-        case 9:
-            X("w Z\"", "");
-            Y("Z'", "ohm");
-            break;
-        case 10:
-            X("Z\" / w", "");
-            Y("Z'", "ohm");
-            break;
-        case 11:
-            X("Sqrt (w)", "");
-            Y("cot (Phase)", "");
-            break;
-        case 12:
-            X("1 / w Z'", "");
-            Y("-1 / w Z\"", "");
-            break;
-        case 13:
-            X("Y' / w", "");
-            Y("-Y\" / w", "");
-            break;
-        case 50:
-            Y("Z' / ohm", "");
-            break;
-        case 51:
-            Y("-Z \"/ ohm", "");
-            break;
-        default:
-            break;
-        }
+        KindTable(kImpedanceVsFrequency);
     }
 
     // Impedance kinds 0..16 and the two logarithmic parts of technique 17.
@@ -627,16 +576,14 @@ private:
     {
         if (g.m_plotKind >= 0 && g.m_plotKind < static_cast<int>(kImpedanceKinds.size())) {
             Y(kImpedanceKinds[g.m_plotKind]);
-        } else if (Kind(50)) {
-            Y("Z' / ohm", "");
-        } else if (Kind(51)) {
-            Y("-Z \"/ ohm", "");
+        } else if (Kind(50) || Kind(51)) {
+            KindTable(kImpedanceVsFrequency);
         }
     }
 
     void MainImpedanceVsPotential()
     {
-        X("Potential", "V");
+        X(kPotential);
         if (g.m_plotKind >= 0 && g.m_plotKind < static_cast<int>(kImpedanceKinds.size())) {
             Y(kImpedanceKinds[g.m_plotKind]);
         } else if (Kind(17)) {
@@ -663,19 +610,17 @@ private:
             break;
         case 20:
             XTime();
-            qcm() ? Y("Delta Freq", "Hz") : Y("Potential", "V");
+            YFrequencyOr(kPotential);
             break;
         case 21:
-            Y(aux() ? "Voltage" : "Potential", "V");
-            if (dual()) {
-                Y("Current", "A");
-            }
+            YVoltageOr(kPotential);
+            YCurrentIfDual();
             break;
         case 22:
-            Y("Current", "A");
+            Y(kCurrent);
             break;
         case 23:
-            Y("Voltage", "V");
+            Y(kVoltage);
             break;
         default:
             break;
@@ -685,7 +630,7 @@ private:
     void MainChronopotentiometry()
     {
         XTime();
-        Y("Potential", "V");
+        Y(kPotential);
         switch (g.m_plotKind) {
         case 0:
         case 5:
@@ -693,25 +638,19 @@ private:
             break;
         case 3:
         case 4:
-            g.m_currentDensity ? X("Charge Density", "(Q/cm^2)") : X("Capacity", "mAh");
-            Y("Potential", "V");
+            X(g.m_currentDensity ? Title{"Charge Density", "(Q/cm^2)"} : Title{"Capacity", "mAh"});
             break;
         case 6:
-            qcm() ? Y("Delta Freq", "Hz") : Y("Current", "A");
+            YFrequencyOr(kCurrent);
             break;
         case 7:
         case 9:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
+            YDeltaMassIfQcm();
             break;
         case 10:
-            aux() ? Y("Voltage", "V") : Y("Potential", "V");
-            if (dual()) {
-                Y("Current", "A");
-            }
+            PotentialTimeKinds(21);
             if (qcm()) {
-                Y("Resistance", "ohm");
+                Y(kResistance);
             }
             break;
         default:
@@ -723,7 +662,7 @@ private:
     void MainPotentiometric()
     {
         XTime();
-        Y("Potential", "V");
+        Y(kPotential);
         const bool ramp = g.m_technique == TechId::CPCR;
         switch (g.m_plotKind) {
         case 0:
@@ -731,30 +670,25 @@ private:
             break;
         case 3:
             if (ramp) {
-                g.m_currentDensity ? X("Current Density", "(A/cm^2)") : X("Current", "A");
+                X(g.m_currentDensity ? Title{"Current Density", "(A/cm^2)"} : kCurrent);
                 YPotentialVsReference();
             }
             break;
         case 4:
             if (ramp) {
-                X("Current", "A");
+                X(kCurrent);
                 Y("Power", "Watt");
             }
             break;
         case 5:
-            qcm() ? Y("Delta Freq", "Hz") : Y("Current", "A");
+            YFrequencyOr(kCurrent);
             break;
         case 6:
         case 8:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
+            YDeltaMassIfQcm();
             break;
         case 9:
-            aux() ? Y("Voltage", "V") : Y("Potential", "V");
-            if (dual()) {
-                Y("Current", "A");
-            }
+            PotentialTimeKinds(21);
             break;
         default:
             PotentialTimeKinds(g.m_plotKind);
@@ -765,26 +699,24 @@ private:
     void MainOpenCircuit()
     {
         XTime();
-        Y("Potential", "V");
+        Y(kPotential);
         switch (g.m_plotKind) {
         case 0:
             YPotentialVsReference();
             break;
         case 3:
             if (qcm()) {
-                Y("Delta Freq", "Hz");
+                Y(kDeltaFreq);
             }
             break;
         case 4:
-            if (qcm()) {
-                Y("Delta Mass", "g");
-            }
+            YDeltaMassIfQcm();
             break;
         case 7:
-            Y("Resistance", "ohm");
+            Y(kResistance);
             break;
         case 21:
-            aux() ? Y("Voltage", "V") : Y("Potential", "V");
+            YVoltageOr(kPotential);
             break;
         case 1:
         case 2:
@@ -804,7 +736,7 @@ private:
             YSignedCurrent();
             break;
         case 1:
-            Y("Potential", "V");
+            Y(kPotential);
             break;
         case 2:
             Y("Height", "um");
@@ -843,9 +775,9 @@ private:
             X("log Freq", "Hz");
             Y("log Z", "ohm");
         } else if (current && Kind(0)) {
-            Y("Current", "A");
+            Y(kCurrent);
         } else if (potential) {
-            Y("Potential", "V");
+            Y(kPotential);
         }
     }
 
@@ -873,7 +805,7 @@ private:
         }
         if (g.m_procIntegrated && !anyDerivative && !g.m_procSemiDerivative) {
             if (timeBase) {
-                Y("Charge", "C");
+                Y(kCharge);
             } else if (potentialBase) {
                 Y("Charge", "VA");
             } else if (t == TechId::PSA) {
