@@ -20,7 +20,7 @@ constexpr int kSignificantDigits = 17;
 
 enum class Length { None, Char, Short, Long, LongLong, LongDouble, IntMax, Size, PtrDiff };
 
-struct Spec {
+struct Conversion {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -39,7 +39,7 @@ struct Decimal {
     int exponent = 0;
 };
 
-// ---- Reading the conversion specification ----
+// ---- Reading one conversion ----
 
 int ClampWidth(long long value) { return static_cast<int>(std::min<long long>(value, kMaxWidth)); }
 
@@ -53,67 +53,67 @@ int ReadNumber(const char*& p)
     return ClampWidth(value);
 }
 
-void ReadFlags(const char*& p, Spec& spec)
+void ReadFlags(const char*& p, Conversion& conv)
 {
     for (;; ++p) {
         switch (*p) {
-        case '-': spec.left = true; break;
-        case '+': spec.plus = true; break;
-        case ' ': spec.space = true; break;
-        case '0': spec.zero = true; break;
-        case '#': spec.alternate = true; break;
+        case '-': conv.left = true; break;
+        case '+': conv.plus = true; break;
+        case ' ': conv.space = true; break;
+        case '0': conv.zero = true; break;
+        case '#': conv.alternate = true; break;
         default: return;
         }
     }
 }
 
-void ReadWidth(const char*& p, Spec& spec, va_list& args)
+void ReadWidth(const char*& p, Conversion& conv, va_list& args)
 {
     if (*p == '*') {
         ++p;
         const int width = va_arg(args, int);
-        if (width < 0) spec.left = true;
-        spec.width = ClampWidth(width < 0 ? -static_cast<long long>(width) : width);
+        if (width < 0) conv.left = true;
+        conv.width = ClampWidth(width < 0 ? -static_cast<long long>(width) : width);
     } else {
-        spec.width = ReadNumber(p);
+        conv.width = ReadNumber(p);
     }
 }
 
-void ReadPrecision(const char*& p, Spec& spec, va_list& args)
+void ReadPrecision(const char*& p, Conversion& conv, va_list& args)
 {
     if (*p != '.') return;
     ++p;
     if (*p == '*') {
         ++p;
         const int precision = va_arg(args, int);
-        spec.precision = precision < 0 ? -1 : ClampWidth(precision);
+        conv.precision = precision < 0 ? -1 : ClampWidth(precision);
     } else {
-        spec.precision = ReadNumber(p);
+        conv.precision = ReadNumber(p);
     }
 }
 
-void ReadLength(const char*& p, Spec& spec)
+void ReadLength(const char*& p, Conversion& conv)
 {
     switch (*p) {
     case 'h':
         ++p;
-        spec.length = Length::Short;
-        if (*p == 'h') { ++p; spec.length = Length::Char; }
+        conv.length = Length::Short;
+        if (*p == 'h') { ++p; conv.length = Length::Char; }
         break;
     case 'l':
         ++p;
-        spec.length = Length::Long;
-        if (*p == 'l') { ++p; spec.length = Length::LongLong; }
+        conv.length = Length::Long;
+        if (*p == 'l') { ++p; conv.length = Length::LongLong; }
         break;
-    case 'L': ++p; spec.length = Length::LongDouble; break;
-    case 'q': ++p; spec.length = Length::LongLong; break;
-    case 'j': ++p; spec.length = Length::IntMax; break;
-    case 'z': ++p; spec.length = Length::Size; break;
-    case 't': ++p; spec.length = Length::PtrDiff; break;
+    case 'L': ++p; conv.length = Length::LongDouble; break;
+    case 'q': ++p; conv.length = Length::LongLong; break;
+    case 'j': ++p; conv.length = Length::IntMax; break;
+    case 'z': ++p; conv.length = Length::Size; break;
+    case 't': ++p; conv.length = Length::PtrDiff; break;
     case 'I':  // the Windows forms I64, I32 and I
-        if (p[1] == '6' && p[2] == '4') { p += 3; spec.length = Length::LongLong; }
-        else if (p[1] == '3' && p[2] == '2') { p += 3; spec.length = Length::None; }
-        else { ++p; spec.length = Length::Size; }
+        if (p[1] == '6' && p[2] == '4') { p += 3; conv.length = Length::LongLong; }
+        else if (p[1] == '3' && p[2] == '2') { p += 3; conv.length = Length::None; }
+        else { ++p; conv.length = Length::Size; }
         break;
     default: break;
     }
@@ -122,14 +122,14 @@ void ReadLength(const char*& p, Spec& spec)
 // ---- Padding ----
 
 // Emits prefix (sign, "0x") and body padded to the width; zero padding goes between them.
-void Pad(std::string& out, std::string_view prefix, std::string_view body, const Spec& spec, bool zeroPadding,
+void Pad(std::string& out, std::string_view prefix, std::string_view body, const Conversion& conv, bool zeroPadding,
          std::size_t visibleLength)
 {
     const std::size_t length = prefix.size() + visibleLength;
-    const std::size_t fill = spec.width > 0 && static_cast<std::size_t>(spec.width) > length
-                                 ? static_cast<std::size_t>(spec.width) - length
+    const std::size_t fill = conv.width > 0 && static_cast<std::size_t>(conv.width) > length
+                                 ? static_cast<std::size_t>(conv.width) - length
                                  : 0;
-    if (spec.left) {
+    if (conv.left) {
         out.append(prefix).append(body).append(fill, ' ');
     } else if (zeroPadding) {
         out.append(prefix).append(fill, '0').append(body);
@@ -138,24 +138,24 @@ void Pad(std::string& out, std::string_view prefix, std::string_view body, const
     }
 }
 
-void Pad(std::string& out, std::string_view prefix, std::string_view body, const Spec& spec, bool zeroPadding)
+void Pad(std::string& out, std::string_view prefix, std::string_view body, const Conversion& conv, bool zeroPadding)
 {
-    Pad(out, prefix, body, spec, zeroPadding, body.size());
+    Pad(out, prefix, body, conv, zeroPadding, body.size());
 }
 
-std::string SignFor(bool negative, const Spec& spec)
+std::string SignFor(bool negative, const Conversion& conv)
 {
     if (negative) return "-";
-    if (spec.plus) return "+";
-    if (spec.space) return " ";
+    if (conv.plus) return "+";
+    if (conv.space) return " ";
     return {};
 }
 
 // ---- Integers ----
 
-long long SignedArgument(const Spec& spec, va_list& args)
+long long SignedArgument(const Conversion& conv, va_list& args)
 {
-    switch (spec.length) {
+    switch (conv.length) {
     case Length::Char: return static_cast<signed char>(va_arg(args, int));
     case Length::Short: return static_cast<short>(va_arg(args, int));
     case Length::Long: return va_arg(args, long);
@@ -169,9 +169,9 @@ long long SignedArgument(const Spec& spec, va_list& args)
     return va_arg(args, int);
 }
 
-unsigned long long UnsignedArgument(const Spec& spec, va_list& args)
+unsigned long long UnsignedArgument(const Conversion& conv, va_list& args)
 {
-    switch (spec.length) {
+    switch (conv.length) {
     case Length::Char: return static_cast<unsigned char>(va_arg(args, unsigned));
     case Length::Short: return static_cast<unsigned short>(va_arg(args, unsigned));
     case Length::Long: return va_arg(args, unsigned long);
@@ -185,9 +185,9 @@ unsigned long long UnsignedArgument(const Spec& spec, va_list& args)
     return va_arg(args, unsigned);
 }
 
-void FormatInteger(std::string& out, unsigned long long magnitude, bool negative, int base, const Spec& spec)
+void FormatInteger(std::string& out, unsigned long long magnitude, bool negative, int base, const Conversion& conv)
 {
-    const bool upper = spec.conversion == 'X';
+    const bool upper = conv.conversion == 'X';
     std::array<char, 72> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, base);
     std::string digits(buffer.data(), result.ptr);
@@ -195,18 +195,18 @@ void FormatInteger(std::string& out, unsigned long long magnitude, bool negative
         return (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
     });
     // A precision is the least number of digits; precision 0 prints nothing for the value 0.
-    if (spec.precision == 0 && magnitude == 0) digits.clear();
-    if (spec.precision > 0 && digits.size() < static_cast<std::size_t>(spec.precision)) {
-        digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+    if (conv.precision == 0 && magnitude == 0) digits.clear();
+    if (conv.precision > 0 && digits.size() < static_cast<std::size_t>(conv.precision)) {
+        digits.insert(0, static_cast<std::size_t>(conv.precision) - digits.size(), '0');
     }
     std::string prefix;
-    const bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
-    if (isSigned) prefix = SignFor(negative, spec);
-    if (spec.alternate && magnitude != 0) {
+    const bool isSigned = conv.conversion == 'd' || conv.conversion == 'i';
+    if (isSigned) prefix = SignFor(negative, conv);
+    if (conv.alternate && magnitude != 0) {
         if (base == 16) prefix = upper ? "0X" : "0x";
         if (base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, 1, '0');
     }
-    Pad(out, prefix, digits, spec, spec.zero && spec.precision < 0);
+    Pad(out, prefix, digits, conv, conv.zero && conv.precision < 0);
 }
 
 // ---- Reals ----
@@ -315,26 +315,26 @@ std::string GeneralText(const Decimal& exact, int precision, bool alternate, boo
     return text;
 }
 
-void FormatReal(std::string& out, double value, const Spec& spec)
+void FormatReal(std::string& out, double value, const Conversion& conv)
 {
     const bool negative = std::signbit(value) && !std::isnan(value);
     if (!std::isfinite(value)) {
         const std::string text = std::isnan(value) ? "1.#QNAN" : "1.#INF";
-        Pad(out, SignFor(negative, spec), text, spec, false);
+        Pad(out, SignFor(negative, conv), text, conv, false);
         return;
     }
-    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    const int precision = conv.precision < 0 ? 6 : conv.precision;
     const Decimal exact = SignificantDigits(std::fabs(value));
-    const bool upper = spec.conversion == 'E' || spec.conversion == 'G';
+    const bool upper = conv.conversion == 'E' || conv.conversion == 'G';
     std::string text;
-    switch (spec.conversion) {
+    switch (conv.conversion) {
     case 'e':
-    case 'E': text = ScientificText(RoundTo(exact, precision + 1), precision, spec.alternate, upper); break;
+    case 'E': text = ScientificText(RoundTo(exact, precision + 1), precision, conv.alternate, upper); break;
     case 'g':
-    case 'G': text = GeneralText(exact, spec.precision, spec.alternate, upper); break;
-    default: text = FixedText(RoundTo(exact, exact.exponent + 1 + precision), precision, spec.alternate); break;
+    case 'G': text = GeneralText(exact, conv.precision, conv.alternate, upper); break;
+    default: text = FixedText(RoundTo(exact, exact.exponent + 1 + precision), precision, conv.alternate); break;
     }
-    Pad(out, SignFor(negative, spec), text, spec, spec.zero);
+    Pad(out, SignFor(negative, conv), text, conv, conv.zero);
 }
 
 // ---- Characters and strings ----
@@ -363,16 +363,16 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 // Width and precision count characters, not bytes, so a UTF-8 text lines up and is never cut
 // inside a character.
-void FormatText(std::string& out, std::string_view text, const Spec& spec)
+void FormatText(std::string& out, std::string_view text, const Conversion& conv)
 {
     std::size_t end = 0;
     std::size_t characters = 0;
-    while (end < text.size() && (spec.precision < 0 || characters < static_cast<std::size_t>(spec.precision))) {
+    while (end < text.size() && (conv.precision < 0 || characters < static_cast<std::size_t>(conv.precision))) {
         ++end;
         while (end < text.size() && IsContinuationByte(text[end])) ++end;
         ++characters;
     }
-    Pad(out, {}, text.substr(0, end), spec, false, characters);
+    Pad(out, {}, text.substr(0, end), conv, false, characters);
 }
 
 std::string WideToUtf8(const wchar_t* text)
@@ -382,29 +382,29 @@ std::string WideToUtf8(const wchar_t* text)
     return utf8;
 }
 
-void FormatString(std::string& out, const Spec& spec, va_list& args)
+void FormatString(std::string& out, const Conversion& conv, va_list& args)
 {
-    if (spec.length == Length::Long) {
+    if (conv.length == Length::Long) {
         const wchar_t* wide = va_arg(args, const wchar_t*);
-        FormatText(out, wide ? WideToUtf8(wide) : std::string("(null)"), spec);
+        FormatText(out, wide ? WideToUtf8(wide) : std::string("(null)"), conv);
     } else {
         const char* text = va_arg(args, const char*);
-        FormatText(out, text ? std::string_view(text) : std::string_view("(null)"), spec);
+        FormatText(out, text ? std::string_view(text) : std::string_view("(null)"), conv);
     }
 }
 
-void FormatCharacter(std::string& out, const Spec& spec, va_list& args)
+void FormatCharacter(std::string& out, const Conversion& conv, va_list& args)
 {
     // An int from a (signed) char holds a Latin-1 value; anything else is a code point.
-    std::uint32_t codePoint = spec.length == Length::Long ? static_cast<std::uint32_t>(va_arg(args, std::wint_t))
+    std::uint32_t codePoint = conv.length == Length::Long ? static_cast<std::uint32_t>(va_arg(args, std::wint_t))
                                                           : static_cast<std::uint32_t>(va_arg(args, int));
     if (codePoint >= 0xFFFFFF80u) codePoint &= 0xFF;
     std::string text;
     if (codePoint != 0) AppendCodePoint(text, codePoint);
-    Pad(out, {}, text, spec, false, 1);
+    Pad(out, {}, text, conv, false, 1);
 }
 
-void FormatPointer(std::string& out, const Spec& spec, va_list& args)
+void FormatPointer(std::string& out, const Conversion& conv, va_list& args)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
     std::array<char, 32> buffer{};
@@ -413,41 +413,41 @@ void FormatPointer(std::string& out, const Spec& spec, va_list& args)
     std::transform(digits.begin(), digits.end(), digits.begin(),
                    [](char c) { return (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c; });
     digits.insert(0, sizeof(void*) * 2 - digits.size(), '0');
-    Pad(out, {}, digits, spec, false);
+    Pad(out, {}, digits, conv, false);
 }
 
-void FormatConversion(std::string& out, const Spec& spec, va_list& args)
+void FormatConversion(std::string& out, const Conversion& conv, va_list& args)
 {
-    switch (spec.conversion) {
+    switch (conv.conversion) {
     case 'd':
     case 'i': {
-        const long long value = SignedArgument(spec, args);
+        const long long value = SignedArgument(conv, args);
         const unsigned long long magnitude =
             value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        FormatInteger(out, magnitude, value < 0, 10, spec);
+        FormatInteger(out, magnitude, value < 0, 10, conv);
         break;
     }
-    case 'u': FormatInteger(out, UnsignedArgument(spec, args), false, 10, spec); break;
+    case 'u': FormatInteger(out, UnsignedArgument(conv, args), false, 10, conv); break;
     case 'x':
-    case 'X': FormatInteger(out, UnsignedArgument(spec, args), false, 16, spec); break;
-    case 'o': FormatInteger(out, UnsignedArgument(spec, args), false, 8, spec); break;
+    case 'X': FormatInteger(out, UnsignedArgument(conv, args), false, 16, conv); break;
+    case 'o': FormatInteger(out, UnsignedArgument(conv, args), false, 8, conv); break;
     case 'e':
     case 'E':
     case 'f':
     case 'F':
     case 'g':
     case 'G': {
-        const double value = spec.length == Length::LongDouble ? static_cast<double>(va_arg(args, long double))
+        const double value = conv.length == Length::LongDouble ? static_cast<double>(va_arg(args, long double))
                                                                : va_arg(args, double);
-        FormatReal(out, value, spec);
+        FormatReal(out, value, conv);
         break;
     }
-    case 's': FormatString(out, spec, args); break;
-    case 'c': FormatCharacter(out, spec, args); break;
-    case 'p': FormatPointer(out, spec, args); break;
+    case 's': FormatString(out, conv, args); break;
+    case 'c': FormatCharacter(out, conv, args); break;
+    case 'p': FormatPointer(out, conv, args); break;
     case 'n': (void)va_arg(args, void*); break;  // writing through a caller's pointer is unsafe: ignored
     case '%': out += '%'; break;
-    default: out += spec.conversion; break;
+    default: out += conv.conversion; break;
     }
 }
 
@@ -465,14 +465,14 @@ std::string FormatV(const char* format, va_list args)
             continue;
         }
         ++p;
-        Spec spec;
-        ReadFlags(p, spec);
-        ReadWidth(p, spec, arguments);
-        ReadPrecision(p, spec, arguments);
-        ReadLength(p, spec);
+        Conversion conv;
+        ReadFlags(p, conv);
+        ReadWidth(p, conv, arguments);
+        ReadPrecision(p, conv, arguments);
+        ReadLength(p, conv);
         if (*p == '\0') break;
-        spec.conversion = *p++;
-        FormatConversion(out, spec, arguments);
+        conv.conversion = *p++;
+        FormatConversion(out, conv, arguments);
     }
     va_end(arguments);
     return out;

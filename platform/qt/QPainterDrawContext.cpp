@@ -88,14 +88,14 @@ DeviceCaps QPainterDrawContext::CapsOf(const QPaintDevice& device, bool printing
     return caps;
 }
 
-QFont QPainterDrawContext::RealiseFont(const FontSpec& spec, int cellPixels, int widthPixels, const QPaintDevice* device)
+QFont QPainterDrawContext::RealiseFont(const FontSpec& record, int cellPixels, int widthPixels, const QPaintDevice* device)
 {
-    QFont font(FaceFor(spec.faceName));
-    font.setStyleHint((spec.pitchAndFamily & 0x0F) == 1 ? QFont::Monospace : QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    QFont font(FaceFor(record.faceName));
+    font.setStyleHint((record.pitchAndFamily & 0x0F) == 1 ? QFont::Monospace : QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(record.weight == 0 ? 400 : record.weight, 100, 900)));
+    font.setItalic(record.italic);
+    font.setUnderline(record.underline);
+    font.setStrikeOut(record.strikeOut);
     font.setKerning(false);
     const int pixels = std::max(1, std::abs(cellPixels));
     if (cellPixels > 0) {
@@ -118,15 +118,15 @@ QFont QPainterDrawContext::RealiseFont(const FontSpec& spec, int cellPixels, int
 
 QFont QPainterDrawContext::CurrentFont() const
 {
-    const FontSpec& spec = State().font;
+    const FontSpec& record = State().font;
     const Mapping& mapping = State().mapping;
     int cell = kDefaultFontPixels;
-    if (spec.height != 0) {
-        const int pixels = std::max(1, std::abs(mapping.LogicalToDeviceY(spec.height)));
-        cell = spec.height > 0 ? pixels : -pixels;
+    if (record.height != 0) {
+        const int pixels = std::max(1, std::abs(mapping.LogicalToDeviceY(record.height)));
+        cell = record.height > 0 ? pixels : -pixels;
     }
-    const int width = spec.width != 0 ? std::max(1, std::abs(mapping.LogicalToDeviceX(spec.width))) : 0;
-    QFont font = RealiseFont(spec, cell, width, painter_.device());
+    const int width = record.width != 0 ? std::max(1, std::abs(mapping.LogicalToDeviceX(record.width))) : 0;
+    QFont font = RealiseFont(record, cell, width, painter_.device());
     if (!antialias_)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;

@@ -22,7 +22,7 @@ public:
     // The caps of a device at its own resolution.
     static DeviceCaps CapsOf(const QPaintDevice& device, bool printing);
     // The Qt font for a font record at a size in device pixels (Arial faces to the Liberation ones).
-    static QFont RealiseFont(const FontSpec& spec, int cellPixels, int widthPixels, const QPaintDevice* device);
+    static QFont RealiseFont(const FontSpec& record, int cellPixels, int widthPixels, const QPaintDevice* device);
 
     bool BatchesColumnRuns() const override { return true; }
 
