@@ -27,6 +27,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
+    {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
+    {kIdSetupParameters, &CIzDoc::OnSetupParameters},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

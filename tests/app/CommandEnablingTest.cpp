@@ -279,8 +279,10 @@ TEST_F(CommandEnabling, RouterShowsUnservedCommandsDisabledAndKeepsTheRules)
     router.SetActiveDocument(&target);
     // No handler serves Smooth yet: disabled though its rule allows it.
     EXPECT_EQ(router.QueryState(kIdSmooth).Enabled(), false);
-    // Equations is served by the document.
+    // Equations and the Setup commands are served by the document.
     EXPECT_EQ(router.QueryState(kIdEquations).Enabled(), true);
+    EXPECT_EQ(router.QueryState(kIdSetupTechnique).Enabled(), true);
+    EXPECT_EQ(router.QueryState(kIdSetupParameters).Enabled(), true);
     doc->m_running = 1;
     EXPECT_EQ(router.QueryState(kIdEquations).Enabled(), false);
     // A rule's check mark reaches the item even when the command is not served.
