@@ -465,6 +465,7 @@ private:
     float ReadWaitWidth(plat::DrawContext& dc, std::int32_t bytes);
     // Blocking reading of 1 to 5 bytes; a silent instrument marks the link lost.
     float ReadPortWidth(std::int32_t bytes);
+    bool StoreChargePoint(plat::DrawContext& dc, std::size_t at, float y, float period, bool showStatus);
     // The run was stopped inside a reader, or the link died.
     bool ReadingCut() const;
     void JournalFloats(std::initializer_list<float> values);

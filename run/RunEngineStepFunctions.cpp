@@ -152,22 +152,7 @@ std::int32_t CRunEngine::AcquireIpad(plat::DrawContext& dc)
             ShowLoopOverflow(dc, RunSlot::kOverflowSeen, 100, m_word.I(RunSlot::kStatusLine2), "Overflow!");
         }
         const float y = SignRule(-v * m_word.F(RunSlot::kSensitivity1));
-        m_yData[at] = y;
-        m_word.SetF(RunSlot::kCharge, m_word.F(RunSlot::kCharge) + y * period);
-        JournalFloats({m_xData[at], y});
-        DrawStatusLine(dc, plat::Format("t = %+.3fs  i = %+.3eA  Q = %.4eC ", static_cast<double>(m_xData[at]),
-                                        static_cast<double>(y), static_cast<double>(m_word.F(RunSlot::kCharge))));
-        if (m_xData[at] > m_graph.m_xMax) {
-            m_graph.m_xMax *= 2.0f;
-            RedrawTimeWindow(dc);
-        }
-        RescaleCurrentAxis(dc, y);
-        PlotFolded(dc, m_xData[at], y);
-        m_pointCount = i + 1;
-        if (g_runRedrawRequest != 0) {
-            RedrawLivePlot(dc);
-        }
-        if (CheckAbortLevel(y) != 0) {
+        if (StoreChargePoint(dc, at, y, period, true)) {
             break;
         }
     }
@@ -284,27 +269,34 @@ void CRunEngine::MultiStepPoints(plat::DrawContext& dc)
             ShowLoopOverflow(dc, RunSlot::kOverflowSeen, 100, m_word.I(RunSlot::kStatusLine2), "Overflow!");
         }
         const float y = SignRule(-v * m_word.F(RunSlot::kSensitivity1));
-        m_yData[at] = y;
-        m_word.SetF(RunSlot::kCharge, m_word.F(RunSlot::kCharge) + y * m_sampleIntervalUsed);
-        JournalFloats({m_xData[at], y});
-        if (m_sampleIntervalUsed >= 0.00199f) {
-            DrawStatusLine(dc, plat::Format("t = %+.3fs  i = %+.3eA  Q = %.4eC ", static_cast<double>(m_xData[at]),
-                                            static_cast<double>(y), static_cast<double>(m_word.F(RunSlot::kCharge))));
-        }
-        if (m_xData[at] > m_graph.m_xMax) {
-            m_graph.m_xMax *= 2.0f;
-            RedrawTimeWindow(dc);
-        }
-        RescaleCurrentAxis(dc, y);
-        PlotFolded(dc, m_xData[at], y);
-        m_pointCount = j + 1;
-        if (g_runRedrawRequest != 0) {
-            RedrawLivePlot(dc);
-        }
-        if (CheckAbortLevel(y) != 0) {
+        if (StoreChargePoint(dc, at, y, m_sampleIntervalUsed, m_sampleIntervalUsed >= 0.00199f)) {
             return;
         }
     }
+}
+
+// Stores one current reading of a time-based step run, adds its charge, shows and plots it; true when
+// the abort level was crossed.
+bool CRunEngine::StoreChargePoint(plat::DrawContext& dc, std::size_t at, float y, float period, bool showStatus)
+{
+    m_yData[at] = y;
+    m_word.SetF(RunSlot::kCharge, m_word.F(RunSlot::kCharge) + y * period);
+    JournalFloats({m_xData[at], y});
+    if (showStatus) {
+        DrawStatusLine(dc, plat::Format("t = %+.3fs  i = %+.3eA  Q = %.4eC ", static_cast<double>(m_xData[at]),
+                                        static_cast<double>(y), static_cast<double>(m_word.F(RunSlot::kCharge))));
+    }
+    if (m_xData[at] > m_graph.m_xMax) {
+        m_graph.m_xMax *= 2.0f;
+        RedrawTimeWindow(dc);
+    }
+    RescaleCurrentAxis(dc, y);
+    PlotFolded(dc, m_xData[at], y);
+    m_pointCount = static_cast<std::int32_t>(at) + 1;
+    if (g_runRedrawRequest != 0) {
+        RedrawLivePlot(dc);
+    }
+    return CheckAbortLevel(y) != 0;
 }
 
 // --- Sweep-step functions --------------------------------------------------------------------------------
