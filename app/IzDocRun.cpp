@@ -625,6 +625,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     if (m_repeatRunIndex == 0) {
         CopyParamsToHeader();
         m_titleText = "Run Unsaved";
+        m_titlePending = 1;  // the idle hook shows it as the document's title
         m_dataSaved = 0;
         m_displayMode = 0;
         PreparePlotData();

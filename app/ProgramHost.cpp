@@ -410,13 +410,17 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
     handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
-    handlers.resized = [added](plat::WindowSize size) {
+    const auto resized = [added](plat::WindowSize size) {
         added->frame->OnSize(size.width, size.height);
         added->view->OnSize(size.width, size.height);
     };
+    handlers.resized = resized;
     handlers.canClose = [added] { return added->frame->OnClose() && added->document->OnCloseDocument(); };
     window.SetHandlers(std::move(handlers));
     m_documents[&window] = std::move(opened);
+    // The window was shown as it was made: once the main window is on the screen it has its final
+    // size already and hears of no resize, so the frame and the view take that size now.
+    resized(window.ClientSize());
     Activated(&window);
     return added;
 }

@@ -260,10 +260,18 @@ bool CRunEngine::ReadPulsePoints(plat::DrawContext& dc, PulseForm form, bool dua
         if (dual) {
             RestoreWholeArea(dc);
         }
-        for (const PulseOverflow* note : {&point.overflow1, &point.overflow2}) {
-            if (note->seen) {
-                ShowLoopOverflow(dc, note->flag, note->x, m_word.I(note->line), note->text);
+        const auto showOverflows = [&] {
+            for (const PulseOverflow* note : {&point.overflow1, &point.overflow2}) {
+                if (note->seen) {
+                    ShowLoopOverflow(dc, note->flag, note->x, m_word.I(note->line), note->text);
+                }
             }
+        };
+        // One-channel DNPV draws its overflow on the status line after the journal and the rescale,
+        // so that a replot of the axes does not wipe it.
+        const bool overflowLast = form == PulseForm::Dnpv && !dual;
+        if (!overflowLast) {
+            showOverflows();
         }
         const float current1 = SignRule(point.current1);
         const float current2 = SignRule(point.current2);
@@ -278,6 +286,9 @@ bool CRunEngine::ReadPulsePoints(plat::DrawContext& dc, PulseForm form, bool dua
         } else {
             JournalFloats({m_xData[i], current1});
             RescaleCurrentAxis(dc, current1);
+            if (overflowLast) {
+                showOverflows();
+            }
             DrawStatusLine(dc, plat::Format(layout.status, e, static_cast<double>(current1)));
             PlotFolded(dc, m_xData[i], current1);
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
@@ -362,10 +363,12 @@ std::int32_t CRunEngine::AcquireSquareWave(plat::DrawContext& dc, bool dual)
             if (std::fabs(u[1]) > level || std::fabs(u[3]) > level) {
                 ShowLoopOverflow(dc, 111, 5100, overflowLine, "Ch 2 Overflow!");
             }
-            f1 = -u[0] * s1;
-            r1 = -u[2] * s1;
-            f2 = u[1] * s2;
-            r2 = u[3] * s2;
+            // The polarity switch holds here as in every other loop: channel 1 must not change sign
+            // with the second electrode.
+            f1 = SignRule(-u[0] * s1);
+            r1 = SignRule(-u[2] * s1);
+            f2 = SignRule(u[1] * s2);
+            r2 = SignRule(u[3] * s2);
             shown1 = f1 - r1;
             shown2 = m_e2Scan != 0 ? f2 - r2 : (f2 + r2) / 2.0f;
             m_yData[at] = shown1;
@@ -448,6 +451,18 @@ std::int32_t SamplesPerCycle(float frequency)
     return 1600;
 }
 
+// One cycle of A sin in `n` DAC steps of `lsb` volts, 16-bit two's complement, and the first four
+// samples once more.
+std::vector<std::int32_t> ExcitationWords(std::int32_t n, float amplitude, double lsb)
+{
+    std::vector<std::int32_t> words;
+    for (std::int32_t i = 0; i < n + 4; ++i) {
+        const double w = amplitude * std::sin(2.0 * std::numbers::pi * i / n);
+        words.push_back(plat::SaturateToInt(w >= 0.0 ? w / lsb + 0.001 : w / lsb + 65536.0 + 0.001));
+    }
+    return words;
+}
+
 }  // namespace
 
 void CRunEngine::SetAcTiming()
@@ -482,12 +497,15 @@ bool CRunEngine::SendExcitationTable(plat::DrawContext& dc)
     const std::int32_t n = m_word.I(176);
     const float amplitude = m_finalE < m_initE ? -m_amplitude : m_amplitude;
     m_word.SetI(151, n + plat::SaturateToInt(m_amplitude * 10000.0f + 0.1f));
+    const std::vector<std::int32_t> table = ExcitationWords(n, amplitude, m_word.F(RunSlot::kDacVoltsPerLsb));
     SendCommand(67);
     const float held = ReadPortWidth(2);
     if (m_linkLost != 0) {
         return false;
     }
-    if (plat::SaturateToInt(held + 0.1f) == m_word.I(151)) {
+    // The identity word tells neither the scan direction nor every cycle length and amplitude of
+    // the same sum apart: the held table is trusted only when this program sent this very table.
+    if (plat::SaturateToInt(held + 0.1f) == m_word.I(151) && g_acTableSent == table) {
         return true;
     }
     const std::int32_t y = m_word.I(RunSlot::kStatusLine1) + 100;
@@ -498,14 +516,17 @@ bool CRunEngine::SendExcitationTable(plat::DrawContext& dc)
     m_word.SetI(149, n + 4);
     m_word.SetI(150, 768);
     SendCommand(23);
-    const double lsb = m_word.F(RunSlot::kDacVoltsPerLsb);
-    for (std::int32_t i = 0; i < n + 4; ++i) {
-        const double w = amplitude * std::sin(2.0 * std::numbers::pi * i / n);
-        WriteWord(plat::SaturateToInt(w >= 0.0 ? w / lsb + 0.001 : w / lsb + 65536.0 + 0.001));
+    g_acTableSent.clear();
+    for (const std::int32_t word : table) {
+        WriteWord(word);
     }
     ReadPortWidth(1);
     DrawStatus(dc, 100, y, "                 ");
-    return m_linkLost == 0;
+    if (m_linkLost != 0) {
+        return false;
+    }
+    g_acTableSent = table;
+    return true;
 }
 
 std::int32_t CRunEngine::AcquireAcv(plat::DrawContext& dc)

@@ -103,7 +103,8 @@ std::int32_t CRunEngine::AcquireIpad(plat::DrawContext& dc)
     }
     m_sampleIntervalUsed = period;
     m_initE = stepE(0);
-    const std::int32_t periods = plat::SaturateToInt(std::trunc(m_segments));
+    // A negative count takes no period, as a count below one does.
+    const std::int32_t periods = std::max(plat::SaturateToInt(std::trunc(m_segments)), 0);
     m_word.SetI(175, periods);
     m_word.SetI(274, 655);
     m_word.SetI(277, 655);
@@ -136,7 +137,7 @@ std::int32_t CRunEngine::AcquireIpad(plat::DrawContext& dc)
     const float samples = static_cast<float>(m_word.I(172));
     const std::int32_t limit = BufferPoints();
     for (std::int32_t i = 0;; ++i) {
-        if (i == periods || i >= limit) {
+        if (i >= periods || i >= limit) {
             StopInstrumentTwice();
             break;
         }
@@ -213,8 +214,10 @@ std::int32_t CRunEngine::AcquireMultiStep(plat::DrawContext& dc)
         perCycle += points;
     }
     const std::int32_t cycles = plat::SaturateToInt(std::trunc(m_segments));
-    // The doubling above keeps the count within the buffer; the bound guards rounding.
-    const std::int32_t points = std::min(plat::SaturateToInt(static_cast<double>(perCycle) * cycles), BufferPoints());
+    // The doubling above keeps the count within the buffer; the bound guards rounding and a
+    // negative cycle count.
+    const std::int32_t points =
+        std::clamp(plat::SaturateToInt(static_cast<double>(perCycle) * cycles), 0, BufferPoints());
     m_word.SetI(175, points);
     m_word.SetF(RunSlot::kExpectedDuration, static_cast<float>(points) * m_sampleIntervalUsed);
     m_runTime = m_sampleIntervalUsed;

@@ -6,6 +6,7 @@ std::int32_t g_macroRunning = 0;
 std::int32_t g_dblClickMark = 0;
 std::int32_t g_infoQueried = 0;
 std::string g_instrumentInfo;
+std::vector<std::int32_t> g_acTableSent;
 
 void ResetRunGlobals()
 {
@@ -15,4 +16,5 @@ void ResetRunGlobals()
     g_dblClickMark = 0;
     g_infoQueried = 0;
     g_instrumentInfo.clear();
+    g_acTableSent.clear();
 }

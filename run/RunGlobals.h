@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Process-wide state of the run engine. The run-control requests (g_stopRequest, ...) live with
 // the document core (app/DocGlobals.h), g_rotatorOn with the link (link/LinkGlobals.h) and
@@ -19,5 +20,9 @@ extern std::int32_t g_dblClickMark;
 extern std::int32_t g_infoQueried;
 // The instrument's information text (16 characters as the instrument sent them).
 extern std::string g_instrumentInfo;
+// The A.C. excitation table this program last sent to the instrument, word by word; empty until
+// one has been sent. The instrument keeps its table between runs and answers only an identity
+// word, which tells neither the scan direction nor every pair of cycle length and amplitude apart.
+extern std::vector<std::int32_t> g_acTableSent;
 
 void ResetRunGlobals();

@@ -196,6 +196,7 @@ bool CIzView::HandOffs(plat::DrawContext& dc)
             if (g_viewHooks.runExperiment) {
                 g_viewHooks.runExperiment(doc, dc);
             }
+            AskForPaintAfterFinish();
         } else {
             g_repaintDuringRun = 1;
             g_runRedrawRequest = 1;  // the running loop redraws its live plot
@@ -210,6 +211,7 @@ bool CIzView::HandOffs(plat::DrawContext& dc)
             if (g_viewHooks.runCvSimulation) {
                 g_viewHooks.runCvSimulation(doc, dc);
             }
+            AskForPaintAfterFinish();
         } else {
             g_repaintDuringRun = 1;
         }
@@ -222,6 +224,15 @@ bool CIzView::HandOffs(plat::DrawContext& dc)
         return false;
     }
     return true;
+}
+
+// The paints that came while the operation pumped messages were spent on its live plot, so the
+// paint that finishes it asks for the next one, which schedules the clean plot of its data.
+void CIzView::AskForPaintAfterFinish()
+{
+    if (m_doc.m_plotReady == 0 && m_doc.m_running == 0 && m_doc.m_simRunning == 0) {
+        UpdateAllViews();
+    }
 }
 
 void CIzView::DrawFitAnnotation(plat::DrawContext& dc)

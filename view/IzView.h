@@ -175,6 +175,7 @@ private:
 
     // Paint steps (IzView.cpp).
     bool HandOffs(plat::DrawContext& dc);
+    void AskForPaintAfterFinish();
     void DrawFitAnnotation(plat::DrawContext& dc);
     void ResetFourierDisplay();
     void UpdateAllViews();

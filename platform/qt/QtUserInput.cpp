@@ -7,13 +7,20 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -21,6 +28,8 @@
 #include "platform/qt/QtDialogBackend.h"
 #include "platform/qt/QtDialogForm.h"
 #include "platform/qt/QtDocumentWindow.h"
+#include "platform/qt/QtImageConversion.h"
+#include "platform/qt/QtMainWindow.h"
 
 namespace plat {
 
@@ -62,6 +71,134 @@ void RunNext(std::shared_ptr<std::deque<std::function<void()>>> steps)
     });
 }
 
+// A closed popup leaves the popup stack; the bound only guards against one that refuses.
+void CloseMenus()
+{
+    for (int open = 0; open < 16 && QApplication::activePopupWidget() != nullptr; ++open)
+        QApplication::activePopupWidget()->close();
+}
+
+// How often a waiting user looks at the screen again, and how long Escape keeps being pressed
+// after a session ended early (a cancelled dialog may ask something on its way out).
+constexpr int kLookAgainMs = 10;
+constexpr int kEscapeAgainMs = 50;
+constexpr int kEscapeRounds = 100;
+
+struct Session {
+    std::vector<QtUserInput::Step> steps;
+    std::size_t next = 0;
+    std::chrono::milliseconds patience{0};
+    std::chrono::steady_clock::time_point waitingSince;
+    std::function<void(const std::optional<std::string>&)> finished;
+    bool ended = false;
+};
+
+// Escape in every dialog and message box shown and in an open menu, again a little later while
+// any were found.
+void PressEscapeEverywhere(int roundsLeft)
+{
+    bool found = QApplication::activePopupWidget() != nullptr;
+    CloseMenus();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+            SendKey(dialog, Qt::Key_Escape);
+            found = true;
+        }
+    }
+    if (found && roundsLeft > 1)
+        QTimer::singleShot(kEscapeAgainMs, qApp, [roundsLeft] { PressEscapeEverywhere(roundsLeft - 1); });
+}
+
+// The texts of the message boxes and the captions of the dialogs shown, each in brackets.
+std::string ModalWindowsShown()
+{
+    std::string shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog == nullptr || !dialog->isVisible())
+            continue;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        shown += " [" + (box != nullptr ? box->text() : dialog->windowTitle()).toStdString() + "]";
+    }
+    return shown;
+}
+
+void EndSession(Session& session, std::optional<std::string> failure)
+{
+    if (session.ended)
+        return;
+    session.ended = true;
+    if (failure) {
+        const std::string shown = ModalWindowsShown();
+        if (!shown.empty())
+            *failure += "; on the screen:" + shown;
+        PressEscapeEverywhere(kEscapeRounds);
+    }
+    if (session.finished)
+        session.finished(failure);
+}
+
+void LookAgain(const std::shared_ptr<Session>& session);
+
+void TryNextStep(const std::shared_ptr<Session>& session)
+{
+    if (session->ended || session->next >= session->steps.size())
+        return;
+    const QtUserInput::Step& waiting = session->steps[session->next];
+    if (waiting.ready && !waiting.ready()) {
+        if (std::chrono::steady_clock::now() - session->waitingSince > session->patience)
+            EndSession(*session, "waited in vain before: " + waiting.what);
+        else
+            LookAgain(session);
+        return;
+    }
+    const QtUserInput::Step step = waiting;
+    ++session->next;
+    session->waitingSince = std::chrono::steady_clock::now();
+    // The next look is queued first: this step may open a modal loop that only a later step ends.
+    LookAgain(session);
+    if (step.act && !step.act()) {
+        EndSession(*session, "could not: " + step.what);
+        return;
+    }
+    if (session->next == session->steps.size())
+        EndSession(*session, std::nullopt);
+}
+
+void LookAgain(const std::shared_ptr<Session>& session)
+{
+    if (session->next < session->steps.size())
+        QTimer::singleShot(kLookAgainMs, qApp, [session] { TryNextStep(session); });
+}
+
+// The menu bar entry whose menu holds the command, and the command's entry in it; null when
+// the command is in none of the menus.
+std::pair<QAction*, QAction*> MenuEntryOf(const QMenuBar& bar, CommandId command)
+{
+    for (QAction* popupEntry : bar.actions()) {
+        const QMenu* popup = popupEntry->menu();
+        if (popup == nullptr)
+            continue;
+        for (QAction* entry : popup->actions()) {
+            if (!entry->isSeparator() && entry->menu() == nullptr && entry->data().isValid() &&
+                entry->data().toInt() == static_cast<int>(command))
+                return {popupEntry, entry};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+RgbImage GrabShown(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr)
+        return {};
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    const QPixmap shot = screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
+    return shot.isNull() ? RgbImage() : ToRgbImage(shot.toImage());
+}
+
 QMessageBox* ShownMessageBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -78,6 +215,21 @@ QtUserInput::QtUserInput(const QtDialogBackend& dialogs) : m_dialogs(dialogs) {}
 void QtUserInput::RunLater(std::vector<std::function<void()>> steps)
 {
     RunNext(std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end()));
+}
+
+void QtUserInput::RunSteps(std::vector<Step> steps, std::chrono::milliseconds patience,
+                           std::function<void(const std::optional<std::string>&)> finished)
+{
+    auto session = std::make_shared<Session>();
+    session->steps = std::move(steps);
+    session->patience = patience;
+    session->waitingSince = std::chrono::steady_clock::now();
+    session->finished = std::move(finished);
+    if (session->steps.empty()) {
+        EndSession(*session, std::nullopt);
+        return;
+    }
+    LookAgain(session);
 }
 
 std::optional<int> QtUserInput::TopDialogId() const
@@ -190,6 +342,42 @@ bool QtUserInput::HasFocusWithWholeTextSelected(int controlId) const
     if (line == nullptr || form->focusWidget() != line)
         return false;
     return line->selectedText() == line->text();
+}
+
+bool QtUserInput::ChooseMenuCommand(const QtMainWindow& window, CommandId command)
+{
+    auto* main = qobject_cast<QMainWindow*>(window.Widget());
+    QMenuBar* bar = main != nullptr ? main->menuBar() : nullptr;
+    if (!Usable(bar))
+        return false;
+    const auto [popupEntry, entry] = MenuEntryOf(*bar, command);
+    if (popupEntry == nullptr || !popupEntry->isEnabled())
+        return false;
+    // The menu opens from the bar; its entries are brought up to date as it shows.
+    SendClick(bar, bar->actionGeometry(popupEntry).center());
+    QMenu* menu = popupEntry->menu();
+    if (!menu->isVisible() || !entry->isEnabled()) {
+        CloseMenus();
+        return false;
+    }
+    SendClick(menu, menu->actionGeometry(entry).center());
+    return true;
+}
+
+bool QtUserInput::IsOnScreen(const QtMainWindow& window)
+{
+    const QWidget* widget = window.Widget();
+    return widget->isVisible() && widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
+}
+
+RgbImage QtUserInput::ShownPicture(const QtMainWindow& window)
+{
+    return GrabShown(window.Widget());
+}
+
+RgbImage QtUserInput::ShownPicture(const QtDocumentWindow& window)
+{
+    return GrabShown(window.Widget());
 }
 
 void QtUserInput::ClickInView(const QtDocumentWindow& window, Point at, bool rightButton)

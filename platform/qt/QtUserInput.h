@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,22 +9,38 @@
 
 #include "platform/CommandTable.h"
 #include "platform/DrawTypes.h"
+#include "platform/RgbImage.h"
 
 namespace plat {
 
 class QtDialogBackend;
 class QtDocumentWindow;
+class QtMainWindow;
 
 // Acts on the Qt windows the way a user does, with real key and mouse events, so that a test
 // (or a recorded session) goes through the same widgets and signals as a person at the screen.
 // Dialog operations address the form the user is working in (the newest one shown).
 class QtUserInput {
 public:
+    // One thing the user does, once the screen shows what they wait for.
+    struct Step {
+        std::string what;             // named when the step cannot be done
+        std::function<bool()> ready;  // what the user waits to see; none: nothing
+        std::function<bool()> act;    // false: the user could not do it
+    };
+
     explicit QtUserInput(const QtDialogBackend& dialogs);
 
     // Runs the steps one after another from Qt's event loop, each once the previous one is done
     // and the loop is idle again: inside a modal dialog's loop, a message box's loop, and so on.
     static void RunLater(std::vector<std::function<void()>> steps);
+    // Runs the steps from Qt's event loop, inside the modal loops they open, each as soon as its
+    // wait is over; then `finished` hears nothing (std::nullopt). A wait longer than `patience`
+    // or an action that cannot be done ends the session early: `finished` hears the step's name,
+    // and Escape is pressed in the dialogs and message boxes still shown, so that the code which
+    // opened them gets control back.
+    static void RunSteps(std::vector<Step> steps, std::chrono::milliseconds patience,
+                         std::function<void(const std::optional<std::string>&)> finished);
 
     // The id of the dialog the user is working in, if any.
     std::optional<int> TopDialogId() const;
@@ -38,6 +55,17 @@ public:
     // What the form shows in a field, and whether the field has the focus with its whole text selected.
     std::string ShownText(int controlId) const;
     bool HasFocusWithWholeTextSelected(int controlId) const;
+
+    // The menu bar entry, then the command's entry in its menu, each clicked with the mouse; false
+    // when the command is in none of the menus or is disabled there (the menu closes again).
+    static bool ChooseMenuCommand(const QtMainWindow& window, CommandId command);
+
+    // The window is shown and the window system lets it be seen.
+    static bool IsOnScreen(const QtMainWindow& window);
+    // What the user sees: the pixels of the main window, or of a document's view, as the window
+    // system shows them.
+    static RgbImage ShownPicture(const QtMainWindow& window);
+    static RgbImage ShownPicture(const QtDocumentWindow& window);
 
     // A left or right click at a point of a view, and a key pressed and released in it.
     static void ClickInView(const QtDocumentWindow& window, Point at, bool rightButton = false);

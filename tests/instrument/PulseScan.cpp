@@ -2,96 +2,150 @@
 
 #include <algorithm>
 
+#include "tests/instrument/BlockWords.h"
 #include "tests/instrument/FrontEnd.h"
-#include "tests/instrument/StepTimer.h"
+#include "tests/instrument/Readings.h"
 
 namespace {
 
 constexpr double kSampleSeconds = 3e-6;
-constexpr double kCollectionEfficiency = 0.5;
+// A block of absurdly short timers must not flood the line in one pass (command 72 has no end).
+constexpr std::int64_t kMostPointsPerPass = 10000;
 
-double TimerAt(const std::vector<std::uint16_t>& w, std::size_t first)
+// The summed pulse widths; none for a single-sample or unknown width.
+const AcquisitionMode* SummedMode(std::uint16_t width)
 {
-    return StepTimerPeriod(w[first], w[first + 1], w[first + 2], w[first + 3]);
-}
-
-// A 16.16 fixed-point increment of DAC codes, negative in two's complement, in volts.
-double IncrementVolts(std::uint16_t low, std::uint16_t high)
-{
-    const auto code = static_cast<std::int32_t>(static_cast<std::uint32_t>(low) | (static_cast<std::uint32_t>(high) << 16));
-    return static_cast<double>(code) / 65536.0 * FrontEnd::kDacVoltsPerCode;
+    const AcquisitionMode* mode = FindAcquisitionMode(width);
+    return mode == nullptr || !mode->summed || mode->gainByte ? nullptr : mode;
 }
 
 }  // namespace
 
-std::unique_ptr<Scan> PulseScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
+std::unique_ptr<Scan> PulseScan::FromBlock(const std::vector<std::uint16_t>& w, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (w.size() < kBlockWords) {
         return nullptr;
     }
-    const AcquisitionMode* mode = FindAcquisitionMode(words[kWidth]);
-    if (mode == nullptr || !mode->summed || mode->gainByte) {
+    const AcquisitionMode* mode = SummedMode(w[kWidth]);
+    if (mode == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<Scan>(new PulseScan(words, *mode, cell));
+    Plan plan;
+    plan.form = w[kForm] != 0 ? Form::Normal : Form::Differential;
+    plan.range = w[kModeWord] & 0x0f;
+    // The samples word of a pulse block is N itself (the sweep block's is N / 10).
+    plan.samples = BlockWords::Samples(w[kSamplesLow], w[kSamplesHigh]);
+    plan.restSeconds = BlockWords::TimerAt(w, kInterval0);
+    plan.pulseSeconds = BlockWords::TimerAt(w, kInterval1);
+    plan.window = std::min(static_cast<double>(plan.samples) * kSampleSeconds, plan.pulseSeconds);
+    plan.firstVolts = FrontEnd::DacVolts(w[kFirstCode]);
+    plan.pulseVolts = BlockWords::IncrementVolts(w[kPulseLow], w[kPulseHigh]);
+    plan.returnVolts = BlockWords::IncrementVolts(w[kReturnLow], w[kReturnHigh]);
+    plan.pointTotal = w[kPointCount];
+    return std::unique_ptr<Scan>(new PulseScan(plan, *mode, cell));
 }
 
-PulseScan::PulseScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, CellModel& cell)
-    : m_mode(mode),
-      m_cell(cell),
-      m_normalPulse(w[kForm] != 0),
-      m_twoChannels(mode.mode >= 20),
-      m_range(w[kModeWord] & 0x0f),
-      // The samples word of this block is N itself (the sweep block's is N / 10).
-      m_samples(std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh])),
-      m_baseSeconds(TimerAt(w, kInterval0)),
-      m_pulseSeconds(TimerAt(w, kInterval1)),
-      m_window(std::min(static_cast<double>(m_samples) * kSampleSeconds, TimerAt(w, kInterval1))),
-      m_firstVolts(FrontEnd::DacVolts(w[kFirstCode])),
-      m_pulseVolts(IncrementVolts(w[kPulseLow], w[kPulseHigh])),
-      m_returnVolts(IncrementVolts(w[kReturnLow], w[kReturnHigh])),
-      m_baseVolts(m_firstVolts),
-      m_pointTotal(w[kPointCount])
+std::unique_ptr<Scan> PulseScan::DnpvFromBlock(const std::vector<std::uint16_t>& w, int range, CellModel& cell)
 {
-    m_cell.Start(std::clamp(std::min(m_window, m_pulseSeconds) / 10.0, 1e-5, 1e-3));
+    if (w.size() < kDnpvBlockWords) {
+        return nullptr;
+    }
+    const AcquisitionMode* mode = SummedMode(w[kDnpvWidth]);
+    if (mode == nullptr) {
+        return nullptr;
+    }
+    Plan plan;
+    plan.form = Form::DifferentialNormal;
+    plan.range = range;
+    plan.samples = BlockWords::Samples(w[kDnpvSamplesLow], w[kDnpvSamplesHigh]);
+    const double sampling = BlockWords::TimerAt(w, kDnpvInterval0 + 12);
+    plan.restSeconds = BlockWords::TimerAt(w, kDnpvInterval0);
+    plan.pulseSeconds = BlockWords::TimerAt(w, kDnpvInterval0 + 4) + sampling;
+    plan.secondPulseSeconds = BlockWords::TimerAt(w, kDnpvInterval0 + 8) + sampling;
+    plan.window = std::min(static_cast<double>(plan.samples) * kSampleSeconds, sampling);
+    plan.restVolts = FrontEnd::DacVolts(w[kDnpvRestCode]);
+    plan.firstVolts = FrontEnd::DacVolts(w[kDnpvFirstCode]);
+    plan.secondVolts = FrontEnd::DacVolts(w[kDnpvSecondCode]);
+    plan.stepVolts = BlockWords::IncrementVolts(w[kDnpvStepLow], w[kDnpvStepHigh]);
+    return std::unique_ptr<Scan>(new PulseScan(plan, *mode, cell));
+}
+
+PulseScan::PulseScan(const Plan& plan, const AcquisitionMode& mode, CellModel& cell)
+    : m_plan(plan), m_mode(mode), m_cell(cell), m_twoChannels(mode.mode >= 20), m_baseVolts(plan.firstVolts)
+{
+    const double shortest = m_plan.form == Form::DifferentialNormal
+                                ? std::min({m_plan.window, m_plan.pulseSeconds, m_plan.secondPulseSeconds})
+                                : std::min(m_plan.window, m_plan.pulseSeconds);
+    m_cell.Start(std::clamp(shortest / 10.0, 1e-5, 1e-3));
+}
+
+double PulseScan::PointSeconds() const
+{
+    return m_plan.restSeconds + m_plan.pulseSeconds + m_plan.secondPulseSeconds;
 }
 
 void PulseScan::AppendSum(double current, std::vector<std::uint8_t>& out) const
 {
     const auto reading = [this, &out](double amperes) {
-        const std::uint64_t value = m_samples * FrontEnd::CurrentCode(amperes, m_range);
-        for (int i = 0; i < m_mode.readingBytes; ++i) {
-            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-        }
+        Readings::AppendCurrent(out, amperes, m_plan.range, m_plan.samples, m_mode.readingBytes);
     };
     if (m_twoChannels) {
-        reading(-kCollectionEfficiency * current);
+        reading(Readings::CollectorCurrent(current));
     }
     reading(current);
 }
 
 void PulseScan::AppendPoint(std::vector<std::uint8_t>& out)
 {
-    const double start = static_cast<double>(m_pointsSent) * (m_baseSeconds + m_pulseSeconds);
-    const double baseEnd = start + m_baseSeconds;
-    const double pulseEnd = baseEnd + m_pulseSeconds;
-    const double base = m_cell.MeanCurrent(m_baseVolts, baseEnd - m_window, baseEnd);
-    if (m_normalPulse) {
-        const double pulseVolts = m_firstVolts + static_cast<double>(m_pointsSent + 1) * m_pulseVolts;
-        AppendSum(m_cell.MeanCurrent(pulseVolts, pulseEnd - m_window, pulseEnd), out);
+    const double start = static_cast<double>(m_pointsSent) * PointSeconds();
+    const double baseEnd = start + m_plan.restSeconds;
+    const double pulseEnd = baseEnd + m_plan.pulseSeconds;
+    const double window = m_plan.window;
+    const double base = m_cell.MeanCurrent(m_baseVolts, baseEnd - window, baseEnd);
+    if (m_plan.form == Form::Normal) {
+        const double pulseVolts = m_plan.firstVolts + static_cast<double>(m_pointsSent + 1) * m_plan.pulseVolts;
+        AppendSum(m_cell.MeanCurrent(pulseVolts, pulseEnd - window, pulseEnd), out);
         return;
     }
-    const double pulse = m_cell.MeanCurrent(m_baseVolts + m_pulseVolts, pulseEnd - m_window, pulseEnd);
+    const double pulse = m_cell.MeanCurrent(m_baseVolts + m_plan.pulseVolts, pulseEnd - window, pulseEnd);
     AppendSum(pulse, out);
     AppendSum(base, out);
-    m_baseVolts += m_pulseVolts + m_returnVolts;
+    m_baseVolts += m_plan.pulseVolts + m_plan.returnVolts;
+}
+
+void PulseScan::AppendDnpvPoint(std::vector<std::uint8_t>& out)
+{
+    const double start = static_cast<double>(m_pointsSent) * PointSeconds();
+    const double restEnd = start + m_plan.restSeconds;
+    const double firstEnd = restEnd + m_plan.pulseSeconds;
+    const double secondEnd = firstEnd + m_plan.secondPulseSeconds;
+    const double window = m_plan.window;
+    const double stepped = static_cast<double>(m_pointsSent + 1) * m_plan.stepVolts;
+    m_cell.MeanCurrent(m_plan.restVolts, restEnd - window, restEnd);
+    const double first = m_cell.MeanCurrent(m_plan.firstVolts + stepped, firstEnd - window, firstEnd);
+    const double second = m_cell.MeanCurrent(m_plan.secondVolts + stepped, secondEnd - window, secondEnd);
+    const int bytes = m_mode.readingBytes;
+    if (m_twoChannels) {
+        for (const double current : {first, second}) {
+            Readings::AppendCurrent(out, current, m_plan.range, m_plan.samples, bytes);
+            Readings::AppendCurrent(out, Readings::CollectorCurrent(current), m_plan.range, m_plan.samples, bytes);
+        }
+        return;
+    }
+    Readings::AppendCurrent(out, first, m_plan.range, m_plan.samples, bytes);
+    Readings::AppendCurrent(out, second, m_plan.range, m_plan.samples, bytes);
 }
 
 void PulseScan::Produce(double seconds, std::vector<std::uint8_t>& out)
 {
-    const double period = m_baseSeconds + m_pulseSeconds;
-    while (m_pointsSent < m_pointTotal && static_cast<double>(m_pointsSent + 1) * period <= seconds) {
-        AppendPoint(out);
+    const double period = PointSeconds();
+    const std::int64_t last = m_pointsSent + kMostPointsPerPass;
+    while (!Finished() && m_pointsSent < last && static_cast<double>(m_pointsSent + 1) * period <= seconds) {
+        if (m_plan.form == Form::DifferentialNormal) {
+            AppendDnpvPoint(out);
+        } else {
+            AppendPoint(out);
+        }
         ++m_pointsSent;
     }
 }

@@ -15,4 +15,8 @@ public:
     virtual bool Finished() const = 0;
     // Points whose bytes were handed out so far.
     virtual std::int64_t PointsSent() const = 0;
+    // The host triggers the points itself: its next handshake means the run is over.
+    virtual bool EndsOnHandshake() const { return false; }
+    // A byte the host sends between frames while the scan runs (a trigger or a range).
+    virtual void HostByte(std::uint8_t /*byte*/, double /*seconds*/) {}
 };

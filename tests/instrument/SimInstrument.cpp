@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "link/ModelCatalog.h"
+#include "tests/instrument/AcVoltammetryScan.h"
 #include "tests/instrument/FrontEnd.h"
 #include "tests/instrument/HeldPotentialScan.h"
+#include "tests/instrument/IpadScan.h"
+#include "tests/instrument/MultiStepScan.h"
 #include "tests/instrument/PulseAmperometryScan.h"
 #include "tests/instrument/StaircaseScan.h"
 #include "tests/instrument/PulseScan.h"
+#include "tests/instrument/SquareWaveScan.h"
 #include "tests/instrument/StepScan.h"
 #include "tests/instrument/SweepScan.h"
+#include "tests/instrument/SweepStepScan.h"
 
 namespace {
 
@@ -33,11 +38,15 @@ constexpr RunCommand kRunCommands[] = {
     {16, &StepScan::CurrentFromBlock},
     {19, &PulseScan::FromBlock},
     {20, &StaircaseScan::FromBlock},
+    {22, &SquareWaveScan::FromBlock},
     {26, &HeldPotentialScan::FromBlock},
     {29, &StepScan::PotentialFromBlock},
     {69, &PulseAmperometryScan::DpaFromBlock},
     {70, &PulseAmperometryScan::DdpaFromBlock},
     {71, &PulseAmperometryScan::TpaFromBlock},
+    {81, &SweepStepScan::FromBlock},
+    {82, &MultiStepScan::FromBlock},
+    {85, &IpadScan::FromBlock},
 };
 
 std::string Hex(std::span<const std::uint8_t> bytes)
@@ -108,6 +117,10 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
         ReceiveBootByte(byte);
         return;
     }
+    if (m_excitation.Loading()) {
+        ReceiveTableByte(byte, now);
+        return;
+    }
     if (!m_parser.IsIdle() && now - m_lastByteTime > kFrameGapSeconds) {
         m_parser.Reset();
     }
@@ -117,6 +130,9 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     }
     switch (event->kind) {
     case FrameParser::Event::Kind::Sync:
+        if (m_scan && m_scan->EndsOnHandshake()) {
+            EndScan();
+        }
         if (!Scanning()) {
             OnSync();
         }
@@ -124,7 +140,11 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     case FrameParser::Event::Kind::ModelCode: OnModelCode(event->byte); break;
     case FrameParser::Event::Kind::Control: OnControl(event->byte, now); break;
     case FrameParser::Event::Kind::Frame: OnFrame(event->frame, now); break;
-    case FrameParser::Event::Kind::Stray: break;
+    case FrameParser::Event::Kind::Stray:
+        if (m_scan) {
+            m_scan->HostByte(event->byte, ScanSeconds(now));
+        }
+        break;
     }
 }
 
@@ -199,6 +219,19 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
     }
     switch (frame.code) {
+    case 0:
+        if (!w.empty()) {
+            m_modeWord = w[0];
+        }
+        break;
+    case 23:
+        if (m_excitation.BeginLoad(w)) {
+            Send(ModelCatalog::kAcknowledgeByte);
+        }
+        break;
+    case 24: StartScan(AcVoltammetryScan::FromBlock(w, m_excitation, *m_cell), frame.code, now); break;
+    case 67: SendLittleEndian(m_excitation.Identity(), 2); break;
+    case 72: StartScan(PulseScan::DnpvFromBlock(w, m_modeWord & 0x0f, *m_cell), frame.code, now); break;
     case 3:
         if (!w.empty()) {
             m_e1Code = w[0];
@@ -290,6 +323,19 @@ void SimInstrument::Advance(double now)
     }
     if (m_scan->Finished()) {
         EndScan();
+    }
+}
+
+void SimInstrument::ReceiveTableByte(std::uint8_t byte, double now)
+{
+    if (now - m_lastByteTime > kFrameGapSeconds) {
+        // The host went quiet in the middle of the table: the instrument keeps the table it had.
+        m_excitation.AbandonLoad();
+        ReceiveByte(byte, now);
+        return;
+    }
+    if (m_excitation.Receive(byte)) {
+        Send(ModelCatalog::kAcknowledgeByte);
     }
 }
 

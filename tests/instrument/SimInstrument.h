@@ -10,6 +10,7 @@
 
 #include "tests/instrument/BootLoader.h"
 #include "tests/instrument/CellModel.h"
+#include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
@@ -37,6 +38,8 @@ public:
 private:
     void ReceiveByte(std::uint8_t byte, double now);
     void ReceiveBootByte(std::uint8_t byte);
+    // A byte of the excitation table that command 23 announced.
+    void ReceiveTableByte(std::uint8_t byte, double now);
     void EndBootMode();
     void OnSync();
     void OnModelCode(std::uint8_t code);
@@ -62,6 +65,8 @@ private:
 
     // Front-end state.
     std::uint16_t m_e1Code = 32768;
+    std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
+    ExcitationTable m_excitation;
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

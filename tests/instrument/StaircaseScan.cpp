@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/instrument/FrontEnd.h"
+#include "tests/instrument/Readings.h"
 #include "tests/instrument/StepTimer.h"
 
 std::unique_ptr<Scan> StaircaseScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
@@ -12,7 +13,7 @@ std::unique_ptr<Scan> StaircaseScan::FromBlock(const std::vector<std::uint16_t>&
         return nullptr;
     }
     const AcquisitionMode* mode = FindAcquisitionMode(words[kAcquisitionMode]);
-    if (mode == nullptr || mode->gainByte || mode->mode >= 20) {
+    if (mode == nullptr || mode->gainByte) {
         return nullptr;
     }
     return std::unique_ptr<Scan>(new StaircaseScan(words, *mode, cell));
@@ -21,6 +22,7 @@ std::unique_ptr<Scan> StaircaseScan::FromBlock(const std::vector<std::uint16_t>&
 StaircaseScan::StaircaseScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, CellModel& cell)
     : m_mode(mode),
       m_cell(cell),
+      m_twoChannels(mode.mode >= 20),
       m_range(w[kModeWord] & 0x0f),
       m_samples(mode.summed ? std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh]) : 1),
       m_period(StepTimerPeriod(w[kTimerReload], w[kTimerMode], w[kDividerLow], w[kDividerHigh])),
@@ -62,9 +64,9 @@ void StaircaseScan::Produce(double seconds, std::vector<std::uint8_t>& out)
         }
         const double end = static_cast<double>(m_pointsSent + 1) * pointSeconds;
         const double current = m_cell.MeanCurrent(m_volts, end - m_period / 2.0, end);
-        const std::uint64_t value = m_samples * FrontEnd::CurrentCode(current, m_range);
-        for (int i = 0; i < m_mode.readingBytes; ++i) {
-            out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        Readings::AppendCurrent(out, current, m_range, m_samples, m_mode.readingBytes);
+        if (m_twoChannels) {
+            Readings::AppendCurrent(out, Readings::CollectorCurrent(current), m_range, m_samples, m_mode.readingBytes);
         }
         ++m_pointsSent;
     }

@@ -10,8 +10,9 @@
 // Command 20 (staircase voltammetry): the potential steps by the block's increment once per timer
 // period from E1 between the low and high vertex codes, turning at each; every point spans the
 // block's steps-per-point and is read at its last step: one sample in classes 1 and 2, one sum of
-// the block's sample count in classes 3 to 5 (the count is the block word itself). Points stream as
-// they are taken; the run ends after the block's point count or its segment count.
+// the block's sample count in classes 3 to 5 (the count is the block word itself). The two-channel
+// classes 21 to 25 read the same way and send channel 1, then channel 2 (a collector), per point.
+// Points stream as they are taken; the run ends after the block's point count or its segment count.
 class StaircaseScan : public Scan {
 public:
     enum BlockWord {
@@ -34,6 +35,7 @@ private:
 
     AcquisitionMode m_mode;
     CellModel& m_cell;
+    bool m_twoChannels;
     int m_range;
     std::uint64_t m_samples;
     double m_period;

@@ -182,4 +182,45 @@ TEST_F(StaircaseSimTest, TenStepsOfATenthOfAVoltEndByCount)
     EXPECT_EQ(SimInstrumentProcess::Count(instrument.LogLines(), "control 1B"), 0u);
 }
 
+TEST_F(StaircaseSimTest, TwoChannelsLeaveChannelTwoBehindChannelOne)
+{
+    engine.m_e2On = 1;
+    engine.m_sens2Index = 2;
+    SimInstrumentProcess instrument(kPort, {"--time-scale=20"});
+    ASSERT_TRUE(instrument.Started());
+    CComPort opener;
+    ASSERT_EQ(opener.Open(), 1);
+    EXPECT_EQ(engine.Run(dc), 1);
+    EXPECT_EQ(engine.m_word.I(178), 24);  // half the sample width, summed in four bytes
+    const std::int32_t n = engine.m_pointCount;
+    ASSERT_EQ(n, 10);
+    for (std::size_t i = 0; i < 10; ++i) {
+        const float e = 0.1f * static_cast<float>(i + 1);
+        const float i1 = engine.m_yData[i];
+        EXPECT_NEAR(engine.m_xData[i], e, 1e-5f) << i;
+        EXPECT_NEAR(std::fabs(i1), e / 10000.0f, 2e-7f) << i;
+        EXPECT_EQ(engine.m_xData[n + i], engine.m_xData[i]);
+        // The simulated collector returns half the current with the opposite sign.
+        EXPECT_NEAR(engine.m_yData[n + i], -0.5f * i1, std::fabs(i1) * 0.01f) << i;
+    }
+}
+
+TEST_F(StaircaseSimTest, PassingTheVertexBeforeTheCountEndsTheScanWithEscapes)
+{
+    // Two segments asked (six points of 0.3 V) but one sweep: the fourth step overshoots 1 V.
+    engine.m_incrE = 0.3f;
+    engine.m_segments = 2.0f;
+    SimInstrumentProcess instrument(kPort, {"--time-scale=20"});
+    ASSERT_TRUE(instrument.Started());
+    CComPort opener;
+    ASSERT_EQ(opener.Open(), 1);
+    EXPECT_EQ(engine.Run(dc), 1);
+    EXPECT_EQ(engine.m_word.I(175), 6);
+    ASSERT_EQ(engine.m_pointCount, 3);
+    EXPECT_NEAR(engine.m_xData[2], 0.9f, 1e-5f);
+    EXPECT_TRUE(instrument.WaitForLog([](const std::vector<std::string>& lines) {
+        return SimInstrumentProcess::Count(lines, "control 1B") == 2;
+    }));
+}
+
 }  // namespace

@@ -70,11 +70,12 @@ TEST_F(ViewPaint, RunIsHandedOverOnceAndTheFirstPaintAfterItOnlySchedulesAnother
     EXPECT_TRUE(Paint().Ops().empty());
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(doc->m_runStarted, 1);
+    EXPECT_EQ(updates, 1) << "the paint that ran the experiment asks for the next paint";
 
     const plat::RecordingDrawContext& first = Paint();
     EXPECT_TRUE(first.Ops().empty());
     EXPECT_EQ(doc->m_plotReady, 1);
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 2);
 
     EXPECT_FALSE(Paint().Ops().empty());
     EXPECT_EQ(runs, 1);

@@ -1,0 +1,265 @@
+#pragma once
+
+// The program's real window on an X display (ctest starts this test program under xvfb-run), with
+// the simulated instrument on a serial port. The test acts only as a user does: it clicks menus,
+// types into dialogs and answers message boxes through QtUserInput, and waits for what the screen
+// shows; the program runs as app/Main.cpp starts it, with the Qt backends and a real clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/DocGlobals.h"
+#include "app/IzApp.h"
+#include "app/IzDoc.h"
+#include "app/ProgramHost.h"
+#include "app/SettingsGlobals.h"
+#include "link/LinkGlobals.h"
+#include "link/LinkHooks.h"
+#include "platform/Clock.h"
+#include "platform/MessagePump.h"
+#include "platform/RealClock.h"
+#include "platform/RgbImage.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtDocumentWindow.h"
+#include "platform/qt/QtImageCanvas.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtUserInput.h"
+#include "run/RunHooks.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/qt/QtTestApp.h"
+#include "tests/support/SimInstrument.h"
+
+class ProgramWindowFixture : public testing::Test {
+protected:
+    using Step = plat::QtUserInput::Step;
+
+    // Generous: a step waits this long for the screen before the session gives up; the runs
+    // themselves take well under a second of scaled instrument time.
+    static constexpr std::chrono::milliseconds kPatience{60000};
+    static constexpr int kPort = 4;
+
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs an X display: ctest runs this program under xvfb-run";
+        plat::InstallClock(&m_clock);
+        linktest::IsolatePorts();
+    }
+
+    void TearDown() override
+    {
+        if (m_app != nullptr)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_host.reset();
+        if (m_backendsInstalled) {
+            // The menus and windows taken apart above go with their pending events.
+            plat::QtApplication::ProcessEvents();
+            TestQtApp().UninstallBackends();
+        }
+        g_hComPort->Close();
+        m_instrument.reset();
+        plat::InstallClock(nullptr);
+    }
+
+    // The instrument on its port, then the program as its entry starts it: the first document
+    // finds the instrument by scanning the ports.
+    void StartProgram(std::vector<std::string> instrumentOptions)
+    {
+        m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(instrumentOptions));
+        ASSERT_TRUE(m_instrument->Started());
+        TestQtApp().InstallBackends();
+        m_backendsInstalled = true;
+        InstallLinkHooks();
+        InstallRunHooks();
+        m_host = std::make_unique<ProgramHost>();
+        // The profile and the settings file go beside this executable, in a folder of their own.
+        m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");
+        m_host->SetApp(*m_app);
+        ASSERT_TRUE(m_app->InitInstance({}));
+    }
+
+    plat::QtMainWindow& MainWindow() { return *m_host->MainWindow(); }
+    CIzDoc* Document() { return m_host->ActiveDocument(); }
+    plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
+    plat::QtUserInput User() { return plat::QtUserInput(TestQtApp().Dialogs()); }
+    SimInstrumentProcess& Instrument() { return *m_instrument; }
+
+    // Runs the user's steps while the program's event loop goes on, as it does under
+    // QApplication::exec; the failure of a step, or nothing when all were done.
+    std::optional<std::string> Perform(std::vector<Step> steps)
+    {
+        struct Outcome {
+            bool done = false;
+            std::optional<std::string> failure;
+        };
+        auto outcome = std::make_shared<Outcome>();
+        const auto limit = kPatience * static_cast<int>(steps.size() + 1);
+        plat::QtUserInput::RunSteps(std::move(steps), kPatience, [outcome](const std::optional<std::string>& failure) {
+            outcome->failure = failure;
+            outcome->done = true;
+            // A run that the user gave up waiting for is stopped, as the Stop command does.
+            if (failure)
+                g_stopRequest = 1;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!outcome->done) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return "the user's session never ended";
+            plat::Pump().WaitForEvents(10);
+            plat::Pump().PumpPending();
+        }
+        return outcome->failure;
+    }
+
+    // --- What the user does ---------------------------------------------------------------
+
+    bool NothingModalShown()
+    {
+        return !User().TopDialogId().has_value() && !plat::QtUserInput::MessageBoxText().has_value();
+    }
+
+    // The window is up with its document, and no dialog or message box waits for an answer.
+    Step WindowReady()
+    {
+        return {"see the main window with a document",
+                [this] {
+                    return plat::QtUserInput::IsOnScreen(MainWindow()) && DocumentWindow() != nullptr &&
+                           NothingModalShown();
+                },
+                {}};
+    }
+
+    Step Menu(plat::CommandId command, std::string what)
+    {
+        return {"choose " + what + " from the menus", [this] { return NothingModalShown(); },
+                [this, command] { return plat::QtUserInput::ChooseMenuCommand(MainWindow(), command); }};
+    }
+
+    Step DialogShown(int dialogId, std::string what)
+    {
+        return {"see the dialog " + what, [this, dialogId] { return User().TopDialogId() == dialogId; }, {}};
+    }
+
+    Step Type(int controlId, std::string text)
+    {
+        return {"type " + text + " into field " + std::to_string(controlId), {},
+                [this, controlId, text] { return User().Type(controlId, text); }};
+    }
+
+    Step Choose(int controlId, int index)
+    {
+        return {"pick entry " + std::to_string(index) + " of list " + std::to_string(controlId), {},
+                [this, controlId, index] { return User().Choose(controlId, index); }};
+    }
+
+    Step Click(int controlId, std::string what)
+    {
+        return {"click " + what, {}, [this, controlId] { return User().Click(controlId); }};
+    }
+
+    Step PressEnter(std::string what)
+    {
+        return {"press Enter to " + what, {}, [this] { return User().PressEnter(); }};
+    }
+
+    // The run has ended with data in the document.
+    Step RunEnded()
+    {
+        return {"see the run end with data",
+                [this] {
+                    const CIzDoc* doc = Document();
+                    return doc != nullptr && doc->m_running == 0 && doc->m_params.pointCount > 0 && NothingModalShown();
+                },
+                {}};
+    }
+
+    // --- Screenshots --------------------------------------------------------------------------
+
+    static std::filesystem::path ScreenshotFolder()
+    {
+        // The test program lives in <build>/tests; CI keeps <build>/screenshots.
+        const std::filesystem::path folder =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    // Where the first curve's colour shows in a picture: the columns that hold it, those in which
+    // it lies in two places at least 3 pixels apart (the two branches of a cyclic scan), and the
+    // widest stretch of columns without it between the first and the last that hold it.
+    struct Trace {
+        int columns = 0;
+        int twoBranchColumns = 0;
+        int widestGap = 0;
+    };
+
+    static Trace TraceOf(const plat::RgbImage& picture)
+    {
+        const ColorRef colour = g_curveColors[0];
+        const auto channel = [colour](int shift) { return static_cast<unsigned char>((colour >> shift) & 0xff); };
+        const plat::Rgb curve{channel(0), channel(8), channel(16)};
+        Trace trace;
+        int lastColumn = -1;
+        for (int x = 0; x < picture.Width(); ++x) {
+            int first = -1, last = -1;
+            for (int y = 0; y < picture.Height(); ++y) {
+                if (picture.Pixel(x, y) == curve) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+            if (first < 0)
+                continue;
+            ++trace.columns;
+            trace.twoBranchColumns += last - first >= 3 ? 1 : 0;
+            if (lastColumn >= 0)
+                trace.widestGap = std::max(trace.widestGap, x - lastColumn - 1);
+            lastColumn = x;
+        }
+        return trace;
+    }
+
+    // The data plot after the run is on the screen: the paint after the run has asked for the
+    // clean redraw, no repaint is waiting, the screen shows the view's picture as last painted,
+    // and a curve runs across at least half of it.
+    Step PlotShown(plat::RgbImage& shown)
+    {
+        return {"see the plot of the data in the window", [this, &shown] {
+                    const CIzDoc* doc = Document();
+                    if (doc == nullptr || doc->m_running != 0 || doc->m_plotReady == 0)
+                        return false;
+                    if (plat::Pump().PostedCount() != 0)
+                        return false;
+                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
+                    return shown == DocumentWindow()->Picture() && TraceOf(shown).columns > shown.Width() / 2;
+                },
+                {}};
+    }
+
+    // The main window as the X server shows it, saved as a PNG; the path.
+    std::filesystem::path SaveScreenshot(const std::string& name)
+    {
+        const std::filesystem::path path = ScreenshotFolder() / name;
+        EXPECT_TRUE(plat::SavePngFile(plat::QtUserInput::ShownPicture(MainWindow()), path)) << path;
+        return path;
+    }
+
+private:
+    plat::RealClock m_clock;
+    apptest::TempFolder m_folder;
+    std::unique_ptr<SimInstrumentProcess> m_instrument;
+    std::unique_ptr<ProgramHost> m_host;
+    std::unique_ptr<CIzApp> m_app;
+    bool m_backendsInstalled = false;
+};
