@@ -458,6 +458,8 @@ private:
     bool PreRunSteps(plat::DrawContext& dc, PreRunKind kind);
     // A reading summing `samples` converter samples, in volts at the converter of channel 0 or 1.
     float ReadingVolts(float reading, float samples, std::size_t channel) const;
+    // A sum of `samples` converter samples in volts, with this converter offset and calibration gain.
+    float VoltsFromSum(float sum, float samples, float offset, float gain) const;
     float SignRule(float current) const;
     void ShowLoopOverflow(plat::DrawContext& dc, std::size_t flagSlot, std::int32_t x, std::int32_t line,
                       const std::string& text);
@@ -533,7 +535,6 @@ private:
     void ItReadings(plat::DrawContext& dc, bool dual);
     // Time-base helpers (RunEngineChrono.cpp, RunEngineOcpt.cpp).
     float ReadSumOfMode(plat::DrawContext& dc);
-    float SumToVolts(float sum, float offset, float gain) const;
     void SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax);
     void PlotChannels(plat::DrawContext& dc, std::int32_t index, float current1, float current2);
     bool ChronoPreRun(plat::DrawContext& dc);
@@ -606,9 +607,7 @@ private:
     void RedrawChannelPanes(plat::DrawContext& dc, std::int32_t kind2);
     // Acquisition frame helpers (RunEngineAcquire.cpp).
     void RestoreWholeArea(plat::DrawContext& dc);
-    void ReportOverflow(plat::DrawContext& dc, std::int32_t x, const char* text);
     float CurrentFromVolts(float volts, std::size_t sensitivitySlot) const;
-    float ConverterVolts(double reading, std::size_t channel) const;
     bool ReadSummedVolts(plat::DrawContext& dc, int bytes, bool dual, float& channel1, float& channel2);
     bool ReadGainRangedVolts(plat::DrawContext& dc, int bytes, float& channel1);
     // Plots a channel's point in its own pane, joined to that channel's previous point.

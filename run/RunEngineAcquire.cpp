@@ -8,7 +8,6 @@
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
-#include "platform/UiServices.h"
 #include "run/RunEngine.h"
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
@@ -24,7 +23,6 @@ constexpr std::size_t kPointCountWord = 175;
 constexpr std::size_t kAutoSensWord = 182;
 constexpr std::int32_t kTwoChannelModes = 20;
 constexpr float kAutoSensHalfRange = 1e-10f;
-constexpr double kConverterMid = 32768.0;
 const std::string kClearedStatus(47, ' ');
 
 }  // namespace
@@ -155,14 +153,6 @@ bool CRunEngine::IsFastMode() const
     return baseMode == 0 || baseMode == 1 || (baseMode == 2 && m_word.I(kFastLinkPolled) == 0);
 }
 
-float CRunEngine::ConverterVolts(double reading, std::size_t channel) const
-{
-    const double fullScale = m_word.F(RunSlot::kAdcFullScale);
-    const double gain = channel == 0 ? g_calibGain[0] : -g_calibGain[1];
-    const double volts = (reading - kConverterMid) * fullScale / kConverterMid - g_adcOffset[channel];
-    return static_cast<float>(gain != 0.0 ? volts / gain : volts);
-}
-
 bool CRunEngine::ReadPointVolts(plat::DrawContext& dc, float& channel1, float& channel2)
 {
     const std::int32_t mode = m_word.I(kAcquisitionMode);
@@ -177,13 +167,13 @@ bool CRunEngine::ReadPointVolts(plat::DrawContext& dc, float& channel1, float& c
             DrawStatus(dc, kStatusX, m_word.I(RunSlot::kStatusLine1), kClearedStatus);
             return false;
         }
-        channel1 = ConverterVolts(reading1, 0);
+        channel1 = ReadingVolts(reading1, 1.0f, 0);
         if (dual) {
             const float reading2 = ReadWaitLE16(dc);
             if (m_word.I(RunSlot::kResyncNeeded) != 0) {
                 return false;
             }
-            channel2 = ConverterVolts(reading2, 1);
+            channel2 = ReadingVolts(reading2, 1.0f, 1);
         }
         return true;
     }
@@ -220,10 +210,10 @@ bool CRunEngine::ReadSummedVolts(plat::DrawContext& dc, int bytes, bool dual, fl
             }
         }
     }
-    const double samples = std::max(1.0f, m_word.F(RunSlot::kSamplesPerPoint));
-    channel1 = ConverterVolts(sum1 / readings / samples, 0);
+    const float samples = std::max(1.0f, m_word.F(RunSlot::kSamplesPerPoint));
+    channel1 = ReadingVolts(static_cast<float>(sum1 / readings), samples, 0);
     if (dual) {
-        channel2 = ConverterVolts(sum2 / readings / samples, 1);
+        channel2 = ReadingVolts(static_cast<float>(sum2 / readings), samples, 1);
     }
     return true;
 }
@@ -243,8 +233,7 @@ bool CRunEngine::ReadGainRangedVolts(plat::DrawContext& dc, int bytes, float& ch
             return false;
         }
     }
-    const double samples = std::max(1.0f, m_word.F(RunSlot::kSamplesPerPoint));
-    channel1 = ConverterVolts(reading / samples, 0);
+    channel1 = ReadingVolts(reading, std::max(1.0f, m_word.F(RunSlot::kSamplesPerPoint)), 0);
     m_word.SetF(RunSlot::kSensitivity1, SensIndexToAmpsPerVolt(m_word.I(RunSlot::kModeWord) % 16));
     return true;
 }
@@ -253,15 +242,6 @@ void CRunEngine::RestoreWholeArea(plat::DrawContext& dc)
 {
     dc.SetViewportOrg({0, m_canvasHeight});
     dc.SetViewportExt({m_canvasWidth, -m_canvasHeight});
-}
-
-void CRunEngine::ReportOverflow(plat::DrawContext& dc, std::int32_t x, const char* text)
-{
-    if (m_word.I(RunSlot::kOverflowSeen) == 0) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-    }
-    DrawStatus(dc, x, m_word.I(RunSlot::kStatusLine2), text);
-    m_word.SetI(RunSlot::kOverflowSeen, 1);
 }
 
 float CRunEngine::CurrentFromVolts(float volts, std::size_t sensitivitySlot) const
@@ -279,7 +259,7 @@ bool CRunEngine::StorePoint(plat::DrawContext& dc, float x, float volts, float s
     }
     m_xData[i] = x;
     if (std::fabs(volts) > m_word.F(RunSlot::kOverflowLevel)) {
-        ReportOverflow(dc, kStatusX, "Overflow!");
+        ShowLoopOverflow(dc, RunSlot::kOverflowSeen, kStatusX, m_word.I(RunSlot::kStatusLine2), "Overflow!");
     }
     const float current = CurrentFromVolts(volts, RunSlot::kSensitivity1);
     m_yData[i] = current;
@@ -324,13 +304,14 @@ bool CRunEngine::StoreDualPoint(plat::DrawContext& dc, float x, float volts1, fl
     m_xData[i] = x;
     RestoreWholeArea(dc);
     if (std::fabs(volts1) > m_word.F(RunSlot::kOverflowLevel)) {
-        ReportOverflow(dc, kStatusX, "Overflow!");
+        ShowLoopOverflow(dc, RunSlot::kOverflowSeen, kStatusX, m_word.I(RunSlot::kStatusLine2), "Overflow!");
     }
     const float current1 = CurrentFromVolts(volts1, RunSlot::kSensitivity1);
     m_yData[i] = current1;
     m_word.SetF(RunSlot::kCharge, m_word.F(RunSlot::kCharge) + current1 * secondsPerPoint);
     if (std::fabs(volts2) > m_word.F(RunSlot::kOverflowLevel)) {
-        ReportOverflow(dc, kChannel2OverflowX, "Ch 2 Overflow!");
+        ShowLoopOverflow(dc, RunSlot::kOverflowSeen, kChannel2OverflowX, m_word.I(RunSlot::kStatusLine2),
+                         "Ch 2 Overflow!");
     }
     // The channel-2 volts already carry the inverted gain of its converter.
     const float current2 = CurrentFromVolts(-volts2, RunSlot::kSensitivity2);

@@ -183,13 +183,6 @@ float CRunEngine::ReadSumOfMode(plat::DrawContext& dc)
     return ReadWaitWidth(dc, mode <= 2 ? 2 : mode);
 }
 
-float CRunEngine::SumToVolts(float sum, float offset, float gain) const
-{
-    const float samples = m_word.F(RunSlot::kSamplesPerPoint);
-    const float reading = samples > 0.0f ? sum / samples : sum;
-    return ((reading - 32768.0f) * m_word.F(RunSlot::kAdcFullScale) / 32768.0f - offset) / gain;
-}
-
 void CRunEngine::SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax)
 {
     // These techniques have no automatic sensitivity: the panes start at the chosen ranges.
@@ -253,7 +246,7 @@ std::int32_t CRunEngine::AcquireCaCc(plat::DrawContext& dc)
         if (m_word.I(RunSlot::kResyncNeeded) != 0) {
             break;
         }
-        const float v = SumToVolts(sum, g_adcOffset[0], g_calibGain[0]);
+        const float v = ReadingVolts(sum, m_word.F(RunSlot::kSamplesPerPoint), 0);
         if (std::fabs(v) > m_word.F(RunSlot::kOverflowLevel)) {
             ShowLoopOverflow(dc, RunSlot::kOverflowSeen, kStatusX, m_word.I(RunSlot::kStatusLine2), "Overflow!");
         }
@@ -313,8 +306,8 @@ std::int32_t CRunEngine::AcquireCaDual(plat::DrawContext& dc)
         if (m_word.I(RunSlot::kResyncNeeded) != 0) {
             break;
         }
-        const float v = SumToVolts(a, g_adcOffset[0], g_calibGain[0]);
-        const float w = SumToVolts(b, g_adcOffset[1], -g_calibGain[1]);
+        const float v = ReadingVolts(a, m_word.F(RunSlot::kSamplesPerPoint), 0);
+        const float w = ReadingVolts(b, m_word.F(RunSlot::kSamplesPerPoint), 1);
         RestoreWholeArea(dc);
         const float level = m_word.F(RunSlot::kOverflowLevel);
         if (std::fabs(v) > level) {

@@ -55,11 +55,17 @@ bool CRunEngine::PreRunSteps(plat::DrawContext& dc, PreRunKind kind)
     return true;
 }
 
+float CRunEngine::VoltsFromSum(float sum, float samples, float offset, float gain) const
+{
+    const float perSample = samples > 0.0f ? sum / samples : sum;
+    const float volts = (perSample - 32768.0f) * m_word.F(RunSlot::kAdcFullScale) / 32768.0f - offset;
+    // An erased calibration reads as a zero gain; the raw volts beat infinities in the data.
+    return gain != 0.0f ? volts / gain : volts;
+}
+
 float CRunEngine::ReadingVolts(float reading, float samples, std::size_t channel) const
 {
-    const float perSample = samples > 0.0f ? reading / samples : reading;
-    const float volts = (perSample - 32768.0f) * m_word.F(RunSlot::kAdcFullScale) / 32768.0f - g_adcOffset.at(channel);
-    return volts / (channel == 0 ? g_calibGain[0] : -g_calibGain[1]);
+    return VoltsFromSum(reading, samples, g_adcOffset.at(channel), channel == 0 ? g_calibGain[0] : -g_calibGain[1]);
 }
 
 float CRunEngine::SignRule(float current) const

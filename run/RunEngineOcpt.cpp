@@ -170,7 +170,8 @@ void CRunEngine::ReadOcptStream(plat::DrawContext& dc, float dt)
         if (m_word.I(RunSlot::kResyncNeeded) != 0) {
             return;
         }
-        const float e = SumToVolts(sum16, g_adcOffset[kPotentialInput], g_calibGain[kPotentialInput]);
+        const float e = VoltsFromSum(sum16, m_word.F(RunSlot::kSamplesPerPoint), g_adcOffset[kPotentialInput],
+                                     g_calibGain[kPotentialInput]);
         WriteJournalWord(t);
         WriteJournalWord(e);
         sum += e;

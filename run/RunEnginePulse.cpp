@@ -237,7 +237,7 @@ float CRunEngine::PulseSumVolts(float sum, std::size_t channel, bool withOffset)
         return (sum / samples - 32768.0f) * 2.5f / 65536.0f / g_calibGain[0];
     }
     const float offset = withOffset ? g_adcOffset.at(channel) : 0.0f;
-    return SumToVolts(sum, offset, channel == 0 ? g_calibGain[0] : -g_calibGain[1]);
+    return VoltsFromSum(sum, m_word.F(RunSlot::kSamplesPerPoint), offset, channel == 0 ? g_calibGain[0] : -g_calibGain[1]);
 }
 
 bool CRunEngine::ReadPulsePoints(plat::DrawContext& dc, PulseForm form, bool dual)
