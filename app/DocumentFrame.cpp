@@ -77,3 +77,10 @@ plat::WindowSize DocumentFrame::OuterSize() const
 void DocumentFrame::Resize(plat::WindowSize /*size*/) {}
 
 void DocumentFrame::ShowMaximized() {}
+
+bool DocumentFrame::IsMinimized() const
+{
+    return false;
+}
+
+void DocumentFrame::RestoreMinimized() {}

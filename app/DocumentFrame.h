@@ -33,6 +33,9 @@ public:
     // A tab fills the main window: its size follows that window.
     void Resize(plat::WindowSize size) override;
     void ShowMaximized() override;
+    // A tab is never minimised on its own.
+    bool IsMinimized() const override;
+    void RestoreMinimized() override;
 
 private:
     plat::View& m_view;

@@ -461,6 +461,7 @@ void CIzDoc::OnRunExperiment()
     m_overlayFileList.clear();
     m_parallelFileList.clear();
     if (CMainFrame* frame = TheMainFrame()) {
+        frame->RestoreMinimized();
         frame->RefreshCommandUI();
     }
     if (g_viewHooks.updateAllViews) {

@@ -192,6 +192,11 @@ void CMainFrame::RefreshCommandUI()
     m_host.Window().RefreshCommandStates();
 }
 
+void CMainFrame::RestoreMinimized()
+{
+    m_host.Window().RestoreMinimized();
+}
+
 void CMainFrame::RedrawPauseButton()
 {
     // The bars ask for every command's state again, the Pause / Resume check mark among them.

@@ -31,6 +31,8 @@ public:
 
     // Makes every bar ask for its commands' states now (the Run command).
     void RefreshCommandUI();
+    // A run draws into the window: it must not stay minimised.
+    void RestoreMinimized();
     // Redraws the Pause / Resume button with its new check mark.
     void RedrawPauseButton();
 

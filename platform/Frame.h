@@ -21,6 +21,9 @@ public:
     // Resizes the outer window, keeping its top-left corner.
     virtual void Resize(WindowSize size) = 0;
     virtual void ShowMaximized() = 0;
+    virtual bool IsMinimized() const = 0;
+    // Brings a minimised frame back as it was before; nothing when it is not minimised.
+    virtual void RestoreMinimized() = 0;
 };
 
 }  // namespace plat

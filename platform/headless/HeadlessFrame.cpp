@@ -59,6 +59,21 @@ void HeadlessFrame::ShowMaximized()
     m_maximized = true;
 }
 
+bool HeadlessFrame::IsMinimized() const
+{
+    return m_minimized;
+}
+
+void HeadlessFrame::RestoreMinimized()
+{
+    m_minimized = false;
+}
+
+void HeadlessFrame::SetMinimized(bool minimized)
+{
+    m_minimized = minimized;
+}
+
 int HeadlessFrame::RefreshCount() const
 {
     return m_refreshes;

@@ -24,9 +24,13 @@ public:
     WindowSize OuterSize() const override;
     void Resize(WindowSize size) override;
     void ShowMaximized() override;
+    bool IsMinimized() const override;
+    void RestoreMinimized() override;
 
     int RefreshCount() const;
     bool IsMaximized() const;
+    // The user minimised (or restored) the window.
+    void SetMinimized(bool minimized);
 
 private:
     std::map<int, std::string> m_statusTexts;
@@ -35,6 +39,7 @@ private:
     int m_refreshes = 0;
     WindowSize m_outerSize;
     bool m_maximized = false;
+    bool m_minimized = false;
 };
 
 }  // namespace plat

@@ -396,6 +396,18 @@ void QtMainWindow::ShowMaximized()
     m_impl->widget.showMaximized();
 }
 
+bool QtMainWindow::IsMinimized() const
+{
+    return m_impl->widget.isMinimized();
+}
+
+void QtMainWindow::RestoreMinimized()
+{
+    if (m_impl->widget.isMinimized()) {
+        m_impl->widget.setWindowState(m_impl->widget.windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 void QtMainWindow::Show()
 {
     m_impl->widget.show();

@@ -47,6 +47,8 @@ public:
     WindowSize OuterSize() const override;
     void Resize(WindowSize size) override;
     void ShowMaximized() override;
+    bool IsMinimized() const override;
+    void RestoreMinimized() override;
 
     void Show();
     // As the close box: the close handler decides.

@@ -324,4 +324,16 @@ TEST_F(IdleHook, ReplotAfterTheCircuitEditor)
     EXPECT_EQ(ui.Enabled(), true);
 }
 
+TEST_F(Frame, TheRunCommandBringsAMinimisedMainWindowBack)
+{
+    auto doc = std::make_unique<CIzDoc>();
+    host.window.SetMinimized(true);
+    const int refreshes = host.window.RefreshCount();
+    doc->OnRunExperiment();
+    EXPECT_EQ(doc->m_running, 1);
+    EXPECT_FALSE(host.window.IsMinimized());
+    EXPECT_GT(host.window.RefreshCount(), refreshes);
+    doc->m_running = 0;
+}
+
 }  // namespace
