@@ -54,6 +54,8 @@ public:
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
     void ResetProcessingState();
+    // Smooths the present data block by block as the technique stores them (IzDocSmooth.cpp).
+    void SmoothPresentData();
     float SolveApproachDistance(float normalisedCurrent);
     // Real roots of a / x + b * exp(-c / x) = d; gives a case code (see IzDocSolvers.cpp).
     std::int32_t SolveExpRoots(double a, double b, double c, double d, std::array<double, 3>& roots,
@@ -299,8 +301,9 @@ public:
     // --- Processing, analysis and simulation options -------------------------------------------
     static constexpr std::size_t kSimValueCount = 65;
     std::array<std::int32_t, 14> m_procOptions{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::int32_t m_smoothOption = 7;
-    float m_smoothValue = 30.0f;
+    std::int32_t m_smoothMethod = 0;  // 0 least squares, 1 Fourier transform
+    std::int32_t m_smoothPoints = 7;  // least-squares window, odd, 5 .. 49
+    float m_fftCutoff = 30.0f;        // Fourier smoothing cut-off in 1/s or 1/V
     std::int32_t m_derivOptionA = 1;
     std::int32_t m_derivOptionB = 7;
     std::int32_t m_interpOption = 2;

@@ -12,6 +12,7 @@
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
 #include "link/CellCmd.h"
 #include "link/ModelCatalog.h"
 #include "platform/Format.h"
@@ -422,6 +423,21 @@ void TakeData(CIzDoc& doc, const CRunEngine& e)
     copy(e.m_yData, doc.m_yRaw);
 }
 
+// With "Smooth After Run" the new data are smoothed and the result overrides them, whatever the
+// Smooth command's own override choice. Bulk electrolysis, impedance, probe images and surface
+// patterned conditioning are never smoothed after a run.
+void SmoothAfterRun(CIzDoc& doc)
+{
+    const bool neverSmoothed = IsOneOf(doc.m_params.technique, {TechId::BE, TechId::IMP, TechId::SECM, TechId::SPC});
+    if (g_smoothAfterRun == 0 || neverSmoothed) {
+        return;
+    }
+    const std::int32_t smoothOverride = doc.m_procOptions[0];
+    doc.m_procOptions[0] = 1;
+    doc.SmoothPresentData();
+    doc.m_procOptions[0] = smoothOverride;
+}
+
 }  // namespace
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
@@ -616,6 +632,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     TakeEngineValues(m_params, engine);
     SetUpDisplay(*this);
     TakeData(*this, engine);
+    SmoothAfterRun(*this);
     if (engine.m_irCompOn == 0) {
         m_irCompNextRun = 0;
     }

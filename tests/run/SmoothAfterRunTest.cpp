@@ -1,0 +1,209 @@
+// "Smooth After Run" through the document against the simulated instrument: the data of a run come
+// back smoothed segment by segment, marked as smoothed, and the Smooth command's own override
+// choice is left as it was; the techniques that are never smoothed after a run come back as taken.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
+#include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+#include "platform/RealClock.h"
+#include "platform/RecordingDrawContext.h"
+#include "run/RunHooks.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/support/SimInstrument.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+constexpr int kPort = 8;
+constexpr int kPoints = 200;
+
+// Least-squares quadratic over 7 points, written from the definition: each point takes the fit of
+// the window centred on it, or of the first or last full window near the ends of the range.
+void ReferenceSmooth7(std::vector<double>& y, int from, int to)
+{
+    constexpr int m = 3;
+    std::vector<double> out(y);
+    for (int i = from; i < to; ++i) {
+        const int c = std::clamp(i, from + m, to - 1 - m);
+        double s0 = 0, s2 = 0, s4 = 0, sy = 0, sty = 0, st2y = 0;
+        for (int t = -m; t <= m; ++t) {
+            const double v = y[static_cast<std::size_t>(c + t)];
+            s0 += 1;
+            s2 += t * t;
+            s4 += 1.0 * t * t * t * t;
+            sy += v;
+            sty += t * v;
+            st2y += 1.0 * t * t * v;
+        }
+        const double det = s0 * s4 - s2 * s2;
+        const double t = i - c;
+        out[static_cast<std::size_t>(i)] =
+            (sy * s4 - s2 * st2y) / det + sty / s2 * t + (s0 * st2y - s2 * sy) / det * t * t;
+    }
+    y = std::move(out);
+}
+
+// Turns the document's technique into another once the run draws, so that the run's data come
+// back as that technique's data (none of these techniques has an acquisition of its own).
+class TechniqueSwitch : public plat::RecordingDrawContext {
+public:
+    TechniqueSwitch(CIzDoc& doc, std::int32_t technique)
+        : RecordingDrawContext(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false}), m_doc(doc), m_technique(technique)
+    {
+    }
+
+protected:
+    void DoLineTo(plat::Point from, plat::Point to) override
+    {
+        m_doc.m_params.technique = m_technique;
+        RecordingDrawContext::DoLineTo(from, to);
+    }
+    void DoPolyline(std::span<const plat::Point> points) override
+    {
+        m_doc.m_params.technique = m_technique;
+        RecordingDrawContext::DoPolyline(points);
+    }
+
+private:
+    CIzDoc& m_doc;
+    std::int32_t m_technique;
+};
+
+class SmoothAfterRunTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(m_folder);
+        linktest::IsolatePorts();
+        g_linkSetUpDone = 1;
+        g_checkConnectionBeforeRun = 0;
+        m_doc = std::make_unique<CIzDoc>();
+        m_doc->m_modelNumber = 100;
+        m_doc->m_smdeDrops = 0;
+        m_doc->m_paramText[0] = "CV";
+        InstallRunHooks();
+    }
+    void TearDown() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+    }
+
+    // A reversible couple at 0 V swept from 0.5 V down to -0.5 V and back at 0.4 V/s, 10 mV a point:
+    // few points per peak, so that smoothing shows.
+    void SetCyclicSweep()
+    {
+        ExperimentParams& p = m_doc->m_params;
+        p.technique = TechId::CV;
+        p.initE = 0.5f;
+        p.highE = 0.5f;
+        p.lowE = -0.5f;
+        p.finalE = 0.5f;
+        p.initPolarity = 0.0f;
+        p.sweepSegments = 2.0f;
+        p.segments = 2.0f;
+        p.sampleInterval = 0.01f;
+        p.scanRate = 0.4f;
+        p.sensIndex = 2;
+        p.quietTime = 0.0f;
+    }
+
+    void RunThroughThePaint(plat::DrawContext& dc)
+    {
+        SimInstrumentProcess instrument(kPort, {"--cell=couple", "--e0=0", "--time-scale=50"});
+        ASSERT_TRUE(instrument.Started());
+        plat::RealClock clock;
+        plat::InstallClock(&clock);
+        g_comPort = kPort;
+        CComPort opener;
+        ASSERT_EQ(opener.Open(), 1);
+        m_doc->OnRunExperiment();
+        ASSERT_EQ(m_doc->m_running, 1);
+        g_viewHooks.runExperiment(*m_doc, dc);
+        plat::InstallClock(&TestClock());
+        g_hComPort->Close();
+    }
+
+    void RunThroughThePaint()
+    {
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        RunThroughThePaint(dc);
+    }
+
+    std::vector<double> RawCurrents() const
+    {
+        return {m_doc->m_yRaw.begin(), m_doc->m_yRaw.begin() + kPoints};
+    }
+
+    apptest::TempFolder m_folder;
+    std::unique_ptr<CIzDoc> m_doc;
+};
+
+TEST_F(SmoothAfterRunTest, TheRunsDataComeBackSmoothedPerSegmentAndMarkedSo)
+{
+    SetCyclicSweep();
+    RunThroughThePaint();
+    ASSERT_EQ(m_doc->m_runFailed, 0);
+    ASSERT_EQ(m_doc->m_params.pointCount, kPoints);
+    EXPECT_EQ(m_doc->m_dataParams.procSmoothed, 0);
+    const std::vector<double> unsmoothed = RawCurrents();
+    std::vector<double> expected = unsmoothed;
+
+    // The same run again, smoothed: the first segment is points 0 .. 99, the second 100 .. 199,
+    // and each is smoothed twice.
+    SetCyclicSweep();
+    g_smoothAfterRun = 1;
+    m_doc->m_procOptions[0] = 0;
+    RunThroughThePaint();
+    ASSERT_EQ(m_doc->m_runFailed, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        ReferenceSmooth7(expected, 0, 100);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        ReferenceSmooth7(expected, 100, kPoints);
+    }
+    const std::vector<double> smoothed = RawCurrents();
+    double largestChange = 0.0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_NEAR(smoothed[i], expected[i], 1e-10) << "point " << i;
+        largestChange = std::max(largestChange, std::fabs(smoothed[i] - unsmoothed[i]));
+    }
+    EXPECT_EQ(m_doc->m_params.procSmoothed, 1);
+    EXPECT_EQ(m_doc->m_dataParams.procSmoothed, 1) << "the header of the present data";
+    EXPECT_EQ(m_doc->m_procOptions[0], 0) << "the Smooth command's override choice is restored";
+    EXPECT_GT(largestChange, 1e-8) << "the couple's curvature and the converter steps change under smoothing";
+    EXPECT_EQ(m_doc->m_titleText, "Run Unsaved");
+}
+
+TEST_F(SmoothAfterRunTest, BulkElectrolysisImpedanceProbeImagesAndPatternedConditioningAreNotSmoothed)
+{
+    g_smoothAfterRun = 1;
+    for (const std::int32_t technique : {TechId::BE, TechId::IMP, TechId::SECM, TechId::SPC}) {
+        SCOPED_TRACE(technique);
+        SetCyclicSweep();
+        m_doc->m_procOptions[0] = 0;
+        TechniqueSwitch dc(*m_doc, technique);
+        RunThroughThePaint(dc);
+        ASSERT_EQ(m_doc->m_runFailed, 0);
+        ASSERT_EQ(m_doc->m_params.technique, technique);
+        EXPECT_EQ(m_doc->m_params.procSmoothed, 0);
+        EXPECT_EQ(m_doc->m_procOptions[0], 0);
+    }
+}
+
+}  // namespace
