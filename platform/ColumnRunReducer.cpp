@@ -7,58 +7,22 @@
 
 namespace plat {
 
-ColumnRunReducer::ColumnRunReducer(DrawContext& dc, Rect logicalRange) : dc_(dc), range_(logicalRange)
-{
-    // The mapping is separable: a device x depends on the logical x only, and likewise for y.
-    for (int x = range_.left; x <= range_.right; ++x)
-        deviceX_.push_back(dc_.LogicalToDevice({x, range_.top}).x);
-    for (int y = range_.top; y <= range_.bottom; ++y)
-        deviceY_.push_back(dc_.LogicalToDevice({range_.left, y}).y);
-}
-
-ColumnRunReducer::~ColumnRunReducer()
-{
-    Finish();
-}
-
-Point ColumnRunReducer::ToDevice(Point logical) const
-{
-    if (logical.x < range_.left || logical.x > range_.right || logical.y < range_.top || logical.y > range_.bottom)
-        return dc_.LogicalToDevice(logical);
-    return {deviceX_[static_cast<std::size_t>(logical.x - range_.left)],
-            deviceY_[static_cast<std::size_t>(logical.y - range_.top)]};
-}
+ColumnRunReducer::ColumnRunReducer(const ColumnRunTables& tables) : tables_(tables) {}
 
 void ColumnRunReducer::MoveTo(Point logical)
 {
-    Finish();
-    Start(logical, ToDevice(logical), true);
+    Close();
+    Start(logical, tables_.ToDevice(logical), true);
 }
 
-void ColumnRunReducer::LineTo(Point logical)
+void ColumnRunReducer::Draw(DrawContext& dc) const
 {
-    const Point device = ToDevice(logical);
-    if (!pending_ || device.x != columnX_) {
-        Finish();
-        Start(logical, device, false);
-        return;
+    for (const Step& step : steps_) {
+        if (step.move)
+            dc.MoveTo(step.logical);
+        else
+            dc.LineTo(step.logical);
     }
-    const Kept point{logical, device.y, count_++};
-    if (device.y != last_.deviceY)
-        beforeLastStretch_ = last_;
-    if (device.y < low_.deviceY)
-        low_ = point;
-    if (device.y > high_.deviceY)
-        high_ = point;
-    last_ = point;
-}
-
-void ColumnRunReducer::Finish()
-{
-    if (!pending_)
-        return;
-    Emit();
-    pending_ = false;
 }
 
 void ColumnRunReducer::Start(Point logical, Point device, bool isMove)
@@ -68,21 +32,25 @@ void ColumnRunReducer::Start(Point logical, Point device, bool isMove)
     columnX_ = device.x;
     count_ = 0;
     first_ = Kept{logical, device.y, count_++};
-    low_ = high_ = last_ = beforeLastStretch_ = first_;
+    low_ = high_ = slots_[0] = first_;
+    lastSlot_ = stretchSlot_ = 0;
+    lastDeviceY_ = device.y;
 }
 
-void ColumnRunReducer::Emit()
+// The kept points of the pending run become steps, in drawing order, each once.
+void ColumnRunReducer::Close()
 {
-    std::array<const Kept*, 5> kept{&first_, &low_, &high_, &beforeLastStretch_, &last_};
+    if (!pending_)
+        return;
+    pending_ = false;
+    std::array<const Kept*, 5> kept{&first_, &low_, &high_, &slots_[static_cast<std::size_t>(stretchSlot_)],
+                                    &slots_[static_cast<std::size_t>(lastSlot_)]};
     std::sort(kept.begin(), kept.end(), [](const Kept* a, const Kept* b) { return a->index < b->index; });
     std::int64_t emitted = -1;
     for (const Kept* point : kept) {
         if (point->index == emitted)
             continue;
-        if (point->index == 0 && startsWithMove_)
-            dc_.MoveTo(point->logical);
-        else
-            dc_.LineTo(point->logical);
+        steps_.push_back({point->logical, point->index == 0 && startsWithMove_});
         emitted = point->index;
     }
 }

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace plat {
 
-// "Integer part of": truncates toward zero, saturates at the int range, NaN gives 0.
-int SaturateToInt(double value);
+// "Integer part of": truncates toward zero, saturates at the int range, NaN gives 0. Inline: curve
+// mapping calls it for every point.
+inline int SaturateToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    const double truncated = std::trunc(value);
+    if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(truncated);
+}
 
 }  // namespace plat

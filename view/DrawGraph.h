@@ -48,6 +48,7 @@ public:
     void DrawPoint(plat::DrawContext& dc, int px, int py);
     // PlotPoint for each point of [from, to) of a line curve drawn in the normal point mode, with
     // the same picture; the caller checks those conditions with CanPlotLineRun (DrawGraphRun.cpp).
+    // A long curve on a context that batches lines is mapped and reduced on several threads.
     bool CanPlotLineRun() const;
     void PlotLineRun(plat::DrawContext& dc, const float* x, const float* y, std::int64_t from, std::int64_t to);
 
@@ -186,9 +187,6 @@ public:
     plat::FontSpec m_oldFont;
 
 private:
-    // The loop of PlotLineRun, handing the points to the context or to a column-run reducer.
-    template <typename Pen>
-    void WalkLineRun(Pen& pen, plat::Point at, const float* x, const float* y, std::int64_t from, std::int64_t to);
     // One axis as laid out: label values are lo + i x step in label units; the range in data
     // units is lo x factor .. hi x factor.
     struct AxisLayout {

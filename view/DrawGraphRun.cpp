@@ -1,96 +1,204 @@
-// A line curve of many points without a call per point: the mapping of PlotPoint with the
-// invariants taken out of the loop, and a segment drawn only where the logical position changes
-// (a segment to the point the pen stands on draws nothing), so the picture is that of PlotPoint
-// point by point.
+// A line curve of many points without a call per point: PlotPoint's test and mapping with the
+// invariants taken out of the loop, done two points at a time in blocks, and a segment drawn only
+// where the logical position changes (a segment to the point the pen stands on draws nothing),
+// so the picture is that of PlotPoint point by point.
+//
+// For a context that batches lines the curve is cut into stretches that are mapped and reduced
+// to column runs on several threads, then drawn in order on the calling thread. The walk of a
+// stretch starts from the state the point before it leaves, which is the state the walk of the
+// whole curve would be in there, so the stretches join exactly.
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/ColumnRunReducer.h"
+#include "platform/ColumnRunTables.h"
+#include "platform/Saturate.h"
 #include "view/DrawGraph.h"
 #include "view/GraphGlobals.h"
 
 namespace {
 
-// plat::SaturateToInt, inlined into the loop.
-inline int Truncate(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double truncated = std::trunc(value);
-    if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(truncated);
-}
+// Points mapped per block, an even count.
+constexpr int kBlock = 512;
+// Points reduced between two drawings on the calling thread: bounds what the stretches hold.
+constexpr std::int64_t kRoundPoints = std::int64_t{1} << 22;
+// The least stretch worth handing to another thread.
+constexpr std::int64_t kLeastStretch = std::int64_t{1} << 16;
+constexpr unsigned kMostThreads = 8;
+// Several stretches per thread, taken in turn, so that a thread held up on a busy machine does
+// not hold up the others.
+constexpr std::int64_t kStretchesPerThread = 4;
 
-// trunc(numerator / denominator) as PlotPoint computes it, by a multiplication with the
-// reciprocal: the product lies within a few units of the last place of the quotient, so its
-// integer part is the quotient's unless it lies next to an integer; only then is the division
-// done.
-inline int TruncatedQuotient(double numerator, double denominator, double reciprocal)
-{
-    const double estimate = numerator * reciprocal;
-    const double whole = std::trunc(estimate);
-    const double fraction = std::fabs(estimate - whole);
-    const double margin = 1e-9 * (std::fabs(estimate) + 1.0);
-    if (fraction > margin && 1.0 - fraction > margin && std::fabs(estimate) < 1e9) {
-        return static_cast<int>(whole);
-    }
-    return Truncate(numerator / denominator);
-}
-
-// The linear map of one axis to logical units as PlotLineRun uses it.
+// One axis as PlotPoint maps it: origin + sign * trunc(scale * (value - min) / span).
 struct AxisMap {
-    double scale;      // the plot's width or height in logical units
-    double min;        // the data value at the axis origin
-    double reciprocal; // 1 / the data span
-    int origin;        // the logical coordinate of the origin
-    int sign;          // -1 on a reversed axis
+    double scale;  // the plot's width or height in logical units
+    double min;    // the data value at the axis origin
+    double span;
+    int origin;    // the logical coordinate of the origin
+    int sign;      // -1 on a reversed axis
+
+    int Logical(float value) const
+    {
+        return origin + sign * plat::SaturateToInt(scale * (static_cast<double>(value) - min) / span);
+    }
 };
 
-// TruncatedQuotient's fast path without branches: the truncated product, and 1 where it is the
-// quotient's integer part for certain (else the caller divides). Kept simple so that the
-// compiler vectorises the block loop.
-inline int EstimateAxis(double value, double scale, double min, double reciprocal, int& whole)
+// PlotPoint's test and mapping for a point of a line curve.
+struct LineRunMap {
+    AxisMap x;
+    AxisMap y;
+    double xLow;  // the x range widened by PlotPoint's tolerance
+    double xHigh;
+    float yLow;
+    float yHigh;
+
+    bool Inside(float px, float py) const
+    {
+        const double wide = px;
+        return wide >= xLow && wide <= xHigh && py >= yLow && py <= yHigh;
+    }
+};
+
+// Two lanes of SSE2, which every x86-64 processor has. Written out with the compiler's vector
+// types: the automatic vectoriser leaves a loop with a conversion after a select alone.
+using Doubles = double __attribute__((vector_size(16)));
+using Lanes = std::int64_t __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(8)));
+
+// A block of points tested and mapped as LineRunMap does it one by one: the same divisions, and
+// plat::SaturateToInt as clamps before the conversion.
+struct MappedBlock {
+    std::array<int, kBlock> inside;
+    std::array<int, kBlock> x;  // trunc of the quotient, before origin and sign
+    std::array<int, kBlock> y;
+
+    void Map(const LineRunMap& map, const float* __restrict xs, const float* __restrict ys)
+    {
+        const Doubles zero = {0.0, 0.0};
+        const Doubles highest = {2147483647.0, 2147483647.0};
+        const Doubles lowest = {-2147483648.0, -2147483648.0};
+        const auto truncate = [&](Doubles quotient) {
+            quotient = quotient == quotient ? quotient : zero;  // NaN gives 0
+            quotient = quotient < highest ? quotient : highest;
+            quotient = quotient > lowest ? quotient : lowest;
+            return __builtin_convertvector(quotient, Ints);
+        };
+        for (int k = 0; k < kBlock; k += 2) {
+            const Doubles px = {xs[k], xs[k + 1]};
+            const Doubles py = {ys[k], ys[k + 1]};
+            const Lanes in = (px >= map.xLow) & (px <= map.xHigh) & (py >= static_cast<double>(map.yLow)) &
+                             (py <= static_cast<double>(map.yHigh));
+            const Ints tx = truncate(map.x.scale * (px - map.x.min) / map.x.span);
+            const Ints ty = truncate(map.y.scale * (py - map.y.min) / map.y.span);
+            for (int lane = 0; lane < 2; ++lane) {
+                inside[static_cast<std::size_t>(k + lane)] = static_cast<int>(in[lane]);
+                x[static_cast<std::size_t>(k + lane)] = tx[lane];
+                y[static_cast<std::size_t>(k + lane)] = ty[lane];
+            }
+        }
+    }
+};
+
+// Where a walk stands: a pen lift pending, or on the logical position of the last point.
+struct WalkState {
+    bool penUp = true;
+    plat::Point at;
+};
+
+// The state the point at index leaves, whatever came before it.
+WalkState StateAfter(const LineRunMap& map, const float* x, const float* y, std::int64_t index)
 {
-    const double estimate = scale * (value - min) * reciprocal;
-    const double magnitude = std::fabs(estimate);
-    const int small = magnitude < 1e9;
-    const double bounded = small ? estimate : 0.0;
-    whole = static_cast<int>(bounded);
-    const double fraction = std::fabs(bounded - static_cast<double>(whole));
-    const double margin = 1e-9 * (magnitude + 1.0);
-    return small & (fraction > margin) & (1.0 - fraction > margin);
+    if (!map.Inside(x[index], y[index]))
+        return {true, {}};
+    return {false, {map.x.Logical(x[index]), map.y.Logical(y[index])}};
 }
 
-void EstimateBlock(const float* __restrict xs, const float* __restrict ys, int count, const AxisMap& xMap,
-                   const AxisMap& yMap, const double (&xRange)[2], const float (&yRange)[2], int* __restrict lxs,
-                   int* __restrict lys, int* __restrict flags)
+// PlotPoint's pen handling for every point of [from, to), handing moves and segments to the pen.
+template <typename Pen>
+WalkState Walk(Pen& pen, const LineRunMap& map, WalkState state, const float* x, const float* y, std::int64_t from,
+               std::int64_t to)
 {
-    const double xScale = xMap.scale, xMin = xMap.min, xReciprocal = xMap.reciprocal;
-    const double yScale = yMap.scale, yMin = yMap.min, yReciprocal = yMap.reciprocal;
-    const int xOrigin = xMap.origin, xSign = xMap.sign, yOrigin = yMap.origin, ySign = yMap.sign;
-    const double xLow = xRange[0], xHigh = xRange[1];
-    const float yLow = yRange[0], yHigh = yRange[1];
-    for (int k = 0; k < count; ++k) {
-        const double px = xs[k];
-        const float py = ys[k];
-        const int inside = (px >= xLow) & (px <= xHigh) & (py >= yLow) & (py <= yHigh);
-        int wx = 0;
-        int wy = 0;
-        const int sureX = EstimateAxis(px, xScale, xMin, xReciprocal, wx);
-        const int sureY = EstimateAxis(static_cast<double>(py), yScale, yMin, yReciprocal, wy);
-        lxs[k] = xOrigin + xSign * wx;
-        lys[k] = yOrigin + ySign * wy;
-        flags[k] = inside | ((sureX & sureY) << 1);
+    std::array<float, kBlock> tailX{};
+    std::array<float, kBlock> tailY{};
+    MappedBlock block;
+    const int xOrigin = map.x.origin, xSign = map.x.sign, yOrigin = map.y.origin, ySign = map.y.sign;
+    for (std::int64_t base = from; base < to; base += kBlock) {
+        const int count = static_cast<int>(std::min<std::int64_t>(kBlock, to - base));
+        const float* bx = x + base;
+        const float* by = y + base;
+        if (count < kBlock) {
+            std::copy(bx, bx + count, tailX.begin());
+            std::copy(by, by + count, tailY.begin());
+            bx = tailX.data();
+            by = tailY.data();
+        }
+        block.Map(map, bx, by);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+            if (!block.inside[k]) {
+                state.penUp = true;
+                continue;
+            }
+            const plat::Point p{xOrigin + xSign * block.x[k], yOrigin + ySign * block.y[k]};
+            if (state.penUp) {
+                pen.MoveTo(p);
+                state = {false, p};
+            } else if (p != state.at) {
+                pen.LineTo(p);
+                state.at = p;
+            }
+        }
     }
+    return state;
+}
+
+unsigned ThreadCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
+
+// Reduces [from, to) in stretches side by side and draws them; returns the state at the end.
+WalkState ReduceRound(plat::DrawContext& dc, const plat::ColumnRunTables& tables, const LineRunMap& map,
+                      WalkState state, const float* x, const float* y, std::int64_t from, std::int64_t to)
+{
+    const std::int64_t threads = ThreadCount();
+    const std::int64_t stretches =
+        std::clamp<std::int64_t>((to - from) / kLeastStretch, 1, kStretchesPerThread * threads);
+    const auto bound = [&](std::int64_t i) { return from + (to - from) * i / stretches; };
+    std::vector<plat::ColumnRunReducer> reducers(static_cast<std::size_t>(stretches), plat::ColumnRunReducer(tables));
+    std::vector<WalkState> ends(static_cast<std::size_t>(stretches));
+    std::atomic<std::int64_t> next{0};
+    const auto work = [&] {
+        for (std::int64_t i = next++; i < stretches; i = next++) {
+            const std::int64_t begin = bound(i);
+            const WalkState start = i == 0 ? state : StateAfter(map, x, y, begin - 1);
+            const auto at = static_cast<std::size_t>(i);
+            ends[at] = Walk(reducers[at], map, start, x, y, begin, bound(i + 1));
+            reducers[at].Finish();
+        }
+    };
+
+    std::vector<std::future<void>> helpers;
+    for (std::int64_t i = 1; i < std::min(threads, stretches); ++i) {
+        try {
+            helpers.push_back(std::async(std::launch::async, work));
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: the calling thread does the rest
+        }
+    }
+    work();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+    for (const plat::ColumnRunReducer& reducer : reducers)
+        reducer.Draw(dc);
+    return ends.back();
 }
 
 }  // namespace
@@ -102,74 +210,33 @@ bool CDrawGraph::CanPlotLineRun() const
 
 void CDrawGraph::PlotLineRun(plat::DrawContext& dc, const float* x, const float* y, std::int64_t from, std::int64_t to)
 {
+    if (from >= to)
+        return;
+    const double xMin = m_xMin;
+    const double xMax = m_xMax;
+    const double tolerance = std::fabs(xMax - xMin) * 1e-6;
+    const LineRunMap map{
+        {static_cast<double>(m_plotRight - m_plotLeft), xMin, xMax - xMin, m_xReversed ? m_plotRight : m_plotLeft,
+         m_xReversed ? -1 : 1},
+        {static_cast<double>(m_plotTop - m_plotBottom), m_yMin, static_cast<double>(m_yMax) - m_yMin,
+         m_yReversed ? m_plotTop : m_plotBottom, m_yReversed ? -1 : 1},
+        xMin - tolerance,
+        xMax + tolerance,
+        m_yMin,
+        m_yMax};
+    WalkState state{m_penUp != 0, dc.CurrentPosition()};
+
     const plat::Rect logicalRange{std::min(m_plotLeft, m_plotRight) - 1, std::min(m_plotBottom, m_plotTop) - 1,
                                   std::max(m_plotLeft, m_plotRight) + 1, std::max(m_plotBottom, m_plotTop) + 1};
     // The reducer's mapping tables pay off only for runs much longer than the plot is wide.
     const std::int64_t tableSize = std::int64_t{logicalRange.right - logicalRange.left} +
                                    (logicalRange.bottom - logicalRange.top);
-    if (dc.BatchesColumnRuns() && to - from > 4 * tableSize) {
-        plat::ColumnRunReducer reducer(dc, logicalRange);
-        WalkLineRun(reducer, dc.CurrentPosition(), x, y, from, to);
-        return;
+    if (!dc.BatchesColumnRuns() || to - from <= 4 * tableSize) {
+        state = Walk(dc, map, state, x, y, from, to);
+    } else {
+        const plat::ColumnRunTables tables(dc.GetMapping(), logicalRange);
+        for (std::int64_t round = from; round < to; round += kRoundPoints)
+            state = ReduceRound(dc, tables, map, state, x, y, round, std::min(to, round + kRoundPoints));
     }
-    WalkLineRun(dc, dc.CurrentPosition(), x, y, from, to);
-}
-
-template <typename Pen>
-void CDrawGraph::WalkLineRun(Pen& pen, plat::Point at, const float* x, const float* y, std::int64_t from,
-                             std::int64_t to)
-{
-    const double xMin = m_xMin;
-    const double xMax = m_xMax;
-    const double tolerance = std::fabs(xMax - xMin) * 1e-6;
-    const double xLow = xMin - tolerance;
-    const double xHigh = xMax + tolerance;
-    const double yMin = m_yMin;
-    const int width = m_plotRight - m_plotLeft;
-    const int height = m_plotTop - m_plotBottom;
-    const double xSpan = xMax - xMin;
-    const double ySpan = static_cast<double>(m_yMax) - m_yMin;
-    const double xReciprocal = 1.0 / xSpan;
-    const double yReciprocal = 1.0 / ySpan;
-    const int xOrigin = m_xReversed ? m_plotRight : m_plotLeft;
-    const int xSign = m_xReversed ? -1 : 1;
-    const int yOrigin = m_yReversed ? m_plotTop : m_plotBottom;
-    const int ySign = m_yReversed ? -1 : 1;
-    const AxisMap xMap{static_cast<double>(width), xMin, xReciprocal, xOrigin, xSign};
-    const AxisMap yMap{static_cast<double>(height), yMin, yReciprocal, yOrigin, ySign};
-    const double xRange[2] = {xLow, xHigh};
-    const float yRange[2] = {m_yMin, m_yMax};
-
-    // Blocks: first the mapping of every point without branches, then the walk over the mapped
-    // points; the rare point whose quotient lies next to an integer is divided exactly in the walk.
-    constexpr int kBlock = 512;
-    std::array<int, kBlock> lxs{};
-    std::array<int, kBlock> lys{};
-    std::array<int, kBlock> flags{};
-    for (std::int64_t base = from; base < to; base += kBlock) {
-        const int count = static_cast<int>(std::min<std::int64_t>(kBlock, to - base));
-        EstimateBlock(x + base, y + base, count, xMap, yMap, xRange, yRange, lxs.data(), lys.data(), flags.data());
-        for (int k = 0; k < count; ++k) {
-            if ((flags[k] & 1) == 0) {
-                m_penUp = 1;
-                continue;
-            }
-            int lx = lxs[k];
-            int ly = lys[k];
-            if ((flags[k] & 2) == 0) {
-                const float px = x[base + k];
-                const float py = y[base + k];
-                lx = xOrigin + xSign * TruncatedQuotient(width * (px - xMin), xSpan, xReciprocal);
-                ly = yOrigin + ySign * TruncatedQuotient(height * (static_cast<double>(py) - yMin), ySpan, yReciprocal);
-            }
-            if (m_penUp) {
-                at = {lx, ly};
-                pen.MoveTo(at);
-                m_penUp = 0;
-            } else if (at.x != lx || at.y != ly) {
-                at = {lx, ly};
-                pen.LineTo(at);
-            }
-        }
-    }
+    m_penUp = state.penUp ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ColumnRunReducer.h"
+#include "platform/ColumnRunTables.h"
 #include "platform/PolylineBatcher.h"
 #include "platform/RecordingDrawContext.h"
 
@@ -25,6 +26,7 @@ public:
         SetWindowExt({5000, 3000});
         SetViewportOrg({0, 1000});
         SetViewportExt({1000, -1000});
+        MoveTo({2500, 1400});  // the pen stands in the walks' first column
     }
     bool BatchesColumnRuns() const override { return true; }
     Polylines Drawn()
@@ -81,6 +83,22 @@ std::vector<Step> Walk(unsigned seed, int count)
     return steps;
 }
 
+// Short walks that stay in one or two columns over a few pixel rows, so that ties of the
+// extremes, stretches at the last point's pixel and repeated points are common.
+std::vector<Step> NarrowWalk(unsigned seed, int count)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> roll(0, 19);
+    std::uniform_int_distribution<int> row(0, 2);
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i) {
+        const int r = roll(random);
+        const int x = r == 0 ? 2507 : 2501 + r % 3;  // columns 500 and 501
+        steps.push_back({r == 1, {x, 1500 + 3 * row(random) + r % 2}});
+    }
+    return steps;
+}
+
 // Where two drawings part, for the failure message.
 std::string FirstDifference(const Polylines& a, const Polylines& b)
 {
@@ -103,14 +121,46 @@ std::string FirstDifference(const Polylines& a, const Polylines& b)
 }
 
 template <typename Pen>
-void Draw(Pen& pen, const std::vector<Step>& steps)
+void Draw(Pen& pen, std::vector<Step>::const_iterator from, std::vector<Step>::const_iterator to)
 {
-    for (const Step& step : steps) {
-        if (step.move)
-            pen.MoveTo(step.at);
+    for (auto step = from; step != to; ++step) {
+        if (step->move)
+            pen.MoveTo(step->at);
         else
-            pen.LineTo(step.at);
+            pen.LineTo(step->at);
     }
+}
+
+Polylines EveryPoint(const std::vector<Step>& steps)
+{
+    BatchingContext every;
+    Draw(every, steps.begin(), steps.end());
+    return every.Drawn();
+}
+
+// The walk cut at the given positions, each stretch reduced by a reducer of its own, and the
+// stretches drawn one after the other.
+Polylines Reduced(const std::vector<Step>& steps, std::vector<std::size_t> cuts, std::size_t* pointsReceived = nullptr)
+{
+    BatchingContext reduced;
+    const plat::ColumnRunTables tables(reduced.GetMapping(), {2000, 1000, 3000, 2000});
+    cuts.insert(cuts.begin(), 0);
+    cuts.push_back(steps.size());
+    std::vector<plat::ColumnRunReducer> stretches;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        plat::ColumnRunReducer& reducer = stretches.emplace_back(tables);
+        const auto at = [&](std::size_t cut) { return steps.begin() + static_cast<std::ptrdiff_t>(cuts[cut]); };
+        Draw(reducer, at(i), at(i + 1));
+        reducer.Finish();
+    }
+    for (const plat::ColumnRunReducer& stretch : stretches)
+        stretch.Draw(reduced);
+    if (!steps.empty()) {
+        EXPECT_EQ(reduced.CurrentPosition(), steps.back().at);
+    }
+    if (pointsReceived != nullptr)
+        *pointsReceived = reduced.PointsReceived();
+    return reduced.Drawn();
 }
 
 TEST(ColumnRunReducer, TheBatcherDrawsExactlyWhatEveryPointGives)
@@ -118,18 +168,52 @@ TEST(ColumnRunReducer, TheBatcherDrawsExactlyWhatEveryPointGives)
     for (unsigned seed = 1; seed <= 40; ++seed) {
         const std::vector<Step> walk = Walk(seed, 5000);
         BatchingContext every;
-        every.MoveTo({2500, 1400});  // the pen stands in the walk's first column
-        Draw(every, walk);
-        BatchingContext reduced;
-        reduced.MoveTo({2500, 1400});
-        {
-            plat::ColumnRunReducer reducer(reduced, {2000, 1000, 3000, 2000});
-            Draw(reducer, walk);
-        }
-        EXPECT_EQ(reduced.CurrentPosition(), walk.back().at) << seed;
-        EXPECT_EQ(FirstDifference(reduced.Drawn(), every.Drawn()), "") << "seed " << seed;
-        EXPECT_LT(reduced.PointsReceived(), every.PointsReceived()) << seed;
+        Draw(every, walk.begin(), walk.end());
+        std::size_t reducedPoints = 0;
+        EXPECT_EQ(FirstDifference(Reduced(walk, {}, &reducedPoints), every.Drawn()), "") << "seed " << seed;
+        EXPECT_LT(reducedPoints, every.PointsReceived()) << seed;
     }
+}
+
+TEST(ColumnRunReducer, StretchesReducedApartDrawTheSame)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const std::vector<Step> walk = Walk(seed, 5000);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<std::size_t> at(0, walk.size());
+        std::vector<std::size_t> cuts(seed % 9 + 1);
+        for (std::size_t& cut : cuts)
+            cut = at(random);
+        cuts.push_back(cuts.front());  // an empty stretch
+        std::sort(cuts.begin(), cuts.end());
+        EXPECT_EQ(FirstDifference(Reduced(walk, cuts), EveryPoint(walk)), "") << "seed " << seed;
+    }
+}
+
+// Every way of cutting short walks in one or two columns into three stretches: runs that cross
+// one or two cuts, extremes and the last pixel's stretch on either side of a cut, cuts at moves.
+TEST(ColumnRunReducer, EveryCutOfANarrowWalkDrawsTheSame)
+{
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        const std::vector<Step> walk = NarrowWalk(seed, 14);
+        const Polylines expected = EveryPoint(walk);
+        for (std::size_t first = 0; first <= walk.size(); ++first)
+            for (std::size_t second = first; second <= walk.size(); ++second)
+                ASSERT_EQ(FirstDifference(Reduced(walk, {first, second}), expected), "")
+                    << "seed " << seed << " cuts " << first << ", " << second;
+    }
+}
+
+TEST(ColumnRunReducer, NothingToDrawLeavesThePen)
+{
+    BatchingContext dc;
+    const plat::ColumnRunTables tables(dc.GetMapping(), {2000, 1000, 3000, 2000});
+    plat::ColumnRunReducer empty(tables);
+    empty.Finish();
+    empty.Draw(dc);
+    EXPECT_TRUE(empty.Steps().empty());
+    EXPECT_EQ(dc.CurrentPosition(), (Point{2500, 1400}));
+    EXPECT_TRUE(dc.Drawn().empty());
 }
 
 }  // namespace
