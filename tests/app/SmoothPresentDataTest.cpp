@@ -18,6 +18,7 @@
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/QuadraticFit.h"
 
 namespace {
 
@@ -25,27 +26,6 @@ struct Range {
     int from = 0;
     int to = 0;  // exclusive
 };
-
-// Least-squares quadratic through the 2m + 1 points centred on `centre`, evaluated at `at`.
-double QuadraticFitAt(const std::vector<double>& y, int centre, int m, int at)
-{
-    double s0 = 0, s2 = 0, s4 = 0, sy = 0, sty = 0, st2y = 0;
-    for (int t = -m; t <= m; ++t) {
-        const double v = y[static_cast<std::size_t>(centre + t)];
-        s0 += 1;
-        s2 += t * t;
-        s4 += 1.0 * t * t * t * t;
-        sy += v;
-        sty += t * v;
-        st2y += 1.0 * t * t * v;
-    }
-    const double a1 = sty / s2;
-    const double det = s0 * s4 - s2 * s2;
-    const double a0 = (sy * s4 - s2 * st2y) / det;
-    const double a2 = (s0 * st2y - s2 * sy) / det;
-    const double t = at - centre;
-    return a0 + a1 * t + a2 * t * t;
-}
 
 // Least-squares smoothing of y[from, to) with a window of `points`, shrunk for short ranges;
 // ranges under 5 points stay as they are.

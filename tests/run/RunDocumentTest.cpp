@@ -24,6 +24,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/run/DocumentRun.h"
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
@@ -67,23 +68,10 @@ protected:
         ResetLinkGlobals();
     }
 
-    // Run as the menu and the paint do it, against an instrument in real (scaled) time.
     void RunThroughThePaint()
     {
-        SimInstrumentProcess instrument(kPort, {"--cell=resistor", "--time-scale=200"});
-        ASSERT_TRUE(instrument.Started());
-        plat::RealClock clock;
-        plat::InstallClock(&clock);
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
-        m_doc->OnRunExperiment();
-        ASSERT_EQ(m_doc->m_running, 1);
-        ASSERT_EQ(g_running, 1);
         plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
-        g_viewHooks.runExperiment(*m_doc, dc);
-        plat::InstallClock(&TestClock());
-        g_hComPort->Close();
+        RunDocumentThroughThePaint(*m_doc, kPort, {"--cell=resistor", "--time-scale=200"}, dc);
     }
 
     apptest::TempFolder m_folder;

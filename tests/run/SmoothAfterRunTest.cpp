@@ -23,7 +23,8 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/run/DocumentRun.h"
+#include "tests/support/QuadraticFit.h"
 #include "view/ViewHooks.h"
 
 namespace {
@@ -39,20 +40,7 @@ void ReferenceSmooth7(std::vector<double>& y, int from, int to)
     std::vector<double> out(y);
     for (int i = from; i < to; ++i) {
         const int c = std::clamp(i, from + m, to - 1 - m);
-        double s0 = 0, s2 = 0, s4 = 0, sy = 0, sty = 0, st2y = 0;
-        for (int t = -m; t <= m; ++t) {
-            const double v = y[static_cast<std::size_t>(c + t)];
-            s0 += 1;
-            s2 += t * t;
-            s4 += 1.0 * t * t * t * t;
-            sy += v;
-            sty += t * v;
-            st2y += 1.0 * t * t * v;
-        }
-        const double det = s0 * s4 - s2 * s2;
-        const double t = i - c;
-        out[static_cast<std::size_t>(i)] =
-            (sy * s4 - s2 * st2y) / det + sty / s2 * t + (s0 * st2y - s2 * sy) / det * t * t;
+        out[static_cast<std::size_t>(i)] = QuadraticFitAt(y, c, m, i);
     }
     y = std::move(out);
 }
@@ -125,18 +113,7 @@ protected:
 
     void RunThroughThePaint(plat::DrawContext& dc)
     {
-        SimInstrumentProcess instrument(kPort, {"--cell=couple", "--e0=0", "--time-scale=50"});
-        ASSERT_TRUE(instrument.Started());
-        plat::RealClock clock;
-        plat::InstallClock(&clock);
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
-        m_doc->OnRunExperiment();
-        ASSERT_EQ(m_doc->m_running, 1);
-        g_viewHooks.runExperiment(*m_doc, dc);
-        plat::InstallClock(&TestClock());
-        g_hComPort->Close();
+        RunDocumentThroughThePaint(*m_doc, kPort, {"--cell=couple", "--e0=0", "--time-scale=50"}, dc);
     }
 
     void RunThroughThePaint()
