@@ -9,11 +9,12 @@ namespace plat {
 // mapping calls it for every point.
 inline int SaturateToInt(double value)
 {
+    // The conversion truncates; comparing before it gives the same limits as comparing the
+    // truncated value, without a rounding call.
     if (std::isnan(value)) return 0;
-    const double truncated = std::trunc(value);
-    if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(truncated);
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 }  // namespace plat

@@ -1,49 +1,12 @@
 #include "plot/AxisRanges.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "app/TechniqueIds.h"
 #include "plot/PlotGlobals.h"
 
 namespace {
-
-// Smallest and largest value over [from, to) in one pass: ScanExtremes keeps independent minima
-// and maxima per lane so that long arrays are scanned without a chain of dependent comparisons. A
-// NaN never replaces a value (only a NaN at the start stays), as in the plain comparison loop.
-constexpr std::size_t kLanes = 16;
-
-void ScanExtremes(const float* values, std::size_t count, float& min, float& max)
-{
-    std::array<float, kLanes> lo;
-    std::array<float, kLanes> hi;
-    lo.fill(min);
-    hi.fill(max);
-    std::size_t i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
-        for (std::size_t k = 0; k < kLanes; ++k) {
-            const float v = values[i + k];
-            lo[k] = lo[k] > v ? v : lo[k];
-            hi[k] = hi[k] < v ? v : hi[k];
-        }
-    }
-    for (; i < count; ++i) {
-        const float v = values[i];
-        lo[0] = lo[0] > v ? v : lo[0];
-        hi[0] = hi[0] < v ? v : hi[0];
-    }
-    for (std::size_t k = 0; k < kLanes; ++k) {
-        min = min > lo[k] ? lo[k] : min;
-        max = max < hi[k] ? hi[k] : max;
-    }
-}
-
-// The first value that compares equal to zero, -0 or +0.
-float FirstZero(const float* values, std::size_t count)
-{
-    return *std::find_if(values, values + count, [](float v) { return v == 0.0f; });
-}
 
 // Smallest and largest value over [from, to); both start at the value at from, the first found wins
 // a tie. An index outside the array reads as nothing.
@@ -53,14 +16,11 @@ void Extremes(const std::vector<float>& values, std::int32_t from, std::int32_t 
     if (from < 0 || from >= size) return;
     min = max = values[static_cast<std::size_t>(from)];
     const std::int64_t end = std::min<std::int64_t>(to, size);
-    if (end <= from) return;
-    const float* first = values.data() + from;
-    const auto count = static_cast<std::size_t>(end - from);
-    ScanExtremes(first, count, min, max);
-    // Distinct values compare equal only as -0 and +0, and which of them the lanes kept need not be
-    // the first found.
-    if (min == 0.0f) min = FirstZero(first, count);
-    if (max == 0.0f) max = FirstZero(first, count);
+    for (std::int64_t i = from; i < end; ++i) {
+        const float v = values[static_cast<std::size_t>(i)];
+        if (min > v) min = v;
+        if (max < v) max = v;
+    }
 }
 
 }  // namespace

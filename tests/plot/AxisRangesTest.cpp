@@ -1,11 +1,4 @@
 #include "PlotTestSupport.h"
-
-#include <bit>
-#include <cstdint>
-#include <limits>
-#include <random>
-#include <utility>
-
 #include "plot/PlotGlobals.h"
 
 using plot_support::PlotTest;
@@ -88,57 +81,4 @@ TEST_F(PlotTest, SpecialPlotRules)
     CAxisRanges(context).ComputeAxisRanges(0, 10);
     EXPECT_EQ(params.axisXMin, -0.3f);
     EXPECT_EQ(params.axisYMin, 0.0f);
-}
-
-namespace {
-
-// The extremes as a plain loop finds them: the value at the start, then the first found wins.
-std::pair<float, float> PlainExtremes(const std::vector<float>& values, std::size_t from, std::size_t to)
-{
-    float min = values[from];
-    float max = values[from];
-    for (std::size_t i = from; i < to; ++i) {
-        if (min > values[i]) min = values[i];
-        if (max < values[i]) max = values[i];
-    }
-    return {min, max};
-}
-
-bool SameBits(float a, float b)
-{
-    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-}  // namespace
-
-TEST_F(PlotTest, ScannedRangesAreThoseOfAPlainLoopWithNansAndSignedZeros)
-{
-    std::mt19937 random(7);
-    // Rare zeros of either sign in positive data: the smallest X (and largest Y) is then a zero,
-    // and which zero comes first matters.
-    const float specials[] = {0.0f, -0.0f, std::numeric_limits<float>::quiet_NaN()};
-    std::uniform_int_distribution<int> pick(0, 99);
-    std::uniform_real_distribution<float> real(0.0f, 10.0f);
-    int compared = 0;
-    for (int trial = 0; trial < 3000; ++trial) {
-        const auto from = static_cast<std::size_t>(pick(random) % 6);
-        const std::size_t to = from + 1 + static_cast<std::size_t>(random() % 120);
-        for (std::size_t i = from; i < to; ++i) {
-            const int kind = pick(random);
-            xDisp[i] = kind < 3 ? specials[kind] : real(random);
-            yDisp[i] = -xDisp[i];
-        }
-        const auto [xMin, xMax] = PlainExtremes(xDisp, from, to);
-        const auto [yMin, yMax] = PlainExtremes(yDisp, from, to);
-        // Collapsed ranges are widened afterwards; only the scan itself is compared here.
-        if (!(xMin < xMax) || !(yMin < yMax)) continue;
-        params = {};
-        CAxisRanges(context).ComputeAxisRanges(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
-        ASSERT_TRUE(SameBits(params.axisXMin, xMin)) << trial;
-        ASSERT_TRUE(SameBits(params.axisXMax, xMax)) << trial;
-        ASSERT_TRUE(SameBits(params.axisYMin, yMin)) << trial;
-        ASSERT_TRUE(SameBits(params.axisYMax, yMax)) << trial;
-        ++compared;
-    }
-    EXPECT_GT(compared, 1000);
 }
