@@ -22,13 +22,13 @@ std::unique_ptr<Scan> HeldPotentialScan::FromBlock(const std::vector<std::uint16
 }
 
 HeldPotentialScan::HeldPotentialScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, CellModel& cell)
-    : m_mode(mode),
+    : FixedLengthScan(w[kPointCount]),
+      m_mode(mode),
       m_cell(cell),
       m_range(w[kModeWord] & 0x0f),
       m_samples(mode.summed ? std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh]) : 1),
       m_period(StepTimerPeriod(w[kTimerReload], w[kTimerMode], w[kDividerLow], w[kDividerHigh])),
-      m_volts(FrontEnd::DacVolts(w[kE1Code])),
-      m_pointTotal(w[kPointCount])
+      m_volts(FrontEnd::DacVolts(w[kE1Code]))
 {
     m_cell.Start(std::clamp(m_period / 4.0, 1e-6, 1e-3));
 }

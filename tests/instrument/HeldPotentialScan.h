@@ -5,14 +5,14 @@
 
 #include "tests/instrument/AcquisitionModes.h"
 #include "tests/instrument/CellModel.h"
-#include "tests/instrument/Scan.h"
+#include "tests/instrument/FixedLengthScan.h"
 
 // Command 26 (amperometric i-t): the working electrode held at the block's E1 while the current is
 // read once per timer period, [175] readings in all, each the sum of the block's sample count in
 // the summed modes (the count is the block word itself, not a tenth of it). Readings stream as they
 // are taken, also in the modes the instrument times by itself; two-channel modes read a collector
 // electrode as channel 2.
-class HeldPotentialScan : public Scan {
+class HeldPotentialScan : public FixedLengthScan {
 public:
     enum BlockWord {
         kE1Code = 0, kModeWord = 6, kTimerReload = 7, kTimerMode = 8, kDividerLow = 9, kDividerHigh = 10,
@@ -22,9 +22,6 @@ public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
-    bool Finished() const override { return m_pointsSent >= m_pointTotal; }
-    std::int64_t PointsSent() const override { return m_pointsSent; }
 
 private:
     HeldPotentialScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, CellModel& cell);
@@ -36,6 +33,4 @@ private:
     std::uint64_t m_samples;
     double m_period;
     double m_volts;
-    std::int64_t m_pointTotal;
-    std::int64_t m_pointsSent = 0;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/instrument/CellModel.h"
-#include "tests/instrument/Scan.h"
+#include "tests/instrument/FixedLengthScan.h"
 #include "tests/instrument/StepTableBlock.h"
 
 // Command 82 (multi-potential steps): the twelve steps' potentials held in turn for their point
@@ -15,14 +15,11 @@
 // sample at the end of the period, one of classes 3 and 4 the sum of the block's sample count over
 // the end of the period. Every class streams as it is taken: the program reads even the fastest one
 // point by point.
-class MultiStepScan : public Scan {
+class MultiStepScan : public FixedLengthScan {
 public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
-    bool Finished() const override { return m_pointsSent >= m_pointTotal; }
-    std::int64_t PointsSent() const override { return m_pointsSent; }
 
 private:
     MultiStepScan(const StepTableBlock& block, CellModel& cell);
@@ -35,6 +32,4 @@ private:
     std::uint64_t m_samples;
     double m_window;
     std::array<std::int64_t, StepTableBlock::kSegments> m_stepEnds{};  // cumulative points in one cycle
-    std::int64_t m_pointTotal = 0;
-    std::int64_t m_pointsSent = 0;
 };

@@ -25,7 +25,8 @@ std::unique_ptr<Scan> SquareWaveScan::FromBlock(const std::vector<std::uint16_t>
 }
 
 SquareWaveScan::SquareWaveScan(const std::vector<std::uint16_t>& w, const AcquisitionMode& mode, CellModel& cell)
-    : m_mode(mode),
+    : FixedLengthScan(w[kPointCount]),
+      m_mode(mode),
       m_cell(cell),
       m_twoChannels(mode.mode >= 20),
       m_range(w[kModeWord] & 0x0f),
@@ -34,8 +35,7 @@ SquareWaveScan::SquareWaveScan(const std::vector<std::uint16_t>& w, const Acquis
       m_window(std::min(static_cast<double>(m_samples) * kSampleSeconds, m_halfPeriod)),
       m_reverseVolts(FrontEnd::DacVolts(w[kE1Code])),
       m_forwardVolts(BlockWords::IncrementVolts(w[kForwardLow], w[kForwardHigh])),
-      m_returnVolts(BlockWords::IncrementVolts(w[kReturnLow], w[kReturnHigh])),
-      m_pointTotal(w[kPointCount])
+      m_returnVolts(BlockWords::IncrementVolts(w[kReturnLow], w[kReturnHigh]))
 {
     m_cell.Start(std::clamp(m_window / 20.0, 1e-5, 1e-3));
 }

@@ -5,7 +5,7 @@
 
 #include "tests/instrument/AcquisitionModes.h"
 #include "tests/instrument/CellModel.h"
-#include "tests/instrument/Scan.h"
+#include "tests/instrument/FixedLengthScan.h"
 
 // Command 22 (square-wave voltammetry). The potential starts at E1 and alternates, every timer
 // period (half a square-wave cycle), between a rise by the forward pulse and a fall by the return
@@ -15,7 +15,7 @@
 // forward reading, then the reverse one; the two-channel classes 20 to 25 send channel 1 forward,
 // channel 2 forward (a collector), channel 1 reverse, channel 2 reverse. Points stream as they are
 // taken; the run ends after the block's point count.
-class SquareWaveScan : public Scan {
+class SquareWaveScan : public FixedLengthScan {
 public:
     enum BlockWord {
         kE1Code = 0, kReturnLow = 2, kReturnHigh = 3, kForwardLow = 4, kForwardHigh = 5, kModeWord = 6,
@@ -26,9 +26,6 @@ public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
-    bool Finished() const override { return m_pointsSent >= m_pointTotal; }
-    std::int64_t PointsSent() const override { return m_pointsSent; }
 
 private:
     SquareWaveScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, CellModel& cell);
@@ -45,6 +42,4 @@ private:
     double m_reverseVolts;  // the reverse level of the coming point
     double m_forwardVolts;  // forward pulse
     double m_returnVolts;   // return step
-    std::int64_t m_pointTotal;
-    std::int64_t m_pointsSent = 0;
 };
