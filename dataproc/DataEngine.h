@@ -54,6 +54,23 @@ public:
     void FftSemiIntegral(int start, int end);
     void MathOperation(int op);
 
+    // Baseline polynomials through the fit points m_re/m_im[0, m_fitPoints), in double precision;
+    // m_coeffs receives the power-basis coefficients and m_aux the baseline at m_x[0, m_count).
+    // Orders above kMaxFitOrder are taken as kMaxFitOrder.
+    static constexpr int kMaxFitOrder = 29;
+    using Matrix = std::array<std::array<double, kMaxFitOrder + 1>, kMaxFitOrder + 1>;
+    using Coefficients = std::array<double, kCoefficients>;
+    void FitOrthogonalPolynomial(int n, int order);
+    void FitBestExactPolynomial();
+    void EvaluatePolynomial();
+    double RelativeSquareError(const Coefficients& coeffs) const;
+    // The polynomial of order k through k + 1 points (normal equations of the Vandermonde matrix).
+    static void SolveExactPolynomial(int k, const double* x, const double* y, Coefficients& coeffs);
+    // Inverts the leading size x size block in place.
+    static void InvertMatrix(Matrix& a, int size);
+    static void GaussJordan(Matrix& a, int size);
+    static void MultiplyMatrixVector(const Matrix& a, const double* v, double* out, int size);
+
     // Peak search; results in m_peaks and m_peakCount.
     void FindPeaks(int start, int end);
     void FindPeaksByWidth(int start, int end);
@@ -97,6 +114,9 @@ private:
     void FilterSpectrum(int start, int end, const std::function<void(int size)>& filter);
     void ZeroBandWithMirror(int n, float lowFrequency, float highFrequency);
     void RestoreTrend(int start, int end, const Trend& trend);
+
+    // Baseline helpers.
+    int FitPointCount() const;
 
     // Integration helpers.
     void ConvolveWithKernelSpectrum(int n, bool divide);

@@ -1,0 +1,240 @@
+// DataProc commands that run the numeric engine over the blocks of the present data: Smooth,
+// Derivatives, Integration, Semiinteg/Semideriv and Mathematical Operation.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "app/DataProcFrame.h"
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/ProcOptions.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
+#include "dataproc/DataEngine.h"
+#include "dataproc/ProcDialogs.h"
+#include "dataproc/ProcessingBlocks.h"
+
+namespace {
+
+bool Busy(const CIzDoc& doc)
+{
+    return doc.m_running != 0 || g_commandsLocked != 0;
+}
+
+// Runs `operation` over the ranges that fit the arrays.
+template <class Operation>
+void ForEachBlock(const RangeList& ranges, std::int64_t capacity, Operation operation)
+{
+    for (const PointRange& r : BoundRanges(ranges, capacity)) {
+        operation(static_cast<int>(r.from), static_cast<int>(r.to), r);
+    }
+}
+
+constexpr std::array<std::int32_t ExperimentParams::*, 5> kDerivativeFlags = {
+    &ExperimentParams::procDeriv1, &ExperimentParams::procDeriv2, &ExperimentParams::procDeriv3,
+    &ExperimentParams::procDeriv4, &ExperimentParams::procDeriv5,
+};
+
+}  // namespace
+
+void CIzDoc::OnSmooth()
+{
+    if (Busy(*this)) {
+        return;
+    }
+    CSmooth dialog;
+    dialog.m_override = m_procOptions[ProcOption::Smooth];
+    dialog.m_method = m_smoothMethod;
+    dialog.m_points = m_smoothPoints;
+    dialog.m_cutoff = m_fftCutoff;
+    dialog.m_smoothAfterRun = g_smoothAfterRun;
+    if (dialog.DoModal() != plat::kIdOk) {
+        return;
+    }
+    m_procOptions[ProcOption::Smooth] = dialog.m_override;
+    m_smoothMethod = dialog.m_method;
+    m_smoothPoints = dialog.m_points;
+    m_fftCutoff = dialog.m_cutoff;
+    g_smoothAfterRun = dialog.m_smoothAfterRun;
+    if (m_params.pointCount < 1) {
+        return;
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    SmoothPresentData();
+    // The driver has set the history flag.
+    FinishCommand(*this, m_procOptions[ProcOption::Smooth] != 0, "Smooth Unsaved", {});
+}
+
+void CIzDoc::OnDerivatives()
+{
+    if (Busy(*this)) {
+        return;
+    }
+    CDeriv dialog;
+    dialog.m_override = m_procOptions[ProcOption::Derivatives];
+    dialog.m_order = m_derivOrder;
+    dialog.m_points = m_derivPoints;
+    if (dialog.DoModal() != plat::kIdOk) {
+        return;
+    }
+    m_procOptions[ProcOption::Derivatives] = dialog.m_override;
+    m_derivOrder = std::clamp(dialog.m_order, 1, 5);
+    m_derivPoints = dialog.m_points;
+
+    CDataEngine engine(g_maxPoints);
+    if (!LoadEngine(*this, engine)) {
+        return;
+    }
+    engine.m_interval = ProcessingTimeStep(m_params);
+    engine.m_derivOrder = m_derivOrder;
+    engine.m_derivPoints = m_derivPoints;
+    ForEachBlock(DerivativeBlocks(m_params), SharedCapacity(*this, engine),
+                 [&engine](int from, int to, const PointRange&) { engine.Derivative(from, to); });
+    const bool override = m_procOptions[ProcOption::Derivatives] != 0;
+    WriteBackY(*this, engine, override);
+    FinishCommand(*this, override, "Derivative Unsaved",
+                  {{kDerivativeFlags[static_cast<std::size_t>(m_derivOrder - 1)], true}});
+}
+
+void CIzDoc::OnIntegration()
+{
+    if (Busy(*this)) {
+        return;
+    }
+    CInteg dialog;
+    dialog.m_override = m_procOptions[ProcOption::Integration];
+    if (dialog.DoModal() != plat::kIdOk) {
+        return;
+    }
+    m_procOptions[ProcOption::Integration] = dialog.m_override;
+
+    CDataEngine engine(g_maxPoints);
+    if (!LoadEngine(*this, engine)) {
+        return;
+    }
+    engine.m_interval = ProcessingTimeStep(m_params);
+    const std::int64_t capacity = SharedCapacity(*this, engine);
+    if (m_params.technique == TechId::SSF) {
+        // The sweep is sampled by potential, the steps after it by time; the second channel's
+        // segment lies n points further on.
+        const std::int64_t n = m_params.pointCount;
+        const bool dual = m_params.dualChannelData != 0;
+        const float stepInterval = m_params.runTime;
+        ForEachBlock(SweepStepBlocks(m_params), capacity, [&](int from, int to, const PointRange& r) {
+            if (r.segment >= 1) {
+                engine.m_interval = stepInterval;
+            }
+            engine.Integrate(from, to);
+            if (dual) {
+                ForEachBlock({{r.from + n, r.to + n}}, capacity,
+                             [&engine](int dualFrom, int dualTo, const PointRange&) {
+                                 engine.Integrate(dualFrom, dualTo);
+                             });
+            }
+        });
+    } else {
+        ForEachBlock(DerivativeBlocks(m_params), capacity,
+                     [&engine](int from, int to, const PointRange&) { engine.Integrate(from, to); });
+    }
+    const bool override = m_procOptions[ProcOption::Integration] != 0;
+    WriteBackY(*this, engine, override);
+    FinishCommand(*this, override, "Integration Unsaved", {{&ExperimentParams::procIntegrated, true}});
+}
+
+void CIzDoc::OnSemiintegSemideriv()
+{
+    if (Busy(*this)) {
+        return;
+    }
+    CConvo dialog;
+    dialog.m_override = m_procOptions[ProcOption::SemiintegSemideriv];
+    dialog.m_semiIntegral = m_semiIntegral;
+    if (dialog.DoModal() != plat::kIdOk) {
+        return;
+    }
+    m_procOptions[ProcOption::SemiintegSemideriv] = dialog.m_override;
+    m_semiIntegral = dialog.m_semiIntegral;
+
+    CDataEngine engine(g_maxPoints);
+    if (!LoadEngine(*this, engine)) {
+        return;
+    }
+    engine.m_interval = ProcessingTimeStep(m_params);
+    engine.m_semiIntegral = m_semiIntegral;
+    ForEachBlock(ConvolutionBlocks(m_params), SharedCapacity(*this, engine),
+                 [&engine](int from, int to, const PointRange&) { engine.Convolve(from, to); });
+    const bool override = m_procOptions[ProcOption::SemiintegSemideriv] != 0;
+    WriteBackY(*this, engine, override);
+    const HistoryFlag flag{m_semiIntegral != 0 ? &ExperimentParams::procSemiIntegral
+                                               : &ExperimentParams::procSemiDerivative,
+                           true};
+    FinishCommand(*this, override, "Convolution Unsaved", {flag});
+}
+
+void CIzDoc::OnMathematicalOperation()
+{
+    if (Busy(*this)) {
+        return;
+    }
+    CMathOp dialog;
+    dialog.m_override = m_procOptions[ProcOption::MathOperation];
+    dialog.m_op = m_mathOp;
+    dialog.m_data = m_mathData;
+    dialog.m_operand = m_mathOperand;
+    if (dialog.DoModal() != plat::kIdOk) {
+        return;
+    }
+    m_procOptions[ProcOption::MathOperation] = dialog.m_override;
+    m_mathOp = dialog.m_op;
+    m_mathData = dialog.m_data;
+    m_mathOperand = dialog.m_operand;
+    if (m_mathOp != 0 && m_mathOperand == 0.0f) {
+        m_mathOperand = 1.0f;
+        ErrorMessage(0);
+        return;
+    }
+    const bool secondSignal = m_params.dualChannelData != 0 || m_params.auxInputOn != 0 || m_params.qcmOn != 0;
+    if (m_mathData == 2 && !secondSignal) {
+        ErrorMessage(34);
+        return;
+    }
+
+    CDataEngine engine(g_maxPoints);
+    if (!LoadEngine(*this, engine)) {
+        return;
+    }
+    // Bounded by the arrays: X takes twice the count with a second signal, Y2 lies after Y.
+    const std::int64_t capacity = SharedCapacity(*this, engine);
+    std::int64_t c = std::max<std::int64_t>(MathOperationCount(m_params), 0);
+    std::int64_t source = 0;
+    const std::vector<float>* from = &m_yRaw;
+    if (m_mathData == 0) {
+        from = &m_xRaw;
+        if (secondSignal) {
+            c *= 2;
+        }
+    } else if (m_mathData == 2) {
+        source = std::min(c, capacity);
+    }
+    c = std::min(c, capacity - source);
+    std::copy_n(from->begin() + source, c, engine.m_y.data());
+    engine.m_operand = m_mathOperand;
+    engine.m_count = static_cast<int>(c);
+    engine.MathOperation(m_mathOp);
+
+    const bool override = m_procOptions[ProcOption::MathOperation] != 0;
+    std::vector<float>& display = m_mathData == 0 ? m_xDisp : m_yDisp;
+    std::vector<float>& raw = m_mathData == 0 ? m_xRaw : m_yRaw;
+    std::copy_n(engine.m_y.data(), c, display.begin() + source);
+    if (override) {
+        std::copy_n(display.begin() + source, c, raw.begin() + source);
+    }
+    if (m_mathData == 0) {
+        FinishCommand(*this, override, "MathOp Unsaved", {{&ExperimentParams::procXMath, false}});
+    } else if (m_mathData == 1) {
+        FinishCommand(*this, override, "MathOp Unsaved", {{&ExperimentParams::procYMath, false}});
+    } else {
+        FinishCommand(*this, override, "MathOp Unsaved", {});
+    }
+}
