@@ -53,7 +53,7 @@ protected:
         p.technique = TechId::LSV;
         p.initE = initE;
         p.finalE = initE + step * static_cast<float>(n - 1);
-        p.highE = p.finalE;
+        p.highE = initE + step * (static_cast<float>(n) + 0.5f);  // the display shows every point
         p.lowE = initE;
         p.initPolarity = 1.0f;
         p.sampleIntervalUsed = step;
