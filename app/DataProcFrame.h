@@ -29,7 +29,7 @@ bool LoadEngine(CIzDoc& doc, CDataEngine& engine);
 // The engine's Y array becomes the display Y; with override the raw Y as well.
 void WriteBackY(CIzDoc& doc, const CDataEngine& engine, bool override);
 
-// With override: the title, the history flags, the data marked unsaved (the close check and the
+// With override: the title (shown by the idle hook), the history flags, the data marked unsaved (the close check and the
 // run's warning must see processed data) and the display rebuilt from the raw data.
 void MarkProcessed(CIzDoc& doc, const std::string& title, std::initializer_list<HistoryFlag> flags);
 

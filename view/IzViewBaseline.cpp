@@ -67,6 +67,7 @@ void CIzView::SubtractBaselineLine(std::int32_t sloped)
     if (doc.m_procOptions[ProcOption::LinearBaseline] != 0) {
         std::copy(y.begin() + from, y.begin() + to, doc.m_yRaw.begin() + from);
         doc.m_titleText = "Baseline Corr Unsaved";
+        doc.m_titlePending = 1;
         doc.m_params.procBaseline = 1;
         doc.m_dataSaved = 0;
     }
