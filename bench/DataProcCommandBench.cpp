@@ -35,6 +35,8 @@ struct CommandBench {
             doc->m_yRaw[at] = std::sin(0.001f * static_cast<float>(i)) + 0.01f * static_cast<float>(i % 7);
         }
         doc->CopyParamsToHeader();
+        doc->m_dataParams.displayFrom = 0;
+        doc->m_dataParams.displayTo = g_maxPoints;
         doc->m_procOptions.fill(0);  // the raw data stay as they are from one run to the next
     }
     ~CommandBench()
