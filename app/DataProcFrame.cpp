@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "dataproc/DataEngine.h"
 #include "platform/UiServices.h"
 #include "view/ViewHooks.h"
+
+bool DocumentBusy(const CIzDoc& doc)
+{
+    return doc.m_running != 0 || g_commandsLocked != 0;
+}
 
 float ProcessingTimeStep(const ExperimentParams& p)
 {

@@ -18,6 +18,9 @@ struct HistoryFlag {
     bool twin;
 };
 
+// A run or the circuit editor holds the document: the commands return at once.
+bool DocumentBusy(const CIzDoc& doc);
+
 // Time step of the derivative and integral commands: per second for the sweeps, whose points are
 // a sample interval in volts apart.
 float ProcessingTimeStep(const ExperimentParams& p);
@@ -29,8 +32,9 @@ bool LoadEngine(CIzDoc& doc, CDataEngine& engine);
 // The engine's Y array becomes the display Y; with override the raw Y as well.
 void WriteBackY(CIzDoc& doc, const CDataEngine& engine, bool override);
 
-// With override: the title (shown by the idle hook), the history flags, the data marked unsaved (the close check and the
-// run's warning must see processed data) and the display rebuilt from the raw data.
+// With override: the title (shown by the idle hook), the history flags, the data marked unsaved
+// (the close check and the run's warning must see processed data) and the display rebuilt from
+// the raw data.
 void MarkProcessed(CIzDoc& doc, const std::string& title, std::initializer_list<HistoryFlag> flags);
 
 // Error 37 for an empty display range, else the arrow cursor and a redraw; false when empty.

@@ -21,11 +21,6 @@
 
 namespace {
 
-bool Busy(const CIzDoc& doc)
-{
-    return doc.m_running != 0 || g_commandsLocked != 0;
-}
-
 // The display for a baseline: only the first chosen segment of sweep data, and no plot kind of
 // square-wave data above the plain current.
 void PrepareBaselineDisplay(CIzDoc& doc)
@@ -212,7 +207,7 @@ private:
 
 void CIzDoc::OnLinearBaselineCorrection()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CBaseline dialog;
@@ -259,7 +254,7 @@ std::int32_t CIzDoc::ProposeBaselineWindows()
 
 void CIzDoc::OnBaselineFitting()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     ProposeBaselineWindows();
@@ -287,8 +282,10 @@ void CIzDoc::OnBaselineFitting()
 
     const std::array<Window, 5> windows = OrderedWindows(m_baselineCoeffs);
     const float margin = std::fabs(m_params.sampleIntervalUsed);
-    const float lower = std::min(m_xRaw[static_cast<std::size_t>(from)], m_xRaw[static_cast<std::size_t>(to - 1)]) - margin;
-    const float upper = std::max(m_xRaw[static_cast<std::size_t>(from)], m_xRaw[static_cast<std::size_t>(to - 1)]) + margin;
+    const float first = m_xRaw[static_cast<std::size_t>(from)];
+    const float last = m_xRaw[static_cast<std::size_t>(to - 1)];
+    const float lower = std::min(first, last) - margin;
+    const float upper = std::max(first, last) + margin;
     if (std::any_of(windows.begin(), windows.end(),
                     [&](const Window& w) { return !w.Off() && (w.from <= lower || w.to >= upper); })) {
         RefuseBaseline("Parameters beyond the limit.");

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool Busy(const CIzDoc& doc)
-{
-    return doc.m_running != 0 || g_commandsLocked != 0;
-}
-
 // Runs `operation` over the ranges that fit the arrays.
 template <class Operation>
 void ForEachBlock(const RangeList& ranges, std::int64_t capacity, Operation operation)
@@ -29,6 +24,22 @@ void ForEachBlock(const RangeList& ranges, std::int64_t capacity, Operation oper
     for (const PointRange& r : BoundRanges(ranges, capacity)) {
         operation(static_cast<int>(r.from), static_cast<int>(r.to), r);
     }
+}
+
+// The frame of the commands that run the engine over blocks of the raw Y: the raw Y in, the
+// time step, `process` over the blocks, the result written back, the ending.
+template <class Process>
+void ProcessY(CIzDoc& doc, std::size_t option, const std::string& title, HistoryFlag flag, Process process)
+{
+    CDataEngine engine(g_maxPoints);
+    if (!LoadEngine(doc, engine)) {
+        return;
+    }
+    engine.m_interval = ProcessingTimeStep(doc.m_params);
+    process(engine, SharedCapacity(doc, engine));
+    const bool override = doc.m_procOptions[option] != 0;
+    WriteBackY(doc, engine, override);
+    FinishCommand(doc, override, title, {flag});
 }
 
 constexpr std::array<std::int32_t ExperimentParams::*, 5> kDerivativeFlags = {
@@ -40,7 +51,7 @@ constexpr std::array<std::int32_t ExperimentParams::*, 5> kDerivativeFlags = {
 
 void CIzDoc::OnSmooth()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CSmooth dialog;
@@ -68,7 +79,7 @@ void CIzDoc::OnSmooth()
 
 void CIzDoc::OnDerivatives()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CDeriv dialog;
@@ -81,25 +92,19 @@ void CIzDoc::OnDerivatives()
     m_procOptions[ProcOption::Derivatives] = dialog.m_override;
     m_derivOrder = std::clamp(dialog.m_order, 1, 5);
     m_derivPoints = dialog.m_points;
-
-    CDataEngine engine(g_maxPoints);
-    if (!LoadEngine(*this, engine)) {
-        return;
-    }
-    engine.m_interval = ProcessingTimeStep(m_params);
-    engine.m_derivOrder = m_derivOrder;
-    engine.m_derivPoints = m_derivPoints;
-    ForEachBlock(DerivativeBlocks(m_params), SharedCapacity(*this, engine),
-                 [&engine](int from, int to, const PointRange&) { engine.Derivative(from, to); });
-    const bool override = m_procOptions[ProcOption::Derivatives] != 0;
-    WriteBackY(*this, engine, override);
-    FinishCommand(*this, override, "Derivative Unsaved",
-                  {{kDerivativeFlags[static_cast<std::size_t>(m_derivOrder - 1)], true}});
+    const HistoryFlag flag{kDerivativeFlags[static_cast<std::size_t>(m_derivOrder - 1)], true};
+    const auto process = [this](CDataEngine& engine, std::int64_t capacity) {
+        engine.m_derivOrder = m_derivOrder;
+        engine.m_derivPoints = m_derivPoints;
+        ForEachBlock(DerivativeBlocks(m_params), capacity,
+                     [&engine](int from, int to, const PointRange&) { engine.Derivative(from, to); });
+    };
+    ProcessY(*this, ProcOption::Derivatives, "Derivative Unsaved", flag, process);
 }
 
 void CIzDoc::OnIntegration()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CInteg dialog;
@@ -108,14 +113,13 @@ void CIzDoc::OnIntegration()
         return;
     }
     m_procOptions[ProcOption::Integration] = dialog.m_override;
-
-    CDataEngine engine(g_maxPoints);
-    if (!LoadEngine(*this, engine)) {
-        return;
-    }
-    engine.m_interval = ProcessingTimeStep(m_params);
-    const std::int64_t capacity = SharedCapacity(*this, engine);
-    if (m_params.technique == TechId::SSF) {
+    const HistoryFlag flag{&ExperimentParams::procIntegrated, true};
+    const auto process = [this](CDataEngine& engine, std::int64_t capacity) {
+        if (m_params.technique != TechId::SSF) {
+            ForEachBlock(DerivativeBlocks(m_params), capacity,
+                         [&engine](int from, int to, const PointRange&) { engine.Integrate(from, to); });
+            return;
+        }
         // The sweep is sampled by potential, the steps after it by time; the second channel's
         // segment lies n points further on.
         const std::int64_t n = m_params.pointCount;
@@ -133,18 +137,13 @@ void CIzDoc::OnIntegration()
                              });
             }
         });
-    } else {
-        ForEachBlock(DerivativeBlocks(m_params), capacity,
-                     [&engine](int from, int to, const PointRange&) { engine.Integrate(from, to); });
-    }
-    const bool override = m_procOptions[ProcOption::Integration] != 0;
-    WriteBackY(*this, engine, override);
-    FinishCommand(*this, override, "Integration Unsaved", {{&ExperimentParams::procIntegrated, true}});
+    };
+    ProcessY(*this, ProcOption::Integration, "Integration Unsaved", flag, process);
 }
 
 void CIzDoc::OnSemiintegSemideriv()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CConvo dialog;
@@ -155,26 +154,20 @@ void CIzDoc::OnSemiintegSemideriv()
     }
     m_procOptions[ProcOption::SemiintegSemideriv] = dialog.m_override;
     m_semiIntegral = dialog.m_semiIntegral;
-
-    CDataEngine engine(g_maxPoints);
-    if (!LoadEngine(*this, engine)) {
-        return;
-    }
-    engine.m_interval = ProcessingTimeStep(m_params);
-    engine.m_semiIntegral = m_semiIntegral;
-    ForEachBlock(ConvolutionBlocks(m_params), SharedCapacity(*this, engine),
-                 [&engine](int from, int to, const PointRange&) { engine.Convolve(from, to); });
-    const bool override = m_procOptions[ProcOption::SemiintegSemideriv] != 0;
-    WriteBackY(*this, engine, override);
     const HistoryFlag flag{m_semiIntegral != 0 ? &ExperimentParams::procSemiIntegral
                                                : &ExperimentParams::procSemiDerivative,
                            true};
-    FinishCommand(*this, override, "Convolution Unsaved", {flag});
+    ProcessY(*this, ProcOption::SemiintegSemideriv, "Convolution Unsaved", flag,
+             [this](CDataEngine& engine, std::int64_t capacity) {
+                 engine.m_semiIntegral = m_semiIntegral;
+                 ForEachBlock(ConvolutionBlocks(m_params), capacity,
+                              [&engine](int from, int to, const PointRange&) { engine.Convolve(from, to); });
+             });
 }
 
 void CIzDoc::OnMathematicalOperation()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CMathOp dialog;

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool Busy(const CIzDoc& doc)
-{
-    return doc.m_running != 0 || g_commandsLocked != 0;
-}
-
 std::int64_t NextPowerOfTwo(std::int64_t n)
 {
     std::int64_t p = 1;
@@ -92,7 +87,7 @@ int XCopies(std::int32_t technique)
 
 void CIzDoc::OnInterpolation()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CInsert dialog;
@@ -147,7 +142,7 @@ void CIzDoc::OnInterpolation()
 
 void CIzDoc::OnFourierSpectrum()
 {
-    if (Busy(*this)) {
+    if (DocumentBusy(*this)) {
         return;
     }
     CFt dialog;

@@ -45,6 +45,11 @@ ControlTemplate OverrideCheck()
     return Check(kIdcOverride, "&Override Present Data");
 }
 
+ControlTemplate OperandEdit()
+{
+    return Number(kIdcOperand, "&Operand for Add, Sub, Mul, Div:");
+}
+
 // "5", "7", ... "49".
 std::vector<std::string> LeastSquarePoints()
 {
@@ -187,7 +192,7 @@ const DialogTemplate& MathOpTemplate()
                                                                     FirstRadio(210, "&X Data Array"),
                                                                     Radio(211, "&Y Data Array"),
                                                                     Radio(1198, "Y&2 Data Array"),
-                                                                    Number(kIdcOperand, "&Operand for Add, Sub, Mul, Div:"),
+                                                                    OperandEdit(),
                                                                     OverrideCheck(),
                                                                 }));
     return t;
@@ -236,7 +241,7 @@ const DialogTemplate& MathopZeTemplate()
                                         Radio(1203, "Y&7 Data Array"),
                                         Radio(1204, "Y&8 Data Array"),
                                         Radio(1205, "All Y Data"),
-                                        Number(kIdcOperand, "&Operand for Add, Sub, Mul, Div:"),
+                                        OperandEdit(),
                                         OverrideCheck(),
                                     }));
     return t;
