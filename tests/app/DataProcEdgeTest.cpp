@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "app/DocCommandTarget.h"
 #include "app/ProcOptions.h"
+#include "platform/CommandUi.h"
+#include "res/CommandIds.h"
 #include "res/DataProcTemplates.h"
 #include "tests/app/DataProcTestSupport.h"
 
@@ -204,6 +207,33 @@ TEST_F(Edge, LinearBaselineCorrectionWaitsForTheLineOnTheFirstSegment)
     EXPECT_EQ(doc->m_zoomMode, 0);
     EXPECT_EQ(doc->m_pickState[0], 1);
     EXPECT_EQ(redraws, 1);
+}
+
+}  // namespace
+}  // namespace dataproctest
+
+namespace dataproctest {
+namespace {
+
+// The DataProc menu items reach their commands through the document's command target.
+TEST_F(Edge, MenuCommandsOpenTheirDialogs)
+{
+    SetLsv(64, 0.0f, 0.01f, 0.1f, [](double e) { return e; });
+    doc->m_plotReady = 1;
+    const std::pair<plat::CommandId, int> routes[] = {
+        {kIdSmooth, kIddSmooth},         {kIdDerivatives, kIddDeriv},        {kIdIntegration, kIddInteg},
+        {kIdSemiintegral, kIddConvo},    {kIdInterpolation, kIddInsert},    {kIdLinearBaseline, kIddBaseline},
+        {kIdMathOperation, kIddMathOp},  {kIdFourierSpectrum, kIddFt},      {kIdBaselineFitting, kIddBaseCorr},
+    };
+    DocCommandTarget target(*doc);
+    for (const auto& [command, dialogId] : routes) {
+        Dialogs().Script(dialogId, HeadlessDialogScript().PressCancel());
+        EXPECT_TRUE(target.OnCommand(command)) << command;
+        EXPECT_EQ(Dialogs().Runs().back().dialogId, dialogId) << command;
+        plat::CommandUi ui(command);
+        EXPECT_TRUE(target.OnUpdate(command, ui)) << command;
+        EXPECT_NE(ui.Enabled(), false) << command;
+    }
 }
 
 }  // namespace
