@@ -12,6 +12,7 @@
 #include "dataproc/DataEngine.h"
 #include "dataproc/ProcDialogs.h"
 #include "dataproc/ProcessingBlocks.h"
+#include "platform/UiServices.h"
 
 namespace {
 
@@ -166,7 +167,8 @@ void CIzDoc::OnFourierSpectrum()
     const std::int64_t n = m_params.pointCount;
     const std::int64_t capacity = SharedCapacity(*this, engine);
     if (n < 1 || NextPowerOfTwo(n) > capacity) {
-        ShowResult(*this);
+        plat::Ui().SetCursor(plat::CursorShape::Arrow);
+        ErrorMessage(37);
         return;
     }
     engine.m_count = static_cast<int>(n);
