@@ -1,4 +1,4 @@
-// A noisy cyclic voltammogram opened from the command line into the real window, smoothed with
+// A noisy cyclic voltammogram dropped on the real window from a file manager, smoothed with
 // DataProc > Smooth and "Override Present Data" as a user does it; the screenshots before and
 // after (kept by CI) show the noise gone.
 
@@ -72,10 +72,15 @@ std::filesystem::path WriteNoisyCv(const std::filesystem::path& folder)
 TEST_F(SmoothWindowTest, SmoothWithOverrideTakesTheNoiseOffTheOpenedVoltammogram)
 {
     const std::filesystem::path data = WriteNoisyCv(Folder());
-    StartProgram({"--cell=resistor"}, {data.string()});
+    StartProgram({"--cell=resistor"});
     plat::RgbImage before;
     std::optional<std::string> failure = Perform({
         WindowReady(),
+        {"drop the data file on the window", {},
+         [this, data] {
+             plat::QtUserInput::DropFiles(MainWindow(), {data});
+             return true;
+         }},
         {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 2000; }, {}},
         PlotShown(before),
     });
