@@ -29,6 +29,16 @@ TEST_F(ClosedForm, DerivativeOfALinearSweepIsPerSecond)
     EXPECT_EQ(redraws, 1);
 }
 
+TEST_F(ClosedForm, DerivativeOfChronoamperometryIsPerSampleInterval)
+{
+    SetTimeBase(TechId::CA, 1000, 0.002f, [](double t) { return std::sin(t); });
+    Dialogs().Script(kIddDeriv, HeadlessDialogScript().PressOk());
+    doc->OnDerivatives();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_NEAR(YDisp(i), std::cos(X(i)), 1e-4) << "point " << i;
+    }
+}
+
 TEST_F(ClosedForm, IntegralAndSemiIntegralOfAConstantCurrent)
 {
     struct Case {
