@@ -124,6 +124,7 @@ TEST_F(HistoryEdges, FourierFlagsAreSetWhateverTheOverride)
         doc->m_params.procFourier = 0;
         doc->m_dataParams.procFourier = 0;
         doc->m_titleText = "Run";
+        doc->m_dataSaved = 1;
         doc->m_procOptions[ProcOption::FourierSpectrum] = override;
         Dialogs().Script(kIddFt, HeadlessDialogScript().PressOk());
         doc->OnFourierSpectrum();
@@ -132,6 +133,7 @@ TEST_F(HistoryEdges, FourierFlagsAreSetWhateverTheOverride)
         EXPECT_EQ(doc->m_dataParams.pointCount, 128);
         EXPECT_EQ(doc->m_titleText, override ? "FT Unsaved" : "Run");
         EXPECT_EQ(doc->m_params.pointCount, override ? 128 : 100);
+        EXPECT_EQ(doc->m_dataSaved, override ? 0 : 1);
         // The magnitude is followed by the imaginary and the real parts.
         EXPECT_NEAR(YDisp(5), std::hypot(YDisp(128 + 5), YDisp(256 + 5)), 1e-6);
     }
