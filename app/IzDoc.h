@@ -372,10 +372,7 @@ public:
     struct StoredCircuitTables {
         std::array<std::array<std::uint8_t, 216>, 21> elementsShort{};
         std::array<std::array<std::uint8_t, 180>, 41> wires{};
-        std::int32_t elementCount = 2;
-        std::int32_t wireCount = 0;
         std::array<std::array<std::uint8_t, 276>, 21> elements{};
-        std::array<std::array<std::uint8_t, 180>, 41> modelWires{};
     };
     StoredCircuitTables m_storedCircuit;
 
