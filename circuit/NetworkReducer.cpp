@@ -163,24 +163,30 @@ void NetworkReducer::CleanLists()
     }
 }
 
-void NetworkReducer::CloseLists()
+// Returns whether an end was joined that was not listed yet.
+bool NetworkReducer::CloseLists()
 {
+    bool joined = false;
     for (std::int32_t slot = 1; slot <= m_count; ++slot) {
         const ReduceNode& node = m_nodes[static_cast<std::size_t>(slot)];
         if ((node.leftCount == 0 && slot != 1) || (node.rightCount == 0 && slot != 2)) continue;
+        auto usable = [&](std::int32_t e) { return e != slot && e != -slot && !IsInvalid(e); };
         for (const std::int32_t owner : {-slot, slot}) {
             const EndList list = List(owner);
-            auto usable = [&](std::int32_t e) { return e != 0 && e != slot && e != -slot && std::abs(e) <= m_count; };
             for (std::int32_t p = 1; p <= list.count; ++p) {
                 for (std::int32_t q = 1; q <= list.count; ++q) {
                     const std::int32_t a = list.entries[p];
                     const std::int32_t b = list.entries[q];
-                    if (p != q && usable(a) && usable(b) && b != a) Append(a, b);
+                    if (p != q && usable(a) && usable(b) && b != a && !Contains(a, b)) {
+                        Append(a, b);
+                        joined = true;
+                    }
                 }
             }
         }
     }
     CleanLists();
+    return joined;
 }
 
 bool NetworkReducer::IsRemoved(std::int32_t slot)
@@ -242,8 +248,11 @@ NetworkReducer::Result NetworkReducer::Reduce()
                 if (IsActive(k)) return {m_nodes[static_cast<std::size_t>(k)].zRe, m_nodes[static_cast<std::size_t>(k)].zIm, 3};
             }
         }
-        CloseLists();
-        if (!TransformTriangles()) return {kOpenNetwork, kOpenNetwork, active + 2};
+        // The rules see a node only two lists deep: a node wired as a longer chain needs its
+        // lists closed before its parallel elements are found, so a closing that joined new
+        // ends also starts the passes again.
+        const bool joined = CloseLists();
+        if (!TransformTriangles() && !joined) return {kOpenNetwork, kOpenNetwork, active + 2};
     }
     return {kOpenNetwork, kOpenNetwork, CountActive() + 2};
 }

@@ -51,7 +51,7 @@ private:
 
     bool CleanList(EndList list);
     void CleanLists();
-    void CloseLists();
+    bool CloseLists();
     bool IsRemoved(std::int32_t slot);
     bool IsActive(std::int32_t slot);
     std::int32_t CountActive();
