@@ -186,3 +186,21 @@ TEST(CircuitNetwork, UnbalancedWheatstoneBridgeThroughTheStarTransformation)
         }
     } while (std::next_permutation(order.begin(), order.end()));
 }
+
+// Seventeen resistors side by side, each node wired as one long chain: closing the lists joins
+// every end of a node to every other one, and no list may run past its room.
+TEST(CircuitNetwork, SeventeenParallelElementsOnChainedNodes)
+{
+    auto model = NewModel();
+    CircuitBuilder build(*model);
+    std::int32_t previousA = 1;
+    std::int32_t previousB = -2;
+    for (int k = 0; k < 17; ++k) {
+        const Placed placed{build.Add(1, 170.0f), k % 2 == 1};
+        build.Wire(previousA, placed.SideA());
+        build.Wire(previousB, placed.SideB());
+        previousA = placed.SideA();
+        previousB = placed.SideB();
+    }
+    EXPECT_TRUE(NearRelative(ImpedanceAt(*model, 10.0f), {10.0, 0.0}, 1e-5));
+}
