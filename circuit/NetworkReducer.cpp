@@ -76,6 +76,7 @@ void NetworkReducer::Append(std::int32_t end, std::int32_t entry)
     EndList list = List(end);
     if (list.count >= kLastListPosition) return;
     list.entries[++list.count] = entry;
+    m_listsChanged = true;
 }
 
 void NetworkReducer::Join(std::int32_t a, std::int32_t b)
@@ -93,8 +94,10 @@ void NetworkReducer::Remove(std::int32_t end, std::int32_t entry)
     for (std::int32_t p = 1; p <= list.count; ++p) {
         if (list.entries[p] != entry) list.entries[++kept] = list.entries[p];
     }
+    if (kept == list.count) return;
     std::fill(list.entries + kept + 1, list.entries + list.count + 1, 0);
     list.count = kept;
+    m_listsChanged = true;
 }
 
 void NetworkReducer::EmptyList(std::int32_t end)
@@ -102,6 +105,7 @@ void NetworkReducer::EmptyList(std::int32_t end)
     EndList list = List(end);
     std::fill(list.entries + 1, list.entries + list.count + 1, 0);
     list.count = 0;
+    m_listsChanged = true;
 }
 
 void NetworkReducer::ClearLists(std::int32_t slot)
@@ -111,6 +115,7 @@ void NetworkReducer::ClearLists(std::int32_t slot)
     node.rightCount = 0;
     node.leftLinks.fill(0);
     node.rightLinks.fill(0);
+    m_listsChanged = true;
 }
 
 bool NetworkReducer::IsInvalid(std::int32_t entry)
@@ -157,10 +162,13 @@ bool NetworkReducer::CleanList(EndList list)
 
 void NetworkReducer::CleanLists()
 {
+    // Cleaning never empties a list, so lists cleaned once stay clean until they change.
+    if (!m_listsChanged) return;
     for (std::int32_t slot = 1; slot <= m_count; ++slot) {
         CleanList(List(-slot));
         CleanList(List(slot));
     }
+    m_listsChanged = false;
 }
 
 // Returns whether an end was joined that was not listed yet.
@@ -314,8 +322,8 @@ bool NetworkReducer::RemoveOpenElement(std::int32_t k)
 bool NetworkReducer::IsShorted(std::int32_t k)
 {
     if (Contains(-k, k)) return true;
-    const ListCopy left = CopyOf(List(-k).count, List(-k).entries);
-    const ListCopy right = CopyOf(List(k).count, List(k).entries);
+    const EndList left = List(-k);
+    const EndList right = List(k);
     for (std::int32_t p = 1; p <= left.count; ++p) {
         if (Contains(k, left.entries[p])) return true;
     }
@@ -405,8 +413,9 @@ void NetworkReducer::MergeSeriesPair(std::int32_t k, std::int32_t kEnd, std::int
 
 bool NetworkReducer::MergeParallel(std::int32_t k)
 {
-    const ListCopy left = CopyOf(List(-k).count, List(-k).entries);
-    const ListCopy right = CopyOf(List(k).count, List(k).entries);
+    // The search only reads the lists; the merge that ends it returns at once.
+    const EndList left = List(-k);
+    const EndList right = List(k);
     auto notK = [k](std::int32_t e) { return e != k && e != -k; };
     // found: the element, its end on k's left node and the end it was found through there,
     // then the same on k's right node.
@@ -439,8 +448,8 @@ bool NetworkReducer::MergeParallel(std::int32_t k)
                 if (std::abs(x) >= 3) return merge(std::abs(x), x, -k, y, k);
                 continue;
             }
-            const ListCopy xList = CopyOf(List(x).count, List(x).entries);
-            const ListCopy yList = CopyOf(List(y).count, List(y).entries);
+            const EndList xList = List(x);
+            const EndList yList = List(y);
             for (std::int32_t r = 1; r <= xList.count; ++r) {
                 const std::int32_t w = xList.entries[r];
                 if (!notK(w) || !IsEnd(w)) continue;

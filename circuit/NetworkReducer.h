@@ -70,4 +70,5 @@ private:
 
     Nodes& m_nodes;
     std::int32_t m_count;
+    bool m_listsChanged = true;
 };
