@@ -60,7 +60,7 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         m_annotationCount, m_annotationPlotKind, m_annotationAngle, m_annotationX, m_annotationY,
         m_annotationText,
         m_simOptions, m_simOptions2, m_simValues, m_simSpecies, m_simReactions, m_simMechanism,
-        m_impTableCount, m_storedCircuit.elementsShort, m_storedCircuit.wires, m_storedCircuit.elements,
+        m_impTableCount, m_impTableA, m_impTableB, m_storedCircuit.elements,
         m_overlayFileList, m_parallelFileList,
         m_modelNumber, m_dataSaved, m_dataStateWord, m_dataVersionWord, m_autoSaving, m_autoSaveBase,
         m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,

@@ -102,9 +102,9 @@ TEST_F(CircuitDataFile, CircuitSurvivesSaveAndLoadIntoTheModel)
     writer->m_impTableCount = {source->m_elementCount, source->m_wireCount};
     for (std::size_t i = 1; i < 21; ++i) {
         Encode(source->m_elements[i], &ExchangeCircuitElement, writer->m_storedCircuit.elements[i]);
-        std::copy_n(writer->m_storedCircuit.elements[i].begin(), 216, writer->m_storedCircuit.elementsShort[i].begin());
+        std::copy_n(writer->m_storedCircuit.elements[i].begin(), 216, writer->m_impTableA[i].begin());
     }
-    for (std::size_t i = 0; i < 41; ++i) Encode(source->m_wires[i], &ExchangeCircuitWire, writer->m_storedCircuit.wires[i]);
+    for (std::size_t i = 0; i < 41; ++i) Encode(source->m_wires[i], &ExchangeCircuitWire, writer->m_impTableB[i]);
     writer->m_autoSaving = 1;
     writer->m_autoSaveBase = (m_dir / "randles.bin").string();
     writer->WriteDataFile();
