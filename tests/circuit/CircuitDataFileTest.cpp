@@ -15,7 +15,6 @@
 #include "platform/BinaryExchange.h"
 #include "platform/headless/HeadlessUi.h"
 
-using circuit_test::CircuitBuilder;
 using circuit_test::NewModel;
 
 namespace {
@@ -43,17 +42,7 @@ protected:
     // A Randles circuit in the model of a fresh document, as a simulation leaves it.
     static void DrawRandles(CCircuitModel& model)
     {
-        CircuitBuilder build(model);
-        const std::int32_t rs = build.Add(1, 20.0f);
-        const std::int32_t cdl = build.Add(2, 2e-5f);
-        const std::int32_t rct = build.Add(1, 250.0f);
-        const std::int32_t w = build.Add(4, 1e-3f);
-        build.Wire(1, -rs);
-        build.Wire(rs, -cdl);
-        build.Wire(-cdl, -rct);
-        build.Wire(rct, -w);
-        build.Wire(cdl, -2);
-        build.Wire(w, -2);
+        circuit_test::DrawRandles(model);
         model.m_elements[3].paramCount = 1;
         model.m_wires[2].pointCount = 4;
         model.m_wires[2].points[3] = {4100, 5200};

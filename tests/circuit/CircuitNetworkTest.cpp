@@ -80,24 +80,8 @@ TEST(CircuitNetwork, SeriesResistorWithParallelRcInEveryOrderAndOrientation)
 TEST(CircuitNetwork, RandlesCircuitWithWarburgElement)
 {
     auto model = NewModel();
-    CircuitBuilder build(*model);
-    const std::int32_t rs = build.Add(1, 20.0f);
-    const std::int32_t cdl = build.Add(2, 2e-5f);
-    const std::int32_t rct = build.Add(1, 250.0f);
-    const std::int32_t w = build.Add(4, 1e-3f);
-    build.Wire(1, -rs);
-    build.Wire(rs, -cdl);
-    build.Wire(-cdl, -rct);
-    build.Wire(rct, -w);
-    build.Wire(cdl, -2);
-    build.Wire(w, -2);
-    ExpectEveryPoint(
-        *model,
-        [](double omega) {
-            const Complex zw = 1.0 / (1e-3 * std::sqrt(Complex(0.0, omega)));
-            return 20.0 + 1.0 / (Complex(0.0, omega * 2e-5) + 1.0 / (250.0 + zw));
-        },
-        1e-5);
+    circuit_test::DrawRandles(*model);
+    ExpectEveryPoint(*model, circuit_test::RandlesImpedance, 1e-5);
 }
 
 TEST(CircuitNetwork, WireBetweenTheTerminalsShortsTheNetwork)

@@ -72,6 +72,29 @@ private:
     CCircuitModel& m_model;
 };
 
+// Rs 20 ohm, then Cdl 20 uF in parallel with Rct 250 ohm in series with a Warburg element of
+// Y0 1e-3: slots 3 to 6, six wires.
+inline void DrawRandles(CCircuitModel& model)
+{
+    CircuitBuilder build(model);
+    const std::int32_t rs = build.Add(1, 20.0f);
+    const std::int32_t cdl = build.Add(2, 2e-5f);
+    const std::int32_t rct = build.Add(1, 250.0f);
+    const std::int32_t w = build.Add(4, 1e-3f);
+    build.Wire(1, -rs);
+    build.Wire(rs, -cdl);
+    build.Wire(-cdl, -rct);
+    build.Wire(rct, -w);
+    build.Wire(cdl, -2);
+    build.Wire(w, -2);
+}
+
+inline Complex RandlesImpedance(double omega)
+{
+    const Complex warburg = 1.0 / (1e-3 * std::sqrt(Complex(0.0, omega)));
+    return 20.0 + 1.0 / (Complex(0.0, omega * 2e-5) + 1.0 / (250.0 + warburg));
+}
+
 // Impedance between the terminals by nodal analysis in double: nodes are the groups of ends the
 // link lists join, every element slot 3..n joins the nodes of its two ends with impedance z(slot).
 // Terminal 1 is held at 1 V, terminal 2 at 0 V; the impedance is 1 / (current into terminal 1).
