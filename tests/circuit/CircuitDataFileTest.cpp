@@ -82,6 +82,10 @@ TEST_F(CircuitDataFile, CircuitSurvivesSaveAndLoadIntoTheModel)
 {
     auto source = NewModel();
     DrawRandles(*source);
+    // An older writer marked a held parameter by a 'T' in the label's eleventh byte.
+    source->m_elements[5].label[10] = 'T';
+    source->m_elements[5].paramCount = 1;
+    source->m_elements[5].freeCount = 2;
 
     auto writer = NewDocument();
     writer->m_params.technique = kImpedance;
@@ -120,6 +124,9 @@ TEST_F(CircuitDataFile, CircuitSurvivesSaveAndLoadIntoTheModel)
     // Elements stored without a parameter count get one by their type.
     EXPECT_EQ(loaded.m_elements[4].paramCount, 1);
     EXPECT_EQ(loaded.m_elements[3].paramCount, 1);
+    EXPECT_EQ(loaded.m_elements[5].fixed[0], 1);
+    EXPECT_EQ(loaded.m_elements[5].freeCount, 1);
+    EXPECT_EQ(loaded.m_elements[5].label[10], 0);
     EXPECT_EQ(loaded.m_freqRangeSet, 0);
     EXPECT_EQ(loaded.m_showFitText, 0);
     EXPECT_EQ(loaded.m_undoHasElements, 1);
