@@ -36,6 +36,20 @@ public:
         return m_branches;
     }
 
+    // Elements between random pairs of `nodes` nodes: bridges and meshes as well as ladders.
+    std::vector<Branch> General(int nodes, int elements)
+    {
+        m_branches.clear();
+        auto node = std::uniform_int_distribution<int>(0, nodes - 1);
+        for (int e = 0; e < elements; ++e) {
+            const int a = node(m_random);
+            int b = node(m_random);
+            while (b == a) b = node(m_random);
+            m_branches.push_back(RandomElement(a, b));
+        }
+        return m_branches;
+    }
+
     float LogUniform(double low, double high)
     {
         return static_cast<float>(std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(m_random)));
@@ -134,4 +148,32 @@ TEST(CircuitRandomNetwork, SeriesParallelCircuitsMatchNodalAnalysis)
                 << "trial " << trial << " (" << elements << " elements), point " << i;
         }
     }
+}
+
+// Networks the rules cannot reduce are reported open, and few are; any value given is the
+// right one.
+TEST(CircuitRandomNetwork, GeneralNetworksGiveTheNodalValueOrOpen)
+{
+    RandomCircuit random(4242);
+    int unreduced = 0;
+    for (int trial = 0; trial < 1500; ++trial) {
+        auto model = NewModel();
+        const int nodes = 3 + trial % 4;
+        Build(*model, random.General(nodes, 2 + trial % 11), random);
+        model->m_pointCount = 1;
+        model->m_omega[0] = 50.0f;
+        model->m_sqrtOmega[0] = std::sqrt(50.0f);
+        model->EvaluatePoints(0, 0);
+        const Complex z{model->m_calcZRe[0], model->m_calcZIm[0]};
+        const Complex expected = NodalImpedance(*model, [&](std::int32_t slot) { return StoredImpedance(*model, slot); });
+        // No path between the terminals, or a floating part the nodal solver cannot place.
+        const bool nodalOpen = !std::isfinite(expected.real()) || !std::isfinite(expected.imag()) || std::abs(expected) > 1e15;
+        if (z.real() == 1e37f && z.imag() == 1e37f) {
+            if (!nodalOpen) ++unreduced;
+            continue;
+        }
+        if (nodalOpen) continue;
+        ASSERT_TRUE(NearRelative(z, expected, 1e-4)) << "trial " << trial;
+    }
+    EXPECT_LT(unreduced, 15);
 }
