@@ -168,7 +168,7 @@ std::int64_t CDisplayPreparer::ValuesInUse() const
     case TechId::SSF: return (r.dualChannelData || m_ctx.graphData2 == 1 ? 2 : 1) * n;
     case TechId::QCM: return (kind == 3 ? 2 : 1) * n;
     case TechId::SSTEP: return 3 * n;
-    case TechId::SISECM: return n + extra;
+    case TechId::SISECM: return kind == 1 ? n + extra : n;
     case TechId::ACV:
     case TechId::SHACV:
     case TechId::ECN:

@@ -112,7 +112,7 @@ private:
     void PrepareCurrentRamp();
     void PrepareOpenCircuit();
     void PrepareTaggedChronopotentiometry();
-    const std::vector<std::int32_t>* Tags() const;
+    const std::vector<std::int32_t>* Tags(std::size_t count) const;
 
     PlotDataContext& m_ctx;
     ExperimentParams& m_setup;

@@ -29,16 +29,17 @@ float MilliampHours(float current, float dt)
 std::int64_t CDisplayPreparer::PotentiometricValuesInUse() const
 {
     const ExperimentParams& r = Rec();
-    const ExperimentParams& h = m_header;
     const auto n = static_cast<std::int64_t>(std::max(r.pointCount, 0));
     const auto extra = static_cast<std::int64_t>(ExtraCount());
+    const std::int32_t kind = m_header.plotKind;
     switch (r.technique) {
     case TechId::CP: {
-        const bool secondBlock = h.dualChannelData || h.auxInputOn || h.qcmOn || r.plotOptionC;
-        return std::max((secondBlock ? 2 : 1) * n, r.plotOptionD ? n + extra : 0);
+        const bool secondBlock = r.dualChannelData || r.auxInputOn || r.qcmOn || r.plotOptionC;
+        const bool currentRecord = r.plotOptionD && (kind == 6 || kind == 7);
+        return std::max((secondBlock ? 2 : 1) * n, currentRecord ? n + extra : 0);
     }
-    case TechId::OCPT: return (h.qcmOn || h.plotKind == 8 ? 2 : 1) * n;
-    case TechId::CPWA: return n + extra;
+    case TechId::OCPT: return (r.qcmOn || kind == 8 ? 2 : 1) * n;
+    case TechId::CPWA: return kind == 3 || kind == 6 ? n + extra : n;
     default: return n;
     }
 }
@@ -99,8 +100,7 @@ void CDisplayPreparer::PrepareChronopotentiometry()
 {
     const std::size_t n = m_n;
     const ExperimentParams& r = Rec();
-    const ExperimentParams& h = m_header;
-    const std::int32_t kind = h.plotKind;
+    const std::int32_t kind = m_header.plotKind;
     switch (kind) {
     case 3:
     case 4:
@@ -114,28 +114,28 @@ void CDisplayPreparer::PrepareChronopotentiometry()
                 std::copy(m_yIn + n, m_yIn + end, m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(n));
             SetRange(n, end);
         }
-        if (h.qcmOn) {
+        if (r.qcmOn) {
             if (kind == 7) MassOfBlock1();
             SetRange(n, 2 * n);
         }
         break;
     case 8:
     case 9:
-        if (h.qcmOn) {
+        if (r.qcmOn) {
             if (kind == 9) MassOfBlock1();
             SetRange(0, n);
             TwoPlot();
         }
         break;
     case 10:
-        if (h.auxInputOn || h.dualChannelData) {
+        if (r.auxInputOn || r.dualChannelData) {
             CopyRawBlock(1);
             SetRange(n, 2 * n);
         }
         if (r.plotOptionC) ThirdSignal(1);
         break;
     case 11:
-        if (h.auxInputOn || h.dualChannelData) {
+        if (r.auxInputOn || r.dualChannelData) {
             CopyRawBlock(0);
             CopyRawBlock(1);
             SetRange(0, n);
@@ -154,7 +154,7 @@ void CDisplayPreparer::TrackDirection(std::int32_t kind)
 {
     const std::size_t n = m_n;
     const ExperimentParams& r = Rec();
-    const bool measured = m_header.dualChannelData != 0;
+    const bool measured = r.dualChannelData != 0;
     const bool cathodicPositive = g_cathodicPositive != 0;
     const float dt = r.sampleIntervalUsed;
     const float* e = m_yIn;
@@ -238,7 +238,7 @@ void CDisplayPreparer::PrepareOpenCircuit()
 {
     const std::size_t n = m_n;
     const std::int32_t kind = m_header.plotKind;
-    const bool microbalance = m_header.qcmOn != 0;
+    const bool microbalance = Rec().qcmOn != 0;
     switch (kind) {
     case 3:
     case 4:
@@ -263,10 +263,11 @@ void CDisplayPreparer::PrepareOpenCircuit()
 // Chronopotentiometry with segment tags: tag 0 a cathodic and 1 an anodic point of block 0; the
 // extra block holds the measured current of a second list, tagged 2 and 3 in the present data.
 
-const std::vector<std::int32_t>* CDisplayPreparer::Tags() const
+// The tags of the points a kind walks, or none when some of them have no tag.
+const std::vector<std::int32_t>* CDisplayPreparer::Tags(std::size_t count) const
 {
     const std::vector<std::int32_t>* tags = m_loaded ? m_ctx.loadedPointTags : m_ctx.pointTags;
-    if (!tags || tags->size() < m_n + ExtraCount()) return nullptr;
+    if (!tags || tags->size() < count) return nullptr;
     return tags;
 }
 
@@ -281,8 +282,9 @@ void CDisplayPreparer::PrepareTaggedChronopotentiometry()
         SetRange(n, n + extra);
         return;
     }
-    const std::vector<std::int32_t>* tags = Tags();
-    if (!tags || kind < 3 || kind > 5) return;
+    if (kind < 3 || kind > 5) return;
+    const std::vector<std::int32_t>* tags = Tags(kind == 3 ? n + extra : n);
+    if (!tags) return;
     const std::vector<std::int32_t>& tag = *tags;
     const float dt = r.sampleIntervalUsed;
     auto& x = m_ctx.xDisp;

@@ -27,6 +27,17 @@ bool IsPowerOfTwo(std::int64_t value)
     return value >= 2 && (value & (value - 1)) == 0;
 }
 
+// A magnitude spectrum against frequency in hertz, as values or as their logarithms.
+void SetSpectrum(CDataEngine& engine, std::int32_t technique, std::int32_t count, float interval, bool logarithms)
+{
+    engine.m_technique = technique;
+    engine.m_count = count;
+    engine.m_interval = interval;
+    engine.m_ftXAxis = 1;
+    engine.m_ftLog = logarithms ? 1 : 0;
+    engine.m_ftPart = 0;
+}
+
 std::size_t TransformLength(std::size_t count)
 {
     std::size_t length = 2;
@@ -251,12 +262,7 @@ void CDisplayPreparer::FourierAcSpectrum(CDataEngine& engine)
     const std::size_t n = m_n;
     const ExperimentParams& r = Rec();
     const bool withParts = r.ftOptionC == 0 && n <= kMaxSpectrumWithParts;
-    engine.m_technique = TechId::FTACV;
-    engine.m_count = static_cast<int>(n);
-    engine.m_interval = 1.0f / (r.frequency * r.runTime);
-    engine.m_ftXAxis = 1;
-    engine.m_ftLog = 0;
-    engine.m_ftPart = 0;
+    SetSpectrum(engine, TechId::FTACV, static_cast<std::int32_t>(n), 1.0f / (r.frequency * r.runTime), false);
     for (std::size_t i = 0; i < n; ++i) {
         engine.m_x[i] = static_cast<float>(i) * engine.m_interval;
         engine.m_y[i] = m_yIn[i];
@@ -320,12 +326,7 @@ void CDisplayPreparer::NoiseSpectrum(CDataEngine& engine, std::size_t block, std
     const CWaitCursor waitCursor;
     const std::size_t n = m_n;
     const ExperimentParams& h = m_header;
-    engine.m_technique = h.technique;
-    engine.m_count = h.pointCount;
-    engine.m_interval = h.sampleIntervalUsed;
-    engine.m_ftXAxis = 1;
-    engine.m_ftLog = 1;
-    engine.m_ftPart = 0;
+    SetSpectrum(engine, h.technique, h.pointCount, h.sampleIntervalUsed, true);
     std::copy_n(m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(block * n), n, engine.m_x.data());
     std::copy_n(m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(block * n), n, engine.m_y.data());
     engine.FourierSpectrum(0, static_cast<int>(n));

@@ -90,7 +90,7 @@ TEST_F(PotentiometricTest, MeasuredCurrentSetsTheDirection)
 {
     for (const std::int32_t cathodicPositive : {1, 0}) {
         StorePotential(TechId::CP, 20, [](std::size_t) { return 0.5f; });
-        header.dualChannelData = 1;
+        params.dualChannelData = header.dualChannelData = 1;
         for (std::size_t i = 0; i < 20; ++i) yRaw[20 + i] = i < 10 ? 1e-3f : -2e-3f;
         g_cathodicPositive = cathodicPositive;
         params.plotKind = 3;
@@ -126,7 +126,7 @@ TEST_F(PotentiometricTest, OpenCircuitMassAndResistance)
 {
     StorePotential(TechId::OCPT, 4, [](std::size_t) { return 0.1f; });
     params.scaleFactorA = 8e6f;
-    header.qcmOn = 1;
+    params.qcmOn = header.qcmOn = 1;
     for (std::size_t i = 0; i < 4; ++i) yRaw[4 + i] = -10.0f * static_cast<float>(i), auxRaw[i] = 300.0f;
     params.plotKind = 4;
     Prepare();
