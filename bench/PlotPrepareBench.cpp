@@ -53,7 +53,8 @@ void FillFile(Document& doc)
     for (std::size_t i = 0; i < 2 * kPoints; ++i) {
         const double phase = 2 * 3.14159265358979 * static_cast<double>(i % kPoints) / 64;
         doc.fileX[i] = 0.001f * static_cast<float>(i % kPoints);
-        doc.fileY[i] = static_cast<float>(0.1 + 1e-7 * static_cast<double>(i % kPoints) + 0.5 * std::sin(phase)) + noise(random);
+        const double drift = 1e-7 * static_cast<double>(i % kPoints);
+        doc.fileY[i] = static_cast<float>(0.1 + drift + 0.5 * std::sin(phase)) + noise(random);
     }
 }
 

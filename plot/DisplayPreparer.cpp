@@ -69,7 +69,7 @@ void CDisplayPreparer::Prepare()
 {
     Begin(false);
     RefreshHeader();
-    m_n = static_cast<std::size_t>(std::clamp<std::int64_t>(m_setup.pointCount, 0, static_cast<std::int64_t>(m_capacity)));
+    m_n = PointsThatFit(m_setup.pointCount);
     SetRange(0, m_n);
 
     const std::int32_t technique = m_setup.technique;
@@ -94,7 +94,7 @@ void CDisplayPreparer::PrepareLoaded()
 {
     Begin(true);
     if (m_header.procFourier) return;
-    m_n = static_cast<std::size_t>(std::clamp<std::int64_t>(m_header.pointCount, 0, static_cast<std::int64_t>(m_capacity)));
+    m_n = PointsThatFit(m_header.pointCount);
     SetRange(0, m_n);
     const std::int64_t values = ValuesInUse();
     if (values <= static_cast<std::int64_t>(m_capacity)) {
@@ -102,6 +102,11 @@ void CDisplayPreparer::PrepareLoaded()
         Dispatch();
     }
     ClampRange();
+}
+
+std::size_t CDisplayPreparer::PointsThatFit(std::int32_t pointCount) const
+{
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(pointCount, 0, static_cast<std::int64_t>(m_capacity)));
 }
 
 // The loaded values that the transform reads, as they were when the call began: a transform may

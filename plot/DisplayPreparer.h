@@ -31,6 +31,7 @@ private:
     void Begin(bool loaded);
     void Dispatch();
     void ClampRange();
+    std::size_t PointsThatFit(std::int32_t pointCount) const;
     // Leading values of the arrays that the technique's transform reads and writes.
     std::int64_t ValuesInUse() const;
     std::int64_t SpectralValuesInUse() const;

@@ -135,11 +135,6 @@ constexpr std::array<ScanKind, 14> kScanKinds{{
 // ---------------------------------------------------------------------------------------------
 // Impedance at one frequency over time, potential or distance: one or two values of Y per point.
 
-struct Floors {
-    float magnitude;  // log |Z| of a zero impedance
-    float component;  // log of a zero component
-};
-
 struct Capacitances {
     float series;
     float parallel;
@@ -163,45 +158,86 @@ float ParallelResistance(const ImpedancePoint& p)
     return p.zr * (d + 1.0f) / d;
 }
 
-using TimeValues = std::array<float, 2> (*)(const ImpedancePoint& p, const Floors& floors, float area);
+// One or two values of Y for a point; the second goes to block 1.
+using Values = std::array<float, 2>;
+struct TimeSettings {
+    float magnitudeFloor;  // |Z| of a zero impedance before its logarithm
+    float componentFloor;  // a zero component before its logarithm
+    float area;            // capacitances are divided by it (1 without the density flag)
+};
+using TimeValues = Values (*)(const ImpedancePoint& p, const TimeSettings& settings);
 
 struct TimeKind {
     TimeValues values;
     bool twoCurves;  // Y of block 1 as well, against the same X; range 0..2n
 };
 
-std::array<float, 2> One(float value) { return {value, 0.0f}; }
+Values LogMagnitudeOver(const ImpedancePoint& p, const TimeSettings& s)
+{
+    return {std::log10(p.magnitude <= 0.0f ? s.magnitudeFloor : p.magnitude), 0.0f};
+}
+Values PhaseOf(const ImpedancePoint& p, const TimeSettings&) { return {Degrees(p.phase), 0.0f}; }
+Values MagnitudeOf(const ImpedancePoint& p, const TimeSettings&) { return {p.magnitude, 0.0f}; }
+Values RealOf(const ImpedancePoint& p, const TimeSettings&) { return {p.zr, 0.0f}; }
+Values ImaginaryOf(const ImpedancePoint& p, const TimeSettings&) { return {p.zi, 0.0f}; }
+Values Components(const ImpedancePoint& p, const TimeSettings&) { return {p.zi, p.zr}; }
+Values LogComponentsOver(const ImpedancePoint& p, const TimeSettings& s)
+{
+    return {LogOfComponent(p.zi, s.componentFloor), LogOfComponent(p.zr, s.componentFloor)};
+}
+Values LogAdmittanceOf(const ImpedancePoint& p, const TimeSettings&)
+{
+    return {std::log10(p.admittance == 0.0f ? kTiny : p.admittance), 0.0f};
+}
+Values AdmittanceOf(const ImpedancePoint& p, const TimeSettings&) { return {p.admittance, 0.0f}; }
+Values AdmittanceRealOf(const ImpedancePoint& p, const TimeSettings&) { return {p.yr, 0.0f}; }
+Values AdmittanceImaginaryOf(const ImpedancePoint& p, const TimeSettings&) { return {p.yi, 0.0f}; }
+Values AdmittanceComponents(const ImpedancePoint& p, const TimeSettings&) { return {p.yi, p.yr}; }
+Values LogAdmittanceComponents(const ImpedancePoint& p, const TimeSettings&)
+{
+    return {LogOfComponent(p.yi, kTiny), LogOfComponent(p.yr, kTiny)};
+}
+Values SeriesCapacitanceOf(const ImpedancePoint& p, const TimeSettings& s)
+{
+    return {EquivalentCapacitances(p).series / s.area, 0.0f};
+}
+Values ParallelResistanceOf(const ImpedancePoint& p, const TimeSettings&) { return {ParallelResistance(p), 0.0f}; }
+Values ParallelCapacitanceOf(const ImpedancePoint& p, const TimeSettings& s)
+{
+    return {EquivalentCapacitances(p).parallel / s.area, 0.0f};
+}
+// Mott-Schottky: 1 / C², the capacitance divided by the area first.
+Values MottSchottkySeries(const ImpedancePoint& p, const TimeSettings& s)
+{
+    const float c = EquivalentCapacitances(p).series / s.area;
+    return {1.0f / (c * c), 0.0f};
+}
+Values MottSchottkyParallel(const ImpedancePoint& p, const TimeSettings& s)
+{
+    const float c = EquivalentCapacitances(p).parallel / s.area;
+    return {1.0f / (c * c), 0.0f};
+}
 
 constexpr std::array<TimeKind, 19> kTimeKinds{{
-    {[](const ImpedancePoint& p, const Floors& f, float) { return One(std::log10(p.magnitude <= 0.0f ? f.magnitude : p.magnitude)); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(Degrees(p.phase)); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.magnitude); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.zr); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.zi); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return std::array<float, 2>{p.zi, p.zr}; }, true},
-    {[](const ImpedancePoint& p, const Floors& f, float) {
-         return std::array<float, 2>{LogOfComponent(p.zi, f.component), LogOfComponent(p.zr, f.component)};
-     }, true},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(std::log10(p.admittance == 0.0f ? kTiny : p.admittance)); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.admittance); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.yr); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.yi); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return std::array<float, 2>{p.yi, p.yr}; }, true},
-    {[](const ImpedancePoint& p, const Floors&, float) {
-         return std::array<float, 2>{LogOfComponent(p.yi, kTiny), LogOfComponent(p.yr, kTiny)};
-     }, true},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(p.zr); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float area) { return One(EquivalentCapacitances(p).series / area); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float) { return One(ParallelResistance(p)); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float area) { return One(EquivalentCapacitances(p).parallel / area); }, false},
-    {[](const ImpedancePoint& p, const Floors&, float area) {
-         const float c = EquivalentCapacitances(p).series / area;
-         return One(1.0f / (c * c));
-     }, false},
-    {[](const ImpedancePoint& p, const Floors&, float area) {
-         const float c = EquivalentCapacitances(p).parallel / area;
-         return One(1.0f / (c * c));
-     }, false},
+    {LogMagnitudeOver, false},
+    {PhaseOf, false},
+    {MagnitudeOf, false},
+    {RealOf, false},
+    {ImaginaryOf, false},
+    {Components, true},
+    {LogComponentsOver, true},
+    {LogAdmittanceOf, false},
+    {AdmittanceOf, false},
+    {AdmittanceRealOf, false},
+    {AdmittanceImaginaryOf, false},
+    {AdmittanceComponents, true},
+    {LogAdmittanceComponents, true},
+    {RealOf, false},  // the series resistance
+    {SeriesCapacitanceOf, false},
+    {ParallelResistanceOf, false},
+    {ParallelCapacitanceOf, false},
+    {MottSchottkySeries, false},
+    {MottSchottkyParallel, false},
 }};
 
 }  // namespace
@@ -265,13 +301,13 @@ void CDisplayPreparer::PrepareImpedanceAtOneFrequency(float magnitudeFloor, floa
     if (kind < 0 || kind > lastKind) return;
     const TimeKind& row = kTimeKinds[static_cast<std::size_t>(kind)];
     const std::size_t n = m_n;
-    const Floors floors{magnitudeFloor, componentFloor};
+    const TimeSettings settings{magnitudeFloor, componentFloor,
+                                m_header.currentDensity ? m_header.electrodeArea : 1.0f};
     const float omega = kTwoPi * Rec().frequency;
-    const float area = m_header.currentDensity ? m_header.electrodeArea : 1.0f;
     auto& x = m_ctx.xDisp;
     auto& y = m_ctx.yDisp;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::array<float, 2> values = row.values(ImpedancePoint(m_yIn[i], m_yIn[n + i], omega), floors, area);
+        const Values values = row.values(ImpedancePoint(m_yIn[i], m_yIn[n + i], omega), settings);
         y[i] = values[0];
         if (row.twoCurves) {
             x[n + i] = x[i];

@@ -165,8 +165,13 @@ void CDisplayPreparer::TrackDirection(std::int32_t kind)
         const std::int32_t before = direction;
         const float current = measured ? m_yIn[n + i] : 0.0f;
         if (measured) {
-            if (direction == kCathodic && (cathodicPositive ? current < 0.0f : current > 0.0f)) direction = kAnodic;
-            else if (direction == kAnodic && (cathodicPositive ? current > 0.0f : current < 0.0f)) direction = kCathodic;
+            // Under the sign convention a cathodic current is positive or negative.
+            const bool anodicCurrent = cathodicPositive ? current < 0.0f : current > 0.0f;
+            const bool cathodicCurrent = cathodicPositive ? current > 0.0f : current < 0.0f;
+            if (direction == kCathodic && anodicCurrent)
+                direction = kAnodic;
+            else if (direction == kAnodic && cathodicCurrent)
+                direction = kCathodic;
         } else if (i >= 1) {
             std::array<float, 8> w;
             w.fill(e[0] - r.lowE);

@@ -31,7 +31,8 @@ protected:
 TEST_F(PotentiometricTest, DerivativeKindsOfALinearPotential)
 {
     constexpr float a = 0.3f, b = -0.02f;
-    for (const std::int32_t technique : {TechId::CP, TechId::PSA, TechId::CPCR, TechId::OCPT, TechId::ISTEP, TechId::CPWA}) {
+    for (const std::int32_t technique :
+         {TechId::CP, TechId::PSA, TechId::CPCR, TechId::OCPT, TechId::ISTEP, TechId::CPWA}) {
         StorePotential(technique, 100, [](std::size_t i) { return a + b * kDt * static_cast<float>(i); });
         params.plotKind = 1;
         Prepare();
