@@ -168,6 +168,18 @@ TEST_F(FourierAcTest, HarmonicEnvelopesAreTwoOverPiOfTheAmplitudes)
     }
 }
 
+TEST_F(FourierAcTest, ReverseSweepEnvelopeIsDrawnBelowTheAxis)
+{
+    params.plotKind = 4;
+    params.segments = 2.0f;
+    Prepare();
+    const std::size_t periods = kSamples / kPeriod;
+    EXPECT_GT(yDisp[periods / 4], 0.0f);
+    EXPECT_GT(yDisp[periods / 2], 0.0f);
+    EXPECT_LT(yDisp[periods / 2 + 1], 0.0f);
+    EXPECT_LT(yDisp[3 * periods / 4], 0.0f);
+}
+
 TEST_F(FourierAcTest, DriftCorrectionKeepsTheRawDataCorrected)
 {
     params.plotKind = 3;
@@ -278,6 +290,15 @@ TEST_F(NoiseTest, ImpedanceSpectrumOfAResistorIsItsLogarithm)
     params.plotKind = 0;
     Prepare();
     EXPECT_EQ(header.pointCount, 1024);
+}
+
+TEST_F(NoiseTest, ImpedanceSpectrumOfNoSignalIsZero)
+{
+    StoreNoise(64, 0.0f);
+    std::fill(yRaw.begin(), yRaw.begin() + 64, 0.0f);
+    params.plotKind = 5;
+    Prepare();
+    for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(yDisp[i], 0.0f);  // -38 - -38
 }
 
 TEST_F(NoiseTest, SpectrumOfOneSignalKeepsHalfThePoints)
