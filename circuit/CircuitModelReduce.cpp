@@ -41,7 +41,8 @@ void CCircuitModel::ParallelImpedance(std::int32_t a, std::int32_t b)
 {
     const auto slots = static_cast<std::int32_t>(kElementSlots);
     if (a < kFirstElement || b < kFirstElement || a >= slots || b >= slots) return;
-    NetworkReducer::ParallelImpedance(m_reduceLinks[static_cast<std::size_t>(a)], m_reduceLinks[static_cast<std::size_t>(b)]);
+    NetworkReducer::ParallelImpedance(m_reduceLinks[static_cast<std::size_t>(a)],
+                                      m_reduceLinks[static_cast<std::size_t>(b)]);
 }
 
 void CCircuitModel::DeltaToStar(std::int32_t a, std::int32_t b, std::int32_t c)

@@ -12,7 +12,8 @@ void CCircuitModel::TakeLoadedCircuit(const CircuitTables& tables)
     ClearUndoHistory();
     PushUndo();
     m_showFitText = 0;
-    const auto lastSlot = static_cast<std::size_t>(std::clamp(m_elementCount, 0, static_cast<std::int32_t>(kElementSlots) - 1));
+    const auto lastSlot =
+        static_cast<std::size_t>(std::clamp(m_elementCount, 0, static_cast<std::int32_t>(kElementSlots) - 1));
     for (std::size_t slot = 0; slot <= lastSlot; ++slot) m_savedValues[slot] = tables.elements[slot].value;
     m_freqRangeSet = 0;
 }

@@ -27,7 +27,9 @@ void CCircuitModel::ClearUndoHistory()
         m_undoWireCount[k] = 0;
         m_undoElementCount[k] = 2;
         auto& elements = m_undoElements[k];
-        for (std::size_t slot = kFirstElementSlot; slot <= kLastSnapshotElementSlot; ++slot) elements[slot] = CircuitElement{};
+        for (std::size_t slot = kFirstElementSlot; slot <= kLastSnapshotElementSlot; ++slot) {
+            elements[slot] = CircuitElement{};
+        }
         // A snapshot that was never pushed still shows the terminals at home when restored.
         elements[kLeftTerminal].x = kLeftTerminalHome.x;
         elements[kLeftTerminal].y = kLeftTerminalHome.y;

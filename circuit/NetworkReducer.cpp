@@ -253,7 +253,9 @@ NetworkReducer::Result NetworkReducer::Reduce()
         }
         if (active == 1) {
             for (std::int32_t k = 3; k <= m_count; ++k) {
-                if (IsActive(k)) return {m_nodes[static_cast<std::size_t>(k)].zRe, m_nodes[static_cast<std::size_t>(k)].zIm, 3};
+                if (IsActive(k)) {
+                    return {m_nodes[static_cast<std::size_t>(k)].zRe, m_nodes[static_cast<std::size_t>(k)].zIm, 3};
+                }
             }
         }
         // The rules see a node only two lists deep: a node wired as a longer chain needs its

@@ -155,7 +155,9 @@ TEST_F(CircuitDataFile, DamagedCircuitTablesNeverBreakTheLoad)
         FillData(file);
         file.m_elementCount = valid->m_elementCount;
         file.m_wireCount = valid->m_wireCount;
-        for (std::size_t i = 1; i < 21; ++i) Encode(valid->m_elements[i], &ExchangeCircuitElement, file.m_circuitElements[i]);
+        for (std::size_t i = 1; i < 21; ++i) {
+            Encode(valid->m_elements[i], &ExchangeCircuitElement, file.m_circuitElements[i]);
+        }
         for (std::size_t i = 0; i < 41; ++i) Encode(valid->m_wires[i], &ExchangeCircuitWire, file.m_circuitWires[i]);
         const int damages = pick(0, 6);
         for (int d = 0; d < damages; ++d) {

@@ -60,7 +60,10 @@ TEST(CircuitNetwork, SeriesResistorWithParallelRcInEveryOrderAndOrientation)
             auto model = NewModel();
             CircuitBuilder build(*model);
             std::array<Placed, 3> placed{};
-            for (int k : order) placed[static_cast<std::size_t>(k)].slot = build.Add(types[static_cast<std::size_t>(k)], values[static_cast<std::size_t>(k)]);
+            for (int k : order) {
+                placed[static_cast<std::size_t>(k)].slot =
+                    build.Add(types[static_cast<std::size_t>(k)], values[static_cast<std::size_t>(k)]);
+            }
             for (int k = 0; k < 3; ++k) placed[static_cast<std::size_t>(k)].flipped = ((flips >> k) & 1) != 0;
             const Placed& r1 = placed[0];
             const Placed& r2 = placed[1];
@@ -72,7 +75,8 @@ TEST(CircuitNetwork, SeriesResistorWithParallelRcInEveryOrderAndOrientation)
             build.Wire(c.SideB(), -2);
             SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2] << " flips " << flips);
             EXPECT_TRUE(NearRelative(ImpedanceAt(*model, 1000.0f), {600.0, -500.0}, 1e-5));
-            ExpectEveryPoint(*model, [](double w) { return 100.0 + 1000.0 / Complex(1.0, w * 1000.0 * 1e-6); }, 1e-5);
+            const auto expected = [](double w) { return 100.0 + 1000.0 / Complex(1.0, w * 1000.0 * 1e-6); };
+            ExpectEveryPoint(*model, expected, 1e-5);
         }
     } while (std::next_permutation(order.begin(), order.end()));
 }
@@ -151,7 +155,10 @@ TEST(CircuitNetwork, UnbalancedWheatstoneBridgeThroughTheStarTransformation)
             auto model = NewModel();
             CircuitBuilder build(*model);
             std::array<Placed, 5> e{};
-            for (int k : order) e[static_cast<std::size_t>(k)].slot = build.Add(types[static_cast<std::size_t>(k)], values[static_cast<std::size_t>(k)]);
+            for (int k : order) {
+                e[static_cast<std::size_t>(k)].slot =
+                    build.Add(types[static_cast<std::size_t>(k)], values[static_cast<std::size_t>(k)]);
+            }
             for (int k = 0; k < 5; ++k) e[static_cast<std::size_t>(k)].flipped = ((flips >> k) & 1) != 0;
             build.Wire(1, e[AB].SideA());
             build.Wire(1, e[AC].SideA());

@@ -52,7 +52,8 @@ public:
 
     float LogUniform(double low, double high)
     {
-        return static_cast<float>(std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(m_random)));
+        return static_cast<float>(
+            std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(m_random)));
     }
 
     std::mt19937& Engine() { return m_random; }
@@ -143,7 +144,8 @@ TEST(CircuitRandomNetwork, SeriesParallelCircuitsMatchNodalAnalysis)
             for (std::int32_t slot = 3; slot <= model->m_elementCount; ++slot) {
                 model->ElementImpedance(slot, model->m_omega[at], model->m_sqrtOmega[at]);
             }
-            const Complex expected = NodalImpedance(*model, [&](std::int32_t slot) { return StoredImpedance(*model, slot); });
+            const Complex expected =
+                NodalImpedance(*model, [&](std::int32_t slot) { return StoredImpedance(*model, slot); });
             ASSERT_TRUE(NearRelative({model->m_calcZRe[at], model->m_calcZIm[at]}, expected, 1e-4))
                 << "trial " << trial << " (" << elements << " elements), point " << i;
         }
@@ -165,9 +167,11 @@ TEST(CircuitRandomNetwork, GeneralNetworksGiveTheNodalValueOrOpen)
         model->m_sqrtOmega[0] = std::sqrt(50.0f);
         model->EvaluatePoints(0, 0);
         const Complex z{model->m_calcZRe[0], model->m_calcZIm[0]};
-        const Complex expected = NodalImpedance(*model, [&](std::int32_t slot) { return StoredImpedance(*model, slot); });
+        const Complex expected =
+            NodalImpedance(*model, [&](std::int32_t slot) { return StoredImpedance(*model, slot); });
         // No path between the terminals, or a floating part the nodal solver cannot place.
-        const bool nodalOpen = !std::isfinite(expected.real()) || !std::isfinite(expected.imag()) || std::abs(expected) > 1e15;
+        const bool nodalOpen =
+            !std::isfinite(expected.real()) || !std::isfinite(expected.imag()) || std::abs(expected) > 1e15;
         if (z.real() == 1e37f && z.imag() == 1e37f) {
             if (!nodalOpen) ++unreduced;
             continue;

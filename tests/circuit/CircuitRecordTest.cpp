@@ -22,7 +22,8 @@ public:
     explicit Bytes(std::size_t size) : m_bytes(size, 0) {}
     void U32(std::size_t at, std::uint32_t value)
     {
-        for (int i = 0; i < 4; ++i) m_bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            m_bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     }
     void I32(std::size_t at, std::int32_t value) { U32(at, static_cast<std::uint32_t>(value)); }
     void F32(std::size_t at, float value)

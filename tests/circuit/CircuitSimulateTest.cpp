@@ -107,8 +107,9 @@ TEST(CircuitSimulate, DegenerateRangesAreRefused)
         float high;
         std::int32_t perDecade;
     };
-    for (const Range& range : {Range{"low = high", 50.0f, 50.0f, 12}, Range{"low 0", 0.0f, 1000.0f, 12},
-                               Range{"low negative", -3.0f, 1000.0f, 12}, Range{"ratio 1.0", 1.0f, 1000.0f, 1000000000}}) {
+    for (const Range& range :
+         {Range{"low = high", 50.0f, 50.0f, 12}, Range{"low 0", 0.0f, 1000.0f, 12},
+          Range{"low negative", -3.0f, 1000.0f, 12}, Range{"ratio 1.0", 1.0f, 1000.0f, 1000000000}}) {
         SCOPED_TRACE(range.name);
         auto model = OneResistor();
         model->m_lowFreq = range.low;
