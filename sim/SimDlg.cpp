@@ -246,8 +246,6 @@ void CSimDlg::OnExpParam()
     KeepScanWindowConsistent();
 }
 
-// The window ordered, the initial potential inside it, the first sweep heading into it, and a
-// usable scan rate.
 void CSimDlg::KeepScanWindowConsistent()
 {
     if (m_lowE > m_highE) {

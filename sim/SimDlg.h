@@ -71,6 +71,9 @@ public:
     void OnExpParam();
     void OnVariables();
     void OnSimulate();
+    // After Exp Param: the window ordered, the initial potential inside it, the first sweep
+    // heading into it, and a usable scan rate.
+    void KeepScanWindowConsistent();
 
     static std::string_view CannedMechanismName(int index);
     // The lines of a canned mechanism, each ended by CR LF; empty for "User Input" (0).
@@ -159,5 +162,4 @@ private:
     // ---- Dialog helpers ----
     // The mechanism box, cut to what the buttons read, parsed into the tables.
     bool ParseMechanismBox();
-    void KeepScanWindowConsistent();
 };
