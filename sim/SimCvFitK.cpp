@@ -54,10 +54,8 @@ bool CSimCvFit_K::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();
     const int rows = RowsShown();
-    const int dependents = std::clamp(m_dependentCount, 0, static_cast<int>(m_dependentLines.size()) - 1);
     for (int r = 1; r <= rows; ++r) {
-        const auto end = m_dependentLines.begin() + 1 + dependents;
-        m_determined[r] = std::find(m_dependentLines.begin() + 1, end, r) != end ? 1 : 0;
+        m_determined[r] = IsListedLine(m_dependentLines, m_dependentCount, r) ? 1 : 0;
     }
     // The list has texts for four entries at most.
     m_skipChoices = std::clamp(m_skipChoices, 1, static_cast<int>(std::size(kSkipTexts)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/MechanismText.h"
 #include "sim/SimConstants.h"
 #include "sim/SimDlg.h"
 #include "sim/SimMessages.h"
@@ -16,9 +17,7 @@ bool CSimDlg::IsElectronTransfer(int line) const
 
 bool CSimDlg::IsDetermined(int line) const
 {
-    const int count = std::clamp(m_dependentCount, 0, kSimMaxLines);
-    const auto end = m_dependentLines.begin() + 1 + count;
-    return std::find(m_dependentLines.begin() + 1, end, line) != end;
+    return IsListedLine(m_dependentLines, m_dependentCount, line);
 }
 
 // m_keq of every line from the kinetic values; with `correct` the values are first put right

@@ -17,20 +17,14 @@ int CSimK::HeightFor(int designedHeight, int rowCount)
 
 bool CSimK::IsDependent(int row) const
 {
-    const int count = std::clamp(m_dependentCount, 0, static_cast<int>(m_dependentLines.size()) - 1);
-    const auto end = m_dependentLines.begin() + 1 + count;
-    return std::find(m_dependentLines.begin() + 1, end, row) != end;
+    return IsListedLine(m_dependentLines, m_dependentCount, row);
 }
 
 bool CSimK::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();
     m_rowCount = 0;
-    for (int slot = 0; slot < kSimTableRows; ++slot) {
-        const std::u16string form = SlotText(m_lineSlots, slot);
-        if (form.empty()) {
-            break;
-        }
+    for (const std::u16string& form : SlotTexts(m_lineSlots)) {
         m_rowText = SpacedReaction(form);
         ++m_rowCount;
         SetupRow(m_rowCount);

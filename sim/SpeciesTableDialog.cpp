@@ -46,11 +46,7 @@ bool SpeciesTableDialog::OnInitDialog()
         }
     }
     m_rowCount = 0;
-    for (int slot = 0; slot < kSimTableRows; ++slot) {
-        const std::u16string form = SlotText(m_lineSlots, slot);
-        if (form.empty()) {
-            break;
-        }
+    for (const std::u16string& form : SlotTexts(m_lineSlots)) {
         m_rowText = SpacedReaction(form);
         ++m_rowCount;
         SetText(kSimReactionLabels[m_rowCount - 1], m_rowText);
