@@ -1,6 +1,7 @@
 // The simulation file: a record of fixed fields and the mechanism text, read by "&Read" and
 // written by "&Save". One field list serves both directions.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
