@@ -35,3 +35,10 @@ void SetupKineticsRow(plat::Dialog& dialog, const SimKineticsRowIds& row, const 
         ShowValue(dialog, row.value3, row.fix3);
     }
 }
+
+void HideKineticsRow(plat::Dialog& dialog, const SimKineticsRowIds& row)
+{
+    for (const int id : {row.reaction, row.caption1, row.caption2, row.caption3}) {
+        dialog.Show(id, false);
+    }
+}

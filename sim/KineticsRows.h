@@ -11,3 +11,6 @@
 // `captionDetermined` keeps caption 2 on such a line.
 void SetupKineticsRow(plat::Dialog& dialog, const SimKineticsRowIds& row, const std::u16string& form, bool determined,
                       bool captionDetermined);
+// The designed height cuts off the rows past the mechanism; the form, which sizes itself, shows
+// them no more.
+void HideKineticsRow(plat::Dialog& dialog, const SimKineticsRowIds& row);

@@ -80,6 +80,9 @@ bool CSimCvFit_K::OnInitDialog()
     for (int r = 1; r <= rows; ++r) {
         SetupRow(r);
     }
+    for (int r = rows + 1; r <= kSimTableRows; ++r) {
+        HideKineticsRow(*this, kSimCvFitRows[r - 1]);
+    }
     if (rows >= 1) {
         Show(kSimCvFitRowGroups[rows - 1]);
     }

@@ -29,6 +29,9 @@ bool CSimK::OnInitDialog()
         ++m_rowCount;
         SetupRow(m_rowCount);
     }
+    for (int r = m_rowCount + 1; r <= kSimTableRows; ++r) {
+        HideKineticsRow(*this, kSimKRows[r - 1]);
+    }
     m_dialogHeight = HeightFor(Template().height, m_rowCount);
     return true;
 }

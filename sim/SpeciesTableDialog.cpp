@@ -51,6 +51,14 @@ bool SpeciesTableDialog::OnInitDialog()
         ++m_rowCount;
         SetText(kSimReactionLabels[m_rowCount - 1], m_rowText);
     }
+    // The designed height cuts off what lies past the longer column; the form, which sizes
+    // itself, shows the empty rows no more.
+    for (int i = species + 1; i <= kSimSpeciesRowCount; ++i) {
+        Show(kSimSpeciesRows[i - 1].letter, false);
+    }
+    for (int r = m_rowCount + 1; r <= kSimTableRows; ++r) {
+        Show(kSimReactionLabels[r - 1], false);
+    }
     m_dialogHeight = HeightFor(Template().height, species, m_rowCount);
     return true;
 }

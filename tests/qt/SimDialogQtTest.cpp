@@ -75,12 +75,16 @@ TEST(SimDialogQt, SquareSchemeSessionMatchesTheHeadlessRun)
     plat::QtApplication& application = TestQtApp();
     application.InstallBackends();
     const plat::QtUserInput user(application.Dialogs());
+    plat::RgbImage main;
     plat::RgbImage kinetics;
     std::string determined4;
     std::string determined5;
     std::string equilibriumA;
     const std::vector<std::function<void()>> steps{
-        [&] { EXPECT_TRUE(user.Choose(377, 10)); },
+        [&] {
+            EXPECT_TRUE(user.Choose(377, 10));
+            main = user.ShownDialogPicture();
+        },
         [&] { EXPECT_TRUE(user.Click(382)); },
         [&] { EXPECT_EQ(user.TopDialogId(), kIddSimC0); EXPECT_TRUE(user.Type(349, "0.001")); },
         [&] { EXPECT_TRUE(user.Click(plat::kIdOk)); },
@@ -120,8 +124,10 @@ TEST(SimDialogQt, SquareSchemeSessionMatchesTheHeadlessRun)
     EXPECT_FALSE(equilibriumA.empty());
     EXPECT_EQ(SetUpOf(dialog), headless);
     ASSERT_FALSE(kinetics.Empty());
+    ASSERT_FALSE(main.Empty());
     std::filesystem::create_directories(ScreenshotFolder());
     EXPECT_TRUE(plat::SavePngFile(kinetics, ScreenshotFolder() / "izlab-sim-kinetics.png"));
+    EXPECT_TRUE(plat::SavePngFile(main, ScreenshotFolder() / "izlab-sim-dialog.png"));
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST(SimDialog, SurfaceConcShowsSurfaceConcentrations)
                                         .ExpectVisible(349)
                                         .ExpectVisible(350)
                                         .ExpectVisible(353, false)
+                                        .ExpectVisible(430, false)
+                                        .ExpectVisible(435, false)
                                         .ExpectText(349, "1e-009")
                                         .SetText(350, "2e-9")
                                         .PressOk());
@@ -228,6 +230,8 @@ TEST(SimDialog, KineticsShowsRowsAndDeterminedLines)
         .ExpectVisible(368, false)
         .ExpectVisible(355)
         .ExpectVisible(356, false)
+        .ExpectVisible(439, false)  // row 6: past the mechanism
+        .ExpectVisible(427, false)
         .RunAs<CSimK>([](CSimK& d) {
             EXPECT_EQ(d.m_rowCount, 5);
             EXPECT_EQ(d.m_dialogHeight, CSimK::HeightFor(kSimKHeight, 5));
