@@ -38,6 +38,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
+    {kIdSimMechanism, &CIzDoc::OnSimMechanism},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)
