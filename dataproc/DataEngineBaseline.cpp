@@ -19,7 +19,6 @@ double Evaluate(const CDataEngine::Coefficients& c, int order, double x)
 }
 
 constexpr double kFallback = 1e20;  // keeps a degenerate fit finite
-constexpr double kTinyPivot = 1e-40;
 
 }  // namespace
 
@@ -86,16 +85,16 @@ void CDataEngine::FitBestExactPolynomial()
     const int step = n / (k + 1);
     double best = kFallback;
     Coefficients kept{};
-    std::array<double, kMaxFitOrder + 1> x{};
-    std::array<double, kMaxFitOrder + 1> y{};
+    Vector x{};
+    Vector y{};
     for (int i = 0; i < step; ++i) {
         for (int j = 0; j <= k; ++j) {
             const auto index = static_cast<std::size_t>(i + j * step);
-            x[static_cast<std::size_t>(j)] = m_re[index];
-            y[static_cast<std::size_t>(j)] = m_im[index];
+            x[static_cast<std::size_t>(j + 1)] = m_re[index];
+            y[static_cast<std::size_t>(j + 1)] = m_im[index];
         }
         Coefficients trial{};
-        SolveExactPolynomial(k, x.data(), y.data(), trial);
+        SolveExactPolynomial(k, x, y, trial);
         const double e = RelativeSquareError(trial);
         if (e < best) {
             best = e;
@@ -132,126 +131,60 @@ double CDataEngine::RelativeSquareError(const Coefficients& coeffs) const
     return sum;
 }
 
-void CDataEngine::SolveExactPolynomial(int k, const double* x, const double* y, Coefficients& coeffs)
+void CDataEngine::SolveExactPolynomial(int k, const Vector& x, const Vector& y, Coefficients& coeffs)
 {
-    k = std::clamp(k, 0, kMaxFitOrder);
-    const int size = k + 1;
-    Matrix v{};
-    for (int p = 0; p < size; ++p) {
+    const int size = std::clamp(k, 0, kMaxFitOrder) + 1;
+    Matrix v{};  // row p: the powers 0 .. k of x[p], in columns 1 .. k + 1
+    for (int p = 1; p <= size; ++p) {
         double power = 1.0;
-        for (int q = 0; q < size; ++q) {
-            v[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] = power;
+        for (int q = 1; q <= size; ++q) {
+            v[p][q] = power;
             power *= x[p];
         }
     }
     Matrix a{};
-    std::array<double, kMaxFitOrder + 1> b{};
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
+    Vector b{};
+    for (int r = 1; r <= size; ++r) {
+        for (int c = 1; c <= size; ++c) {
             double sum = 0.0;
-            for (int p = 0; p < size; ++p) {
-                sum += v[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)] *
-                       v[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+            for (int p = 1; p <= size; ++p) {
+                sum += v[p][r] * v[p][c];
             }
-            a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = sum;
+            a[r][c] = sum;
         }
         double sum = 0.0;
-        for (int p = 0; p < size; ++p) {
-            sum += v[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)] * y[p];
+        for (int p = 1; p <= size; ++p) {
+            sum += v[p][r] * y[p];
         }
-        b[static_cast<std::size_t>(r)] = sum;
+        b[r] = sum;
     }
     InvertMatrix(a, size);
+    Vector solution{};
+    MultiplyMatrixVector(a, b, solution, size);
     coeffs.fill(0.0);
-    MultiplyMatrixVector(a, b.data(), coeffs.data(), size);
+    for (int p = 1; p <= size; ++p) {
+        coeffs[static_cast<std::size_t>(p - 1)] = solution[p];
+    }
 }
 
 void CDataEngine::InvertMatrix(Matrix& a, int size)
 {
-    bool diagonal = true;
-    for (int r = 0; r < size && diagonal; ++r) {
-        for (int c = 0; c < size; ++c) {
-            if (r != c && a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != 0.0) {
-                diagonal = false;
-                break;
-            }
-        }
-    }
-    if (!diagonal) {
+    size = std::clamp(size, 0, kMaxFitOrder + 1);
+    if (HasOffDiagonal(size, a)) {
         GaussJordan(a, size);
         return;
     }
-    for (int r = 0; r < size; ++r) {
-        double& d = a[static_cast<std::size_t>(r)][static_cast<std::size_t>(r)];
-        d = 1.0 / (d == 0.0 ? kTinyPivot : d);
+    for (int r = 1; r <= size; ++r) {
+        a[r][r] = 1.0 / (a[r][r] == 0.0 ? kZeroPivot : a[r][r]);
     }
 }
 
-// Gauss-Jordan elimination with full pivoting; the inverse replaces the matrix.
 void CDataEngine::GaussJordan(Matrix& a, int size)
 {
-    const auto n = static_cast<std::size_t>(std::clamp(size, 0, kMaxFitOrder + 1));
-    std::array<std::size_t, kMaxFitOrder + 1> rowOf{};
-    std::array<std::size_t, kMaxFitOrder + 1> columnOf{};
-    std::array<bool, kMaxFitOrder + 1> pivoted{};
-    for (std::size_t step = 0; step < n; ++step) {
-        double largest = -1.0;
-        std::size_t row = 0;
-        std::size_t column = 0;
-        for (std::size_t r = 0; r < n; ++r) {
-            if (pivoted[r]) {
-                continue;
-            }
-            for (std::size_t c = 0; c < n; ++c) {
-                if (!pivoted[c] && std::fabs(a[r][c]) > largest) {
-                    largest = std::fabs(a[r][c]);
-                    row = r;
-                    column = c;
-                }
-            }
-        }
-        pivoted[column] = true;
-        if (row != column) {
-            std::swap(a[row], a[column]);
-        }
-        rowOf[step] = row;
-        columnOf[step] = column;
-        if (a[column][column] == 0.0) {
-            a[column][column] = kTinyPivot;
-        }
-        const double inverse = 1.0 / a[column][column];
-        a[column][column] = 1.0;
-        for (std::size_t c = 0; c < n; ++c) {
-            a[column][c] *= inverse;
-        }
-        for (std::size_t r = 0; r < n; ++r) {
-            if (r == column) {
-                continue;
-            }
-            const double factor = a[r][column];
-            a[r][column] = 0.0;
-            for (std::size_t c = 0; c < n; ++c) {
-                a[r][c] -= a[column][c] * factor;
-            }
-        }
-    }
-    // Undo the row swaps as column swaps, last first.
-    for (std::size_t step = n; step-- > 0;) {
-        if (rowOf[step] != columnOf[step]) {
-            for (std::size_t r = 0; r < n; ++r) {
-                std::swap(a[r][rowOf[step]], a[r][columnOf[step]]);
-            }
-        }
-    }
+    GaussJordanInverse(size, a);
 }
 
-void CDataEngine::MultiplyMatrixVector(const Matrix& a, const double* v, double* out, int size)
+void CDataEngine::MultiplyMatrixVector(const Matrix& a, const Vector& v, Vector& out, int size)
 {
-    for (int r = 0; r < size; ++r) {
-        double sum = 0.0;
-        for (int c = 0; c < size; ++c) {
-            sum += a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] * v[c];
-        }
-        out[r] = sum;
-    }
+    MultiplyMatrixByVector(size, a, v, out);
 }

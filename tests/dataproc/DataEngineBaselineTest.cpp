@@ -91,15 +91,15 @@ TEST(DataEngineBaseline, GaussJordanInvertsWithFullPivoting)
     const double values[3][3] = {{0.0, 2.0, 1.0}, {1.0, 0.0, 3.0}, {4.0, 1.0, 0.0}};
     for (std::size_t r = 0; r < 3; ++r) {
         for (std::size_t c = 0; c < 3; ++c) {
-            a[r][c] = values[r][c];
+            a[r + 1][c + 1] = values[r][c];
         }
     }
     const CDataEngine::Matrix original = a;
     CDataEngine::InvertMatrix(a, 3);
-    for (std::size_t r = 0; r < 3; ++r) {
-        for (std::size_t c = 0; c < 3; ++c) {
+    for (std::size_t r = 1; r <= 3; ++r) {
+        for (std::size_t c = 1; c <= 3; ++c) {
             double sum = 0.0;
-            for (std::size_t k = 0; k < 3; ++k) {
+            for (std::size_t k = 1; k <= 3; ++k) {
                 sum += original[r][k] * a[k][c];
             }
             EXPECT_NEAR(sum, r == c ? 1.0 : 0.0, 1e-12) << r << "," << c;
@@ -110,14 +110,14 @@ TEST(DataEngineBaseline, GaussJordanInvertsWithFullPivoting)
 TEST(DataEngineBaseline, SingularSystemsStayFinite)
 {
     CDataEngine::Matrix diagonal{};
-    diagonal[0][0] = 2.0;
+    diagonal[1][1] = 2.0;
     CDataEngine::InvertMatrix(diagonal, 2);
-    EXPECT_EQ(diagonal[0][0], 0.5);
-    EXPECT_EQ(diagonal[1][1], 1e40);
+    EXPECT_EQ(diagonal[1][1], 0.5);
+    EXPECT_EQ(diagonal[2][2], 1e40);
 
     CDataEngine::Coefficients c{};
-    const double x[] = {1.0, 1.0, 1.0};
-    const double y[] = {1.0, 2.0, 3.0};
+    const CDataEngine::Vector x{0.0, 1.0, 1.0, 1.0};
+    const CDataEngine::Vector y{0.0, 1.0, 2.0, 3.0};
     CDataEngine::SolveExactPolynomial(2, x, y, c);
     for (const double value : c) {
         EXPECT_TRUE(std::isfinite(value));
