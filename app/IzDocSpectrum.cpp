@@ -69,21 +69,6 @@ void FilledSteps(CIzDoc& doc, std::int32_t factor, float step, std::int64_t coun
     }
 }
 
-int XCopies(std::int32_t technique)
-{
-    switch (technique) {
-    case TechId::SWV:
-    case TechId::ACV:
-    case TechId::SHACV:
-        return 3;
-    case TechId::IMPT:
-    case TechId::IMPE:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
 }  // namespace
 
 void CIzDoc::OnInterpolation()
@@ -128,7 +113,7 @@ void CIzDoc::OnInterpolation()
     if (technique == TechId::CV || technique == TechId::SCV || technique == TechId::TAFEL) {
         TriangularSweep(*this, step, total);
     } else {
-        FilledSteps(*this, f, step, total, XCopies(technique));
+        FilledSteps(*this, f, step, total, InterpolationXCopies(technique));
     }
     m_dataParams.displayFrom = 0;
     m_dataParams.displayTo = static_cast<std::int32_t>(technique == TechId::SWV ? 3 * total : total);

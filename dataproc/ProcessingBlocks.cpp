@@ -19,19 +19,21 @@ enum class Layout {
 
 struct BlockRow {
     std::initializer_list<std::int32_t> techniques;
-    Layout derivative;   // Derivatives, Integration
-    Layout convolution;  // Semiinteg/Semideriv
-    int mathBlocks;      // Mathematical Operation: points = mathBlocks x n
+    Layout derivative;        // Derivatives, Integration
+    Layout convolution;       // Semiinteg/Semideriv
+    int mathBlocks;           // Mathematical Operation: points = mathBlocks x n
+    int interpolationBlocks;  // Interpolation: signals interpolated
+    int xCopies;              // Interpolation: signals that share the new X
 };
 
 const BlockRow kBlockRows[] = {
-    {{TechId::CA, TechId::CC}, Layout::OneOrDual, Layout::One, 1},
-    {{TechId::SWV, TechId::ACV, TechId::SHACV}, Layout::Three, Layout::Three, 3},
-    {{TechId::BE, TechId::IMP}, Layout::OneOrDual, Layout::OneOrDual, 2},
-    {{TechId::IMPT, TechId::IMPE}, Layout::Two, Layout::Two, 2},
-    {{TechId::SSF}, Layout::SweepStep, Layout::SweepStep, 1},
+    {{TechId::CA, TechId::CC}, Layout::OneOrDual, Layout::One, 1, 2, 1},
+    {{TechId::SWV, TechId::ACV, TechId::SHACV}, Layout::Three, Layout::Three, 3, 3, 3},
+    {{TechId::BE, TechId::IMP}, Layout::OneOrDual, Layout::OneOrDual, 2, 1, 1},
+    {{TechId::IMPT, TechId::IMPE}, Layout::Two, Layout::Two, 2, 2, 2},
+    {{TechId::SSF}, Layout::SweepStep, Layout::SweepStep, 1, 1, 1},
 };
-const BlockRow kOtherTechniques{{}, Layout::OneOrDual, Layout::OneOrDual, 1};
+const BlockRow kOtherTechniques{{}, Layout::OneOrDual, Layout::OneOrDual, 1, 1, 1};
 
 const BlockRow& RowOf(std::int32_t technique)
 {
@@ -89,19 +91,12 @@ std::int64_t MathOperationCount(const ExperimentParams& p)
 
 int InterpolationBlockCount(std::int32_t technique)
 {
-    switch (technique) {
-    case TechId::SWV:
-    case TechId::ACV:
-    case TechId::SHACV:
-        return 3;
-    case TechId::CA:
-    case TechId::CC:
-    case TechId::IMPT:
-    case TechId::IMPE:
-        return 2;
-    default:
-        return 1;
-    }
+    return RowOf(technique).interpolationBlocks;
+}
+
+int InterpolationXCopies(std::int32_t technique)
+{
+    return RowOf(technique).xCopies;
 }
 
 RangeList SweepStepBlocks(const ExperimentParams& p)

@@ -25,8 +25,10 @@ RangeList DerivativeBlocks(const ExperimentParams& p);
 RangeList ConvolutionBlocks(const ExperimentParams& p);
 // Mathematical Operation: the number of points from index 0 (n, 2n or 3n).
 std::int64_t MathOperationCount(const ExperimentParams& p);
-// Interpolation: the number of signals interpolated (3, 2 or 1).
+// Interpolation: the number of signals interpolated (3, 2 or 1), and of those that share the
+// regenerated X.
 int InterpolationBlockCount(std::int32_t technique);
+int InterpolationXCopies(std::int32_t technique);
 
 // Sweep-step functions: the segments end at the cumulative indexes of segmentFlags; segments of
 // three points or fewer are left out, and so are ends beyond the data.

@@ -92,6 +92,9 @@ TEST(ProcessingBlocks, InterpolationBlocks)
     EXPECT_EQ(InterpolationBlockCount(TechId::CC), 2);
     EXPECT_EQ(InterpolationBlockCount(TechId::IMPE), 2);
     EXPECT_EQ(InterpolationBlockCount(TechId::CV), 1);
+    EXPECT_EQ(InterpolationXCopies(TechId::ACV), 3);
+    EXPECT_EQ(InterpolationXCopies(TechId::CC), 1);
+    EXPECT_EQ(InterpolationXCopies(TechId::IMPT), 2);
 }
 
 }  // namespace
