@@ -1,15 +1,20 @@
-// The line of Linear Baseline Correction taken off the displayed data: its slope continued as a
-// constant beyond its second end, its level, either direction, and the raw data with override.
+// The view's side of the DataProc commands: the line of Linear Baseline Correction taken off the
+// displayed data (its slope continued as a constant beyond its second end, its level, either
+// direction, the raw data with override), and the one paint of a spectrum made without override.
 
+#include <cmath>
 #include <vector>
 
 #include "app/ProcOptions.h"
 #include "app/TechniqueIds.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "res/DataProcTemplates.h"
 #include "tests/view/IzViewTestKit.h"
 
 namespace {
 
-class BaselineLine : public ViewTest {
+class DataProcView : public ViewTest {
 protected:
     // i-t data: X = i, Y = 10 + 0.5 i over 21 points.
     void SetRamp()
@@ -34,7 +39,7 @@ protected:
     float YDisp(int i) const { return doc->m_yDisp[static_cast<std::size_t>(i)]; }
 };
 
-TEST_F(BaselineLine, SlopeIsRemovedBetweenTheEndsAndContinuedBeyond)
+TEST_F(DataProcView, SlopeIsRemovedBetweenTheEndsAndContinuedBeyond)
 {
     SetRamp();
     doc->m_procOptions[ProcOption::LinearBaseline] = 0;
@@ -49,7 +54,7 @@ TEST_F(BaselineLine, SlopeIsRemovedBetweenTheEndsAndContinuedBeyond)
     EXPECT_EQ(doc->m_titleText, "Run Unsaved");
 }
 
-TEST_F(BaselineLine, DrawnRightToLeftKeepsTheValueAtTheRightEnd)
+TEST_F(DataProcView, DrawnRightToLeftKeepsTheValueAtTheRightEnd)
 {
     SetRamp();
     doc->m_procOptions[ProcOption::LinearBaseline] = 0;
@@ -62,7 +67,7 @@ TEST_F(BaselineLine, DrawnRightToLeftKeepsTheValueAtTheRightEnd)
     EXPECT_FLOAT_EQ(YDisp(18), 19.0f) << "beyond the first end nothing changes";
 }
 
-TEST_F(BaselineLine, LevelLineWithOverrideReplacesTheRawDataAndTitles)
+TEST_F(DataProcView, LevelLineWithOverrideReplacesTheRawDataAndTitles)
 {
     SetRamp();
     doc->m_procOptions[ProcOption::LinearBaseline] = 1;
@@ -75,6 +80,33 @@ TEST_F(BaselineLine, LevelLineWithOverrideReplacesTheRawDataAndTitles)
     EXPECT_EQ(doc->m_titleText, "Baseline Corr Unsaved");
     EXPECT_EQ(doc->m_params.procBaseline, 1);
     EXPECT_EQ(doc->m_dataSaved, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A spectrum computed without "Override Present Data" is what one paint shows; the flags it set
+// are gone afterwards, so the next preparation shows the present data again.
+TEST_F(DataProcView, SpectrumWithoutOverrideIsShownForOnePaint)
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    for (int i = 0; i < 100; ++i) {
+        x.push_back(0.01f * static_cast<float>(i));
+        y.push_back(std::cos(0.3f * static_cast<float>(i)));
+    }
+    SetPresentData(TechId::IT, x, y, [](ExperimentParams& p) { p.sampleIntervalUsed = 0.01f; });
+    doc->m_procOptions[ProcOption::FourierSpectrum] = 0;
+    TestDialogs().Script(kIddFt, plat::HeadlessDialogScript().PressOk());
+    doc->OnFourierSpectrum();
+    ASSERT_EQ(doc->m_ftDisplay, 1);
+    ASSERT_EQ(doc->m_params.procFourier, 1);
+    EXPECT_EQ(doc->m_dataParams.pointCount, 128);
+    Paint();
+    EXPECT_EQ(doc->m_params.procFourier, 0);
+    EXPECT_EQ(doc->m_ftDisplay, 0);
+    EXPECT_EQ(doc->m_params.pointCount, 100) << "the present data were not replaced";
 }
 
 }  // namespace
