@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/ExperimentParams.h"
+#include "app/IzDoc.h"
+#include "platform/DialogTemplate.h"
 
-class CIzDoc;
 class CDataEngine;
 
 // The steps that the DataProc commands share: the engine filled from the present data, the
@@ -20,6 +21,43 @@ struct HistoryFlag {
 
 // A run or the circuit editor holds the document: the commands return at once.
 bool DocumentBusy(const CIzDoc& doc);
+
+// Copies a setting into the dialog (toDialog) or back into the document.
+template <class T>
+void TransferSetting(T& dialogValue, T& documentValue, bool toDialog)
+{
+    if (toDialog) {
+        dialogValue = documentValue;
+    } else {
+        documentValue = dialogValue;
+    }
+}
+
+// The dialog of a command: its override choice and the settings `transfer` names go in, the
+// dialog runs, and after OK they come back; false (nothing changed) while the document is busy
+// or on Cancel.
+template <class D>
+bool EditSettings(CIzDoc& doc, std::size_t option, void (*transfer)(D&, CIzDoc&, bool toDialog))
+{
+    if (DocumentBusy(doc)) {
+        return false;
+    }
+    D dialog;
+    TransferSetting(dialog.m_override, doc.m_procOptions[option], true);
+    transfer(dialog, doc, true);
+    if (dialog.DoModal() != plat::kIdOk) {
+        return false;
+    }
+    TransferSetting(dialog.m_override, doc.m_procOptions[option], false);
+    transfer(dialog, doc, false);
+    return true;
+}
+
+// Dialogs with the override choice only.
+template <class D>
+void NoSettings(D&, CIzDoc&, bool)
+{
+}
 
 // Time step of the derivative and integral commands: per second for the sweeps, whose points are
 // a sample interval in volts apart.

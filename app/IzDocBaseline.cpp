@@ -207,15 +207,9 @@ private:
 
 void CIzDoc::OnLinearBaselineCorrection()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CBaseline>(*this, ProcOption::LinearBaseline, NoSettings<CBaseline>)) {
         return;
     }
-    CBaseline dialog;
-    dialog.m_override = m_procOptions[ProcOption::LinearBaseline];
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::LinearBaseline] = dialog.m_override;
     ResetProcessingState();
     PrepareBaselineDisplay(*this);
     if (m_dataParams.displayTo - m_dataParams.displayFrom < 1) {

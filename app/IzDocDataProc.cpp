@@ -51,23 +51,14 @@ constexpr std::array<std::int32_t ExperimentParams::*, 5> kDerivativeFlags = {
 
 void CIzDoc::OnSmooth()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CSmooth>(*this, ProcOption::Smooth, [](CSmooth& d, CIzDoc& doc, bool in) {
+            TransferSetting(d.m_method, doc.m_smoothMethod, in);
+            TransferSetting(d.m_points, doc.m_smoothPoints, in);
+            TransferSetting(d.m_cutoff, doc.m_fftCutoff, in);
+            TransferSetting(d.m_smoothAfterRun, g_smoothAfterRun, in);
+        })) {
         return;
     }
-    CSmooth dialog;
-    dialog.m_override = m_procOptions[ProcOption::Smooth];
-    dialog.m_method = m_smoothMethod;
-    dialog.m_points = m_smoothPoints;
-    dialog.m_cutoff = m_fftCutoff;
-    dialog.m_smoothAfterRun = g_smoothAfterRun;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::Smooth] = dialog.m_override;
-    m_smoothMethod = dialog.m_method;
-    m_smoothPoints = dialog.m_points;
-    m_fftCutoff = dialog.m_cutoff;
-    g_smoothAfterRun = dialog.m_smoothAfterRun;
     if (m_params.pointCount < 1) {
         return;
     }
@@ -79,19 +70,13 @@ void CIzDoc::OnSmooth()
 
 void CIzDoc::OnDerivatives()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CDeriv>(*this, ProcOption::Derivatives, [](CDeriv& d, CIzDoc& doc, bool in) {
+            TransferSetting(d.m_order, doc.m_derivOrder, in);
+            TransferSetting(d.m_points, doc.m_derivPoints, in);
+        })) {
         return;
     }
-    CDeriv dialog;
-    dialog.m_override = m_procOptions[ProcOption::Derivatives];
-    dialog.m_order = m_derivOrder;
-    dialog.m_points = m_derivPoints;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::Derivatives] = dialog.m_override;
-    m_derivOrder = std::clamp(dialog.m_order, 1, 5);
-    m_derivPoints = dialog.m_points;
+    m_derivOrder = std::clamp(m_derivOrder, 1, 5);
     const HistoryFlag flag{kDerivativeFlags[static_cast<std::size_t>(m_derivOrder - 1)], true};
     const auto process = [this](CDataEngine& engine, std::int64_t capacity) {
         engine.m_derivOrder = m_derivOrder;
@@ -104,15 +89,9 @@ void CIzDoc::OnDerivatives()
 
 void CIzDoc::OnIntegration()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CInteg>(*this, ProcOption::Integration, NoSettings<CInteg>)) {
         return;
     }
-    CInteg dialog;
-    dialog.m_override = m_procOptions[ProcOption::Integration];
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::Integration] = dialog.m_override;
     const HistoryFlag flag{&ExperimentParams::procIntegrated, true};
     const auto process = [this](CDataEngine& engine, std::int64_t capacity) {
         if (m_params.technique != TechId::SSF) {
@@ -143,17 +122,11 @@ void CIzDoc::OnIntegration()
 
 void CIzDoc::OnSemiintegSemideriv()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CConvo>(*this, ProcOption::SemiintegSemideriv, [](CConvo& d, CIzDoc& doc, bool in) {
+            TransferSetting(d.m_semiIntegral, doc.m_semiIntegral, in);
+        })) {
         return;
     }
-    CConvo dialog;
-    dialog.m_override = m_procOptions[ProcOption::SemiintegSemideriv];
-    dialog.m_semiIntegral = m_semiIntegral;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::SemiintegSemideriv] = dialog.m_override;
-    m_semiIntegral = dialog.m_semiIntegral;
     const HistoryFlag flag{m_semiIntegral != 0 ? &ExperimentParams::procSemiIntegral
                                                : &ExperimentParams::procSemiDerivative,
                            true};
@@ -167,21 +140,13 @@ void CIzDoc::OnSemiintegSemideriv()
 
 void CIzDoc::OnMathematicalOperation()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CMathOp>(*this, ProcOption::MathOperation, [](CMathOp& d, CIzDoc& doc, bool in) {
+            TransferSetting(d.m_op, doc.m_mathOp, in);
+            TransferSetting(d.m_data, doc.m_mathData, in);
+            TransferSetting(d.m_operand, doc.m_mathOperand, in);
+        })) {
         return;
     }
-    CMathOp dialog;
-    dialog.m_override = m_procOptions[ProcOption::MathOperation];
-    dialog.m_op = m_mathOp;
-    dialog.m_data = m_mathData;
-    dialog.m_operand = m_mathOperand;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::MathOperation] = dialog.m_override;
-    m_mathOp = dialog.m_op;
-    m_mathData = dialog.m_data;
-    m_mathOperand = dialog.m_operand;
     if (m_mathOp != 0 && m_mathOperand == 0.0f) {
         m_mathOperand = 1.0f;
         ErrorMessage(0);

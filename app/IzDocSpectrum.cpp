@@ -73,17 +73,11 @@ void FilledSteps(CIzDoc& doc, std::int32_t factor, float step, std::int64_t coun
 
 void CIzDoc::OnInterpolation()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CInsert>(*this, ProcOption::Interpolation, [](CInsert& d, CIzDoc& doc, bool in) {
+            TransferSetting(d.m_factor, doc.m_interpFactor, in);
+        })) {
         return;
     }
-    CInsert dialog;
-    dialog.m_override = m_procOptions[ProcOption::Interpolation];
-    dialog.m_factor = m_interpFactor;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::Interpolation] = dialog.m_override;
-    m_interpFactor = dialog.m_factor;
     const std::int32_t f = m_interpFactor;
     const std::int64_t n = m_params.pointCount;
     if (!IsInterpolationFactor(f) || n < 2) {
@@ -128,22 +122,14 @@ void CIzDoc::OnInterpolation()
 
 void CIzDoc::OnFourierSpectrum()
 {
-    if (DocumentBusy(*this)) {
+    if (!EditSettings<CFt>(*this, ProcOption::FourierSpectrum, [](CFt& d, CIzDoc& doc, bool in) {
+            d.m_technique = doc.m_params.technique;
+            TransferSetting(d.m_xScale, doc.m_params.ftOptionA, in);
+            TransferSetting(d.m_yScale, doc.m_params.ftOptionB, in);
+            TransferSetting(d.m_yPart, doc.m_params.ftOptionC, in);
+        })) {
         return;
     }
-    CFt dialog;
-    dialog.m_override = m_procOptions[ProcOption::FourierSpectrum];
-    dialog.m_xScale = m_params.ftOptionA;
-    dialog.m_yScale = m_params.ftOptionB;
-    dialog.m_yPart = m_params.ftOptionC;
-    dialog.m_technique = m_params.technique;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
-    }
-    m_procOptions[ProcOption::FourierSpectrum] = dialog.m_override;
-    m_params.ftOptionA = dialog.m_xScale;
-    m_params.ftOptionB = dialog.m_yScale;
-    m_params.ftOptionC = dialog.m_yPart;
 
     CDataEngine engine(g_maxPoints);
     if (!LoadEngine(*this, engine)) {
