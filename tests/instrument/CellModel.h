@@ -5,7 +5,7 @@
 
 // The electrochemistry behind the simulated instrument's working electrode: what current flows at
 // a potential over a stretch of time. Currents are cathodic positive (a reduction gives a positive
-// value), the sign the instrument's current follower turns into a positive converter voltage.
+// value); the instrument's current follower turns them into a negative converter voltage.
 class CellModel {
 public:
     virtual ~CellModel() = default;

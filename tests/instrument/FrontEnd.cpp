@@ -35,7 +35,8 @@ std::uint32_t AdcCode(double volts)
 
 std::uint32_t CurrentCode(double amperes, int rangeIndex)
 {
-    return AdcCode(amperes / AmpsPerVolt(rangeIndex));
+    // The current follower inverts: a cathodic current reads as a negative converter voltage.
+    return AdcCode(-amperes / AmpsPerVolt(rangeIndex));
 }
 
 }  // namespace FrontEnd

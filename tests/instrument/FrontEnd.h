@@ -16,7 +16,8 @@ double AmpsPerVolt(int rangeIndex);
 int BestRange(double amperes);
 // Converter code of a voltage, clamped to 0..65535.
 std::uint32_t AdcCode(double volts);
-// Converter code of a cathodic current on a range.
+// Converter code of a current (cathodic positive) on a range; a cathodic current reads below
+// mid-scale.
 std::uint32_t CurrentCode(double amperes, int rangeIndex);
 
 }  // namespace FrontEnd

@@ -21,9 +21,13 @@ namespace {
 
 // A frame whose bytes stop coming for this long is dropped.
 constexpr double kFrameGapSeconds = 0.5;
-// Program mode ends after this much silence, or after this much once the boot loader gave its verdict.
+// Program mode ends after this much silence, or after this much once the boot loader judged the image.
 constexpr double kBootIdleSeconds = 2.0;
 constexpr double kBootDoneIdleSeconds = 0.2;
+// After an ESC stop, a model without a resynchronisation code takes the echo alone as a
+// resynchronisation when no model code follows within this time (the host waits 55 ms for the
+// acknowledge).
+constexpr double kResyncSilenceSeconds = 0.02;
 
 using ScanFactory = std::unique_ptr<Scan> (*)(const std::vector<std::uint16_t>&, CellModel&);
 
@@ -134,7 +138,7 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
             EndScan();
         }
         if (!Scanning()) {
-            OnSync();
+            OnSync(now);
         }
         break;
     case FrameParser::Event::Kind::ModelCode: OnModelCode(event->byte); break;
@@ -148,11 +152,14 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     }
 }
 
-void SimInstrument::OnSync()
+void SimInstrument::OnSync(double now)
 {
     Log("sync");
     if (m_options.silent) {
         return;
+    }
+    if (m_stoppedByEscape && !ModelCatalog::ResyncCode(m_options.model)) {
+        m_resyncDeadline = now + kResyncSilenceSeconds;
     }
     for (int i = 0; i < m_options.garbageBytes; ++i) {
         m_garbageSeed = m_garbageSeed * 1103515245u + 12345u;
@@ -172,10 +179,31 @@ void SimInstrument::OnModelCode(std::uint8_t code)
     const bool accepted = code == ModelCatalog::HandshakeCode(m_options.model) && !m_options.noAck;
     std::snprintf(line, sizeof line, "model %02X %s", code, accepted ? "ack" : "refused");
     Log(line);
+    m_resyncDeadline.reset();
     if (accepted) {
-        Send(ModelCatalog::kAcknowledgeByte);
-        m_parser.ExpectFrame();
+        Acknowledge();
     }
+}
+
+void SimInstrument::Acknowledge()
+{
+    Send(ModelCatalog::kAcknowledgeByte);
+    m_parser.ExpectFrame();
+    m_stoppedByEscape = false;
+}
+
+void SimInstrument::AcknowledgeSilentResync(double now)
+{
+    if (!m_resyncDeadline || now < *m_resyncDeadline) {
+        return;
+    }
+    m_resyncDeadline.reset();
+    if (m_options.noAck) {
+        m_parser.Reset();
+        return;
+    }
+    Log("resync ack");
+    Acknowledge();
 }
 
 void SimInstrument::OnControl(std::uint8_t byte, double now)
@@ -186,6 +214,7 @@ void SimInstrument::OnControl(std::uint8_t byte, double now)
     switch (byte) {
     case ModelCatalog::kEscape:
         m_pausedSince = -1.0;
+        m_stoppedByEscape = true;
         EndScan();
         break;
     case ModelCatalog::kXoff:
@@ -303,6 +332,7 @@ double SimInstrument::ScanSeconds(double now) const
 
 void SimInstrument::Advance(double now)
 {
+    AcknowledgeSilentResync(now);
     if (m_bootLoader &&
         now - m_lastByteTime > (m_bootLoader->Finished() ? kBootDoneIdleSeconds : kBootIdleSeconds)) {
         EndBootMode();

@@ -117,6 +117,7 @@ protected:
         run.m_checkConnection = 0;
         run.m_stopDelayMs = 20;
         run.m_smdeDrops = 0;
+        run.m_cathodicPositive = 1;
         run.m_technique = 9;
         run.m_initE = initE;
         run.m_finalE = finalE;
