@@ -8,6 +8,8 @@ namespace FrontEnd {
 
 inline constexpr double kDacVoltsPerCode = 0.0001525879;
 inline constexpr double kAdcFullScale = 2.5;
+// Ranges 0 and 1 read this much high; the instrument's calibration memory holds these factors.
+inline constexpr double kRangeFactors[] = {1.05, 1.004};
 
 double DacVolts(std::uint16_t code);
 // Amperes per volt of a range index (the low four bits of the mode word).

@@ -5,6 +5,7 @@
 
 #include "link/ModelCatalog.h"
 #include "tests/instrument/AcVoltammetryScan.h"
+#include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/FrontEnd.h"
 #include "tests/instrument/HeldPotentialScan.h"
 #include "tests/instrument/IpadScan.h"
@@ -67,7 +68,9 @@ std::string Hex(std::span<const std::uint8_t> bytes)
 }  // namespace
 
 SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
-    : m_options(std::move(options)), m_cell(std::move(cell))
+    : m_options(std::move(options)),
+      m_cell(std::move(cell)),
+      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled())
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
@@ -266,7 +269,22 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
             m_e1Code = w[0];
         }
         break;
-    case 7: ReplyPotentialSum(w); break;
+    case 7: ReplySum(PotentialInputVolts(), w.empty() ? 1 : w[0]); break;
+    case 9: ReplyInputSum(w); break;
+    case 92:
+        if (!w.empty()) {
+            m_potentialInputOnCell = w[0] != 0;
+        }
+        break;
+    case 112:
+        if (w.size() == 2) {
+            std::vector<std::uint8_t> bytes;
+            m_calibration.Read(w[0], w[1], bytes);
+            for (const std::uint8_t byte : bytes) {
+                Send(byte);
+            }
+        }
+        break;
     case 62: ReplyInformation(); break;
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
@@ -283,11 +301,29 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     }
 }
 
-void SimInstrument::ReplyPotentialSum(const std::vector<std::uint16_t>& words)
+double SimInstrument::PotentialInputVolts() const
 {
-    // The potential input reads the applied potential.
-    const std::uint64_t samples = words.empty() ? 1 : words[0];
-    SendLittleEndian(samples * FrontEnd::AdcCode(FrontEnd::DacVolts(m_e1Code)), 4);
+    // With the reference or the counter electrode off the cell the input floats to ground.
+    return m_options.openReference ? 0.0 : FrontEnd::DacVolts(m_e1Code);
+}
+
+void SimInstrument::ReplySum(double volts, std::uint64_t samples)
+{
+    SendLittleEndian(samples * FrontEnd::AdcCode(volts), 4);
+}
+
+void SimInstrument::ReplyInputSum(const std::vector<std::uint16_t>& words)
+{
+    if (words.size() != 2) {
+        return;
+    }
+    // Input 1 is the potential input, which reads the cell at open circuit while switch word 92
+    // connects it there; input 0 is current channel 2, which carries no current here.
+    double volts = 0.0;
+    if (words[0] == 1) {
+        volts = m_potentialInputOnCell && !m_options.openReference ? m_cell->RestPotential() : PotentialInputVolts();
+    }
+    ReplySum(volts, words[1]);
 }
 
 void SimInstrument::ReplyInformation()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/instrument/BootLoader.h"
+#include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
@@ -56,7 +57,10 @@ private:
     void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
     void EndScan();
     void ReplyInformation();
-    void ReplyPotentialSum(const std::vector<std::uint16_t>& words);
+    double PotentialInputVolts() const;
+    void ReplySum(double volts, std::uint64_t samples);
+    // Command 9: the sum of samples of the input the first word names.
+    void ReplyInputSum(const std::vector<std::uint16_t>& words);
     void Send(std::uint8_t byte);
     void SendLittleEndian(std::uint64_t value, int bytes);
     void Log(const std::string& line);
@@ -77,7 +81,9 @@ private:
     // Front-end state.
     std::uint16_t m_e1Code = 32768;
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
+    bool m_potentialInputOnCell = false;  // switch word 92
     ExcitationTable m_excitation;
+    CalibrationMemory m_calibration;
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

@@ -155,6 +155,30 @@ TEST_F(SimLink, InformationAndPotentialReplies)
     EXPECT_NEAR((code - 32768.0) * 2.5 / 32768.0, 1.0, 1e-4);
 }
 
+// A run command starts only with a parameter block of its exact length; one word more or less is
+// a frame the instrument does not take.
+TEST_F(SimLink, RunBlocksOfTheWrongLengthAreRefused)
+{
+    struct BlockCase {
+        int code;
+        int words;
+    };
+    const BlockCase cases[] = {{13, 30}, {16, 30}, {19, 34}, {20, 30}, {22, 30}, {26, 30}, {29, 30},
+                               {69, 54}, {72, 35}, {81, 145}, {82, 145}, {85, 145}};
+    SimInstrumentProcess instrument(kPort);
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    for (const BlockCase& c : cases) {
+        for (const int delta : {-1, 1}) {
+            SendFrame(link, c.code, std::vector<int>(static_cast<std::size_t>(c.words + delta), 0));
+            const std::string refused = "run refused " + std::to_string(c.code);
+            ASSERT_TRUE(instrument.WaitForLog([&refused](const std::vector<std::string>& lines) {
+                return !lines.empty() && lines.back() == refused;
+            })) << c.code << " with " << c.words + delta << " words";
+        }
+    }
+}
+
 TEST_F(SimLink, TheBootLoaderEchoesItsProbesAndReportsReady)
 {
     SimInstrumentProcess instrument(kPort);

@@ -1,8 +1,8 @@
 #pragma once
 
 // A run as the menu and the paint do it: the Run command marks the document, then the paint's
-// hand-off runs it on `dc` against the simulated instrument (started with `options` on COM`port`)
-// in real, scaled time.
+// hand-off runs it on `dc` against the simulated instrument (started with `options` on COM`port`,
+// or one the caller started) in real, scaled time.
 
 #include <string>
 #include <vector>
@@ -19,13 +19,12 @@
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
-inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::string> options, plat::DrawContext& dc)
+inline void RunDocumentThroughThePaint(CIzDoc& doc, const SimInstrumentProcess& instrument, plat::DrawContext& dc)
 {
-    SimInstrumentProcess instrument(port, std::move(options));
     ASSERT_TRUE(instrument.Started());
     plat::RealClock clock;
     plat::InstallClock(&clock);
-    g_comPort = port;
+    g_comPort = instrument.Port();
     CComPort opener;
     ASSERT_EQ(opener.Open(), 1);
     doc.OnRunExperiment();
@@ -34,4 +33,10 @@ inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::s
     g_viewHooks.runExperiment(doc, dc);
     plat::InstallClock(&TestClock());
     g_hComPort->Close();
+}
+
+inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::string> options, plat::DrawContext& dc)
+{
+    const SimInstrumentProcess instrument(port, std::move(options));
+    RunDocumentThroughThePaint(doc, instrument, dc);
 }

@@ -1,0 +1,216 @@
+// Runs through the document against the simulated instrument where the cell itself matters: the
+// sign of a reduction, the peaks the results panel reports, the open circuit potential as Init E
+// and as the centre of a linear sweep, the cell-connection check, and the state of the cell when
+// a run has ended.
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
+#include "link/LinkGlobals.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessUi.h"
+#include "run/RunHooks.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/run/DocumentRun.h"
+#include "tests/support/SimInstrument.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
+
+namespace {
+
+constexpr int kPort = 12;
+constexpr double kFaraday = 96485.332;
+constexpr double kRT = 8.314462618 * 298.15;
+
+class DocumentRunSimTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(m_folder);
+        linktest::IsolatePorts();
+        g_linkSetUpDone = 1;
+        g_checkConnectionBeforeRun = 0;
+        m_doc = std::make_unique<CIzDoc>();
+        m_doc->m_modelNumber = 100;
+        m_doc->m_smdeDrops = 0;
+        m_doc->m_paramText[0] = "CV";
+        InstallRunHooks();
+    }
+    void TearDown() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+    }
+
+    // A reversible couple at 0 V swept from 0.5 V down to -0.5 V and back at 0.1 V/s, 1 mV a point.
+    void SetCyclicSweep()
+    {
+        ExperimentParams& p = m_doc->m_params;
+        p.technique = TechId::CV;
+        p.initE = 0.5f;
+        p.highE = 0.5f;
+        p.lowE = -0.5f;
+        p.finalE = 0.5f;
+        p.initPolarity = 0.0f;
+        p.sweepSegments = 2.0f;
+        p.segments = 2.0f;
+        p.sampleInterval = 0.001f;
+        p.scanRate = 0.1f;
+        p.sensIndex = 3;
+        p.quietTime = 0.0f;
+    }
+
+    // Runs the document against an instrument with these options; the instrument's log after it.
+    std::vector<std::string> Run(std::vector<std::string> options)
+    {
+        const SimInstrumentProcess instrument(kPort, std::move(options));
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        RunDocumentThroughThePaint(*m_doc, instrument, dc);
+        // The last frames reach the instrument a little after the run has returned: the log is
+        // taken once it has stopped growing.
+        std::vector<std::string> log = instrument.LogLines();
+        for (int quiet = 0; quiet < 5;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::vector<std::string> now = instrument.LogLines();
+            quiet = now.size() == log.size() ? quiet + 1 : 0;
+            log = std::move(now);
+        }
+        return log;
+    }
+
+    float Y(std::int32_t k) const { return m_doc->m_yRaw[static_cast<std::size_t>(k)]; }
+
+    apptest::TempFolder m_folder;
+    std::unique_ptr<CIzDoc> m_doc;
+};
+
+// The frame of a command as the instrument logs it: the command word, the count and the words.
+[[maybe_unused]] std::string FrameLine(int code, std::vector<int> words)
+{
+    std::string line = "frame";
+    const auto add = [&line](int word) {
+        char bytes[16];
+        std::snprintf(bytes, sizeof bytes, " %02X %02X", word & 0xff, (word >> 8) & 0xff);
+        line += bytes;
+    };
+    add(code);
+    add(static_cast<int>(words.size()));
+    for (const int word : words) {
+        add(word);
+    }
+    return line;
+}
+
+// The E1 code of a potential as the run sends it (no DAC calibration).
+[[maybe_unused]] int PotentialCode(double volts)
+{
+    return static_cast<int>(32768.0 + volts / 0.0001525879 + (volts >= 0.0 ? 0.5 : -0.5));
+}
+
+[[maybe_unused]] std::vector<std::string> FramesAfterTheScan(const std::vector<std::string>& log)
+{
+    const auto end = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("run end", 0) == 0;
+    });
+    std::vector<std::string> frames;
+    for (auto it = end; it != log.end(); ++it) {
+        if (it->rfind("frame", 0) == 0) {
+            frames.push_back(*it);
+        }
+    }
+    return frames;
+}
+
+TEST_F(DocumentRunSimTest, AReductionPeaksUpwardByDefaultAndDownwardWithCathodicPositiveOff)
+{
+    SetCyclicSweep();
+    for (const std::int32_t cathodicPositive : {1, 0}) {
+        SCOPED_TRACE(cathodicPositive);
+        g_cathodicPositive = cathodicPositive;
+        Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+        ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+        // The negative-going first segment holds the reduction.
+        const auto first = m_doc->m_yRaw.begin();
+        const float highest = *std::max_element(first, first + 1000);
+        const float lowest = *std::min_element(first, first + 1000);
+        if (cathodicPositive != 0) {
+            EXPECT_GT(highest, 1e-5f);
+            EXPECT_GT(highest, -5.0f * lowest);
+        } else {
+            EXPECT_LT(lowest, -1e-5f);
+            EXPECT_LT(lowest, -5.0f * highest);
+        }
+    }
+}
+
+// Each segment's peak in the results panel: 28.5 mV past the half-wave potential (here E0) for a
+// reversible one-electron couple, and the Randles-Sevcik current 0.4463 F A C sqrt(F v D / R T).
+TEST_F(DocumentRunSimTest, TheResultsPanelReportsTheReversiblePeakOfEachSegment)
+{
+    SetCyclicSweep();
+    Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+    ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+    CIzView view(*m_doc);
+    view.OnSize(1000, 700);
+    g_paintTechnique = TechId::CV;  // the view has painted this technique before
+    // The first paint after a run only asks for the clean plot of its data, which the next draws.
+    plat::RecordingDrawContext first(plat::DeviceCaps{1000, 700, 169, 127, 96, 96, false});
+    view.OnDraw(first);
+    plat::RecordingDrawContext dc(plat::DeviceCaps{1000, 700, 169, 127, 96, 96, false});
+    view.OnDraw(dc);
+    std::vector<std::string> texts;
+    for (const plat::RecordedOp& op : dc.Ops()) {
+        if (op.kind == plat::RecordedKind::Text) {
+            texts.push_back(dc.Text(op));
+        }
+    }
+    // The lines that follow a segment's heading, up to the next heading.
+    const auto resultsOf = [&texts](const std::string& heading) {
+        std::vector<std::string> lines;
+        auto it = std::find(texts.begin(), texts.end(), heading);
+        if (it != texts.end()) {
+            for (++it; it != texts.end() && it->rfind("Segment", 0) != 0; ++it) {
+                lines.push_back(*it);
+            }
+        }
+        return lines;
+    };
+    const auto valueAfter = [](const std::vector<std::string>& lines, const std::string& prefix) -> double {
+        for (const std::string& line : lines) {
+            if (line.rfind(prefix, 0) == 0) {
+                return std::strtod(line.c_str() + prefix.size(), nullptr);
+            }
+        }
+        return std::nan("");
+    };
+    const double randlesSevcik = 0.4463 * kFaraday * 0.0707 * 1e-6 * std::sqrt(kFaraday * 0.1 * 1e-5 / kRT);
+    struct Expected {
+        const char* heading;
+        double potential;
+    };
+    for (const Expected& e : {Expected{"Segment 1:", -0.0285}, Expected{"Segment 2:", 0.0285}}) {
+        SCOPED_TRACE(e.heading);
+        const std::vector<std::string> lines = resultsOf(e.heading);
+        EXPECT_NEAR(valueAfter(lines, "Ep = "), e.potential, 0.005);
+        EXPECT_NEAR(std::fabs(valueAfter(lines, "ip = ")), randlesSevcik, 0.03 * randlesSevcik);
+    }
+}
+
+}  // namespace
