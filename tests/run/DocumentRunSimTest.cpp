@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
@@ -23,6 +25,7 @@
 #include "link/LinkGlobals.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessUi.h"
+#include "run/RunEngine.h"
 #include "run/RunHooks.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
@@ -102,7 +105,7 @@ protected:
 };
 
 // The frame of a command as the instrument logs it: the command word, the count and the words.
-[[maybe_unused]] std::string FrameLine(int code, std::vector<int> words)
+std::string FrameLine(int code, std::vector<int> words)
 {
     std::string line = "frame";
     const auto add = [&line](int word) {
@@ -118,13 +121,14 @@ protected:
     return line;
 }
 
-// The E1 code of a potential as the run sends it (no DAC calibration).
-[[maybe_unused]] int PotentialCode(double volts)
+// The frame that sets E1 to a potential, as the run sends it.
+std::string E1Line(float volts)
 {
-    return static_cast<int>(32768.0 + volts / 0.0001525879 + (volts >= 0.0 ? 0.5 : -0.5));
+    CRunEngine engine;
+    return FrameLine(3, {engine.PotentialCode(volts)});
 }
 
-[[maybe_unused]] std::vector<std::string> FramesAfterTheScan(const std::vector<std::string>& log)
+std::vector<std::string> FramesAfterTheScan(const std::vector<std::string>& log)
 {
     const auto end = std::find_if(log.begin(), log.end(), [](const std::string& line) {
         return line.rfind("run end", 0) == 0;
@@ -211,6 +215,113 @@ TEST_F(DocumentRunSimTest, TheResultsPanelReportsTheReversiblePeakOfEachSegment)
         EXPECT_NEAR(valueAfter(lines, "Ep = "), e.potential, 0.005);
         EXPECT_NEAR(std::fabs(valueAfter(lines, "ip = ")), randlesSevcik, 0.03 * randlesSevcik);
     }
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// "Use Open Circuit E as Init E": the run starts at the measured potential rounded to 1 mV, half
+// away from zero.
+TEST_F(DocumentRunSimTest, TheOpenCircuitPotentialBecomesInitERoundedToAMillivolt)
+{
+    struct Case {
+        const char* rest;
+        float initE;
+    };
+    for (const Case& c : {Case{"0.12345", 0.123f}, Case{"-0.12345", -0.123f}}) {
+        SCOPED_TRACE(c.rest);
+        SetCyclicSweep();
+        m_doc->m_params.scanRate = 1.0f;
+        m_doc->m_ocpAsInitE = 1;
+        const std::vector<std::string> log =
+            Run({"--cell=couple", "--rest-potential=" + std::string(c.rest), "--time-scale=20"});
+        EXPECT_EQ(m_doc->m_runFailed, 0);
+        EXPECT_EQ(m_doc->m_params.initE, c.initE);
+        EXPECT_TRUE(Holds(log, FrameLine(9, {1, 20000}))) << "the potential input, summed over 20000 samples";
+        EXPECT_TRUE(TestUi().Messages().empty());
+    }
+}
+
+// The centre option of a linear sweep: the window keeps its width and direction around the
+// open circuit potential.
+TEST_F(DocumentRunSimTest, ALinearSweepCentredOnTheOpenCircuitPotential)
+{
+    ExperimentParams& p = m_doc->m_params;
+    p.technique = TechId::LSV;
+    p.initE = -0.2f;
+    p.finalE = 0.2f;
+    p.scanRate = 1.0f;
+    p.sampleInterval = 0.001f;
+    p.sensIndex = 3;
+    p.quietTime = 0.0f;
+    p.initEMode = 1;
+    Run({"--cell=couple", "--rest-potential=0.1", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_NEAR(p.initE, -0.1f, 2e-4f);
+    EXPECT_NEAR(p.finalE, 0.3f, 2e-4f);
+    EXPECT_NEAR(p.lowE, -0.1f, 2e-4f);
+    EXPECT_NEAR(p.highE, 0.3f, 2e-4f);
+    EXPECT_NEAR(m_doc->m_xRaw[0], -0.099f, 2e-4f);
+}
+
+// The connection check finds the potential input far from Init E: the warning, and Cancel
+// refuses the run with the switch words put back.
+TEST_F(DocumentRunSimTest, CancelAtTheConnectionWarningRefusesTheRunWithTheSwitchesReset)
+{
+    SetCyclicSweep();
+    g_checkConnectionBeforeRun = 1;
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    const std::vector<std::string> log = Run({"--cell=couple", "--open-reference", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 1);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    const plat::MessageRequest& box = TestUi().Messages()[0];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text,
+              "Reference or counter electrode may not be connected. Please check the connection.\n\nContinue to run?");
+    EXPECT_EQ(box.icon, plat::MessageIcon::Question);
+    EXPECT_EQ(box.buttons, plat::MessageButtons::OkCancel);
+    const auto read = std::find(log.begin(), log.end(), FrameLine(7, {20000}));
+    ASSERT_NE(read, log.end());
+    std::vector<std::string> frames;
+    std::copy_if(read + 1, log.end(), std::back_inserter(frames),
+                 [](const std::string& line) { return line.rfind("frame", 0) == 0; });
+    EXPECT_EQ(frames, (std::vector<std::string>{FrameLine(92, {0}), FrameLine(93, {0})}));
+    EXPECT_FALSE(Holds(log, "run 13"));
+}
+
+// "Cell On Between Runs" with "Return to Init E": the cell stays connected at Init E.
+TEST_F(DocumentRunSimTest, ACellKeptOnBetweenRunsReturnsToInitE)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    g_cellOnBetweenRuns = 1;
+    g_returnToInitE = 1;
+    const std::vector<std::string> frames = FramesAfterTheScan(Run({"--cell=couple", "--time-scale=20"}));
+    EXPECT_TRUE(Holds(frames, E1Line(0.5f)));
+    EXPECT_FALSE(Holds(frames, FrameLine(1, {})));
+}
+
+// Open circuit potential - time ends with the cell off at 0 V even when the cell is to stay on.
+TEST_F(DocumentRunSimTest, OpenCircuitPotentialTimeEndsWithTheCellOffAtZeroVolts)
+{
+    ExperimentParams& p = m_doc->m_params;
+    p.technique = TechId::OCPT;
+    p.runTime = 0.5f;
+    p.sampleInterval = 0.01f;
+    p.highE = 1.0f;
+    p.lowE = -1.0f;
+    p.quietTime = 0.0f;
+    g_cellOnBetweenRuns = 1;
+    g_returnToInitE = 1;
+    const std::vector<std::string> frames = FramesAfterTheScan(Run({"--cell=couple", "--time-scale=20"}));
+    const std::vector<std::string> end(frames.end() - std::min<std::ptrdiff_t>(4, std::ssize(frames)), frames.end());
+    ASSERT_EQ(end.size(), 4u);
+    EXPECT_EQ(end[0], FrameLine(1, {}));
+    EXPECT_EQ(end[1], FrameLine(0, {0}));
+    EXPECT_EQ(end[2], E1Line(0.0f));
+    EXPECT_EQ(end[3].rfind("frame 04 00 01 00", 0), 0u) << end[3];
 }
 
 }  // namespace
