@@ -324,4 +324,27 @@ TEST_F(DocumentRunSimTest, OpenCircuitPotentialTimeEndsWithTheCellOffAtZeroVolts
     EXPECT_EQ(end[3].rfind("frame 04 00 01 00", 0), 0u) << end[3];
 }
 
+// An instrument whose calibration memory is erased: the run says so, offers the calibrations
+// (declined here) and goes on with the program's own coefficients.
+TEST_F(DocumentRunSimTest, AnErasedCalibrationIsReportedAndTheRunGoesOn)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    Run({"--cell=couple", "--erased-calibration", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
+    std::vector<std::string> texts;
+    for (const plat::MessageRequest& box : TestUi().Messages()) {
+        texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "No ADC calibration data is stored. \nDo you want to calibrate now?",
+                         "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
+                     }));
+}
+
 }  // namespace
