@@ -41,44 +41,10 @@ constexpr int kPort = 12;
 constexpr double kFaraday = 96485.332;
 constexpr double kRT = 8.314462618 * 298.15;
 
-class DocumentRunSimTest : public testing::Test {
+class DocumentRunSimTest : public DocumentRunFixture {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(m_folder);
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-        g_checkConnectionBeforeRun = 0;
-        m_doc = std::make_unique<CIzDoc>();
-        m_doc->m_modelNumber = 100;
-        m_doc->m_smdeDrops = 0;
-        m_doc->m_paramText[0] = "CV";
-        InstallRunHooks();
-    }
-    void TearDown() override
-    {
-        plat::InstallClock(nullptr);
-        ResetLinkGlobals();
-    }
-
-    // A reversible couple at 0 V swept from 0.5 V down to -0.5 V and back at 0.1 V/s, 1 mV a point.
-    void SetCyclicSweep()
-    {
-        ExperimentParams& p = m_doc->m_params;
-        p.technique = TechId::CV;
-        p.initE = 0.5f;
-        p.highE = 0.5f;
-        p.lowE = -0.5f;
-        p.finalE = 0.5f;
-        p.initPolarity = 0.0f;
-        p.sweepSegments = 2.0f;
-        p.segments = 2.0f;
-        p.sampleInterval = 0.001f;
-        p.scanRate = 0.1f;
-        p.sensIndex = 3;
-        p.quietTime = 0.0f;
-    }
+    // 0.1 V/s and 1 mV a point, on the range that holds the peaks.
+    void SetCyclicSweep() { DocumentRunFixture::SetCyclicSweep(0.1f, 0.001f, 3); }
 
     // Runs the document against an instrument with these options; the instrument's log after it.
     std::vector<std::string> Run(std::vector<std::string> options)
@@ -97,11 +63,6 @@ protected:
         }
         return log;
     }
-
-    float Y(std::int32_t k) const { return m_doc->m_yRaw[static_cast<std::size_t>(k)]; }
-
-    apptest::TempFolder m_folder;
-    std::unique_ptr<CIzDoc> m_doc;
 };
 
 // The frame of a command as the instrument logs it: the command word, the count and the words.
