@@ -93,6 +93,7 @@ public:
 
     // --- Display data (IzDocPlot.cpp) ------------------------------------------------------------
     void PreparePlotData();
+    void PrepareLoadedPlotData();
     void SelectSegments(std::int32_t firstSegment, std::int32_t lastSegment);
     void SelectDisplaySegments(std::int32_t firstSegment, std::int32_t lastSegment);
     void ComputeAxisRanges(std::int32_t from, std::int32_t to);
@@ -191,6 +192,7 @@ public:
     ChannelArrays m_channelArrays;
     std::int32_t m_channelPointCount = 0;
     std::vector<std::int32_t> m_pointTags;
+    std::vector<std::int32_t> m_dataPointTags;  // tags of a loaded file, beside the present data's
     ChannelParams m_channelParams;
 
     // --- Run, simulation and batch state --------------------------------------------------------
