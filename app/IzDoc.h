@@ -146,6 +146,12 @@ public:
     void OnViewEquations();
     // File > Update Instrument Program: the firmware download dialog (IzDocFirmware.cpp).
     void OnFileUpdateInstrumentProgram();
+    // --- Simulation set-up (IzDocSim.cpp) --------------------------------------------------------
+    // Sim > Mechanism: for CV and LSV the main frame has the next paint open the mechanism dialog.
+    void OnSimMechanism();
+    // The Digital Simulation dialog on the document's set-up, taken back after OK; the mechanism
+    // tables only when the mechanism passes its checks.
+    void EditSimMechanism(plat::DrawContext& dc);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
