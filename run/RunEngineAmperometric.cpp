@@ -76,7 +76,7 @@ void CRunEngine::DrawTimeBasePanes(plat::DrawContext& dc, bool twoColumns, bool 
                 SelectChannel2Pane(dc);
             }
             if (m_technique == 20) {
-                // DDPA: the second pane shows the second difference current under its own titles.
+                // DDPA: the pane of the second difference current is drawn as plot kind 1.
                 m_graph.m_plotKind = channel;
             }
             m_graph.AxisTitle();
