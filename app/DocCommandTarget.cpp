@@ -29,6 +29,15 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
+    {kIdSmooth, &CIzDoc::OnSmooth},
+    {kIdDerivatives, &CIzDoc::OnDerivatives},
+    {kIdIntegration, &CIzDoc::OnIntegration},
+    {kIdSemiintegral, &CIzDoc::OnSemiintegSemideriv},
+    {kIdInterpolation, &CIzDoc::OnInterpolation},
+    {kIdLinearBaseline, &CIzDoc::OnLinearBaselineCorrection},
+    {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
+    {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
+    {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
 };
 

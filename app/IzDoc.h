@@ -63,6 +63,19 @@ public:
     static std::string ErrorText(std::int32_t code, const std::string& currentFolder);
     static std::string WarningText(std::int32_t code);
 
+    // --- DataProc commands (IzDocDataProc.cpp, IzDocSpectrum.cpp, IzDocBaseline.cpp) -------------
+    void OnSmooth();
+    void OnDerivatives();
+    void OnIntegration();
+    void OnSemiintegSemideriv();
+    void OnInterpolation();
+    void OnLinearBaselineCorrection();
+    void OnMathematicalOperation();
+    void OnFourierSpectrum();
+    void OnBaselineFitting();
+    // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
+    std::int32_t ProposeBaselineWindows();
+
     // --- Set-up commands (IzDocSetup.cpp) -------------------------------------------------------
     // Setup > Parameters: edits m_params in the technique's dialog, then may offer to run.
     void OnSetupParameters();
@@ -280,7 +293,6 @@ public:
     std::array<float, 10> m_peakPlotValues{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.03f, 0.0f, 0.0f, 0.0f, 0.0f};
     std::int32_t m_peakParamPlotKind = 1;
     std::array<std::int32_t, 13> m_segmentIndex{};  // sweep-step segment boundaries
-    std::int32_t m_ftOverride = 1;       // Fourier Spectrum "Override Present Data"
     std::int32_t m_simDimensionless = 0; // simulated or fitted data shown dimensionless
     ColorRef m_fitValueColor = MakeColorRef(0, 0, 255);
     ColorRef m_fitFixedColor = MakeColorRef(128, 128, 128);
@@ -312,10 +324,13 @@ public:
     std::int32_t m_smoothMethod = 0;  // 0 least squares, 1 Fourier transform
     std::int32_t m_smoothPoints = 7;  // least-squares window, odd, 5 .. 49
     float m_fftCutoff = 30.0f;        // Fourier smoothing cut-off in 1/s or 1/V
-    std::int32_t m_derivOptionA = 1;
-    std::int32_t m_derivOptionB = 7;
-    std::int32_t m_interpOption = 2;
-    std::int32_t m_mathOpOption = 1;
+    std::int32_t m_derivOrder = 1;    // 1 .. 5
+    std::int32_t m_derivPoints = 7;   // least-squares window of the derivative, odd, 5 .. 49
+    std::int32_t m_semiIntegral = 0;  // 0 semi-derivative, 1 semi-integral
+    std::int32_t m_interpFactor = 2;  // points inserted: 2, 4, 8, 16, 32 or 64 times as many
+    std::int32_t m_mathOp = 0;        // 0 addition .. 8 reciprocal
+    std::int32_t m_mathData = 1;      // 0 X, 1 Y, 2 Y2
+    float m_mathOperand = 0.0f;
     std::array<std::int32_t, 3> m_baselineOptions{6, 0, 0};
     std::array<float, 10> m_baselineCoeffs{};
     std::int32_t m_corrosionMode = 0;

@@ -94,6 +94,7 @@ protected:
     plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
     plat::QtUserInput User() { return plat::QtUserInput(TestQtApp().Dialogs()); }
     SimInstrumentProcess& Instrument() { return *m_instrument; }
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
     // Runs the user's steps while the program's event loop goes on, as it does under
     // QApplication::exec; the failure of a step, or nothing when all were done.
