@@ -14,7 +14,8 @@ struct HandlerRow {
     void (CIzDoc::*handler)();
 };
 
-// The document's command handlers; the subsystems add theirs as they are built.
+// The document's command handlers; the subsystems add theirs as they are built. Linear Baseline
+// Correction joins when the view's mouse tool that draws its line exists: until then it stays disabled.
 constexpr HandlerRow kHandlers[] = {
     {kIdEquations, &CIzDoc::OnViewEquations},
     {kIdFileUpdateProgram, &CIzDoc::OnFileUpdateInstrumentProgram},
@@ -34,7 +35,6 @@ constexpr HandlerRow kHandlers[] = {
     {kIdIntegration, &CIzDoc::OnIntegration},
     {kIdSemiintegral, &CIzDoc::OnSemiintegSemideriv},
     {kIdInterpolation, &CIzDoc::OnInterpolation},
-    {kIdLinearBaseline, &CIzDoc::OnLinearBaselineCorrection},
     {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
