@@ -42,6 +42,14 @@ public:
         return FakeSerialDevice::Write(bytes, timeoutMs);
     }
 
+    // Once a frame of `code` holds `words` words (its count included), `reply` becomes readable.
+    void ReplyAfter(int code, std::size_t words, std::vector<std::uint8_t> reply)
+    {
+        m_replyCode = code;
+        m_replyWords = words;
+        m_reply = std::move(reply);
+    }
+
     // Frames without their times, for comparison with an expected list.
     std::vector<Frame> Frames() const { return m_frames; }
     int Handshakes() const { return m_handshakes; }
@@ -84,6 +92,9 @@ private:
             frame.code = word;
         } else {
             frame.words.push_back(word);
+            if (frame.code == m_replyCode && frame.words.size() == m_replyWords) {
+                QueueInput(m_reply);
+            }
         }
     }
 
@@ -92,6 +103,9 @@ private:
     std::uint8_t m_low = 0;
     int m_handshakes = 0;
     std::vector<Frame> m_frames;
+    int m_replyCode = -1;
+    std::size_t m_replyWords = 0;
+    std::vector<std::uint8_t> m_reply;
 };
 
 inline void PrintTo(const InstrumentLine::Frame& frame, std::ostream* out)
