@@ -56,9 +56,12 @@ TEST_F(OpenCircuit, TheMeasuredPotentialIsShownUnderAWaitCursor)
                      {static_cast<std::uint8_t>(sum), static_cast<std::uint8_t>(sum >> 8),
                       static_cast<std::uint8_t>(sum >> 16), static_cast<std::uint8_t>(sum >> 24)});
     TestDialogs().Script(kIddOpenCirE, HeadlessDialogScript().ExpectText(kIdcOpenCircuitValue, "0.25000").PressOk());
+    const std::size_t cursorsBefore = TestUi().Cursors().size();
     doc->OnControlOpenCircuitPotential();
     EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
-    EXPECT_EQ(TestUi().Cursors(), (std::vector<plat::CursorShape>{plat::CursorShape::Wait, plat::CursorShape::Arrow}));
+    const std::vector<plat::CursorShape> cursors(TestUi().Cursors().begin() + static_cast<long>(cursorsBefore),
+                                                 TestUi().Cursors().end());
+    EXPECT_EQ(cursors, (std::vector<plat::CursorShape>{plat::CursorShape::Wait, plat::CursorShape::Arrow}));
 }
 
 TEST_F(OpenCircuit, ASilentInstrumentGivesABeepAndTheLinkFailureError)
