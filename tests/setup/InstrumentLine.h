@@ -50,8 +50,8 @@ public:
         m_reply = std::move(reply);
     }
 
-    // Frames without their times, for comparison with an expected list.
-    std::vector<Frame> Frames() const { return m_frames; }
+    // Frames in order; they compare without their times.
+    const std::vector<Frame>& Frames() const { return m_frames; }
     int Handshakes() const { return m_handshakes; }
 
     bool answering = true;
