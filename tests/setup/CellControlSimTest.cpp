@@ -26,6 +26,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/setup/PromptScript.h"
 #include "tests/support/SimInstrument.h"
 
 namespace {
@@ -61,15 +62,6 @@ std::vector<std::string> Frames(const std::vector<std::string>& log)
         }
     }
     return frames;
-}
-
-// A step that lets the prompt's timer run until the prompt ends.
-void UntilEnded(plat::Dialog& dialog)
-{
-    while (!dialog.IsEnded()) {
-        TestClock().Sleep(100);
-        plat::Pump().PumpPending();
-    }
 }
 
 class CellControlSim : public testing::Test {

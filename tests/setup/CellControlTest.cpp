@@ -8,7 +8,6 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
-#include "platform/MessagePump.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
@@ -17,7 +16,8 @@
 #include "setup/CalibrationGlobals.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/setup/InstrumentLine.h"
+#include "tests/setup/DocumentOnLine.h"
+#include "tests/setup/PromptScript.h"
 
 namespace {
 
@@ -31,24 +31,8 @@ const Frame kPurgeOn{31, {0}};
 const Frame kPurgeOff{32, {0}};
 const Frame kDrop{35, {0}};
 
-HeadlessDialogScript& WaitTicks(HeadlessDialogScript& script, unsigned milliseconds, unsigned period = 200)
-{
-    for (unsigned waited = 0; waited < milliseconds; waited += period) {
-        script.Wait(period);
-    }
-    return script;
-}
-
-class CellControl : public testing::Test {
+class CellControl : public DocumentOnLine {
 protected:
-    CellControl()
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        line = std::make_unique<InstrumentLine>();
-    }
-
     // Opens Control > Cell with this script.
     void OpenCell(HeadlessDialogScript script)
     {
@@ -56,10 +40,6 @@ protected:
         doc->OnControlCell();
         EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
     }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::unique_ptr<InstrumentLine> line;
 };
 
 TEST_F(CellControl, StirSwitchesOnRunsItsPromptAndSwitchesOff)
@@ -217,12 +197,7 @@ TEST_F(CellControl, CollectOfFiveDropsSendsOneAtOnceAndFourMoreOneIntervalApart)
 {
     HeadlessDialogScript prompt;
     prompt.ExpectText(kIdcPromptTotal, "5").ExpectText(kIdcPromptRemaining, "4");
-    prompt.Run([](plat::Dialog& dialog) {
-        while (!dialog.IsEnded()) {
-            TestClock().Sleep(100);
-            plat::Pump().PumpPending();
-        }
-    });
+    prompt.Run(&UntilEnded);
     TestDialogs().Script(kIddDropPrm, prompt);
     OpenCell(HeadlessDialogScript()
                  .SetText(kIdcDropCount, "5")

@@ -13,6 +13,7 @@
 #include "setup/DropPrm.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/setup/PromptScript.h"
 
 namespace {
 
@@ -41,12 +42,9 @@ protected:
     }
 
     // The drop prompt's timer ticks every 100 ms.
-    HeadlessDialogScript& Ticks(HeadlessDialogScript& script, unsigned milliseconds)
+    static HeadlessDialogScript& Ticks(HeadlessDialogScript& script, unsigned milliseconds)
     {
-        for (unsigned waited = 0; waited < milliseconds; waited += 100) {
-            script.Wait(100);
-        }
-        return script;
+        return WaitTicks(script, milliseconds, 100);
     }
 
     linktest::FakeLine line;

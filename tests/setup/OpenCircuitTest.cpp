@@ -13,26 +13,15 @@
 #include "setup/OpenCirE.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/setup/InstrumentLine.h"
+#include "tests/setup/DocumentOnLine.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
 
-class OpenCircuit : public testing::Test {
+class OpenCircuit : public DocumentOnLine {
 protected:
-    OpenCircuit()
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        line = std::make_unique<InstrumentLine>();
-        g_adcOffset[0] = 1e-6f;  // calibration loaded
-    }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::unique_ptr<InstrumentLine> line;
+    OpenCircuit() { g_adcOffset[0] = 1e-6f; }  // calibration loaded
 };
 
 TEST_F(OpenCircuit, TheDisplayShowsFiveDecimals)

@@ -13,19 +13,11 @@
 #include "setup/StepPrm.h"
 #include "setup/TimedPrompts.h"
 #include "tests/TestEnvironment.h"
+#include "tests/setup/PromptScript.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
-
-// Waits `milliseconds` in steps of `period`, so that every tick comes on time.
-HeadlessDialogScript& WaitTicks(HeadlessDialogScript& script, unsigned milliseconds, unsigned period = 200)
-{
-    for (unsigned waited = 0; waited < milliseconds; waited += period) {
-        script.Wait(period);
-    }
-    return script;
-}
 
 struct TimePromptCase {
     const char* name;
@@ -181,13 +173,18 @@ TEST(TimedPrompt, TheCountIsRightAcrossTheWrapOfTheTickCount)
 
 // ---- Step prompt ----
 
+void SetSteps(CStepPrm& prompt, std::int32_t steps, float duration, float time1, float time2)
+{
+    prompt.m_total = steps;
+    prompt.m_duration = duration;
+    prompt.m_time1 = time1;
+    prompt.m_time2 = time2;
+}
+
 TEST(StepPrompt, ThreeStepsAfterAOneSecondHoldCountTheirStepsAndEndAfterEightSeconds)
 {
     CStepPrm prompt;
-    prompt.m_total = 3;
-    prompt.m_duration = 1.0f;
-    prompt.m_time1 = 2.0f;
-    prompt.m_time2 = 3.0f;
+    SetSteps(prompt, 3, 1.0f, 2.0f, 3.0f);
     HeadlessDialogScript script;
     script.ExpectText(kIdcPromptTotal, "0").ExpectText(kIdcPromptRemaining, "3").ExpectText(kIdcPromptTimeLeft, "8.0");
     WaitTicks(script, 3000).ExpectText(kIdcPromptTotal, "0").ExpectText(kIdcPromptTimeLeft, "5.0");
@@ -207,10 +204,7 @@ TEST(StepPrompt, ThreeStepsAfterAOneSecondHoldCountTheirStepsAndEndAfterEightSec
 TEST(StepPrompt, StepsDoneFollowTheHoldAndTheTwoStepTimes)
 {
     CStepPrm prompt;
-    prompt.m_total = 4;
-    prompt.m_duration = 1.0f;
-    prompt.m_time1 = 2.0f;
-    prompt.m_time2 = 3.0f;
+    SetSteps(prompt, 4, 1.0f, 2.0f, 3.0f);
     EXPECT_FLOAT_EQ(prompt.TotalSeconds(), 11.0f);
     const std::pair<std::uint32_t, std::int32_t> cases[] = {
         {0, 0}, {1000, 0}, {3000, 0}, {3001, 1}, {6000, 2}, {8000, 2}, {8001, 3}, {11000, 4},
@@ -223,10 +217,7 @@ TEST(StepPrompt, StepsDoneFollowTheHoldAndTheTwoStepTimes)
 TEST(StepPrompt, OneStepEndsAfterTheHoldAndTheFirstStepTime)
 {
     CStepPrm prompt;
-    prompt.m_total = 1;
-    prompt.m_duration = 0.4f;
-    prompt.m_time1 = 1.0f;
-    prompt.m_time2 = 5.0f;
+    SetSteps(prompt, 1, 0.4f, 1.0f, 5.0f);
     HeadlessDialogScript script;
     script.ExpectText(kIdcPromptTimeLeft, "1.4");
     WaitTicks(script, 1400).ExpectText(kIdcPromptRemaining, "1").Wait(200);
@@ -237,9 +228,7 @@ TEST(StepPrompt, OneStepEndsAfterTheHoldAndTheFirstStepTime)
 TEST(StepPrompt, StopCancels)
 {
     CStepPrm prompt;
-    prompt.m_total = 3;
-    prompt.m_time1 = 1.0f;
-    prompt.m_time2 = 1.0f;
+    SetSteps(prompt, 3, 0.0f, 1.0f, 1.0f);
     HeadlessDialogScript script;
     WaitTicks(script, 1000).PressEnter();
     TestDialogs().Script(kIddStepPrm, script);
