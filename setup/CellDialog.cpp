@@ -147,8 +147,7 @@ void CellDialog::OnStir()
         return;
     }
     CStirPrm prompt;
-    prompt.m_total = m_stirTime;
-    prompt.m_remaining = m_stirTime;
+    prompt.SetCount(m_stirTime);
     std::vector<Accessory> accessories{Accessory::Stir};
     if (m_stirPurgeTogether != 0) {
         accessories.push_back(Accessory::Purge);
@@ -162,8 +161,7 @@ void CellDialog::OnPurge()
         return;
     }
     CPurgePrm prompt;
-    prompt.m_total = m_purgeTime;
-    prompt.m_remaining = m_purgeTime;
+    prompt.SetCount(m_purgeTime);
     std::vector<Accessory> accessories{Accessory::Purge};
     if (m_stirPurgeTogether != 0) {
         accessories.push_back(Accessory::Stir);

@@ -46,8 +46,7 @@ void CellDialog::OnCellOn()
         return;
     }
     CCleanPrm prompt;
-    prompt.m_total = m_cellOnTime;
-    prompt.m_remaining = m_cellOnTime;
+    prompt.SetCount(m_cellOnTime);
     switch (m_row.cellOn) {
     case CellOnMethod::Calibrated: CellOnCalibrated(prompt); break;
     case CellOnMethod::CellCommand: CellOnWithCellCommand(prompt); break;

@@ -15,6 +15,12 @@ CountDownPrompt::CountDownPrompt(const CountDownRow& row) : plat::Dialog(row.dia
 {
 }
 
+void CountDownPrompt::SetCount(std::int32_t count)
+{
+    m_total = count;
+    m_remaining = count;
+}
+
 bool CountDownPrompt::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();

@@ -23,6 +23,9 @@ public:
     static constexpr unsigned kTimerId = 2;
     static constexpr std::int32_t kMaximumCount = 32767;
 
+    // Sets the total and the remaining count to the same number (seconds or drops).
+    void SetCount(std::int32_t count);
+
     std::int32_t m_total = 0;      // box 349
     std::int32_t m_remaining = 0;  // box 350, counted down
     std::int32_t m_paused = 0;
