@@ -73,10 +73,10 @@ void CountDownPrompt::OnTimer(unsigned timerId)
     }
     CountUnits(fresh);
     m_counted = static_cast<std::int32_t>(units);
+    SetText(kIdcPromptRemaining, plat::Format("%d", m_remaining));
     if (m_remaining <= 0) {
         EndDialog(plat::kIdOk);
     }
-    SetText(kIdcPromptRemaining, plat::Format("%d", m_remaining));
 }
 
 std::uint32_t CountDownPrompt::UnitMilliseconds() const

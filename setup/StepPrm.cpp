@@ -47,14 +47,14 @@ void CStepPrm::OnTimer(unsigned timerId)
     m_elapsedMs = plat::CurrentClock().TickCount() - m_start;
     const std::int32_t done = StepsDone(m_elapsedMs);
     const std::int32_t remaining = m_total - done;
-    if (remaining < 1) {
-        EndDialog(plat::kIdOk);
-    }
     const float left = TotalSeconds() - static_cast<float>(m_elapsedMs) / 1000.0f;
     SetText(kIdcPromptTimeLeft, plat::Format("%.1f", static_cast<double>(left)));
     if (remaining != m_remaining) {
         m_remaining = remaining;
         SetText(kIdcPromptTotal, plat::Format("%d", done));
         SetText(kIdcPromptRemaining, plat::Format("%d", remaining));
+    }
+    if (remaining < 1) {
+        EndDialog(plat::kIdOk);  // after this tick's boxes
     }
 }
