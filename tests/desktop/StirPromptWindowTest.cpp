@@ -31,7 +31,7 @@ using StirPromptWindowTest = ProgramWindowFixture;
 
 TEST_F(StirPromptWindowTest, TheStirPromptCountsDownWhileTheStirrerRunsAndClosesItself)
 {
-    StartProgram({});
+    StartProgram({"--log-states"});
     std::filesystem::path shot;
     const std::optional<std::string> failure = Perform({
         WindowReady(),

@@ -71,7 +71,11 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
     : m_options(std::move(options)),
       m_cell(std::move(cell)),
       m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled()),
-      m_accessories([this](const std::string& line) { Log(line); })
+      m_accessories([this](const std::string& line) {
+          if (m_options.logStates) {
+              Log(line);
+          }
+      })
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);

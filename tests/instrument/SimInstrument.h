@@ -26,8 +26,8 @@
 // "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
-// program mode ends), "state NAME VALUE at SECONDS" (a cell accessory or switch changed, see
-// CellAccessories).
+// program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
+// changed, see CellAccessories).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);

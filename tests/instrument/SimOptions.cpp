@@ -67,6 +67,7 @@ const std::map<std::string, Setter> kValueOptions = {
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
+    {"--log-states", [](SimOptions& o) { o.logStates = true; }},
     {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
     {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };

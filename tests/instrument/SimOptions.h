@@ -19,6 +19,7 @@
 //                      floats at 0 V
 //   --time-scale=X     run scans X times faster than real time (default 1)
 //   --log=PATH         append what the instrument received, one event per line
+//   --log-states       add the changes of the cell accessories and switches to the log
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
 // Misbehaviour:
@@ -32,6 +33,7 @@ struct SimOptions {
     CellParameters cell;
     double timeScale = 1.0;
     std::string logPath;
+    bool logStates = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
     bool erasedCalibration = false;

@@ -77,9 +77,10 @@ protected:
     }
     void TearDown() override { ResetLinkGlobals(); }
 
-    // Starts the instrument with these options and opens its port.
+    // Starts the instrument with these options, logging its states, and opens its port.
     void Start(std::vector<std::string> options = {})
     {
+        options.push_back("--log-states");
         instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
         ASSERT_TRUE(instrument->Started());
         g_comPort = kPort;
