@@ -37,6 +37,8 @@ TEST_F(StirPromptWindowTest, TheStirPromptCountsDownWhileTheStirrerRunsAndCloses
         WindowReady(),
         Menu(kIdCell, "Control > Cell"),
         DialogShown(kIddCellZa, "Cell Control"),
+        {"look at the Cell Control dialog", {},
+         [this] { return plat::SavePngFile(User().ShownDialogPicture(), ScreenshotFolder() / "izlab-cell-control.png"); }},
         Type(kIdcStirTime, "2"),
         Click(kIdcStirNow, "Stir"),
         DialogShown(kIddStirPrm, "Stir Prompt"),
