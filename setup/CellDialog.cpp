@@ -1,7 +1,6 @@
 #include "setup/CellDialog.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "link/CellCmd.h"

@@ -5,13 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "platform/CommandUi.h"
 #include "res/CellDialogTemplates.h"
+#include "res/CommandIds.h"
 #include "res/TimedPromptTemplates.h"
 #include "setup/CalibrationGlobals.h"
 #include "tests/TestEnvironment.h"
@@ -293,6 +296,24 @@ TEST_F(CellControl, TheFirstRefusedFieldInExchangeOrderGetsTheMessage)
                  .PressCancel());
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, "Enter a number between -3.276 and 3.276.");
+}
+
+TEST_F(CellControl, TheControlMenuServesBothCommandsUnlessARunIsGoing)
+{
+    DocCommandTarget target(*doc);
+    for (const plat::CommandId command : {kIdCell, kIdOpenCircuitPotential}) {
+        EXPECT_TRUE(target.HandlesCommand(command));
+        for (const std::int32_t running : {0, 1}) {
+            doc->m_running = running;
+            plat::CommandUi ui(command);
+            EXPECT_TRUE(target.OnUpdate(command, ui));
+            EXPECT_EQ(ui.Enabled(), running == 0) << command;
+        }
+    }
+    doc->m_running = 0;
+    TestDialogs().Script(kIddCellZa, HeadlessDialogScript().PressCancel());
+    EXPECT_TRUE(target.OnCommand(kIdCell));
+    EXPECT_EQ(TestDialogs().Runs().size(), 1u);
 }
 
 TEST_F(CellControl, CommandsDoNothingWhileARunIsGoing)
