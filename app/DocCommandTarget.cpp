@@ -26,6 +26,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdZeroCurrent, &CIzDoc::OnZeroCurrent},
     {kIdZeroTime, &CIzDoc::OnZeroTime},
     {kIdRunStatus, &CIzDoc::OnRunStatus},
+    {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
+    {kIdCell, &CIzDoc::OnControlCell},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},

@@ -136,6 +136,9 @@ public:
     void OnZeroTime();
     // Control > Run Status: the options around a run; may start one.
     void OnRunStatus();
+    // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
+    void OnControlOpenCircuitPotential();
+    void OnControlCell();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
