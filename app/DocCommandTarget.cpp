@@ -27,6 +27,10 @@ constexpr HandlerRow kHandlers[] = {
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
+    {kIdDataListing, &CIzDoc::OnViewDataListing},
+    {kIdFileTextFormat, &CIzDoc::OnFileTextFileFormat},
+    {kIdFileConvertToText, &CIzDoc::OnFileConvertToText},
+    {kIdFileListData, &CIzDoc::OnFileListDataFile},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
 };

@@ -79,9 +79,7 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
                 app->AddToRecentFileList(path);
             }
         },
-        // The program has no text listing of data yet: a text or comma-separated Save As writes
-        // the data file only.
-        [](CDocFile&, const std::string&) {},
+        [this](CDocFile& file, const std::string& path) { WriteTextCopy(file, path); },
         // The circuit model keeps no editor state of its own yet; the tables stay in
         // m_storedCircuit.
         [] {},
