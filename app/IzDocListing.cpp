@@ -27,6 +27,35 @@ void CopyPoints(CListData& listing, const std::vector<float>& x, const std::vect
     std::copy_n(y.begin(), std::min(y.size(), listing.Capacity()), listing.m_y.data());
 }
 
+// The Text File Format options and the dialog's members that edit them.
+struct FormOption {
+    int CTextForm::*member;
+    std::int32_t* global;
+};
+
+const FormOption kFormOptions[] = {
+    {&CTextForm::m_memo, &g_textMemo},
+    {&CTextForm::m_parameters, &g_textParameters},
+    {&CTextForm::m_results, &g_textResults},
+    {&CTextForm::m_numericData, &g_textNumericData},
+    {&CTextForm::m_separator, &g_textSeparator},
+    {&CTextForm::m_sigFigures, &g_textSigFigures},
+    {&CTextForm::m_pointInterval, &g_textPointInterval},
+    {&CTextForm::m_digiSimFormat, &g_textDigiSimFormat},
+    {&CTextForm::m_excel3D, &g_textExcel3D},
+    {&CTextForm::m_nanoscopeHeader, &g_textNanoscopeHeader},
+    {&CTextForm::m_batteryCP, &g_textBatteryCP},
+    {&CTextForm::m_compareLimit, &g_textCompareLimit},
+    {&CTextForm::m_impThreeColumn, &g_textImpThreeColumn},
+    {&CTextForm::m_segmentSeparator, &g_textSegmentSeparator},
+    {&CTextForm::m_selectedSegments, &g_textSelectedSegments},
+    {&CTextForm::m_fromPoint, &g_textFromPoint},
+    {&CTextForm::m_toPoint, &g_textToPoint},
+    {&CTextForm::m_charge, &g_textCharge},
+    {&CTextForm::m_chargeReset, &g_textChargeReset},
+    {&CTextForm::m_time, &g_textTime},
+};
+
 bool ArraysReady(const CListData& listing)
 {
     if (listing.HasArrays()) return true;
@@ -161,49 +190,11 @@ void CIzDoc::OnFileTextFileFormat()
 {
     if (m_running != 0 || g_commandsLocked != 0) return;
     CTextForm form;
-    form.m_memo = g_textMemo;
-    form.m_parameters = g_textParameters;
-    form.m_results = g_textResults;
-    form.m_numericData = g_textNumericData;
-    form.m_separator = g_textSeparator;
-    form.m_sigFigures = g_textSigFigures;
-    form.m_pointInterval = g_textPointInterval;
-    form.m_digiSimFormat = g_textDigiSimFormat;
-    form.m_excel3D = g_textExcel3D;
-    form.m_nanoscopeHeader = g_textNanoscopeHeader;
-    form.m_batteryCP = g_textBatteryCP;
-    form.m_compareLimit = g_textCompareLimit;
-    form.m_impThreeColumn = g_textImpThreeColumn;
-    form.m_segmentSeparator = g_textSegmentSeparator;
-    form.m_selectedSegments = g_textSelectedSegments;
-    form.m_fromPoint = g_textFromPoint;
-    form.m_toPoint = g_textToPoint;
-    form.m_charge = g_textCharge;
-    form.m_chargeReset = g_textChargeReset;
-    form.m_time = g_textTime;
+    for (const FormOption& option : kFormOptions) form.*option.member = *option.global;
     form.m_technique = m_params.technique;
     form.m_segmentCount = m_params.segments;
     if (form.DoModal() != plat::kIdOk) return;
-    g_textMemo = form.m_memo;
-    g_textParameters = form.m_parameters;
-    g_textResults = form.m_results;
-    g_textNumericData = form.m_numericData;
-    g_textSeparator = form.m_separator;
-    g_textSigFigures = form.m_sigFigures;
-    g_textPointInterval = form.m_pointInterval;
-    g_textDigiSimFormat = form.m_digiSimFormat;
-    g_textExcel3D = form.m_excel3D;
-    g_textNanoscopeHeader = form.m_nanoscopeHeader;
-    g_textBatteryCP = form.m_batteryCP;
-    g_textCompareLimit = form.m_compareLimit;
-    g_textImpThreeColumn = form.m_impThreeColumn;
-    g_textSegmentSeparator = form.m_segmentSeparator;
-    g_textSelectedSegments = form.m_selectedSegments;
-    g_textFromPoint = form.m_fromPoint;
-    g_textToPoint = form.m_toPoint;
-    g_textCharge = form.m_charge;
-    g_textChargeReset = form.m_chargeReset;
-    g_textTime = form.m_time;
+    for (const FormOption& option : kFormOptions) *option.global = form.*option.member;
     // Every point of a battery test must be a row: the cycle detector looks at neighbours.
     if (g_textBatteryCP != 0 && g_textPointInterval > 1) {
         g_textPointInterval = 1;

@@ -164,6 +164,14 @@ void CBatteryCycleExport::Store(float snapFirst, float snapSecond)
     if (std::fabs(m_potential - snapFirst) < kSnapDistance) m_potential = snapFirst;
     if (std::fabs(m_potential - snapSecond) < kSnapDistance) m_potential = snapSecond;
     Summary& row = m_rows[static_cast<std::size_t>(u)];
+    row = CurrentRow();
+    const Summary& before = m_rows[static_cast<std::size_t>(u - 1)];
+    row.slope = u == 1 ? (row.potential - E(0)) / row.time : (row.potential - before.potential) / (row.time - before.time);
+}
+
+CBatteryCycleExport::Summary CBatteryCycleExport::CurrentRow() const
+{
+    Summary row;
     row.time = static_cast<float>(m_time);
     row.potential = m_potential;
     row.step = static_cast<float>(m_step);
@@ -173,27 +181,33 @@ void CBatteryCycleExport::Store(float snapFirst, float snapSecond)
     row.dischargeQ = static_cast<float>(m_dischargeQ);
     row.chargeWh = static_cast<float>(m_chargeWh);
     row.dischargeWh = static_cast<float>(m_dischargeWh);
-    const Summary& before = m_rows[static_cast<std::size_t>(u - 1)];
-    row.slope = u == 1 ? (row.potential - E(0)) / row.time : (row.potential - before.potential) / (row.time - before.time);
+    row.slope = m_slope;
+    return row;
 }
 
-void CBatteryCycleExport::EmitRow()
+// Time, potential, step, cycle, current, the capacities and energies, the slope.
+void CBatteryCycleExport::AppendColumns(const Summary& row)
 {
     CListData& l = m_listing;
     const int s = l.m_sigFigures;
     l.m_line.clear();
-    l.AppendFixed(static_cast<float>(m_time), 3, true);
-    l.AppendFixed(m_potential, 4, false);
-    l.AppendFixed(static_cast<float>(m_step), 0, false);
-    l.AppendFixed(static_cast<float>(m_cycle), 0, false);
+    l.AppendFixed(row.time, 3, true);
+    l.AppendFixed(row.potential, 4, false);
+    l.AppendFixed(row.step, 0, false);
+    l.AppendFixed(row.cycle, 0, false);
     l.AppendSeparator();
-    l.m_line += l.FormatExp(m_current, 3);
-    for (const double value : {m_chargeQ, m_dischargeQ, m_chargeWh, m_dischargeWh}) {
+    l.m_line += l.FormatExp(row.current, 3);
+    for (const float value : {row.chargeQ, row.dischargeQ, row.chargeWh, row.dischargeWh}) {
         l.AppendSeparator();
-        l.m_line += l.FormatExp(static_cast<float>(value), s);
+        l.m_line += l.FormatExp(value, s);
     }
-    l.AppendFixed(m_slope, s, false);
-    l.EmitLine();
+    l.AppendFixed(row.slope, s, false);
+}
+
+void CBatteryCycleExport::EmitRow()
+{
+    AppendColumns(CurrentRow());
+    m_listing.EmitLine();
 }
 
 void CBatteryCycleExport::WriteSummaries()
@@ -213,18 +227,7 @@ void CBatteryCycleExport::WriteStoredRows()
     }
     for (int k = 1; k <= m_stored; ++k) {
         const Summary& row = m_rows[static_cast<std::size_t>(k)];
-        l.m_line.clear();
-        l.AppendFixed(row.time, 3, true);
-        l.AppendFixed(row.potential, 4, false);
-        l.AppendFixed(row.step, 0, false);
-        l.AppendFixed(row.cycle, 0, false);
-        l.AppendSeparator();
-        l.m_line += l.FormatExp(row.current, 3);
-        for (const float value : {row.chargeQ, row.dischargeQ, row.chargeWh, row.dischargeWh}) {
-            l.AppendSeparator();
-            l.m_line += l.FormatExp(value, s);
-        }
-        l.AppendFixed(row.slope, s, false);
+        AppendColumns(row);
         l.AppendFixed(1.0f / row.slope, s, false);
         l.EmitLine();
     }

@@ -42,6 +42,8 @@ private:
     void EndCharge();
     void HoldRows(int count, float limit, double& capacity, double& energy, float sign);
     void Store(float snapFirst, float snapSecond);
+    Summary CurrentRow() const;
+    void AppendColumns(const Summary& row);
     void EmitRow();
     void WriteStoredRows();
     void WriteCycleRows();

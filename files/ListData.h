@@ -161,6 +161,7 @@ private:
     void FormatRow(int i, RunningSums& sums);
     void FormatStepRow(int i, RunningSums& sums);
     double RowSum(int i, double factor) const;
+    void AppendChannelColumns(int i, RunningSums& sums, bool qcmCharge, float resistance);
     float AcComputedValue(float re, float im) const;
     void AfterRow(int i, RunningSums& sums);
     void AfterSweepStepRow(int i);

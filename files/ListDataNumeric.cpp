@@ -192,11 +192,6 @@ void CListData::FormatRow(int i, RunningSums& sums)
     const bool resistance = d.plotOptionC != 0;
     const int firstPoint = std::max(0, i - p + 1);
     const double si = d.sampleIntervalUsed;
-    const auto qcmColumns = [&] {
-        sums.qcmCharge += RowSum(i, si);
-        AppendE(static_cast<float>(sums.qcmCharge), false);
-        AppendE(Y(1), false);
-    };
     const auto impedanceColumns = [&] {
         AppendE(x, true);
         AppendE(Y(0), false);
@@ -221,10 +216,7 @@ void CListData::FormatRow(int i, RunningSums& sums)
             return;
         }
         AppendFixed(x, d.sampleIntervalUsed <= 0.000999f ? 4 : 3, true);
-        if (electrode) AppendE(Y(0), false);
-        if (second) AppendE(Y(1), false);
-        if (qcm) AppendE(Y(1), false);
-        if (resistance) AppendFixed(aux, 1, false);
+        AppendChannelColumns(i, sums, false, aux);
         if ((m_charge != 0 || m_chargeReset != 0) && electrode) {
             sums.charge += RowSum(i, si / d.scanRate);
             AppendE(static_cast<float>(sums.charge), false);
@@ -278,10 +270,7 @@ void CListData::FormatRow(int i, RunningSums& sums)
         return;
     case 11:
         AppendE(x, true);
-        if (electrode) AppendE(Y(0), false);
-        if (second) AppendE(Y(1), false);
-        if (qcm) AppendE(Y(1), false);
-        if (resistance) AppendFixed(aux, 1, false);
+        AppendChannelColumns(i, sums, false, aux);
         if (m_charge != 0 && electrode) {
             sums.charge += RowSum(i, si);
             AppendE(static_cast<float>(sums.charge), false);
@@ -298,20 +287,14 @@ void CListData::FormatRow(int i, RunningSums& sums)
     case 15:
     case 43:
         AppendE(x, true);
-        if (electrode) AppendE(Y(0), false);
-        if (second) AppendE(Y(1), false);
-        if (qcm) qcmColumns();
-        if (resistance) AppendFixed(m_aux[static_cast<std::size_t>(n + i)], 1, false);
+        AppendChannelColumns(i, sums, true, m_aux[static_cast<std::size_t>(n + i)]);
         return;
     case 16:
     case 21:
     case 32:
     case 38:
         AppendE(x, true);
-        if (electrode) AppendE(Y(0), false);
-        if (second) AppendE(Y(1), false);
-        if (qcm) qcmColumns();
-        if (resistance) AppendFixed(aux, 1, false);
+        AppendChannelColumns(i, sums, true, aux);
         return;
     case 18:
         AppendFixed(x, 3, true);
@@ -349,10 +332,7 @@ void CListData::FormatRow(int i, RunningSums& sums)
         return;
     case 26:
         AppendE(x, true);
-        if (electrode) AppendE(Y(0), false);
-        if (second) AppendE(Y(1), false);
-        if (qcm) AppendE(Y(1), false);
-        if (resistance) AppendFixed(aux, 1, false);
+        AppendChannelColumns(i, sums, false, aux);
         return;
     case 30:
         AppendFixed(x, 3, true);
@@ -390,8 +370,6 @@ void CListData::FormatStepRow(int i, RunningSums& sums)
 {
     const ExperimentParams& d = m_data;
     const std::int32_t t = d.technique;
-    const int n = d.pointCount;
-    const auto Y = [this, n, i](int plane) { return m_y[static_cast<std::size_t>(plane * n + i)]; };
     const float x = m_x[static_cast<std::size_t>(i)];
     const double si = d.sampleIntervalUsed;
     const int points = i - std::max(0, i - m_pointInterval + 1) + 1;
@@ -409,14 +387,7 @@ void CListData::FormatStepRow(int i, RunningSums& sums)
     } else {
         AppendE(x, true);
     }
-    if (d.electrodeOn[0] != 0) AppendE(Y(0), false);
-    if (d.dualChannelData != 0 || d.auxInputOn != 0) AppendE(Y(1), false);
-    if (d.qcmOn != 0) {
-        sums.qcmCharge += RowSum(i, si);
-        AppendE(static_cast<float>(sums.qcmCharge), false);
-        AppendE(Y(1), false);
-    }
-    if (d.plotOptionC != 0) AppendFixed(m_aux[static_cast<std::size_t>(i)], 1, false);
+    AppendChannelColumns(i, sums, true, m_aux[static_cast<std::size_t>(i)]);
     if ((t == TechId::CA || t == TechId::STEP) && m_charge != 0) {
         sums.charge += RowSum(i, si);
         AppendE(static_cast<float>(sums.charge), false);
@@ -425,6 +396,26 @@ void CListData::FormatStepRow(int i, RunningSums& sums)
         sums.charge += RowSum(i, sweepSegment ? si / d.stepRate[j / 2] : static_cast<double>(d.runTime));
         AppendE(static_cast<float>(sums.charge), false);
     }
+}
+
+// The columns of the recorded signals: the current of the first electrode, a second channel or
+// the auxiliary signal, the microbalance frequency (after its running charge where the technique
+// lists one) and the microbalance resistance.
+void CListData::AppendChannelColumns(int i, RunningSums& sums, bool qcmCharge, float resistance)
+{
+    const ExperimentParams& d = m_data;
+    const int n = d.pointCount;
+    const float second = m_y[static_cast<std::size_t>(n + i)];
+    if (d.electrodeOn[0] != 0) AppendE(m_y[static_cast<std::size_t>(i)], false);
+    if (d.dualChannelData != 0 || d.auxInputOn != 0) AppendE(second, false);
+    if (d.qcmOn != 0) {
+        if (qcmCharge) {
+            sums.qcmCharge += RowSum(i, d.sampleIntervalUsed);
+            AppendE(static_cast<float>(sums.qcmCharge), false);
+        }
+        AppendE(second, false);
+    }
+    if (d.plotOptionC != 0) AppendFixed(resistance, 1, false);
 }
 
 // The sum of Y over the points that row i stands for: i - p + 1 .. i, or 0 .. i for the first row.

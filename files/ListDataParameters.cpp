@@ -441,49 +441,50 @@ private:
         }
     }
 
-    void SensitivityExponent(std::int32_t index) { Text(plat::Format("Sensitivity (A/V) = 1e-%d", index + 1)); }
+    // One electrode of surface-interrogation data: a sweep (mode 0) or a step (mode 1).
+    struct InterrogationElectrode {
+        const char* sweepTitle;
+        const char* stepTitle;
+        bool spaceBeforeSweep;
+        std::size_t set;  // index into the sweep-step tables
+        float sweepInterval;
+        float pulseWidth;
+        float stepInterval;
+        float segments;
+        float quietTime;
+        std::int32_t sensitivityIndex;
+    };
+
+    void InterrogationBlock(std::int32_t mode, const InterrogationElectrode& e)
+    {
+        if (mode != 0 && mode != 1) return;
+        const bool sweep = mode == 0;
+        if (sweep && e.spaceBeforeSweep) Text(" ");
+        Text(sweep ? e.sweepTitle : e.stepTitle);
+        Auto("Init E (V) = ", m_d.stepInitE[e.set]);
+        Auto("Final E (V) = ", m_d.stepFinalE[e.set]);
+        if (sweep) {
+            Auto("Scan Rate (V/s) = ", m_d.stepRate[e.set]);
+            Auto("Smpl Interval = ", e.sweepInterval);
+        } else {
+            Auto("Pulse Width (s) = ", e.pulseWidth);
+            Auto("Smpl Interval = ", e.stepInterval);
+        }
+        Auto("Segment = ", e.segments);
+        Auto("Quiet Time (s) = ", e.quietTime);
+        Text(plat::Format("Sensitivity (A/V) = 1e-%d", e.sensitivityIndex + 1));
+    }
 
     void SubstrateBlock()
     {
-        if (m_d.secmScanDir != 0 && m_d.secmScanDir != 1) return;
-        const bool sweep = m_d.secmScanDir == 0;
-        Text(sweep ? "Substrate Sweep:" : "Substrate Step:");
-        Auto("Init E (V) = ", m_d.stepInitE[0]);
-        Auto("Final E (V) = ", m_d.stepFinalE[0]);
-        if (sweep) {
-            Auto("Scan Rate (V/s) = ", m_d.stepRate[0]);
-            Auto("Smpl Interval = ", m_d.sampleInterval);
-        } else {
-            Auto("Pulse Width (s) = ", m_d.pulseWidth);
-            Auto("Smpl Interval = ", m_d.levelT[0]);
-        }
-        Auto("Segment = ", m_d.segments);
-        Auto("Quiet Time (s) = ", m_d.quietTime);
-        SensitivityExponent(m_d.sensIndex);
+        InterrogationBlock(m_d.secmScanDir, {"Substrate Sweep:", "Substrate Step:", false, 0, m_d.sampleInterval,
+                                             m_d.pulseWidth, m_d.levelT[0], m_d.segments, m_d.quietTime, m_d.sensIndex});
     }
 
     void ProbeBlock()
     {
-        if (m_d.plotData2 != 0 && m_d.plotData2 != 1) return;
-        const bool sweep = m_d.plotData2 == 0;
-        if (sweep) {
-            Text(" ");
-            Text("Probe Sweep:");
-        } else {
-            Text("Probe Step:");
-        }
-        Auto("Init E (V) = ", m_d.stepInitE[1]);
-        Auto("Final E (V) = ", m_d.stepFinalE[1]);
-        if (sweep) {
-            Auto("Scan Rate (V/s) = ", m_d.stepRate[1]);
-            Auto("Smpl Interval = ", m_d.sampleWidth);
-        } else {
-            Auto("Pulse Width (s) = ", m_d.pulseWidth2);
-            Auto("Smpl Interval = ", m_d.levelT[1]);
-        }
-        Auto("Segment = ", m_d.cycleCounts[1]);
-        Auto("Quiet Time (s) = ", m_d.runTime);
-        SensitivityExponent(m_d.sens2Index);
+        InterrogationBlock(m_d.plotData2, {"Probe Sweep:", "Probe Step:", true, 1, m_d.sampleWidth, m_d.pulseWidth2,
+                                           m_d.levelT[1], m_d.cycleCounts[1], m_d.runTime, m_d.sens2Index});
     }
 
     CListData& m_listing;
