@@ -216,15 +216,17 @@ void CBatteryCycleExport::WriteSummaries()
     WriteCycleRows();
 }
 
+void CBatteryCycleExport::WriteSummaryHeading(const char* titles)
+{
+    for (const char* text : {"", "", "Summary:", titles}) m_listing.EmitText(text);
+}
+
 void CBatteryCycleExport::WriteStoredRows()
 {
     CListData& l = m_listing;
     const int s = l.m_sigFigures;
-    for (const char* text : {"", "", "Summary:",
-                             "Time/sec, Potential/V, Step, Cycle, Current/A, Charge Capacity (Ah), Discharge Capacity "
-                             "(Ah), Charge Energy (Wh), Discharge Energy (Wh), dV/dt(V/s), dt/dV(s/V)"}) {
-        l.EmitText(text);
-    }
+    WriteSummaryHeading("Time/sec, Potential/V, Step, Cycle, Current/A, Charge Capacity (Ah), Discharge Capacity (Ah), "
+                        "Charge Energy (Wh), Discharge Energy (Wh), dV/dt(V/s), dt/dV(s/V)");
     for (int k = 1; k <= m_stored; ++k) {
         const Summary& row = m_rows[static_cast<std::size_t>(k)];
         AppendColumns(row);
@@ -238,11 +240,8 @@ void CBatteryCycleExport::WriteCycleRows()
 {
     CListData& l = m_listing;
     const int s = l.m_sigFigures;
-    for (const char* text : {"", "", "Summary:",
-                             "Cycle, Charge Capacity (Ah), Discharge Capacity (Ah), Chrg_Q/Dis_Q, Charge Energy (Wh), "
-                             "Discharge Energy (Wh), Chrg_Wh/Dis_Wh, Chrg_E(V), Dis_E(V) "}) {
-        l.EmitText(text);
-    }
+    WriteSummaryHeading("Cycle, Charge Capacity (Ah), Discharge Capacity (Ah), Chrg_Q/Dis_Q, Charge Energy (Wh), "
+                        "Discharge Energy (Wh), Chrg_Wh/Dis_Wh, Chrg_E(V), Dis_E(V) ");
     // A capacity or energy of exactly 0, and a ratio with a zero part, are empty columns.
     const auto exp = [&l, s](float value) { l.AppendSeparator(); if (value != 0.0f) l.m_line += l.FormatExp(value, s); };
     const auto ratio = [&l, s](float a, float b) {

@@ -45,6 +45,7 @@ private:
     Summary CurrentRow() const;
     void AppendColumns(const Summary& row);
     void EmitRow();
+    void WriteSummaryHeading(const char* titles);
     void WriteStoredRows();
     void WriteCycleRows();
 
