@@ -13,12 +13,13 @@
 
 namespace {
 
-// The stored segment range follows the data unless the user chose segments.
+// The stored segment range follows the data unless the user chose segments; data without
+// segments (a count below 1) still list their one sweep.
 void FollowSegmentCount(float segments)
 {
     if (g_textSelectedSegments != 0) return;
     g_textFromPoint = 1;
-    g_textToPoint = plat::SaturateToInt(segments);
+    g_textToPoint = std::max(plat::SaturateToInt(segments), 1);
 }
 
 void CopyPoints(CListData& listing, const std::vector<float>& x, const std::vector<float>& y)

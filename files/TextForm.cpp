@@ -1,5 +1,7 @@
 #include "files/TextForm.h"
 
+#include <algorithm>
+
 #include "platform/DialogCommandMap.h"
 #include "platform/DialogField.h"
 #include "platform/Format.h"
@@ -72,8 +74,10 @@ void CTextForm::OnSelectedSegments()
     SetText(kIdcTextToSegment, plat::Format("%d", m_toPoint));
 }
 
+// Data without segments (a count below 1) still list their one sweep: To below 1 would also be
+// refused by the dialog's own range check.
 void CTextForm::SelectAllSegments()
 {
     m_fromPoint = 1;
-    m_toPoint = plat::SaturateToInt(m_segmentCount);
+    m_toPoint = std::max(plat::SaturateToInt(m_segmentCount), 1);
 }

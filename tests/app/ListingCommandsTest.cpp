@@ -243,6 +243,15 @@ TEST_F(ListingCommands, TextFormatOpensWithTheWholeDataWhenSegmentsAreNotChosen)
     EXPECT_EQ(g_textFromPoint, 2);  // Cancel changes nothing
 }
 
+TEST_F(ListingCommands, DataWithoutSegmentsCanBeConfirmed)
+{
+    doc->m_params.segments = 0.0f;
+    TestDialogs().Script(kIddTextFormat, HeadlessDialogScript().ExpectText(kIdcTextToSegment, "1").PressOk());
+    Command(kIdFileTextFormat);
+    EXPECT_TRUE(TestUi().Messages().empty());
+    EXPECT_EQ(g_textToPoint, 1);
+}
+
 TEST_F(ListingCommands, BatteryTestKeepsTheIntervalAtOneWithErrorBox41)
 {
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
