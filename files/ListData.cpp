@@ -38,17 +38,19 @@ int BoundedCount(std::int32_t value, std::int64_t limit)
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::max<std::int64_t>(limit, 0)));
 }
 
-// Signal planes that a technique's sections read: second channels, forward and reverse currents,
-// in-phase and out-of-phase currents, fitted impedance planes.
-int PlanesRead(std::int32_t technique)
+// Signal planes that the sections read: second channels, forward and reverse currents, in-phase
+// and out-of-phase currents, fitted impedance planes, the planes of a Fourier spectrum.
+int PlanesRead(const ExperimentParams& d)
 {
-    switch (technique) {
+    if (d.procFourier != 0) return 3;
+    switch (d.technique) {
     case TechId::SWV:
     case TechId::ACV:
     case TechId::SHACV:
     case TechId::IMP:
     case TechId::DPA:
     case TechId::DDPA: return 4;
+    case TechId::SSTEP: return 3;
     default: return 2;
     }
 }
@@ -121,7 +123,7 @@ void CListData::BoundSnapshot()
 {
     ExperimentParams& d = m_data;
     const auto capacity = static_cast<std::int64_t>(m_capacity);
-    d.pointCount = BoundedCount(d.pointCount, capacity / PlanesRead(d.technique));
+    d.pointCount = BoundedCount(d.pointCount, capacity / PlanesRead(d));
     const int n = d.pointCount;
     d.extraPointCount = BoundedCount(d.extraPointCount, capacity - n);
     // Chronoamperometry and chronocoulometry: one or two steps of segmentCount points.
