@@ -30,7 +30,9 @@ void WildHeader(ExperimentParams& d, std::mt19937& random)
                             &d.dataSetsA, &d.dataSetsB, &d.circuitFitResult[0], &d.circuitFitResult[1],
                             &d.segmentFlags[0], &d.segmentFlags[1], &d.segmentFlags[5], &d.plotKind,
                             &d.secmMode, &d.secmLongMove, &d.ecnMode, &d.plotData2, &d.secmScanDir,
-                            &d.runMonth, &d.runResultB, &d.peakShape, &d.technique};
+                            &d.runMonth, &d.runResultB, &d.peakShape, &d.technique, &d.procFourier, &d.qcmOn,
+                            &d.plotOptionC, &d.plotOptionD, &d.dualChannelData, &d.auxInputOn, &d.srcFitted,
+                            &d.displayWordA, &d.procPointsRemoved, &d.ftOptionC};
     float* floats[] = {&d.segments, &d.sampleIntervalUsed, &d.scanRate, &d.highE, &d.lowE, &d.initE,
                        &d.runTime, &d.totalPoints, &d.levelT[0], &d.levelT[1], &d.levelT[2], &d.levelT[3],
                        &d.stepFinalE[0], &d.stepRate[0], &d.stepRate[1], &d.incrDist, &d.xDistance,
