@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -146,6 +147,15 @@ private:
     void WriteTechniqueParameters();
 
     // Results (ListDataResults.cpp).
+    // The point range of sweep segment s (1-based) of a cyclic voltammogram; firstLength is the
+    // length of the first segment in points, which ends at firstEnd.
+    struct SegmentRange {
+        int from = 0;
+        int to = 0;
+    };
+    SegmentRange CvSegmentRange(int s, double firstLength, double firstEnd) const;
+    bool ResultsLeftOut(std::initializer_list<std::int32_t> withoutResults) const;
+    int SweepSegmentEnd(int later, double firstLength) const;
     void WriteSecondChannelResults();
     void FillWorkData(CDataEngine& engine, int pass, int from, int to);
     void FillStepWorkData(CDataEngine& engine, int shift);

@@ -451,11 +451,8 @@ void CListData::AfterRow(int i, RunningSums& sums)
     const int p = m_pointInterval;
     const bool separators = AnyHeaderSection() && m_segmentSeparator != 0;
     if ((t == TechId::CV || t == TechId::LSV) && !sums.digiSim) {
-        const int end = sums.segment == 1
-                            ? plat::SaturateToInt(sums.firstLength)
-                            : plat::SaturateToInt(static_cast<float>(sums.segment - 1) * (d.highE - d.lowE) /
-                                                      d.sampleIntervalUsed +
-                                                  sums.firstLength + 0.001);
+        const int end = sums.segment == 1 ? plat::SaturateToInt(sums.firstLength)
+                                          : SweepSegmentEnd(sums.segment - 1, sums.firstLength);
         if (static_cast<std::int64_t>(end) - p <= i && i < end && i < n - p - 2) {
             ++sums.segment;
             if (m_chargeReset != 0) sums.charge = 0.0;

@@ -17,9 +17,10 @@ bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> set)
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-bool TimeBased(const ExperimentParams& d)
+// Data against time: peaks are searched by width and reported at a time.
+bool TimeBased(std::int32_t technique, float incrE)
 {
-    return IsOneOf(d.technique, {11, 18, 20, 33}) || (d.technique == 19 && d.incrE == 0.0f);
+    return IsOneOf(technique, {11, 18, 20, 33}) || (technique == 19 && incrE == 0.0f);
 }
 
 // Techniques whose passes copy no work data and evaluate nothing.
@@ -41,25 +42,6 @@ void CopySettings(const CListData& listing, CDataEngine& engine)
     engine.m_interval = d.sampleIntervalUsed;
 }
 
-// The point range of sweep segment s (1-based) of a cyclic voltammogram. firstLength is the
-// length of the first segment in points; the first segment ends at firstEnd.
-struct SegmentRange {
-    int from = 0;
-    int to = 0;
-};
-
-SegmentRange CvSegmentRange(const ExperimentParams& d, int s, double firstLength, double firstEnd, int n)
-{
-    const float span = (d.highE - d.lowE) / d.sampleIntervalUsed;
-    SegmentRange range;
-    range.from = s == 1 ? 0 : plat::SaturateToInt(static_cast<float>(s - 2) * span + firstLength + 0.001);
-    range.to = s == 1 ? plat::SaturateToInt(firstEnd)
-                      : plat::SaturateToInt(static_cast<float>(s - 1) * span + firstLength + 0.001);
-    range.to = std::min(range.to, n);
-    range.from = std::clamp(range.from, 0, range.to);
-    return range;
-}
-
 // The first segment's length in points before the added fraction.
 double FirstSweepLength(const ExperimentParams& d)
 {
@@ -76,15 +58,37 @@ int CvSegmentCount(const ExperimentParams& d)
 
 }  // namespace
 
-void CListData::WriteResults()
+CListData::SegmentRange CListData::CvSegmentRange(int s, double firstLength, double firstEnd) const
+{
+    SegmentRange range;
+    range.from = s == 1 ? 0 : SweepSegmentEnd(s - 2, firstLength);
+    range.to = s == 1 ? plat::SaturateToInt(firstEnd) : SweepSegmentEnd(s - 1, firstLength);
+    range.to = std::min(range.to, m_data.pointCount);
+    range.from = std::clamp(range.from, 0, range.to);
+    return range;
+}
+
+// The end (exclusive) of the sweep segment that follows the first segment and `later` more.
+int CListData::SweepSegmentEnd(int later, double firstLength) const
+{
+    const ExperimentParams& d = m_data;
+    return plat::SaturateToInt(static_cast<float>(later) * (d.highE - d.lowE) / d.sampleIntervalUsed + firstLength +
+                               0.001);
+}
+
+// Too few points, a Fourier spectrum, the special file formats, or a technique without results.
+bool CListData::ResultsLeftOut(std::initializer_list<std::int32_t> withoutResults) const
 {
     const ExperimentParams& d = m_data;
     const std::int32_t t = d.technique;
-    if (d.pointCount <= 4 || d.procFourier != 0 || (m_digiSimFormat != 0 && IsOneOf(t, {0, 1}) && ToFile()) ||
-        (m_impThreeColumn != 0 && IsOneOf(t, {14, 17, 28}) && ToFile()) ||
-        IsOneOf(t, {3, 14, 15, 16, 17, 21, 23, 24, 25, 26, 27, 28, 29, 30, 32, 34, 37, 43})) {
-        return;
-    }
+    return d.pointCount <= 4 || d.procFourier != 0 || (m_digiSimFormat != 0 && IsOneOf(t, {0, 1}) && ToFile()) ||
+           (m_impThreeColumn != 0 && IsOneOf(t, {14, 17, 28}) && ToFile()) || IsOneOf(t, withoutResults);
+}
+
+void CListData::WriteResults()
+{
+    const ExperimentParams& d = m_data;
+    if (ResultsLeftOut({3, 14, 15, 16, 17, 21, 23, 24, 25, 26, 27, 28, 29, 30, 32, 34, 37, 43})) return;
     const std::int32_t displayFrom = m_data.displayFrom;
     const std::int32_t displayTo = m_data.displayTo;
     WriteChannelResults();
@@ -98,11 +102,7 @@ void CListData::WriteChannelResults()
     const ExperimentParams& d = m_data;
     const std::int32_t t = d.technique;
     const int n = d.pointCount;
-    if (n <= 4 || d.procFourier != 0 || (m_digiSimFormat != 0 && IsOneOf(t, {0, 1}) && ToFile()) ||
-        (m_impThreeColumn != 0 && IsOneOf(t, {14, 17, 28}) && ToFile()) ||
-        IsOneOf(t, {3, 14, 15, 16, 17, 21, 23, 24, 25, 26, 28, 29, 30, 32, 34, 37, 39, 43})) {
-        return;
-    }
+    if (ResultsLeftOut({3, 14, 15, 16, 17, 21, 23, 24, 25, 26, 28, 29, 30, 32, 34, 37, 39, 43})) return;
     CDataEngine engine(static_cast<int>(m_capacity));
     if (!engine.Init()) return;
     CopySettings(*this, engine);
@@ -113,7 +113,7 @@ void CListData::WriteChannelResults()
         int to = d.displayTo;
         if (t == TechId::CV) {
             const double length = FirstSweepLength(d) + 0.1;
-            const SegmentRange range = CvSegmentRange(d, s, length, length + 0.1, n);
+            const SegmentRange range = CvSegmentRange(s, length, length + 0.1);
             if (s < m_fromSegment || s > m_toSegment) continue;
             from = range.from;
             to = range.to;
@@ -218,7 +218,7 @@ void CListData::WritePassReport(CDataEngine& engine, int from, int to)
         return;
     }
     if (!WithoutWorkData(t)) {
-        if (TimeBased(d)) {
+        if (TimeBased(t, d.incrE)) {
             engine.FindPeaksByWidth(from, to);
         } else {
             engine.FindPeaks(from, to);
@@ -255,7 +255,7 @@ void CListData::WritePeakList(const CDataEngine& engine, std::int32_t technique)
         EmitText("");
         return;
     }
-    const bool timeBased = IsOneOf(technique, {11, 18, 20, 33}) || (technique == 19 && d.incrE == 0.0f);
+    const bool timeBased = TimeBased(technique, d.incrE);
     const int count = std::clamp(engine.m_peakCount, 0, CDataEngine::kMaxPeaks);
     for (int k = 0; k < count; ++k) {
         const auto value = [&engine, k](int row) { return engine.m_peaks[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)]; };
@@ -308,7 +308,7 @@ void CListData::WriteSecondChannelResults()
     if (t == TechId::CV) {
         const double length = FirstSweepLength(d);
         for (int s = 1; s <= CvSegmentCount(d); ++s) {
-            const SegmentRange range = CvSegmentRange(d, s, length, length, n);
+            const SegmentRange range = CvSegmentRange(s, length, length);
             engine.m_peakPolarityF = s % 2 == 1 ? d.initPolarity : 1.0f - d.initPolarity;
             if (s < m_fromSegment || s > m_toSegment) {
                 engine.m_peakCount = 0;
