@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 
 #include "app/TechniqueIds.h"
-#include "files/ListData.h"
 #include "files/BatteryCycleExport.h"
+#include "files/ListData.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 
