@@ -33,6 +33,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFileListData, &CIzDoc::OnFileListDataFile},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
+    {kIdSimMechanism, &CIzDoc::OnSimMechanism},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)
