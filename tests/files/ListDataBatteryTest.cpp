@@ -127,6 +127,14 @@ TEST_F(BatteryTest, CapacitiesAndEnergiesOfTwoCycles)
     EXPECT_EQ(stored[1][3], "1");  // the discharge closes cycle 1
     EXPECT_EQ(stored[2][3], "2");
     EXPECT_EQ(ExportRows(text).size(), static_cast<std::size_t>(4 * half));
+    const std::string tables = text.substr(text.find("\r\n\r\n\r\nSummary:\r\n"));
+    const std::string first = "\r\n\r\n\r\nSummary:\r\nTime/sec, Potential/V, Step, Cycle, Current/A, Charge Capacity "
+                              "(Ah), Discharge Capacity (Ah), Charge Energy (Wh), Discharge Energy (Wh), dV/dt(V/s), "
+                              "dt/dV(s/V)\r\n";
+    EXPECT_EQ(tables.substr(0, first.size()), first);
+    EXPECT_NE(tables.find("\r\n\r\n\r\nSummary:\r\nCycle, Charge Capacity (Ah), Discharge Capacity (Ah), Chrg_Q/Dis_Q, "
+                          "Charge Energy (Wh), Discharge Energy (Wh), Chrg_Wh/Dis_Wh, Chrg_E(V), Dis_E(V) \r\n"),
+              std::string::npos);
 }
 
 TEST_F(BatteryTest, SwitchingPotentialSnapsOnlyWithinTwentyMillivolts)
