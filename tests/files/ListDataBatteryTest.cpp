@@ -11,18 +11,9 @@
 
 namespace {
 
+using listing_test::Lines;
 using listing_test::ListingTest;
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using listing_test::SetAt;
 
 std::vector<std::string> Cells(const std::string& row)
 {

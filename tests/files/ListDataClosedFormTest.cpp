@@ -11,21 +11,12 @@
 
 namespace {
 
+using listing_test::Lines;
 using listing_test::ListingTest;
+using listing_test::SetAt;
 
 constexpr double kFaraday = 96485.33;
 constexpr double kPi = std::numbers::pi;
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // The numbers of a row of comma-separated values (empty columns give NaN).
 std::vector<double> Numbers(const std::string& row)
@@ -50,11 +41,6 @@ std::vector<std::vector<double>> Block(const std::string& text, const std::strin
         break;
     }
     return rows;
-}
-
-void SetAt(CWorkArray& array, int index, double value)
-{
-    array[static_cast<std::size_t>(index)] = static_cast<float>(value);
 }
 
 // n 1, A 0.0707 cm2, C 1 mM (1e-6 mol/cm3), D 1e-5 cm2/s.

@@ -16,10 +16,7 @@ struct AutoCase {
     const char* text;
 };
 
-class FormatAutoTest : public testing::TestWithParam<AutoCase> {
-protected:
-    void SetUp() override { g_maxPoints = 16; }
-};
+using FormatAutoTest = listing_test::SmallListingTest<AutoCase>;
 
 TEST_P(FormatAutoTest, GivesTheText)
 {
@@ -44,10 +41,7 @@ struct DecimalsCase {
     const char* text;
 };
 
-class FormatExpTest : public testing::TestWithParam<DecimalsCase> {
-protected:
-    void SetUp() override { g_maxPoints = 16; }
-};
+using FormatExpTest = listing_test::SmallListingTest<DecimalsCase>;
 
 TEST_P(FormatExpTest, KeepsTheMantissaAndCompactsTheExponent)
 {
@@ -61,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, FormatExpTest,
                                          DecimalsCase{-2.5e12f, 1, "-2.5e+12"},
                                          DecimalsCase{1.0f, 12, "1.000000000e+0"}));
 
-class FormatFixedTest : public testing::TestWithParam<DecimalsCase> {
-protected:
-    void SetUp() override { g_maxPoints = 16; }
-};
+using FormatFixedTest = listing_test::SmallListingTest<DecimalsCase>;
 
 TEST_P(FormatFixedTest, PrintsTheDecimals)
 {

@@ -9,17 +9,14 @@
 namespace {
 
 using listing_test::CrLf;
+using listing_test::Lines;
 using listing_test::ListingTest;
+using listing_test::SetAt;
 
 double Gaussian(double x, double height, double centre, double sigma)
 {
     const double u = (x - centre) / sigma;
     return height * std::exp(-0.5 * u * u);
-}
-
-void SetAt(CWorkArray& array, int index, double value)
-{
-    array[static_cast<std::size_t>(index)] = static_cast<float>(value);
 }
 
 void RunStamp(ExperimentParams& d)

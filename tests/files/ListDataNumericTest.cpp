@@ -9,12 +9,9 @@
 namespace {
 
 using listing_test::CrLf;
+using listing_test::Lines;
 using listing_test::ListingTest;
-
-void SetAt(CWorkArray& array, int index, double value)
-{
-    array[static_cast<std::size_t>(index)] = static_cast<float>(value);
-}
+using listing_test::SetAt;
 
 // A cyclic voltammogram of `segments` segments of 10 points between 0 and 0.9 V, rows only.
 void Segments(CListData& l, int segments)

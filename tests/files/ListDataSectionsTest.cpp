@@ -325,10 +325,7 @@ struct TitleCase {
     const char* titles;
 };
 
-class TitleTest : public testing::TestWithParam<TitleCase> {
-protected:
-    void SetUp() override { g_maxPoints = 16; }
-};
+using TitleTest = listing_test::SmallListingTest<TitleCase>;
 
 TEST_P(TitleTest, Line)
 {

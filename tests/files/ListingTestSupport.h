@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocGlobals.h"
 #include "files/ListData.h"
@@ -50,6 +51,30 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// The lines of a listing's text, without their CR LF.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline void SetAt(CWorkArray& array, int index, double value)
+{
+    array[static_cast<std::size_t>(index)] = static_cast<float>(value);
+}
+
+// A listing object of a small capacity, for tests of its parts.
+template <class Param>
+class SmallListingTest : public testing::TestWithParam<Param> {
+protected:
+    void SetUp() override { g_maxPoints = 16; }
 };
 
 // Joins lines as the text file has them: every line ended by CR LF.
