@@ -66,4 +66,29 @@ TEST_F(DataListingWindowTest, DataListingOfAnOpenedFileShowsItsListing)
     EXPECT_NE(listing.find("Segment 1:"), std::string::npos);
 }
 
+TEST_F(DataListingWindowTest, TextFileFormatSetInTheWindowIsKept)
+{
+    StartProgram({"--cell=resistor"});
+    std::filesystem::path shot;
+    const std::optional<std::string> failure = Perform({
+        WindowReady(),
+        Menu(kIdFileTextFormat, "File > Text File Format"),
+        DialogShown(kIddTextFormat, "Text File Format"),
+        Click(kIdcTextSeparatorTab, "TAB"),
+        Type(kIdcTextSigFigures, "5"),
+        Click(kIdcTextTime, "Time"),
+        {"see the choices", [this] { return User().ShownText(kIdcTextSigFigures) == "5"; },
+         [this, &shot] {
+             shot = SaveScreenshot("izlab-text-file-format.png");
+             return true;
+         }},
+        PressEnter("confirm the format"),
+        WindowReady(),
+    });
+    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    EXPECT_EQ(g_textSeparator, 1);
+    EXPECT_EQ(g_textSigFigures, 5);
+    EXPECT_EQ(g_textTime, 1);
+}
+
 }  // namespace
