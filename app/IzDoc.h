@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,8 @@ class CommandUi;
 class DrawContext;
 }
 struct PresentDataRefs;
+class CDocFile;
+class CListData;
 
 // The document: one experiment window. It holds the current set-up and the header of the data in
 // memory, the data arrays, the embedded engines and the options and state words of nearly every
@@ -124,6 +127,28 @@ public:
     void OnFileSave();
     // Opens a data file into this document; false while a run or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);
+
+    // --- Text listing and lists of data files (IzDocListing.cpp, IzDocFileList.cpp) -------------
+    // Lists the present data: mode 0 in the "Data List" dialog, mode 1 to the text file named by
+    // m_listingExtra. 1 when the listing was shown or written.
+    std::int32_t ListData(std::int32_t mode);
+    void OnViewDataListing();
+    void OnFileTextFileFormat();
+    // The text listing of a data file just written by Save As, with the current separator.
+    std::int32_t WriteTextCopy(CDocFile& file, const std::string& path);
+    std::int32_t WriteFileListing(CDocFile& file, const std::string& outputPath);
+    void OnFileConvertToText();
+    void ConvertNextFile();
+    void OnFileListDataFile();
+    // The multi-select open dialog (filter m_selectedFolder, caption m_selectedFiles, initial name
+    // m_multiSelectBuffer); 1 with the selection in m_overlayNames, 0 on Cancel.
+    std::int32_t SelectDataFiles();
+    // Moves the next selected path into m_currentFolder (empty when none is left).
+    void TakeNextSelectedFile();
+    // g_fileFolder becomes the folder of the first selected file.
+    void RememberFileFolder();
+    // Reads the next 4 bytes of the run journal into word; the number of bytes read.
+    std::int32_t ReadJournalWord(std::int32_t& word);
 
     // --- Run commands and the run (IzDocRun.cpp) ------------------------------------------------
     // Control > Run: marks the document running and has the views repaint; the paint starts the
@@ -375,11 +400,12 @@ public:
     std::string m_autoSavePath;
     std::string m_autoSaveBase;
     std::string m_currentFolder;
-    std::string m_overlayFolder;
-    std::string m_overlayNames;
+    std::string m_overlayFolder;           // first path of the last selection
+    std::deque<std::string> m_overlayNames;  // selected paths not taken yet
     std::string m_printTitle;
     std::string m_selectedFolder;
     std::string m_selectedFiles;
+    std::string m_multiSelectBuffer;
     std::string m_listingExtra;
     std::fstream m_retrieveFile;
     std::vector<std::filesystem::path> m_overlayFileList;
@@ -402,6 +428,10 @@ public:
 
 private:
     PresentDataRefs PresentDataFileRefs();
+    void FillListingOptions(CListData& listing);
+    void FillListingFromFile(CListData& listing, const CDocFile& file);
+    // Reads a data file opened by the caller, under the wait cursor, and closes it.
+    bool ReadDataFile(CDocFile& file);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();
