@@ -10,9 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/IzDoc.h"
-#include "link/ComPort.h"
-#include "link/LinkGlobals.h"
 #include "platform/Parse.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
@@ -20,17 +17,17 @@
 #include "res/ControlDialogTemplates.h"
 #include "res/TimedPromptTemplates.h"
 #include "tests/TestEnvironment.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/instrument/FrontEnd.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/setup/DocumentOnSimInstrument.h"
 #include "tests/setup/PromptScript.h"
-#include "tests/support/SimInstrument.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
 
 constexpr int kPort = 5;
+// The instrument runs ten times as fast as its programmed times say.
+const std::string kTenTimesFaster = "--time-scale=10";
 const std::string kEscape = "control 1B";
 const std::string kZeroE1 = "frame 03 00 01 00 00 80";
 const std::string kSetE2 = "frame 04 00 02 00 00 00 00 00";
@@ -73,16 +70,13 @@ std::vector<std::string> AfterEscape(const std::vector<std::string>& log)
     return lines;
 }
 
-class StepFunctionsSim : public testing::Test {
+class StepFunctionsSim : public DocumentOnSimInstrument {
 protected:
+    StepFunctionsSim() : DocumentOnSimInstrument(kPort) {}
+
     void SetUp() override
     {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-        doc = std::make_unique<CIzDoc>();
-        doc->m_modelNumber = 100;
+        DocumentOnSimInstrument::SetUp();
         // Three steps: 1 s at the start value, 2 s at E1, 3 s at E2, 2 s at E1.
         doc->m_stepStartE = 0.0f;
         doc->m_stepDuration = 1.0f;
@@ -91,19 +85,6 @@ protected:
         doc->m_stepE2 = -0.5f;
         doc->m_stepT2 = 3.0f;
         doc->m_stepSegments = 3.0f;
-    }
-    void TearDown() override { ResetLinkGlobals(); }
-
-    // The instrument runs ten times as fast as its programmed times say.
-    void Start(std::vector<std::string> options = {})
-    {
-        options.push_back("--log-states");
-        options.push_back("--time-scale=10");
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
     }
 
     void RunSteps(HeadlessDialogScript prompt)
@@ -124,14 +105,11 @@ protected:
         return -1;
     }
 
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::unique_ptr<SimInstrumentProcess> instrument;
 };
 
 TEST_F(StepFunctionsSim, TheInstrumentRunsTheProgrammedSequenceThenStopsAndZeroes)
 {
-    Start();
+    Start({kTenTimesFaster});
     HeadlessDialogScript prompt;
     // The instrument's clock runs on its own: let it take all four levels before the prompt ends.
     prompt.Run([this](plat::Dialog&) {
@@ -164,7 +142,7 @@ TEST_F(StepFunctionsSim, TheInstrumentRunsTheProgrammedSequenceThenStopsAndZeroe
 
 TEST_F(StepFunctionsSim, StopEndsTheSequenceAtOnceTheSameWay)
 {
-    Start();
+    Start({kTenTimesFaster});
     HeadlessDialogScript prompt;
     WaitTicks(prompt, 4000).PressCancel();
     RunSteps(prompt);
