@@ -18,6 +18,79 @@ constexpr std::int32_t kPotentiometricStripping = 16;
 constexpr std::int32_t kTwoPulseWidthTechnique = 22;
 constexpr float kStrippingPotentialLimit = 5.0f;  // V
 
+// Moves each value between the document and a dialog: into the dialog before it opens, back into
+// the document after OK. Each command lists its pairs once.
+class ValueCopy {
+public:
+    explicit ValueCopy(bool intoDialog) : m_intoDialog(intoDialog) {}
+
+    template <class T>
+    void operator()(T& document, T& dialog) const
+    {
+        if (m_intoDialog) {
+            dialog = document;
+        } else {
+            document = dialog;
+        }
+    }
+
+    // The step count: a whole number in the document's float, an integer in the dialog.
+    void operator()(float& document, std::int32_t& dialog) const
+    {
+        if (m_intoDialog) {
+            dialog = plat::SaturateToInt(document);
+        } else {
+            document = static_cast<float>(dialog);
+        }
+    }
+
+private:
+    bool m_intoDialog;
+};
+
+void StepValues(CIzDoc& doc, CStep& dialog, const ValueCopy& copy)
+{
+    copy(doc.m_stepStartE, dialog.m_startE);
+    copy(doc.m_stepDuration, dialog.m_duration);
+    copy(doc.m_stepE1, dialog.m_e1);
+    copy(doc.m_stepT1, dialog.m_t1);
+    copy(doc.m_stepE2, dialog.m_e2);
+    copy(doc.m_stepT2, dialog.m_t2);
+    copy(doc.m_stepSegments, dialog.m_segments);
+    copy(doc.m_stepFunctionState, dialog.m_galvanostatic);
+}
+
+void PrecondValues(CIzDoc& doc, CPreCond& dialog, const ValueCopy& copy)
+{
+    copy(doc.m_params.precondOn, dialog.m_enable);
+    copy(doc.m_params.precondOn2, dialog.m_electrode2);
+    copy(doc.m_params.precondE, dialog.m_potential);
+    copy(doc.m_params.precondT, dialog.m_time);
+    copy(doc.m_stirDuringPrecond, dialog.m_stirOn);
+    copy(doc.m_purgeDuringPrecond, dialog.m_purgeOn);
+}
+
+void RdeValues(CIzDoc& doc, CRde& dialog, const ValueCopy& copy)
+{
+    copy(g_rdeDuringDeposition, dialog.m_duringDeposition);
+    copy(g_rdeDuringQuiet, dialog.m_duringQuiet);
+    copy(g_rdeDuringRun, dialog.m_duringRun);
+    copy(g_rdeBetweenRuns, dialog.m_betweenRuns);
+    copy(doc.m_params.rdeRate, dialog.m_rate);
+}
+
+void StripValues(CIzDoc& doc, CStrip& dialog, const ValueCopy& copy)
+{
+    copy(doc.m_purgeDuringDeposition, dialog.m_purgeDuringDep);
+    copy(doc.m_stirDuringDeposition, dialog.m_stirDuringDep);
+    copy(doc.m_params.strippingMode, dialog.m_strippingOn);
+    copy(doc.m_params.depositionE, dialog.m_depositionE);
+    copy(doc.m_params.depositionTime, dialog.m_depositionTime);
+    copy(doc.m_params.depositionEOn, dialog.m_depositionSource);
+    copy(doc.m_params.quietEOn, dialog.m_quietSource);
+    copy(doc.m_params.quietE, dialog.m_quietE);
+}
+
 }  // namespace
 
 void CIzDoc::OnControlFilterSetting()
@@ -57,26 +130,11 @@ void CIzDoc::OnControlStepFunctions()
     }
     CStep dialog;
     dialog.m_model = m_modelNumber;
-    dialog.m_startE = m_stepStartE;
-    dialog.m_duration = m_stepDuration;
-    dialog.m_e1 = m_stepE1;
-    dialog.m_t1 = m_stepT1;
-    dialog.m_e2 = m_stepE2;
-    dialog.m_t2 = m_stepT2;
-    dialog.m_segments = plat::SaturateToInt(m_stepSegments);
     dialog.m_galvanostatAllowed = m_stepGalvanostatAllowed;
-    dialog.m_galvanostatic = m_stepFunctionState;
-    if (dialog.DoModal() != plat::kIdOk) {
-        return;
+    StepValues(*this, dialog, ValueCopy(true));
+    if (dialog.DoModal() == plat::kIdOk) {
+        StepValues(*this, dialog, ValueCopy(false));
     }
-    m_stepStartE = dialog.m_startE;
-    m_stepDuration = dialog.m_duration;
-    m_stepE1 = dialog.m_e1;
-    m_stepT1 = dialog.m_t1;
-    m_stepE2 = dialog.m_e2;
-    m_stepT2 = dialog.m_t2;
-    m_stepSegments = static_cast<float>(dialog.m_segments);
-    m_stepFunctionState = dialog.m_galvanostatic;
 }
 
 void CIzDoc::OnControlPreconditioning()
@@ -85,22 +143,12 @@ void CIzDoc::OnControlPreconditioning()
         return;
     }
     CPreCond dialog;
-    dialog.m_enable = m_params.precondOn;
-    dialog.m_potential = m_params.precondE;
-    dialog.m_time = m_params.precondT;
-    dialog.m_electrode2 = m_params.precondOn2;
-    dialog.m_stirOn = m_stirDuringPrecond;
-    dialog.m_purgeOn = m_purgeDuringPrecond;
+    PrecondValues(*this, dialog, ValueCopy(true));
     dialog.m_electrode2Allowed = 0;
     if (dialog.DoModal() != plat::kIdOk) {
         return;
     }
-    m_params.precondOn = dialog.m_enable;
-    m_params.precondOn2 = dialog.m_electrode2;
-    m_params.precondE = dialog.m_potential;
-    m_params.precondT = dialog.m_time;
-    m_stirDuringPrecond = dialog.m_stirOn;
-    m_purgeDuringPrecond = dialog.m_purgeOn;
+    PrecondValues(*this, dialog, ValueCopy(false));
     if (m_params.precondOn == 0) {
         m_params.precondOn2 = 0;
     }
@@ -112,19 +160,11 @@ void CIzDoc::OnControlRotatingDiskElectrode()
         return;
     }
     CRde dialog;
-    dialog.m_duringDeposition = g_rdeDuringDeposition;
-    dialog.m_duringQuiet = g_rdeDuringQuiet;
-    dialog.m_duringRun = g_rdeDuringRun;
-    dialog.m_betweenRuns = g_rdeBetweenRuns;
-    dialog.m_rate = m_params.rdeRate;
+    RdeValues(*this, dialog, ValueCopy(true));
     if (dialog.DoModal() != plat::kIdOk) {
         return;
     }
-    g_rdeDuringDeposition = dialog.m_duringDeposition;
-    g_rdeDuringQuiet = dialog.m_duringQuiet;
-    g_rdeDuringRun = dialog.m_duringRun;
-    g_rdeBetweenRuns = dialog.m_betweenRuns;
-    m_params.rdeRate = dialog.m_rate;
+    RdeValues(*this, dialog, ValueCopy(false));
     CCellCmd command;
     command.m_modelNumber = m_modelNumber;
     g_rdeBetweenRuns != 0 ? command.SetRotationFlag() : command.ClearRotationFlag();
@@ -137,25 +177,11 @@ void CIzDoc::OnControlStrippingMode()
     }
     const std::int32_t strippingBefore = m_params.strippingMode;
     CStrip dialog;
-    dialog.m_purgeDuringDep = m_purgeDuringDeposition;
-    dialog.m_stirDuringDep = m_stirDuringDeposition;
-    dialog.m_strippingOn = m_params.strippingMode;
-    dialog.m_depositionE = m_params.depositionE;
-    dialog.m_depositionTime = m_params.depositionTime;
-    dialog.m_depositionSource = m_params.depositionEOn;
-    dialog.m_quietSource = m_params.quietEOn;
-    dialog.m_quietE = m_params.quietE;
+    StripValues(*this, dialog, ValueCopy(true));
     if (dialog.DoModal() != plat::kIdOk) {
         return;
     }
-    m_purgeDuringDeposition = dialog.m_purgeDuringDep;
-    m_stirDuringDeposition = dialog.m_stirDuringDep;
-    m_params.strippingMode = dialog.m_strippingOn;
-    m_params.depositionE = dialog.m_depositionE;
-    m_params.depositionTime = dialog.m_depositionTime;
-    m_params.depositionEOn = dialog.m_depositionSource;
-    m_params.quietEOn = dialog.m_quietSource;
-    m_params.quietE = dialog.m_quietE;
+    StripValues(*this, dialog, ValueCopy(false));
     m_params.depositionE = std::clamp(m_params.depositionE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
     m_params.quietE = std::clamp(m_params.quietE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
     if (m_params.technique == kPotentiometricStripping) {
