@@ -30,6 +30,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
+    {kIdCvSimulate, &CIzDoc::OnCvSimulate},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)
