@@ -107,7 +107,8 @@ void CCvSimEngine::DrawLegend(plat::DrawContext& dc)
     dc.SetViewportOrg({m_plotWidth / 2, m_plotHeight});
     dc.SetViewportExt({m_plotWidth / 2, -m_plotHeight});
     dc.SelectFont(m_textFont);
-    const int c = m_textMetrics.averageCharWidth;
+    // Measured in this half's mapping, so that the letters follow the caption.
+    const int c = dc.GetTextMetrics().averageCharWidth;
     dc.SetTextColour(ToRgb(m_speciesColors[0]));
     dc.TextOut({4000, m_textLineY}, "Species:");
     for (int k = 1; k <= std::clamp(m_speciesCount, 0, kSimMaxSpecies); ++k) {
@@ -264,11 +265,7 @@ void CCvSimEngine::AutoscaleCurrent(plat::DrawContext& dc, float current)
     m_yGrid = m_axisOptionB;
     AxisTitle();
     LayoutCvPanel(dc);
-    if (m_showProfiles != 0) {
-        ClearPlotArea(dc);
-    } else {
-        DrawBackground(dc);
-    }
+    DrawBackground(dc);
     m_cvRange[2] = -m_currentScale;
     m_cvRange[3] = m_currentScale;
     m_currentSpan = 2.0f * m_currentScale;
