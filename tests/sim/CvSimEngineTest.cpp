@@ -202,4 +202,20 @@ TEST(CvSimSecondOrder, DimerisationUsesSeveralPassesAndStaysNonNegative)
     EXPECT_LT(-anodic.value, 0.9 * cathodic.value);
 }
 
+TEST(CvSimNineSpecies, LongMechanismWithASecondOrderStepRuns)
+{
+    auto engine = MakeEngine(u"ABCDFGHIJ", {u"A+e=B", u"B=C", u"C+e=D", u"D=F", u"F+e=G", u"G=H", u"H+e=I", u"I+J=A"});
+    for (std::size_t j = 1; j <= 8; ++j) {
+        engine->m_k0[j] = 10.0;
+        engine->m_e0[j] = 0.1;
+    }
+    engine->m_conc[9] = 0.001;
+    EXPECT_EQ(RunOn(*engine), 1);
+    EXPECT_EQ(engine->m_pointCount, 1600);
+    EXPECT_EQ(engine->m_etCount, 4);
+    for (std::size_t k = 0; k < 1600; ++k) {
+        ASSERT_TRUE(std::isfinite(engine->m_y[k])) << k;
+    }
+}
+
 }  // namespace
