@@ -86,6 +86,7 @@ private:
     void ShowPoint(plat::DrawContext& dc, const CvSweepPosition& position, std::int32_t& refreshCountdown,
                    std::int32_t refreshInterval);
     void DrawProfiles(plat::DrawContext& dc);
+    void DrawProfileFrame(plat::DrawContext& dc);
     void DrawLegend(plat::DrawContext& dc);
     void SelectPanel(plat::DrawContext& dc, std::int32_t left, const std::array<float, 4>& range);
     void DrawCvAxes(plat::DrawContext& dc);

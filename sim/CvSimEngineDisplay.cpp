@@ -77,6 +77,12 @@ void CCvSimEngine::SetUpDisplay(plat::DrawContext& dc)
         return;
     }
     m_profileRange = {0.0f, m_distRange, 0.0f, m_concRange};
+    DrawProfileFrame(dc);
+}
+
+// The profile panel's axes with their own titles, and the species legend.
+void CCvSimEngine::DrawProfileFrame(plat::DrawContext& dc)
+{
     LayoutProfilePanel(dc);
     m_concentrationProfile = 1;
     AxisTitle();
@@ -308,14 +314,7 @@ void CCvSimEngine::Redraw(plat::DrawContext& dc)
     WholeArea(dc);
     DrawBackground(dc);
     if (m_showProfiles != 0) {
-        LayoutProfilePanel(dc);
-        m_concentrationProfile = 1;
-        AxisTitle();
-        DrawXAxis(dc);
-        DrawYAxis(dc);
-        m_concentrationProfile = 0;
-        AxisTitle();
-        DrawLegend(dc);
+        DrawProfileFrame(dc);
     }
     DrawCvAxes(dc);
     ReplotStored(dc);
