@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -254,6 +255,35 @@ TEST_F(CvSimulateCommand, NoConcentrationStartsNothing)
     }
     Command(kIdCvSimulate);
     EXPECT_EQ(document->m_simRunning, 0);
+}
+
+TEST_F(CvSimulateCommand, EquilibriumStartTakesTheEquilibriumConcentrations)
+{
+    CIzDoc& doc = *document;
+    doc.m_params.sweepSegments = 2.0f;
+    doc.m_simOptions[1] = 1;
+    doc.m_simValues[17 + 1] = 0.6f;  // Eo well above Init E: at equilibrium A is all reduced to B
+    Simulate();
+    EXPECT_LT(doc.m_simEquilibriumConc[1], 1e-6f);
+    EXPECT_NEAR(doc.m_simEquilibriumConc[2], 0.001f, 1e-6f);
+    // Nothing is left to reduce and B stays below its Eo: the charging current of 1 uF alone,
+    // where the bulk values give a reduction peak of about 2e-5 A.
+    const auto [lowest, highest] = std::minmax_element(doc.m_yRaw.begin(), doc.m_yRaw.begin() + 1600);
+    EXPECT_LT(std::max(std::fabs(*lowest), std::fabs(*highest)), 2e-7f);
+}
+
+TEST_F(CvSimulateCommand, StoredTablesThatDisagreeWithTheSpeciesAreRefused)
+{
+    CIzDoc& doc = *document;
+    doc.m_simSpecies[1] = u'a';
+    doc.m_xRaw[0] = 7.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    Simulate();
+    EXPECT_EQ(TestUi().Messages().back().caption, "Error");
+    EXPECT_FLOAT_EQ(doc.m_xRaw[0], 7.0f);
+    EXPECT_EQ(doc.m_params.srcSimulation, 0);
+    EXPECT_EQ(doc.m_simRunning, 0);
+    EXPECT_EQ(doc.m_running, 0);
 }
 
 TEST_F(CvSimulateCommand, RefusedWindowLeavesThePresentData)
