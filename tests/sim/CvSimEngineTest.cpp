@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/MessagePump.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
@@ -200,6 +201,28 @@ TEST(CvSimSecondOrder, DimerisationUsesSeveralPassesAndStaysNonNegative)
     const Peak cathodic = FindPeak(*engine, 0, 800, true);
     const Peak anodic = FindPeak(*engine, 800, 1600, false);
     EXPECT_LT(-anodic.value, 0.9 * cathodic.value);
+}
+
+TEST(CvSimSweepEnd, ReverseInTheStepThatTurnsStillEndsTheSweep)
+{
+    auto engine = Couple(10.0);
+    engine->m_sweepSegments = 1.0f;
+    engine->m_delayUs = 1000;
+    const int owner = 0;
+    // The turn at the window's end and a Reverse Scan in the same step count two segments.
+    plat::Pump().SetTimer(&owner, 1, 800, [&owner] {
+        plat::Pump().KillTimer(&owner, 1);
+        g_reverseRequest = 1;
+    });
+    // Should the sweep miss its end, Stop ends the test.
+    plat::Pump().SetTimer(&owner, 2, 5000, [&owner] {
+        plat::Pump().KillTimer(&owner, 2);
+        g_stopRequest = 1;
+    });
+    ASSERT_EQ(RunOn(*engine), 1);
+    plat::Pump().Forget(&owner);
+    EXPECT_EQ(engine->m_reversed, 1);
+    EXPECT_LT(TestClock().TickCount(), 1000u);
 }
 
 TEST(CvSimNineSpecies, LongMechanismWithASecondOrderStepRuns)
