@@ -27,10 +27,10 @@ std::int32_t GridPointsFor(double steps, double largestModelD)
 
 void CvSolverState::PrepareDiffusion(double firstSpan)
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     const double dE = m_stepE;
     double kmax = 10.0;
-    for (int j = 1; j <= std::clamp(m_reactionCount, 0, kSimMaxLines); ++j) {
+    for (int j = 1; j <= LineCount(); ++j) {
         kmax = std::max({kmax, m_k0[static_cast<std::size_t>(j)], m_e0[static_cast<std::size_t>(j)]});
     }
     double dMin = 1.0;
@@ -87,7 +87,7 @@ void CvSolverState::PrepareDiffusion(double firstSpan)
 std::int32_t CvSolverState::ActiveCountAt(std::int32_t point) const
 {
     double largestModelD = 0.0;
-    for (int i = 1; i <= std::clamp(m_speciesCount, 0, kSimMaxSpecies); ++i) {
+    for (int i = 1; i <= SpeciesCount(); ++i) {
         largestModelD = std::max(largestModelD, m_modelD[static_cast<std::size_t>(i)]);
     }
     return std::min(GridPointsFor(point, largestModelD), m_gridCount);
@@ -115,7 +115,7 @@ CvCurrent CvSolverState::SolveDiffusivePoint()
 // amounts the pass was linearised around asks for another pass.
 bool CvSolverState::ClampAndCompare()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     bool again = false;
     for (int g = 0; g <= m_activeCount; ++g) {
         SimVector& now = m_concNow[static_cast<std::size_t>(g)];
@@ -148,7 +148,7 @@ void CvSolverState::BuildDiffusionStep()
 
 void CvSolverState::DiffusionBlocks(double dt)
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     for (int l = 1; l <= m_activeCount; ++l) {
         const auto g = static_cast<std::size_t>(l);
         m_block[g] = SimMatrix{};
@@ -158,7 +158,7 @@ void CvSolverState::DiffusionBlocks(double dt)
         }
     }
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= std::clamp(m_reactionCount, 0, kSimMaxLines); ++j) {
+        for (int j = 1; j <= LineCount(); ++j) {
             const auto& row = m_reactions[static_cast<std::size_t>(j)];
             const bool involved = row[1] == i || row[2] == i || row[3] == i || row[4] == i;
             if (!involved || IsElectronLine(j)) {
@@ -178,7 +178,7 @@ void CvSolverState::DiffusionBlocks(double dt)
 // the identity), with the rates scaled to the distance of the first grid point.
 void CvSolverState::DiffusionBoundary(double dt)
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     m_boundary1 = SimMatrix{};
     m_boundary2 = SimMatrix{};
     for (int i = 1; i <= kSimMaxSpecies; ++i) {
@@ -188,7 +188,7 @@ void CvSolverState::DiffusionBoundary(double dt)
     const double h1 = std::sqrt(m_tau * m_diff[1] * dt / m_modelD[1]);
     const double toFirstPoint = h1 * m_expBetaHalf / m_expBeta1;
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= std::clamp(m_reactionCount, 0, kSimMaxLines); ++j) {
+        for (int j = 1; j <= LineCount(); ++j) {
             if (!IsElectronLine(j) || m_reactions[static_cast<std::size_t>(j)][1] != i) {
                 continue;
             }
@@ -222,7 +222,7 @@ void CvSolverState::SolveDiffusionStep()
 
 void CvSolverState::EliminateBlocks()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     const int last = m_activeCount;
     const auto top = static_cast<std::size_t>(last);
     m_blockMod[top] = m_block[top];
@@ -249,7 +249,7 @@ void CvSolverState::EliminateBlocks()
 
 void CvSolverState::EliminateRightSide()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     const auto top = static_cast<std::size_t>(m_activeCount);
     for (int i = 1; i <= n; ++i) {
         const auto s = static_cast<std::size_t>(i);
@@ -268,7 +268,7 @@ void CvSolverState::EliminateRightSide()
 
 void CvSolverState::SolveFromSurface()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     SimMatrix surface = m_blockMod[0];
     for (int i = 1; i <= n; ++i) {
         surface[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] -= m_coefA[1][static_cast<std::size_t>(i)];

@@ -47,6 +47,9 @@ struct CvCurrent {
 // expanding grid (blocks eliminated from the far end) and the implicit step of surface-confined
 // species. The simulation engine draws and polls around it; the fitting engine runs it alone.
 // All tables are 1-based (entry 0 unused); concentrations are normalised by m_totalConc.
+// A sweep: fill the set-up and model values, BuildReactionTable, PlanSweep, PrepareDiffusion or
+// PrepareSurface; then per point AdvancePotential, m_potential, (diffusive: m_activeCount from
+// ActiveCountAt) and SolveDiffusivePoint or SolveSurfacePoint, plus ChargingCurrent.
 class CvSolverState {
 public:
     CvSolverState();

@@ -7,7 +7,7 @@
 
 void CvSolverState::PrepareSurface()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     m_totalConc = 0.0;
     for (int i = 1; i <= n; ++i) {
         m_totalConc += m_conc[static_cast<std::size_t>(i)];
@@ -21,7 +21,7 @@ void CvSolverState::PrepareSurface()
 
 CvCurrent CvSolverState::SolveSurfacePoint()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     BuildSurfaceStep();
     SimMatrix inverse{};
     InvertMatrix(n, m_surfMatrix, inverse);
@@ -40,7 +40,7 @@ CvCurrent CvSolverState::SolveSurfacePoint()
 
 void CvSolverState::BuildSurfaceStep()
 {
-    const int n = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
+    const int n = SpeciesCount();
     const double dt = 1.0 / m_invStep;
     m_etCount = 0;
     m_nonlinear = 0;
@@ -52,7 +52,7 @@ void CvSolverState::BuildSurfaceStep()
     for (int i = 1; i <= n; ++i) {
         const auto s = static_cast<std::size_t>(i);
         m_surfRhs[s] = amounts[s];
-        for (int j = 1; j <= std::clamp(m_reactionCount, 0, kSimMaxLines); ++j) {
+        for (int j = 1; j <= LineCount(); ++j) {
             const auto& row = m_reactions[static_cast<std::size_t>(j)];
             if (row[1] != i && row[2] != i && row[3] != i && row[4] != i) {
                 continue;
