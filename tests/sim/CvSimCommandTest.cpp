@@ -246,15 +246,18 @@ TEST_F(CvSimulateCommand, InvalidMechanismLeavesDataTitleAndTablesAlone)
     EXPECT_EQ(TestUi().Messages().back().caption, "Edit Error");
 }
 
-TEST_F(CvSimulateCommand, NoConcentrationStartsNothing)
+TEST_F(CvSimulateCommand, NoConcentrationStartsNothingWithOrWithoutTheEquilibriumStart)
 {
     document->m_simValues[45 + 1] = 0.0f;
-    // The checks and both equilibrium steps each report the zero total.
-    for (int box = 0; box < 3; ++box) {
-        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    for (const std::int32_t equilibriumStart : {0, 1}) {
+        document->m_simOptions[1] = equilibriumStart;
+        // The checks and both equilibrium steps each report the zero total.
+        for (int box = 0; box < 3; ++box) {
+            TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        }
+        Command(kIdCvSimulate);
+        EXPECT_EQ(document->m_simRunning, 0) << equilibriumStart;
     }
-    Command(kIdCvSimulate);
-    EXPECT_EQ(document->m_simRunning, 0);
 }
 
 TEST_F(CvSimulateCommand, EquilibriumStartTakesTheEquilibriumConcentrations)
