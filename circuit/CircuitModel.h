@@ -89,6 +89,8 @@ public:
     using SlotNumbers = std::array<std::int32_t, kElementSlots>;
     void RouteWire(std::int32_t wire);
     void RouteAllWires();
+    // The Rank command's step through the modes 4, 3, 2, 1, 4, ...; it also ends a Move.
+    void CycleRankMode();
     void ArrangeCircuit();
     std::int32_t AssignColumns(SlotNumbers& col) const;
     std::int32_t AssignRows(const SlotNumbers& col, SlotNumbers& row) const;

@@ -39,6 +39,12 @@ std::vector<std::int32_t> WalkOrder(std::int32_t count, std::int32_t mode)
 
 }  // namespace
 
+void CCircuitModel::CycleRankMode()
+{
+    m_rankMode = m_rankMode <= 1 || m_rankMode > 4 ? 4 : m_rankMode - 1;
+    m_moveDirection = 0;
+}
+
 void CCircuitModel::ArrangeCircuit()
 {
     SlotNumbers col{};
