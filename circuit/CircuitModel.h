@@ -120,6 +120,8 @@ public:
     void DrawFiniteDiffusion(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
     void DrawGerischer(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
     void FindShortedElements();
+    // The first of the seven short-circuit rules that element k meets with the present flags, or 0.
+    std::int32_t ShortCircuitRule(std::int32_t k) const;
     // Value texts into m_text: "%10.4g" without leading blanks and with a compact exponent, "0"
     // for magnitudes below 9e-21 and "Great" above 9e21.
     std::string_view FormatValue(float value);
@@ -268,7 +270,7 @@ private:
     void AssignNeighbourRow(std::int32_t link, std::int32_t from, std::int32_t& running, std::int32_t widest,
                             std::vector<std::int32_t>& stack, SlotNumbers& row) const;
     void DrawLabelLine(std::int32_t element, plat::DrawContext& dc);
-    bool IsShortedNow(std::int32_t k) const;
+
     float GridRatio() const;
 
     void CopyForReduction();
