@@ -53,7 +53,8 @@ std::int32_t CCircuitModel::AddWire(std::int32_t a, std::int32_t b, plat::DrawCo
     const CircuitElement& owner = m_elements[Slot(std::min(std::abs(a), m_elementCount))];
     const CircuitPoint messageAt = a >= 0 ? CircuitPoint{owner.x + 500, owner.y - 200}
                                           : CircuitPoint{owner.x - 300, owner.y - 200};
-    if (BreaksWiringRules(a, b)) {
+    const bool namesNoEnd = a == 0 || b == 0 || std::abs(a) > m_elementCount || std::abs(b) > m_elementCount;
+    if (namesNoEnd || BreaksWiringRules(a, b)) {
         ShowTransientMessage(kNotAllowedAt.x, kNotAllowedAt.y, kNotAllowed, dc);
         return 0;
     }

@@ -131,7 +131,8 @@ TEST_F(CircuitTableOps, AddWireRefusesWithItsTextAtItsPoint)
     const std::int32_t r = Place(*model, kResistor, 3000, 5000);
     const std::int32_t q = Place(*model, kResistor, 6000, 5000);
     for (const auto& [a, b] : {std::pair{1, r}, std::pair{-2, -r}, std::pair{1, -2}, std::pair{-2, 1},
-                               std::pair{-1, -r}, std::pair{r, 2}, std::pair{r, 1}, std::pair{-r, -2}}) {
+                               std::pair{-1, -r}, std::pair{r, 2}, std::pair{r, 1}, std::pair{-r, -2},
+                               std::pair{0, -q}, std::pair{r, -9}}) {
         ExpectRefused(a, b, "Can not Allow!", {5000, 9000});
     }
     ASSERT_TRUE(Connect(*model, r, -q, *dc));
