@@ -134,7 +134,10 @@ void QtDocumentWindow::Repaint()
         });
         showProgress.start(kProgressMilliseconds);
         // Messages that hold the picture for a while show it without letting input in.
-        dc.SetPresenter([this] { m_viewWidget->repaint(); });
+        dc.SetPresenter([this] {
+            ++m_presents;
+            m_viewWidget->repaint();
+        });
         m_handlers.paint(dc);
         dc.Flush();
     }

@@ -8,7 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "platform/Clock.h"
+#include "platform/CommandRouter.h"
+#include "platform/CommandTable.h"
+#include "platform/MessagePump.h"
+#include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtImageCanvas.h"
+#include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtPrinting.h"
 #include "tests/circuit/CircuitTestSupport.h"
 #include "tests/qt/QtTestApp.h"
@@ -110,6 +116,43 @@ TEST(CircuitPicture, PrintingToPdfRescalesTheViewToThePage)
     EXPECT_EQ(model->m_viewRect, (plat::Rect{0, 0, page.widthPixels, vertical}));
     EXPECT_FLOAT_EQ(model->m_symbolScale, static_cast<float>(page.widthPixels) / static_cast<float>(vertical));
     EXPECT_GT(content.size(), 3000u);
+}
+
+TEST(CircuitPicture, AHeldMessageIsShownInTheViewWithoutPumping)
+{
+    TestQtApp().InstallBackends();
+    plat::CommandTable commands;
+    plat::CommandRouter router;
+    {
+        plat::QtMainWindow main(commands, router);
+        main.Resize({900, 600});
+        main.Show();
+        plat::QtDocumentWindow& view = main.AddDocumentWindow("Impedance");
+        auto model = RandlesCircuit();
+        std::uint32_t held = 0;
+        int pumped = 0;
+        bool pumpedWhileHeld = false;
+        plat::QtDocumentWindow::Handlers handlers;
+        handlers.paint = [&](plat::DrawContext& dc) {
+            const plat::WindowSize size = view.ClientSize();
+            model->m_viewRect = {0, 0, size.width, size.height};
+            model->m_printing = 0;
+            if (model->PrepareDC(dc) == 0) return;
+            const std::uint32_t start = plat::CurrentClock().TickCount();
+            const int before = pumped;
+            plat::Pump().Post([&pumped] { ++pumped; });
+            model->ShowTransientMessage(5000, 9000, "Can not Allow!", dc);
+            held = plat::CurrentClock().TickCount() - start;
+            pumpedWhileHeld = pumpedWhileHeld || pumped != before;
+        };
+        view.SetHandlers(handlers);
+        plat::Pump().ProcessUntilIdle();
+        EXPECT_GE(held, 2000u);
+        EXPECT_GE(view.PresentCount(), 1);
+        EXPECT_FALSE(pumpedWhileHeld);
+        EXPECT_GE(pumped, 1) << "the posted task ran after the paint";
+    }
+    TestQtApp().UninstallBackends();
 }
 
 }  // namespace
