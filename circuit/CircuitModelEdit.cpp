@@ -76,17 +76,21 @@ void CCircuitModel::WiresAt(std::int32_t x, std::int32_t y)
     for (std::int32_t w = 1; w <= m_wireCount && m_hitWireCount < kHitCapacity; ++w) {
         const CircuitWire& wire = m_wires[Slot(w)];
         const std::int32_t last = std::min(wire.pointCount, CircuitTables::kMaxWirePoints);
-        plat::Rect box{0, 0, 0, 0};  // left, bottom, right, top; empty until a horizontal segment
+        // The box of the last horizontal segment; empty until there is one.
+        std::int32_t left = 0, right = 0, low = 0, high = 0;
         std::int32_t direction = 0;
         for (std::int32_t j = 2; j <= last; ++j) {
             const CircuitPoint from = wire.points[Slot(j - 1)];
             const CircuitPoint to = wire.points[Slot(j)];
             if (from.x == to.x) continue;
             if (from.y == to.y) {
-                box = {std::min(from.x, to.x) - 50, from.y - 50, std::max(from.x, to.x) + 50, from.y + 50};
+                left = std::min(from.x, to.x) - 50;
+                right = std::max(from.x, to.x) + 50;
+                low = from.y - 50;
+                high = from.y + 50;
                 direction = to.x > from.x ? 1 : -1;
             }
-            if (Between(box.left, x, box.right) && Between(box.top, y, box.bottom)) {
+            if (Between(left, x, right) && Between(low, y, high)) {
                 m_hitWires[Slot(++m_hitWireCount)] = w * direction;
                 break;
             }
