@@ -26,42 +26,18 @@
 
 namespace {
 
-constexpr int kPort = 7;
-
-class RetrieveAfterRunTest : public testing::Test {
+class RetrieveAfterRunTest : public DocumentRunFixture {
 protected:
     void SetUp() override
     {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(m_folder);
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
+        DocumentRunFixture::SetUp();
         g_saveRetrieveData = 1;
-        g_checkConnectionBeforeRun = 0;
-        m_doc = std::make_unique<CIzDoc>();
-        m_doc->m_modelNumber = 100;
-        ExperimentParams& p = m_doc->m_params;
-        p.technique = 0;
-        p.initE = 0.0f;
-        p.highE = 1.0f;
-        p.lowE = -1.0f;
-        p.finalE = -1.0f;
-        p.initPolarity = 1.0f;
-        p.sweepSegments = 2.0f;
-        p.segments = 2.0f;
-        p.sampleInterval = 0.001f;
-        p.scanRate = 0.1f;
-        p.sensIndex = 2;
-        p.quietTime = 0.0f;
-        m_doc->m_paramText[0] = "CV";
-        m_doc->m_smdeDrops = 0;
-        InstallRunHooks();
+        SetCyclicSweep(0.1f, 0.001f, 2);
         InstallFileHooks();
     }
     void TearDown() override
     {
-        plat::InstallClock(nullptr);
-        ResetLinkGlobals();
+        DocumentRunFixture::TearDown();
         ResetDocHooks();
     }
 
@@ -86,15 +62,12 @@ protected:
         EXPECT_EQ(doc.m_titleText, "Retrieved Data Unsaved");
         EXPECT_EQ(doc.m_dataSaved, 0);
     }
-
-    apptest::TempFolder m_folder;
-    std::unique_ptr<CIzDoc> m_doc;
 };
 
 TEST_F(RetrieveAfterRunTest, ARunCutByTheInstrumentIsRetrievedFromItsJournal)
 {
     plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
-    SimInstrumentProcess instrument(kPort, {"--cell=resistor", "--time-scale=200", "--cut-after=1200"});
+    SimInstrumentProcess instrument(7, {"--cell=resistor", "--time-scale=200", "--cut-after=1200"});
     for (int k = 0; k < 4; ++k) TestUi().QueueMessageResult(plat::MessageResult::Ok);
     RunDocumentThroughThePaint(*m_doc, instrument, dc);
     TestUi().Reset();
@@ -104,9 +77,14 @@ TEST_F(RetrieveAfterRunTest, ARunCutByTheInstrumentIsRetrievedFromItsJournal)
 
     m_doc->m_dataSaved = 1;
     m_doc->OnFileRetrieve();
-    ExpectJournalPoints(*m_doc, values);
-
+    {
+        SCOPED_TRACE("File > Retrieve");
+        ExpectJournalPoints(*m_doc, values);
+    }
+    // A new document takes the choice from the settings file, as after System Setup.
+    m_doc->WriteSettingsFile(0);
     CIzDoc created;
+    SCOPED_TRACE("new document");
     ExpectJournalPoints(created, values);
 }
 
