@@ -24,6 +24,8 @@ class DrawContext;
 struct PresentDataRefs;
 class CDocFile;
 class CListData;
+class CTechName;
+struct JournalData;
 
 // The document: one experiment window. It holds the current set-up and the header of the data in
 // memory, the data arrays, the embedded engines and the options and state words of nearly every
@@ -122,9 +124,18 @@ public:
     // Reads the data file named by g_openPath into the present data.
     void LoadDataFile();
     // Writes the present data; m_autoSaving chooses the Save As dialog (0) or m_autoSaveBase.
-    void WriteDataFile();
-    // File > Save and File > Save As: the Save As dialog, then the document title.
+    // True when the data reached a file.
+    bool WriteDataFile();
+    // File > Save and File > Save As: the Save As dialog, the document title, and the text copy
+    // of a successful save when g_saveTextAsWell asks for one.
     void OnFileSave();
+    // File > Delete: the chosen files after a confirmation.
+    void OnFileDelete();
+    // The Open command of other instrument families' menus: does nothing here.
+    void OnFileOpen();
+    // File > Retrieve (and document creation): the run journal becomes the present data
+    // (IzDocRetrieve.cpp).
+    void OnFileRetrieve();
     // Opens a data file into this document; false while a run or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);
 
@@ -431,6 +442,7 @@ public:
     std::string m_multiSelectBuffer;
     std::string m_listingExtra;
     std::fstream m_retrieveFile;
+    std::vector<float> m_secmImage;  // the SECM grid of a retrieved run, rows of 512 values
     std::vector<std::filesystem::path> m_overlayFileList;
     std::vector<std::filesystem::path> m_parallelFileList;
     std::filesystem::path m_settingsPath;
@@ -455,6 +467,9 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
+    // Retrieve's reading of the open journal, and the take-over of what it read.
+    void RetrieveFromJournal();
+    void TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();
