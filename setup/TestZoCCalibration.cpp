@@ -27,7 +27,7 @@ constexpr int kE2 = 1;
 constexpr int kRotator = 2;
 constexpr int kFullScaleTestCode = 29492;    // 4.5 V on E1 and E2
 constexpr int kRotatorTestCode = 47185;      // 9 V on the rotator
-constexpr double kSensitivityWordScale = 50000.0;
+constexpr float kSensitivityWordScale = 50000.0f;
 
 // A question in a box titled "Info"; true unless the user cancels.
 bool UserProceeds(const char* question)
