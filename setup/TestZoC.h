@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/SerialDevice.h"
 
@@ -17,6 +18,8 @@
 // owner of the link (the handshake's bytes and model codes belong to the link layer). Every reply
 // byte is awaited with a time-out, so a silent instrument ends as a failed link; a procedure
 // whose reply did not come stores nothing and takes nothing from it.
+class CSelftest;
+
 class CTestZoC {
 public:
     // Runs the link handshake for a model number; true when the instrument answered.
@@ -77,6 +80,11 @@ public:
     // A broken sequence shows its numbered box and the empty error box.
     bool WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data);
 
+    // The self test: measures, judges a repetition itself and shows the results dialog.
+    void RunSelfTest();
+    void OnSelfTest();
+    void OnRepetitiveTest();
+
     std::int32_t modelNumber;
     std::int32_t diagnose = 0;
     std::int32_t dacSelect = 0;  // 0 E1, 1 E2, 2 rotator
@@ -128,6 +136,13 @@ private:
     std::optional<float> ReadChannel1At(float volts, std::uint32_t settleMs);
     std::optional<float> ReadChannel2At(float volts, std::uint32_t settleMs);
     bool FailWrite(int errorNumber);
+    // The information reply: firmware version and date into the results.
+    bool ReadInformation(CSelftest& results);
+    bool MeasureSelfTest(CSelftest& results);
+    bool RepetitionPassed(const CSelftest& results) const;
+    void SelectChannel1Scale(int scale);
+    std::optional<float> CorrectedChannel1();
+    void Diagnose(const char* title, const std::string& text);
     void SendDacAdjustment();
     void StoreDacBlock();
     void ReadMemory(int memoryAddress, int bytes);
