@@ -28,6 +28,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
     {kIdCell, &CIzDoc::OnControlCell},
+    {kIdSetupHardwareTest, &CIzDoc::OnSetupHardwareTest},
+    {kIdSetupSystem, &CIzDoc::OnSetupSystem},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
     {kIdDataListing, &CIzDoc::OnViewDataListing},

@@ -164,6 +164,8 @@ public:
     // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
     void OnControlOpenCircuitPotential();
     void OnControlCell();
+    void OnSetupHardwareTest();
+    void OnSetupSystem();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
