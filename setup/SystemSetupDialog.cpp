@@ -111,6 +111,7 @@ void SystemSetupDialog::DetectInstrument()
         app->ForceInstrumentDetection(1, 0);
     }
     CheckRadioButton(kIdcCom1, kIdcCom12, kIdcCom1 + g_comPort - 1);
+    m_portChanged = m_portChanged || g_comPort != m_savedPort;
     m_link.m_modelNumber = m_model;
     m_detectOk = m_link.Handshake();
 }
@@ -154,8 +155,9 @@ void SystemSetupDialog::OnOK()
     plat::Dialog::OnOK();
 }
 
-// Set Com Port may have opened another port: the program goes back to the remembered one, so
-// that the link and the settings name the same port.
+// Set Com Port or a detection may have opened another port, or closed the remembered one in a
+// failed open: the program goes back to the remembered port, so that the link and the settings
+// name the same port.
 void SystemSetupDialog::OnCancel()
 {
     g_comPort = m_savedPort;

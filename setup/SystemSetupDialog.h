@@ -62,5 +62,5 @@ private:
     int CheckedIndex(int firstId, int count) const;
 
     const SystemSetupRow& m_row;
-    bool m_portChanged = false;  // Set Com Port opened a port or speed other than the saved ones
+    bool m_portChanged = false;  // Set Com Port or a detection went to another port or speed
 };
