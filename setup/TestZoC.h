@@ -136,6 +136,9 @@ private:
     std::optional<float> ReadChannel1At(float volts, std::uint32_t settleMs);
     std::optional<float> ReadChannel2At(float volts, std::uint32_t settleMs);
     bool FailWrite(int errorNumber);
+    // Zero potentials and the three readers before a measurement; false, after "Link failed.",
+    // when the instrument did not answer.
+    bool PrepareMeasurement();
     // The information reply: firmware version and date into the results.
     bool ReadInformation(CSelftest& results);
     bool MeasureSelfTest(CSelftest& results);

@@ -455,16 +455,8 @@ void CTestZoC::OnTestChannel2()
                       "you want to proceed?")) {
         return;
     }
-    ZeroPotentials();
-    if (!linkOk) {
+    if (!PrepareMeasurement()) {
         return;
-    }
-    sampleCount = kCalibrationSamples;
-    plat::Ui().SetCursor(plat::CursorShape::Wait);
-    ReadDacCalibration();
-    if (linkOk) {
-        ReadAdcCalibration();
-        ReadSensitivityCalibration();
     }
     SetE1(0.0f, true);
     SetE2(0.0f, true);

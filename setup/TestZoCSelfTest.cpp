@@ -186,17 +186,25 @@ bool CTestZoC::RepetitionPassed(const CSelftest& results) const
     return true;
 }
 
-void CTestZoC::RunSelfTest()
+bool CTestZoC::PrepareMeasurement()
 {
     ZeroPotentials();
     if (!linkOk) {
-        return;
+        return false;
     }
     sampleCount = kCalibrationSamples;
     plat::Ui().SetCursor(plat::CursorShape::Wait);
     ReadDacCalibration();
     ReadAdcCalibration();
     ReadSensitivityCalibration();
+    return true;
+}
+
+void CTestZoC::RunSelfTest()
+{
+    if (!PrepareMeasurement()) {
+        return;
+    }
     CSelftest results;
     const bool measured = MeasureSelfTest(results);
     plat::Ui().SetCursor(plat::CursorShape::Arrow);

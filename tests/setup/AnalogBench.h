@@ -45,6 +45,23 @@ public:
         }
     }
 
+    // A calibrated instrument: mid-scale DAC codes, no ADC offsets, unit gains, and these
+    // sensitivity words (channel 1 at 1e-2 and 1e-3 A/V, then channel 2).
+    void StoreCalibration(std::array<int, 4> sensitivityWords)
+    {
+        for (std::size_t k = 0; k < 6; ++k) {
+            Store(2 * k, k == 4 ? 0 : 32768, 2);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            Store(16 + 2 * k, static_cast<std::uint64_t>(sensitivityWords[k]), 2);
+        }
+        const double adc[] = {0.0, 0.0, 0.0, 2.0, 1.0};
+        for (std::size_t k = 0; k < 5; ++k) {
+            const auto code = static_cast<std::uint64_t>(std::llround(32768.0 + adc[k] * 32768.0 / 2.5));
+            Store(32 + 4 * k, code * 20000u, 4);
+        }
+    }
+
     static double DacVolts(int code) { return (code - 32768) * (5.0 / 32768.0); }
     static double VoltsPerAmp(int index) { return std::pow(10.0, index + 2); }
 

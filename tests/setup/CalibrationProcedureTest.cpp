@@ -12,11 +12,6 @@
 
 namespace {
 
-std::uint64_t SumFor(double volts)
-{
-    return static_cast<std::uint64_t>(std::llround(32768.0 + volts * 32768.0 / 2.5)) * 20000u;
-}
-
 class CalibrationProcedures : public testing::Test {
 protected:
     CTestZoC Make()
@@ -26,33 +21,12 @@ protected:
         return test;
     }
 
-    // A calibrated instrument: mid-scale DAC codes, no ADC offsets, unit sensitivity factors but
-    // for channel 2 on 1e-2 A/V, whose band ends at 1.0.
-    void StoreHealthyCalibration()
-    {
-        for (int k = 0; k < 6; ++k) {
-            bench.Store(2 * k, k == 4 ? 0 : 32768, 2);
-        }
-        const int factors[] = {50000, 50000, 50500, 50000};
-        for (int k = 0; k < 4; ++k) {
-            bench.Store(16 + 2 * k, factors[k], 2);
-        }
-        const double adc[] = {0.0, 0.0, 0.0, 2.0, 1.0};
-        for (int k = 0; k < 5; ++k) {
-            bench.Store(32 + 4 * k, SumFor(adc[k]), 4);
-        }
-    }
+    // Channel 2's band on 1e-2 A/V ends at 1.0: its stored factor keeps a healthy reading inside.
+    void StoreHealthyCalibration() { bench.StoreCalibration({50000, 50000, 50500, 50000}); }
 
     int Word(std::size_t address) const { return bench.memory[address] + 256 * bench.memory[address + 1]; }
 
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : ui.boxes) {
-            texts.push_back(box.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return ui.Texts(); }
 
     AnalogBench bench;
     RecordingUi ui;

@@ -34,20 +34,7 @@ std::vector<std::string> SplitCrLf(const std::string& text)
 
 class SelfTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (int k = 0; k < 6; ++k) {
-            bench.Store(2 * k, k == 4 ? 0 : 32768, 2);
-        }
-        for (int k = 0; k < 4; ++k) {
-            bench.Store(16 + 2 * k, 50000, 2);
-        }
-        const double adc[] = {0.0, 0.0, 0.0, 2.0, 1.0};
-        for (int k = 0; k < 5; ++k) {
-            const auto code = static_cast<std::uint64_t>(std::llround(32768.0 + adc[k] * 32768.0 / 2.5));
-            bench.Store(32 + 4 * k, code * 20000u, 4);
-        }
-    }
+    void SetUp() override { bench.StoreCalibration({50000, 50000, 50000, 50000}); }
 
     CTestZoC Make()
     {
@@ -69,14 +56,7 @@ protected:
         }
     }
 
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : ui.boxes) {
-            texts.push_back(box.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return ui.Texts(); }
 
     AnalogBench bench;
     RecordingUi ui;

@@ -54,14 +54,7 @@ protected:
         EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
     }
 
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : ui.boxes) {
-            texts.push_back(box.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return ui.Texts(); }
 
     apptest::TempFolder folder;
     apptest::FakeHost host;
