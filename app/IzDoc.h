@@ -166,6 +166,15 @@ public:
     void OnControlCell();
     void OnSetupHardwareTest();
     void OnSetupSystem();
+    // Control > Filter Setting, Step Functions, Preconditioning, Rotating Disk Electrode, Stripping
+    // Mode, Other and SECM Probe (IzDocControlOptions.cpp).
+    void OnControlFilterSetting();
+    void OnControlStepFunctions();
+    void OnControlPreconditioning();
+    void OnControlRotatingDiskElectrode();
+    void OnControlStrippingMode();
+    void OnControlOther();
+    void OnControlSecmProbe();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
@@ -282,7 +291,15 @@ public:
     std::array<float, 6> m_abortLevels{0.002f, 0.0f, 100000.0f, 0.0f, 10.0f, 0.0f};
     std::int32_t m_internalDummyCell = 0;
     std::int32_t m_stepFunctionState = 0;
-    std::array<float, 4> m_stepFunctionValues{0.1f, 0.0f, 0.1f, 2.0f};
+    // Step functions: values in V (A in galvanostatic mode), times in s.
+    float m_stepStartE = 0.0f;
+    float m_stepDuration = 0.0f;
+    float m_stepE1 = 0.0f;
+    float m_stepT1 = 0.1f;
+    float m_stepE2 = 0.0f;
+    float m_stepT2 = 0.1f;
+    float m_stepSegments = 2.0f;  // a whole number
+    std::int32_t m_stepGalvanostatAllowed = 0;
     std::int32_t m_smdeDrops = 1;
     std::int32_t m_dropCount = 50;
     std::int32_t m_purgeTime = 240;
