@@ -28,6 +28,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
     {kIdCell, &CIzDoc::OnControlCell},
+    {kIdSetupHardwareTest, &CIzDoc::OnSetupHardwareTest},
+    {kIdSetupSystem, &CIzDoc::OnSetupSystem},
     {kIdFilterSetting, &CIzDoc::OnControlFilterSetting},
     {kIdStepFunctions, &CIzDoc::OnControlStepFunctions},
     {kIdPreconditioning, &CIzDoc::OnControlPreconditioning},

@@ -175,6 +175,8 @@ public:
     // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
     void OnControlOpenCircuitPotential();
     void OnControlCell();
+    void OnSetupHardwareTest();
+    void OnSetupSystem();
     // Control > Filter Setting, Step Functions, Preconditioning, Rotating Disk Electrode, Stripping
     // Mode, Other and SECM Probe (IzDocControlOptions.cpp).
     void OnControlFilterSetting();
