@@ -30,6 +30,11 @@ constexpr HandlerRow kHandlers[] = {
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
+    {kIdZoomIn, &CIzDoc::OnGraphicsZoomIn},
+    {kIdManualResults, &CIzDoc::OnGraphicsManualResults},
+    {kIdPeakDefinition, &CIzDoc::OnGraphicsPeakDefinition},
+    {kIdGraphOptions, &CIzDoc::OnGraphicsGraphOptions},
+    {kIdCopyToClipboard, &CIzDoc::OnGraphicsCopyToClipboard},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)
