@@ -35,6 +35,10 @@ constexpr HandlerRow kHandlers[] = {
     {kIdPeakDefinition, &CIzDoc::OnGraphicsPeakDefinition},
     {kIdGraphOptions, &CIzDoc::OnGraphicsGraphOptions},
     {kIdCopyToClipboard, &CIzDoc::OnGraphicsCopyToClipboard},
+    {kIdDataInformation, &CIzDoc::OnViewDataInformation},
+    {kIdClock, &CIzDoc::OnViewClock},
+    {kIdSecmProbeStatus, &CIzDoc::OnViewProbeStatus},
+    {kIdGraphicsTestvtk, &CIzDoc::OnGraphicsTestvtk},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

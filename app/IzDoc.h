@@ -156,6 +156,15 @@ public:
     void OnGraphicsCopyToClipboard();
     // Has every view of the document repaint.
     void RedrawAllViews();
+    // --- View commands (IzDocView.cpp) -----------------------------------------------------------
+    void OnViewDataInformation();
+    void OnViewClock();
+    // The bar switches only tell the clipboard copy and the live displays which bars take room.
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnViewProbeStatus();
+    void OnGraphicsTestvtk();
+    void OnUpdateGraphicsTestvtk();
     // --- Simulation set-up (IzDocSim.cpp) --------------------------------------------------------
     // Sim > Mechanism: for CV and LSV the main frame has the next paint open the mechanism dialog.
     void OnSimMechanism();
