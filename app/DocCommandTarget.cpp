@@ -34,6 +34,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdManualResults, &CIzDoc::OnGraphicsManualResults},
     {kIdPeakDefinition, &CIzDoc::OnGraphicsPeakDefinition},
     {kIdGraphOptions, &CIzDoc::OnGraphicsGraphOptions},
+    {kIdColorAndLegend, &CIzDoc::OnGraphicsColorAndLegend},
+    {kIdFont, &CIzDoc::OnGraphicsFont},
     {kIdCopyToClipboard, &CIzDoc::OnGraphicsCopyToClipboard},
     {kIdDataInformation, &CIzDoc::OnViewDataInformation},
     {kIdClock, &CIzDoc::OnViewClock},

@@ -151,6 +151,8 @@ public:
     void OnGraphicsManualResults();
     void OnGraphicsPeakDefinition();
     void OnGraphicsGraphOptions();
+    void OnGraphicsColorAndLegend();
+    void OnGraphicsFont();
     // The view's next paint copies its picture to the clipboard; during a run, the main window's
     // drawing area is copied at once.
     void OnGraphicsCopyToClipboard();

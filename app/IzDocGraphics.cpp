@@ -5,6 +5,8 @@
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "platform/UiServices.h"
+#include "plot/Color.h"
+#include "plot/FontDlg.h"
 #include "plot/GraphOptions.h"
 #include "plot/PeakDefinition.h"
 #include "view/ViewGlobals.h"
@@ -136,7 +138,63 @@ bool SamePeakSettings(const PeakDefinition& a, const PeakDefinition& b)
            a.peakParamB == b.peakParamB && a.peakParamC == b.peakParamC;
 }
 
+// The settings each style dialog edits, in one list for both directions: `copy` gets the member
+// and its setting.
+template <class Copy>
+void ColorSettings(CIzDoc& doc, CColor& d, Copy copy)
+{
+    copy(d.m_gridStyle, g_gridStyle);
+    copy(d.m_curveSymbol, g_curveSymbol);
+    copy(d.m_curveWidth, g_curveSymbolSize);
+    copy(d.m_curveInterval, doc.m_legendOption);
+    copy(d.m_axisThickness, g_axisThickness);
+    copy(d.m_colorBarScheme, g_colorBar);
+    copy(d.m_curveColor, g_curveColors);
+    copy(d.m_backgroundColor, g_backgroundColor);
+    copy(d.m_gridColor, g_gridColor);
+    copy(d.m_axisColor, g_axisColor);
+    copy(d.m_customColors, g_customColors);
+}
+
+template <class Copy>
+void FontSettings(CIzDoc&, CFontDlg& d, Copy copy)
+{
+    for (std::size_t i = 0; i < CFontDlg::kStyleCount; ++i) {
+        copy(d.m_textFont[i], g_plotFonts[kTextStyleFontSlots[i]]);
+        copy(d.m_textColor[i], g_fontColors[i]);
+        copy(d.m_textSize[i], g_fontSizes[i]);
+    }
+    copy(d.m_yTitleRotation, g_yTitleRotation);
+}
+
+// Color and Legend and Font: the dialog on copies of its settings, which take its values after OK.
+template <class Dialog, class Settings>
+void EditStyleSettings(CIzDoc& doc, Settings settings)
+{
+    if (CommandsHeld(doc)) {
+        return;
+    }
+    Dialog dialog;
+    settings(doc, dialog, [](auto& member, const auto& setting) { member = setting; });
+    if (dialog.DoModal() == plat::kIdCancel) {
+        return;
+    }
+    settings(doc, dialog, [](const auto& member, auto& setting) { setting = member; });
+    doc.WriteSettingsFile(0);
+    RefreshAfterOptions(doc, SpecialViewShown(doc));
+}
+
 }  // namespace
+
+void CIzDoc::OnGraphicsColorAndLegend()
+{
+    EditStyleSettings<CColor>(*this, [](CIzDoc& doc, CColor& d, auto copy) { ColorSettings(doc, d, copy); });
+}
+
+void CIzDoc::OnGraphicsFont()
+{
+    EditStyleSettings<CFontDlg>(*this, [](CIzDoc& doc, CFontDlg& d, auto copy) { FontSettings(doc, d, copy); });
+}
 
 void CIzDoc::RedrawAllViews()
 {
