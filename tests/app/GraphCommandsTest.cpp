@@ -15,6 +15,7 @@
 #include "plot/PeakDefinition.h"
 #include "res/GraphOptionsTemplates.h"
 #include "res/PeakDefinitionTemplates.h"
+#include "res/StyleDialogTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/ViewGlobals.h"
@@ -281,6 +282,50 @@ TEST_F(GraphCommands, CopyToClipboardDuringARunCopiesTheMainWindowArea)
     doc->OnGraphicsCopyToClipboard();
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, "Cannot copy to the clipboard.");
+}
+
+TEST_F(GraphCommands, ColourAndHeaderFontSurviveARestart)
+{
+    LoadCv(1);
+    TestUi().QueueColour(plat::Rgb{0, 255, 0});
+    TestDialogs().Script(kIddColor, HeadlessDialogScript().Click(kCurveRows[0].change).PressOk());
+    doc->OnGraphicsColorAndLegend();
+    EXPECT_EQ(redraws, 1);
+    plat::FontChoice courier;
+    courier.faceName = "Courier New";
+    courier.pointSizeTenths = 140;
+    courier.weight = 700;
+    TestUi().QueueFont(courier);
+    TestDialogs().Script(kIddFontDlg, HeadlessDialogScript().Click(kTextStyleRows[2].change).PressOk());
+    doc->OnGraphicsFont();
+    EXPECT_EQ(redraws, 2);
+    ASSERT_TRUE(SettingsWritten());
+
+    doc.reset();
+    ResetSettingsGlobals();
+    EXPECT_EQ(g_curveColors[0], MakeColorRef(255, 0, 0));
+    doc = std::make_unique<CIzDoc>();
+    EXPECT_EQ(g_curveColors[0], MakeColorRef(0, 255, 0));
+    // The file keeps as many bytes of the face as it has characters (its fixed layout).
+    EXPECT_EQ(g_plotFonts[2].Face(), u"Courie");
+    EXPECT_EQ(g_plotFonts[2].height, -19);
+    EXPECT_EQ(g_fontSizes[2], 14);
+}
+
+TEST_F(GraphCommands, StyleDialogCancelChangesNothing)
+{
+    LoadCv(1);
+    const auto colours = g_curveColors;
+    const auto fonts = g_plotFonts;
+    TestDialogs().Script(kIddColor, HeadlessDialogScript().Click(kIdcStyleMonochrome).PressCancel());
+    doc->OnGraphicsColorAndLegend();
+    TestDialogs().Script(kIddFontDlg, HeadlessDialogScript().Click(kIdcStyleMonochrome).PressCancel());
+    doc->OnGraphicsFont();
+    EXPECT_EQ(g_curveColors, colours);
+    EXPECT_EQ(g_fontColors[0], MakeColorRef(0, 0, 128));
+    EXPECT_TRUE(g_plotFonts == fonts);
+    EXPECT_FALSE(SettingsWritten());
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(GraphCommands, CommandsWaitWhileARunGoes)
