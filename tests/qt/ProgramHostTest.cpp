@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,7 +201,6 @@ TEST_F(ProgramHostTest, CopyToClipboardPutsThePictureOfTheViewOrDuringARunOfTheM
     document->CopyParamsToHeader();
     document->PreparePlotData();
     plat::Pump().ProcessUntilIdle();
-    QGuiApplication::clipboard()->clear();
     m_host.SendCommand(kIdCopyToClipboard);
     plat::Pump().ProcessUntilIdle();
     plat::QtDocumentWindow* view = Main().ActiveDocumentWindow();
@@ -214,7 +210,7 @@ TEST_F(ProgramHostTest, CopyToClipboardPutsThePictureOfTheViewOrDuringARunOfTheM
     EXPECT_EQ(copied.cx, view->ClientSize().width);
     EXPECT_EQ(copied.cy, view->ClientSize().height);
 
-    QGuiApplication::clipboard()->clear();
+    ASSERT_NE(Main().ClientSize().height, view->ClientSize().height);
     document->m_running = 1;
     document->OnGraphicsCopyToClipboard();
     document->m_running = 0;
