@@ -235,16 +235,6 @@ constexpr std::array kSecmPlot = {"Color Scale Plot"sv,
 constexpr std::array kSecmOneCurrent = {"Current 1"sv};
 constexpr std::array kSecmImpedance = {"log Z"sv, "phase"sv, "Z"sv, "Z'"sv, "Z\""sv};
 
-struct ZeRow {
-    int technique;
-    ListEntries entries;
-};
-
-const ZeRow kOptionZeRows[] = {
-    {4, kCaOnly}, {5, kCc},   {8, kSwv},   {9, kAcv},    {10, kShacv}, {11, kIt},    {12, kBe},
-    {16, kPsa},   {26, kPsa}, {18, kDpa}, {20, kDdpa}, {27, kSsf},   {41, kFtacv},
-};
-
 }  // namespace
 
 OptionCCDataList OptionCCData(const GraphOptionValues& values)
@@ -323,16 +313,6 @@ ListEntries OptionSECMData(const GraphOptionValues& values)
     }
     if (values.secmMode == 3) {
         return kSecmImpedance;
-    }
-    return {};
-}
-
-ListEntries OptionZeData(int technique)
-{
-    for (const ZeRow& row : kOptionZeRows) {
-        if (row.technique == technique) {
-            return row.entries;
-        }
     }
     return {};
 }

@@ -29,5 +29,3 @@ ListEntries OptionACData2(const GraphOptionValues& values);
 ListEntries OptTafelData();
 ListEntries OptionSECMPlot();
 ListEntries OptionSECMData(const GraphOptionValues& values);
-// The list of the eight-channel dialog COptionZe by technique.
-ListEntries OptionZeData(int technique);
