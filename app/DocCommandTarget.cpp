@@ -57,6 +57,17 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
+    {kIdZoomIn, &CIzDoc::OnGraphicsZoomIn},
+    {kIdManualResults, &CIzDoc::OnGraphicsManualResults},
+    {kIdPeakDefinition, &CIzDoc::OnGraphicsPeakDefinition},
+    {kIdGraphOptions, &CIzDoc::OnGraphicsGraphOptions},
+    {kIdColorAndLegend, &CIzDoc::OnGraphicsColorAndLegend},
+    {kIdFont, &CIzDoc::OnGraphicsFont},
+    {kIdCopyToClipboard, &CIzDoc::OnGraphicsCopyToClipboard},
+    {kIdDataInformation, &CIzDoc::OnViewDataInformation},
+    {kIdClock, &CIzDoc::OnViewClock},
+    {kIdSecmProbeStatus, &CIzDoc::OnViewProbeStatus},
+    {kIdGraphicsTestvtk, &CIzDoc::OnGraphicsTestvtk},
     {kIdCvSimulate, &CIzDoc::OnCvSimulate},
 };
 
