@@ -13,6 +13,7 @@ namespace plat {
 class DrawContext;
 }
 class CSimDlg;
+class CSimCvFit_K;
 
 // Points of a measured voltammogram the fit takes.
 inline constexpr int kCvFitMaxPoints = 130000;
@@ -69,7 +70,11 @@ public:
     // m_invStep for the sample interval and the present stride.
     void SetTimeStep();
 
-    // ---- Parameter dialog round trip ----
+    // ---- One fit and its parameter dialog ----
+    // Prepares, asks for the start values and searches: 1 with a result, 0 when nothing was fitted.
+    int Fit(plat::DrawContext& dc);
+    // -1 on Cancel; 1 with free parameters; 3 when everything is fixed (evaluated once).
+    int EditFitParameters();
     // Skip choices of N points at sample interval dE: the dialog offers 0..m - 1.
     static int SkipChoices(std::int32_t pointCount, float sampleInterval);
     // The free map and vertex 0 from the dialog values; returns n.
@@ -202,6 +207,9 @@ private:
     std::vector<int> TurningPoints(float edge) const;
     void ExpandPeakList(std::array<std::int32_t, kSimMaxLines + 1>& list, std::int32_t count) const;
     double RunSolvers();
+    void RepairFitValues();
+    void FillFitDialog(CSimCvFit_K& dialog, int skipChoices) const;
+    void TakeFitDialog(const CSimCvFit_K& dialog, int skipChoices);
     void DrawWindowMark(plat::DrawContext& dc, float e, ColorRef colour);
     void DrawWindowLabels(plat::DrawContext& dc, float low, float high, ColorRef colour);
     void DrawCurve(plat::DrawContext& dc, bool simulated, ColorRef colour, bool erase);
