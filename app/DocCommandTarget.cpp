@@ -46,6 +46,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
     {kIdCvSimulate, &CIzDoc::OnCvSimulate},
+    {kIdCvFitting, &CIzDoc::OnCvFitting},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -48,6 +48,7 @@ TEST_F(SinglePlot, RequestedCvFitStartsFromThePaint)
         EXPECT_EQ(d.m_cvFit.m_fitRequested, 0);
     };
     doc->m_cvFit.m_fitRequested = 1;
+    doc->m_cvFit.m_stopRequested = 0;
     Paint();
     EXPECT_EQ(fits, 1);
     EXPECT_EQ(updates, 1);
