@@ -146,12 +146,9 @@ void CIzDoc::StoreCvFit()
     m_fileListCount = 0;
     m_fitState.bestError = fit.m_bestError;
     const auto small = [](double v) { return std::fabs(v) < kStoredAsZero ? 0.0f : static_cast<float>(v); };
-    const int derivedCount = std::clamp(fit.m_derivedCount, 0, kSimMaxLines);
     for (int r = 1; r <= fit.m_reactionCount; ++r) {
         const auto j = static_cast<std::size_t>(r);
-        const bool derived = std::find(fit.m_derivedReactions.begin() + 1,
-                                       fit.m_derivedReactions.begin() + 1 + derivedCount,
-                                       r) != fit.m_derivedReactions.begin() + 1 + derivedCount;
+        const bool derived = fit.IsDerivedReaction(r);
         m_simValues[3 + j] = m_fitState.simValues[3 + j] = small(fit.m_k0[j]);
         m_simValues[17 + j] = m_fitState.simValues[17 + j] = derived ? kDerivedMark : small(fit.m_e0[j]);
         const std::int32_t kind = fit.m_reactionKind[j];

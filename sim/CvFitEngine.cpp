@@ -434,9 +434,7 @@ int CCvFitEngine::BuildFreeParameters()
             addFree(3 * r - 2);
         }
         m_x[static_cast<std::size_t>(3 * r - 1)] = m_fitE0[j];
-        const auto derivedEnd = m_derivedReactions.begin() + 1 + std::clamp(m_derivedCount, 0, kSimMaxLines);
-        const bool derived = std::find(m_derivedReactions.begin() + 1, derivedEnd, r) != derivedEnd;
-        if (!derived && m_fixE0[j] == 0) {
+        if (!IsDerivedReaction(r) && m_fixE0[j] == 0) {
             addFree(3 * r - 1);
         }
         const std::int32_t kind = m_reactionKind[j];
@@ -454,4 +452,10 @@ int CCvFitEngine::BuildFreeParameters()
     }
     m_freeCount = n;
     return n;
+}
+
+bool CCvFitEngine::IsDerivedReaction(int r) const
+{
+    const auto end = m_derivedReactions.begin() + 1 + std::clamp(m_derivedCount, 0, kSimMaxLines);
+    return std::find(m_derivedReactions.begin() + 1, end, r) != end;
 }

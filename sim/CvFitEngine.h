@@ -79,6 +79,8 @@ public:
     static int SkipChoices(std::int32_t pointCount, float sampleInterval);
     // The free map and vertex 0 from the dialog values; returns n.
     int BuildFreeParameters();
+    // Is reaction r one whose second value the equilibrium computation derives?
+    bool IsDerivedReaction(int r) const;
 
     // ---- Display ----
     int PollStop(plat::DrawContext& dc);
