@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,6 +48,11 @@
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
 //   The image that follows is not answered.
+//
+// Calibration memory
+//   A write (command 111) opens with the guard bytes 0x69, 0x96, 0x5A, 0xC3, each echoed; then the
+//   instrument sends 1 when ready, takes the data and sends 1 again once they are stored.
+//   The information reply (command 62) carries the firmware date as six digit values 0..9.
 namespace ModelCatalog {
 
 // Control bytes outside frames (fixed by the protocol).
@@ -58,11 +64,33 @@ inline constexpr std::uint8_t kEscape = 27;
 // Handshake.
 inline constexpr std::uint8_t kSyncByte = 0xA5;
 inline constexpr std::uint8_t kAcknowledgeByte = 0x06;
+
+// Command 66, the step functions: positions of its 20 data words. Values are bipolar DAC codes
+// (32768 at 0; a current in A maps like a potential in V); times are milliseconds and the step
+// count a number, each as two words, low word first. The instrument holds the start value for the
+// hold time, then steps to value 1 for time 1 on odd steps and to value 2 for time 2 on even
+// steps, and keeps the last value until the escape byte. The other words are 0.
+namespace StepFunctionWord {
+inline constexpr std::size_t kStartCode = 0;
+inline constexpr std::size_t kHoldMs = 1;
+inline constexpr std::size_t kTime1Ms = 5;
+inline constexpr std::size_t kTime2Ms = 7;
+inline constexpr std::size_t kSteps = 9;
+inline constexpr std::size_t kGalvanostatic = 11;
+inline constexpr std::size_t kValue1Code = 12;
+inline constexpr std::size_t kValue2Code = 13;
+inline constexpr std::size_t kCount = 20;
+}  // namespace StepFunctionWord
 inline constexpr std::uint8_t kDefaultModelCode = 0x3E;
 
 // Boot loader.
 inline constexpr std::array<std::uint8_t, 4> kBootProbeBytes{0x55, 0xAA, 0x33, 0xCC};
 inline constexpr std::uint8_t kBootReadyByte = 0x52;
+
+// Calibration memory.
+inline constexpr std::array<std::uint8_t, 4> kCalibrationGuardBytes{0x69, 0x96, 0x5A, 0xC3};
+inline constexpr std::uint8_t kCalibrationReadyByte = 1;
+inline constexpr bool kInformationDateAsAsciiDigits = false;
 
 // Named models.
 inline constexpr std::int32_t kModelWu = 100;

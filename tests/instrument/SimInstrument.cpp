@@ -14,6 +14,7 @@
 #include "tests/instrument/StaircaseScan.h"
 #include "tests/instrument/PulseScan.h"
 #include "tests/instrument/SquareWaveScan.h"
+#include "tests/instrument/StepFunctionScan.h"
 #include "tests/instrument/StepScan.h"
 #include "tests/instrument/SweepScan.h"
 #include "tests/instrument/SweepStepScan.h"
@@ -71,11 +72,7 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
     : m_options(std::move(options)),
       m_cell(std::move(cell)),
       m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled()),
-      m_accessories([this](const std::string& line) {
-          if (m_options.logStates) {
-              Log(line);
-          }
-      })
+      m_accessories([this](const std::string& line) { LogState(line); })
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
@@ -87,6 +84,13 @@ void SimInstrument::Log(const std::string& line)
     if (m_log.is_open()) {
         m_log << line << '\n';
         m_log.flush();
+    }
+}
+
+void SimInstrument::LogState(const std::string& line)
+{
+    if (m_options.logStates) {
+        Log(line);
     }
 }
 
@@ -131,6 +135,10 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     }
     if (m_excitation.Loading()) {
         ReceiveTableByte(byte, now);
+        return;
+    }
+    if (m_calibrationWrite) {
+        ReceiveCalibrationByte(byte);
         return;
     }
     if (!m_parser.IsIdle() && now - m_lastByteTime > kFrameGapSeconds) {
@@ -271,6 +279,10 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 24: StartScan(AcVoltammetryScan::FromBlock(w, m_excitation, *m_cell), frame.code, now); break;
+    case 66:
+        StartScan(StepFunctionScan::FromBlock(w, [this](const std::string& line) { LogState(line); }),
+                  frame.code, now);
+        break;
     case 67: SendLittleEndian(m_excitation.Identity(), 2); break;
     case 72: StartScan(PulseScan::DnpvFromBlock(w, m_modeWord & 0x0f, *m_cell), frame.code, now); break;
     case 3:
@@ -292,6 +304,11 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
             for (const std::uint8_t byte : bytes) {
                 Send(byte);
             }
+        }
+        break;
+    case 111:
+        if (w.size() == 2) {
+            m_calibrationWrite = CalibrationWrite{0, w[0], w[1], {}};
         }
         break;
     case 62: ReplyInformation(); break;
@@ -411,6 +428,40 @@ void SimInstrument::ReceiveTableByte(std::uint8_t byte, double now)
     }
     if (m_excitation.Receive(byte)) {
         Send(ModelCatalog::kAcknowledgeByte);
+    }
+}
+
+void SimInstrument::ReceiveCalibrationByte(std::uint8_t byte)
+{
+    CalibrationWrite& write = *m_calibrationWrite;
+    const int fault = m_options.calibrationFault;
+    if (write.guardsTaken < ModelCatalog::kCalibrationGuardBytes.size()) {
+        const std::size_t number = ++write.guardsTaken;
+        if (byte != ModelCatalog::kCalibrationGuardBytes[number - 1] || fault == static_cast<int>(number)) {
+            // A wrong guard byte ends the write; so does the echo this instrument is told to spoil.
+            Send(static_cast<std::uint8_t>(~byte));
+            m_calibrationWrite.reset();
+            return;
+        }
+        Send(byte);
+        if (number == ModelCatalog::kCalibrationGuardBytes.size()) {
+            if (fault == 5) {
+                m_calibrationWrite.reset();  // never ready: the data are not awaited
+                return;
+            }
+            Send(ModelCatalog::kCalibrationReadyByte);
+        }
+        return;
+    }
+    write.data.push_back(byte);
+    if (write.data.size() < write.count) {
+        return;
+    }
+    m_calibration.Store(write.address, write.data);
+    Log("calibration write " + std::to_string(write.address) + " " + std::to_string(write.count));
+    m_calibrationWrite.reset();
+    if (fault != 6) {
+        Send(ModelCatalog::kCalibrationReadyByte);
     }
 }
 

@@ -27,7 +27,7 @@
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
-// changed, see CellAccessories).
+// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -47,6 +47,8 @@ private:
     void ReceiveBootByte(std::uint8_t byte);
     // A byte of the excitation table that command 23 announced.
     void ReceiveTableByte(std::uint8_t byte, double now);
+    // A byte of a calibration-memory write: a guard byte to echo, or data.
+    void ReceiveCalibrationByte(std::uint8_t byte);
     void EndBootMode();
     void OnSync(double now);
     void OnModelCode(std::uint8_t code);
@@ -66,6 +68,8 @@ private:
     void Send(std::uint8_t byte);
     void SendLittleEndian(std::uint64_t value, int bytes);
     void Log(const std::string& line);
+    // A state change, logged only with --log-states.
+    void LogState(const std::string& line);
     double ScanSeconds(double now) const;
 
     SimOptions m_options;
@@ -97,4 +101,12 @@ private:
 
     // The boot loader while the instrument is in program mode.
     std::optional<BootLoader> m_bootLoader;
+    // A calibration-memory write in progress (command 111): guard bytes taken, place and data.
+    struct CalibrationWrite {
+        std::size_t guardsTaken = 0;
+        std::uint16_t address = 0;
+        std::uint16_t count = 0;
+        std::vector<std::uint8_t> data;
+    };
+    std::optional<CalibrationWrite> m_calibrationWrite;
 };
