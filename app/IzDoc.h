@@ -241,6 +241,13 @@ public:
     void OnCvSimulate();
     // The simulation on the view's drawing context; its curve becomes the present data.
     void RunCvSimulation(plat::DrawContext& dc);
+    // Sim > CV Fitting (IzDocCvFit.cpp): has the next paint of the view run the fit.
+    void OnCvFitting();
+    // The fit on the present CV data; the view's paint calls it with its drawing context.
+    void RunCvFitting(plat::DrawContext& dc);
+    bool TakeCvFitData();
+    void TakeCvFitMechanism();
+    void StoreCvFit();
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;

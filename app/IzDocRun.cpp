@@ -482,7 +482,7 @@ void CIzDoc::OnStopRun()
 {
     // A fit has its own stop flag; a simulation polls g_stopRequest like a run.
     if (m_cvFit.m_fitRunning != 0) {
-        m_cvFit.m_fitStopRequested = 1;
+        m_cvFit.m_stopRequested = 1;
         return;
     }
     if (m_running == 0 || g_commandsLocked != 0) {
