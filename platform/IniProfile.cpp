@@ -76,6 +76,12 @@ bool LooksLikeUtf16Le(const std::string& bytes)
     return zerosAtOdd * 8 >= bytes.size() / 2 || !IsValidUtf8(bytes);
 }
 
+bool ReadsAsUtf16LeWithoutMark(const std::string& bytes)
+{
+    return bytes.empty() || (bytes.rfind("\xFF\xFE", 0) != 0 && bytes.rfind("\xEF\xBB\xBF", 0) != 0 &&
+                             LooksLikeUtf16Le(bytes));
+}
+
 std::string DecodeUtf16Le(std::string_view bytes)
 {
     std::u16string units(bytes.size() / 2, u'\0');  // a cut last byte is dropped
@@ -228,8 +234,13 @@ bool IniProfile::Save() const
     if (path_.empty() || unreadable_) return false;
     std::string bytes;
     if (encoding_ == Encoding::Utf16Le) {
-        if (byteOrderMark_) bytes = "\xFF\xFE";
-        bytes += EncodeUtf16Le(Serialize());
+        bytes = EncodeUtf16Le(Serialize());
+        // Without a mark the reader must still see UTF-16LE: text that starts like a mark or
+        // lacks the zero bytes of ASCII gets one.
+        if (byteOrderMark_ || !ReadsAsUtf16LeWithoutMark(bytes)) {
+            byteOrderMark_ = true;
+            bytes.insert(0, "\xFF\xFE");
+        }
     } else {
         if (byteOrderMark_) bytes = "\xEF\xBB\xBF";
         bytes += Serialize();

@@ -148,6 +148,22 @@ TEST_F(IniProfileTest, EncodingsAreDetectedAndKept)
     EXPECT_EQ(IniProfile(path_).GetString("S", "T", ""), "\xC2\xB5" "A");
 }
 
+// Trimmed on a rewrite, a first line that starts with U+BBEF U+00BF would begin the file with the
+// bytes of a UTF-8 mark; the writer then marks the file as UTF-16LE.
+TEST_F(IniProfileTest, AUtf16FileWithoutAMarkStaysUtf16WhateverItsFirstCharacter)
+{
+    const std::string umlautEuro("\xE4\x00\xAC\x20", 4);
+    WriteFile(Utf16(" ") + std::string("\xEF\xBB\xBF\x00", 4) + Utf16("\r\n[S]\r\nFolder=C:") + umlautEuro +
+              Utf16("\r\n"));
+    IniProfile profile(path_);
+    ASSERT_EQ(profile.GetString("S", "Folder", ""), "C:\xC3\xA4\xE2\x82\xAC");
+    EXPECT_TRUE(profile.WriteInt("S", "N", 5));
+    IniProfile reread(path_);
+    EXPECT_EQ(reread.GetString("S", "Folder", ""), "C:\xC3\xA4\xE2\x82\xAC");
+    EXPECT_EQ(reread.GetInt("S", "N", 0), 5);
+    EXPECT_EQ(ReadFile().substr(0, 2), "\xFF\xFE");
+}
+
 TEST_F(IniProfileTest, NewFileEncodingIsUsedForANewFile)
 {
     IniProfile profile(path_, IniProfile::Encoding::Utf16Le);
