@@ -3,6 +3,7 @@
 
 #include "app/DocGlobals.h"
 #include "DocFileTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 using doctest_support::ByteWriter;
 using doctest_support::DocFileTest;
@@ -181,4 +182,26 @@ TEST_F(DocFileTest, WriteFileReplacesALongerFileWhole)
     file.m_signature = 62080;
     ASSERT_EQ(file.WriteFile(path.string()), 1);
     EXPECT_EQ(std::filesystem::file_size(path), 1440u);
+}
+
+// A full disk while the earlier file is replaced: the earlier file stays, and the message says
+// what failed rather than that the file could not be opened.
+TEST_F(DocFileTest, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy)
+{
+    const auto path = dir / "kept.bin";
+    const std::vector<std::uint8_t> earlier(3000, 0xEE);
+    doctest_support::WriteBytes(path, earlier);
+    CDocFile file;
+    file.m_reading = 0;
+    file.m_signature = 62080;
+    ui.QueueMessageResult(plat::MessageResult::Ok);
+    {
+        const FileSizeLimit fullDisk(600);
+        EXPECT_EQ(file.WriteFile(path.string()), 0);
+    }
+    EXPECT_EQ(doctest_support::ReadBytes(path), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "Can not write " + path.string() + ".\nFile too large.\nThe file on disk was not changed.");
 }
