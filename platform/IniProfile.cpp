@@ -1,9 +1,5 @@
 #include "platform/IniProfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -11,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Parse.h"
+#include "platform/ReplacingFile.h"
 
 namespace plat {
 
@@ -102,17 +99,6 @@ std::string EncodeUtf16Le(const std::string& utf8)
         bytes += static_cast<char>(unit >> 8);
     }
     return bytes;
-}
-
-bool WriteWhole(int descriptor, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0) return false;
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
 }
 
 }  // namespace
@@ -245,26 +231,11 @@ bool IniProfile::Save() const
         if (byteOrderMark_) bytes = "\xEF\xBB\xBF";
         bytes += Serialize();
     }
-    // Write beside the profile, then replace it in one step: a reader or a crash sees the old
-    // file or the new one, never half of one. A profile that is a link stays one: its target
-    // is replaced, and the file keeps its permissions.
-    std::error_code error;
-    fs::path target = path_;
-    if (fs::is_symlink(path_, error)) {
-        const fs::path resolved = fs::canonical(path_, error);
-        if (!error) target = resolved;
-    }
-    const std::string temporary = target.string() + "." + std::to_string(::getpid()) + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) ::fchmod(descriptor, existing.st_mode & 07777);
-    const bool written = WriteWhole(descriptor, bytes) && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    // A reader or a crash sees the old profile or the new one, never half of one.
+    ReplacingFile file(path_);
+    std::FILE* stream = file.Open();
+    if (stream == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() || !file.Commit())
         return false;
-    }
     stamp_ = CurrentStamp();
     return true;
 }
