@@ -13,7 +13,6 @@ namespace plat {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // A profile is a few kilobytes; anything this large is not one and is left alone.
 constexpr std::uintmax_t kLargestProfile = 64u * 1024u * 1024u;
