@@ -29,6 +29,8 @@ public:
     static constexpr int kWireRecordSize = 180;
     static constexpr int kMaxElements = 20;
     static constexpr int kMaxWires = 40;
+    // Long divisions and short ticks of an axis: "Auto" (0) or 1 to 20.
+    static constexpr std::int32_t kMaxAxisDivisions = 20;
 
     using ElementRecord = std::array<std::uint8_t, kElementRecordSize>;
     using WireRecord = std::array<std::uint8_t, kWireRecordSize>;
@@ -171,6 +173,7 @@ private:
     void TransferSimulationBlock(plat::BinaryExchange& io);
     bool TransferCircuitTables(plat::BinaryExchange& io);
     void WidenOldElementRecord(const std::array<std::uint8_t, kOldElementRecordSize>& old, ElementRecord& wide);
+    void BoundDisplayValues();
     int CheckAfterReading();
     void RebuildX();
     void RebuildExtraX();

@@ -1,0 +1,16 @@
+// A data file of any content, opened as the File Open command opens it and painted once.
+
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fuzz::FreshProcess process;
+    const std::filesystem::path path = fuzz::WriteInput(data, size, ".bin");
+    CIzDoc doc;
+    if (doc.OnOpenDocument(path.string())) {
+        doc.m_plotReady = 1;
+        fuzz::PaintOnce(doc);
+    }
+    std::filesystem::remove(path);
+    return 0;
+}

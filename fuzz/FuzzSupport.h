@@ -1,0 +1,88 @@
+#pragma once
+
+// What every fuzz target shares: a fresh process state with a desktop that answers every question
+// as a cautious user would, a scratch file for the input, and one paint of a document's view.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GlobalState.h"
+#include "app/IzDoc.h"
+#include "platform/Clock.h"
+#include "platform/DialogBackend.h"
+#include "platform/NullUiServices.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/UiServices.h"
+#include "platform/VirtualClock.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "view/IzView.h"
+
+namespace fuzz {
+
+// Cancel, No, nothing chosen, without a word on stderr for every box.
+class QuietUi : public plat::NullUiServices {
+public:
+    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
+    {
+        return CautiousAnswer(request.buttons);
+    }
+    void Beep(plat::BeepKind) override {}
+};
+
+// The process as a fresh program has it, with the quiet desktop, headless dialogs (an unscripted
+// dialog is refused) and a virtual clock, so that no wait takes real time.
+class FreshProcess {
+public:
+    FreshProcess()
+    {
+        ResetGlobalState();
+        plat::InstallUi(&ui_);
+        plat::InstallDialogBackend(&dialogs_);
+        // Each tick read moves the clock on, so that the start-up calibration of the busy-wait
+        // loop ends at once.
+        clock_.SetNanosecondsPerTickRead(100000);
+        plat::InstallClock(&clock_);
+    }
+    ~FreshProcess()
+    {
+        plat::InstallClock(nullptr);
+        plat::InstallDialogBackend(nullptr);
+        plat::InstallUi(nullptr);
+    }
+    FreshProcess(const FreshProcess&) = delete;
+    FreshProcess& operator=(const FreshProcess&) = delete;
+
+private:
+    QuietUi ui_;
+    plat::HeadlessDialogBackend dialogs_;
+    plat::VirtualClock clock_;
+};
+
+// The input as a file of this process, named with the given extension.
+inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t size, const std::string& extension)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("izlab-fuzz-" + std::to_string(::getpid()) + extension);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
+    return path;
+}
+
+// One paint of the document in a window of a common size, as the screen shows it.
+inline void PaintOnce(CIzDoc& doc)
+{
+    CIzView view(doc);
+    view.OnSize(1000, 700);
+    plat::DeviceCaps caps;
+    caps.widthPixels = 1000;
+    caps.heightPixels = 700;
+    plat::RecordingDrawContext dc(caps);
+    view.OnDraw(dc);
+}
+
+}  // namespace fuzz
