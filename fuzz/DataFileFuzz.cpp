@@ -6,11 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const fuzz::FreshProcess process;
     const std::filesystem::path path = fuzz::WriteInput(data, size, ".bin");
-    CIzDoc doc;
-    if (doc.OnOpenDocument(path.string())) {
-        doc.m_plotReady = 1;
-        fuzz::PaintOnce(doc);
-    }
+    fuzz::OpenAndPaint(path);
     std::filesystem::remove(path);
     return 0;
 }

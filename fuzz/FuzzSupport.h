@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -74,15 +75,51 @@ inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t si
 }
 
 // One paint of the document in a window of a common size, as the screen shows it.
-inline void PaintOnce(CIzDoc& doc)
+inline std::unique_ptr<plat::RecordingDrawContext> PaintOnce(CIzDoc& doc)
 {
     CIzView view(doc);
     view.OnSize(1000, 700);
     plat::DeviceCaps caps;
     caps.widthPixels = 1000;
     caps.heightPixels = 700;
-    plat::RecordingDrawContext dc(caps);
-    view.OnDraw(dc);
+    auto dc = std::make_unique<plat::RecordingDrawContext>(caps);
+    view.OnDraw(*dc);
+    return dc;
+}
+
+// A data file opened as the File Open command opens it, painted once; none when it was refused.
+inline std::unique_ptr<plat::RecordingDrawContext> OpenAndPaint(const std::filesystem::path& path)
+{
+    CIzDoc doc;
+    if (!doc.OnOpenDocument(path.string())) {
+        return nullptr;
+    }
+    doc.m_plotReady = 1;
+    return PaintOnce(doc);
+}
+
+// A settings file read as a new document reads it, then a small sweep painted with the colours,
+// fonts, scales and options it set.
+inline std::unique_ptr<plat::RecordingDrawContext> PaintWithSettings(const std::filesystem::path& path)
+{
+    CIzDoc doc;
+    doc.m_settingsPath = path;
+    doc.ReadSettingsFile();
+    ExperimentParams& p = doc.m_params;
+    p.technique = 0;
+    p.pointCount = 5;
+    p.segmentCount = 5;
+    p.segments = 1.0f;
+    p.segmentFrom = 1;
+    p.segmentTo = 1;
+    for (std::size_t i = 0; i < 5; ++i) {
+        doc.m_xRaw[i] = 0.1f * static_cast<float>(i);
+        doc.m_yRaw[i] = 1e-6f * static_cast<float>(i * i);
+    }
+    doc.CopyParamsToHeader();
+    doc.PreparePlotData();
+    doc.m_plotReady = 1;
+    return PaintOnce(doc);
 }
 
 }  // namespace fuzz
