@@ -81,18 +81,21 @@ protected:
     std::int32_t result = 0;
 };
 
+// The instrument runs 400 times faster than the program reads; the whole stream (30000 readings
+// of 4 bytes) fits the input queue, so however loaded the machine, no byte is dropped.
 TEST_F(AmperometricRunTest, TimeAxisIsExactOverManyPoints)
 {
     engine.m_sampleInterval = 0.01f;
-    engine.m_runTime = 400.0f;
+    engine.m_runTime = 300.0f;
     ASSERT_TRUE(RunAgainst({"--time-scale=400"}));
     EXPECT_EQ(result, 1);
-    ASSERT_EQ(engine.m_pointCount, 40000);
+    ASSERT_EQ(engine.m_pointCount, 30000);
+    ASSERT_LE(30000u * static_cast<unsigned>(engine.m_word.I(178) % 20), plat::SerialDevice::kInputQueueBytes);
     const double dt = 0.01f;
     for (std::int32_t j = 0; j < engine.m_pointCount; ++j) {
         ASSERT_EQ(engine.m_xData[static_cast<std::size_t>(j)], static_cast<float>((j + 1) * dt)) << j;
     }
-    EXPECT_NEAR(engine.m_xData[39999], 400.0f, 1e-3f);
+    EXPECT_NEAR(engine.m_xData[29999], 300.0f, 1e-3f);
 }
 
 TEST_F(AmperometricRunTest, UnpolledRunEndsAfterCompaction)
