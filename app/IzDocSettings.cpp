@@ -24,7 +24,9 @@ constexpr std::int32_t kMaxCurveSize = 20;
 constexpr std::int32_t kMaxFontPoints = 200;
 constexpr std::int32_t kMaxFontUnits = 2000;  // height and width of a plot font, logical units
 constexpr std::int32_t kMaxGraphPanes = 3;
-constexpr float kMinGraphScale = 0.05f;  // share of the window the graph takes
+// The graph's size as a share of the window, across and down.
+constexpr float kMinGraphScale = 0.01f;
+constexpr float kMaxGraphScale = 10.0f;
 constexpr std::size_t kMaxStringUnits = SettingsFileFormat::kMaxStringBytes / 2;
 
 constexpr std::int32_t kPositionerSignature = 6;
@@ -97,7 +99,7 @@ void KeepIfOutside(std::int32_t& value, std::int32_t previous, std::int32_t low,
 
 float ClampedScale(float scale)
 {
-    return std::isfinite(scale) ? std::clamp(scale, kMinGraphScale, 1.0f) : 1.0f;
+    return std::isfinite(scale) ? std::clamp(scale, kMinGraphScale, kMaxGraphScale) : 1.0f;
 }
 
 void BoundDisplaySettings()
