@@ -171,8 +171,10 @@ void IniProfile::Load() const
 
 void IniProfile::Parse(std::string text) const
 {
-    // Profile texts end at a zero character; a stray one in a damaged file is dropped.
+    // Profile texts end at a zero character; a stray one in a damaged file is dropped. A mark
+    // that it hid is then a mark, as it will be when the file is read after a write.
     std::erase(text, '\0');
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
