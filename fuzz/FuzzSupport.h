@@ -74,6 +74,18 @@ inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t si
     return path;
 }
 
+// Hands the input, as a scratch file with the given extension, to `use` in a fresh process state;
+// the file goes afterwards.
+template <typename Use>
+int WithInputFile(const std::uint8_t* data, std::size_t size, const std::string& extension, Use use)
+{
+    const FreshProcess process;
+    const std::filesystem::path path = WriteInput(data, size, extension);
+    use(path);
+    std::filesystem::remove(path);
+    return 0;
+}
+
 // One paint of the document in a window of a common size, as the screen shows it.
 inline std::unique_ptr<plat::RecordingDrawContext> PaintOnce(CIzDoc& doc)
 {

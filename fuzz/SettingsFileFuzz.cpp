@@ -5,9 +5,5 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FreshProcess process;
-    const std::filesystem::path path = fuzz::WriteInput(data, size, ".cfg");
-    fuzz::PaintWithSettings(path);
-    std::filesystem::remove(path);
-    return 0;
+    return fuzz::WithInputFile(data, size, ".cfg", fuzz::PaintWithSettings);
 }

@@ -5,16 +5,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fuzz::FreshProcess process;
-    const std::filesystem::path path = fuzz::WriteInput(data, size, ".txt");
-    CDocFile file;
-    if (file.OpenForReading(path.string())) {
+    return fuzz::WithInputFile(data, size, ".txt", [](const std::filesystem::path& path) {
+        CDocFile file;
+        if (!file.OpenForReading(path.string())) {
+            return;
+        }
         file.m_endOfText = 0;
         while (file.m_endOfText == 0) {
             file.ReadLine();
         }
         file.CloseFile();
-    }
-    std::filesystem::remove(path);
-    return 0;
+    });
 }
