@@ -65,18 +65,18 @@ bool CRunEngine::CheckInputLost()
 
 void CRunEngine::ShowRunCut()
 {
-    if (m_inputLost == 0 && m_linkLost == 0) {
-        return;
-    }
-    if (m_pointCount <= 0) {
-        ShowError(1);
+    if (m_inputLost == 0 && (m_linkLost == 0 || m_pointCount <= 0)) {
+        if (m_linkLost != 0) {
+            ShowError(1);
+        }
         return;
     }
     const std::string cause = m_inputLost != 0
                                   ? "Data were lost in transfer: the program could not keep up with the instrument."
                                   : "Link failed: the instrument stopped answering during the run.";
+    const std::string kept = m_pointCount > 0
+                                 ? plat::Format("\nThe run was ended; the %d points taken before were kept.", m_pointCount)
+                                 : std::string("\nThe run was ended before a point was taken.");
     plat::Ui().Beep(plat::BeepKind::Default);
-    plat::ShowMessage("Error",
-                      cause + plat::Format("\nThe run was ended; the %d points taken before were kept.", m_pointCount),
-                      plat::MessageIcon::Error);
+    plat::ShowMessage("Error", cause + kept, plat::MessageIcon::Error);
 }
