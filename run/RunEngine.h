@@ -455,8 +455,8 @@ private:
     float ReadWaitReading(plat::DrawContext& dc, int byteCount);
     void MarkLinkLost();
     // Silence watch (RunEngineSilence.cpp). How long the instrument may stay silent before the
-    // next reading: until a reading of this scan has come, the whole expected run and a grace;
-    // then a few times the longest wait of the scan, never less than a floor of a few seconds.
+    // next reading: until one reading interval of this scan is known, the whole expected run and
+    // a grace; then a few times the longest wait of the scan, never less than a floor of seconds.
     std::uint32_t SilenceLimitMs() const;
     void NoteReadingWait(std::uint32_t waitedMs);
     // True (and the run marked as having lost input) when the input queue dropped bytes.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
