@@ -22,6 +22,9 @@ namespace {
 enum PeakRow { kPotential = 0, kCurrent = 1, kHalfPotential = 2, kHalfWidth = 3, kArea = 4, kFirstPoint = 5 };
 
 constexpr int kMaxPasses = 1024;  // bound on the segment loop of a damaged header
+// The passes together measure at most this many times the display points: a damaged header can
+// name a thousand segments that each cover the whole data.
+constexpr std::int64_t kMaxMeasuredShare = 8;
 
 bool IsTimeBase(const ExperimentParams& header)
 {
@@ -147,7 +150,8 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
     engine.m_maxWidth = header.peakParamB;
     engine.m_minHeight = header.peakParamC;
 
-    for (int pass = 0; pass < kMaxPasses; ++pass, ++s) {
+    std::int64_t measured = 0;
+    for (int pass = 0; pass < kMaxPasses && measured <= kMaxMeasuredShare * std::max(capacity, 1); ++pass, ++s) {
         float polarity = initPolarity;
         if (cvOrStaircase) {
             const std::int32_t keptKind = header.plotKind;
@@ -193,6 +197,7 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
         const std::int32_t from = std::clamp(header.displayFrom, 0, capacity);
         const std::int32_t to = std::clamp(header.displayTo, from, capacity);
         CopyDisplayToEngine(engine, from, to);
+        measured += to - from;
         engine.m_interval = header.sampleIntervalUsed;
         if (!(engine.m_interval > 0.0f) && to - from > 1) {
             // A header without its interval: the spacing of the points stands in.
