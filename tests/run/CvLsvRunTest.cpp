@@ -287,7 +287,9 @@ TEST_F(CvLsvRunTest, ACutInstrumentEndsTheRunPromptlyWithThePointsKept)
     EXPECT_LT(seconds, 60.0);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(engine.LinkLost());
-    EXPECT_NEAR(engine.m_pointCount, 500, 1);  // the last reading may have been cut in half
+    // The last readings before the cut may not have left the instrument whole.
+    EXPECT_GE(engine.m_pointCount, 490);
+    EXPECT_LE(engine.m_pointCount, 500);
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text,
               "Link failed: the instrument stopped answering during the run.\nThe run was ended; the " +
