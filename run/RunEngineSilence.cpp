@@ -12,7 +12,7 @@
 namespace {
 
 // Never less than this: a slow reading, an instrument or machine that falters for a moment.
-constexpr std::uint32_t kSilenceFloorMs = 10000;
+constexpr std::uint32_t kSilenceFloorMs = 15000;
 // A reading may be this many times as late as the longest wait of the scan so far.
 constexpr std::uint32_t kSilenceWaitFactor = 4;
 // Waits longer than a day are not reading intervals; the cap keeps the product in range.

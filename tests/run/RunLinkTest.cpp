@@ -205,7 +205,7 @@ TEST_F(RunLinkTest, SilenceMidScanIsNoticedAfterAFewReadingIntervals)
         std::uint32_t lowestWait;
         std::uint32_t highestWait;
     };
-    for (const Case c : {Case{0, 11000, 11100}, Case{29, 3610200, 3610300}}) {
+    for (const Case c : {Case{0, 16000, 16100}, Case{29, 3610200, 3610300}}) {
         engine = std::make_unique<CRunEngine>();
         engine->m_technique = c.technique;
         engine->m_word.SetF(RunSlot::kExpectedDuration, 3600.0f);
