@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     // The menu bar entry, then the command's entry in its menu, each clicked with the mouse; false
     // when the command is in none of the menus or is disabled there (the menu closes again).
     static bool ChooseMenuCommand(const QtMainWindow& window, CommandId command);
+
+    // Files dragged from a file manager and dropped on the main window.
+    static void DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files);
 
     // The window is shown and the window system lets it be seen.
     static bool IsOnScreen(const QtMainWindow& window);

@@ -72,9 +72,9 @@ protected:
         plat::InstallClock(nullptr);
     }
 
-    // The instrument on its port, then the program as its entry starts it: the first document
-    // finds the instrument by scanning the ports.
-    void StartProgram(std::vector<std::string> instrumentOptions)
+    // The instrument on its port, then the program as its entry starts it, with the command line
+    // given: the first document finds the instrument by scanning the ports.
+    void StartProgram(std::vector<std::string> instrumentOptions, const std::vector<std::string>& commandLine = {})
     {
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(instrumentOptions));
         ASSERT_TRUE(m_instrument->Started());
@@ -86,7 +86,7 @@ protected:
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");
         m_host->SetApp(*m_app);
-        ASSERT_TRUE(m_app->InitInstance({}));
+        ASSERT_TRUE(m_app->InitInstance(commandLine));
     }
 
     plat::QtMainWindow& MainWindow() { return *m_host->MainWindow(); }
@@ -94,6 +94,7 @@ protected:
     plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
     plat::QtUserInput User() { return plat::QtUserInput(TestQtApp().Dialogs()); }
     SimInstrumentProcess& Instrument() { return *m_instrument; }
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
     // Runs the user's steps while the program's event loop goes on, as it does under
     // QApplication::exec; the failure of a step, or nothing when all were done.
@@ -254,6 +255,9 @@ protected:
         EXPECT_TRUE(plat::SavePngFile(plat::QtUserInput::ShownPicture(MainWindow()), path)) << path;
         return path;
     }
+
+    // A folder of the test's own for data files.
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
 private:
     plat::RealClock m_clock;

@@ -120,7 +120,7 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
     EXPECT_EQ(doc.m_xRaw[999], 1.0f);
     EXPECT_EQ(doc.m_xRaw[2999], -1.0f);
     // 1 V over 10 kOhm: an anodic 0.1 mA, negative in the cathodic-positive convention.
-    EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? 1e-4f : -1e-4f, 1e-6f);
+    EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? -1e-4f : 1e-4f, 1e-6f);
     EXPECT_TRUE(std::regex_match(doc.m_autoSaveBase, AutoSaveName(m_folder.Path() / "data" / "izlab", "CV")))
         << doc.m_autoSaveBase;
     EXPECT_TRUE(std::filesystem::exists(doc.m_autoSaveBase));
