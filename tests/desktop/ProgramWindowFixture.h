@@ -256,9 +256,6 @@ protected:
         return path;
     }
 
-    // A folder of the test's own for data files.
-    const std::filesystem::path& Folder() const { return m_folder.Path(); }
-
 private:
     plat::RealClock m_clock;
     apptest::TempFolder m_folder;
