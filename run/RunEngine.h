@@ -456,7 +456,8 @@ private:
     void MarkLinkLost();
     // Silence watch (RunEngineSilence.cpp). How long the instrument may stay silent before the
     // next reading: until one reading interval of this scan is known, the whole expected run and
-    // a grace; then a few times the longest wait of the scan, never less than a floor of seconds.
+    // a grace; then a few times the longest wait of the scan, never less than a floor of seconds
+    // (a run of about 20 s or less keeps its whole-run limit).
     std::uint32_t SilenceLimitMs() const;
     void NoteReadingWait(std::uint32_t waitedMs);
     // True (and the run marked as having lost input) when the input queue dropped bytes.

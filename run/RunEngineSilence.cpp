@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint32_t kSilenceFloorMs = 15000;
 // A reading may be this many times as late as the longest wait of the scan so far.
 constexpr std::uint32_t kSilenceWaitFactor = 4;
+// A run whose whole-run limit is no longer than this keeps it (a run of about 20 s).
+constexpr std::uint32_t kShortRunLimitMs = 30000;
 // Waits longer than a day are not reading intervals; the cap keeps the product in range.
 constexpr std::uint32_t kLongestLearntWaitMs = 24u * 3600u * 1000u;
 
@@ -29,15 +31,20 @@ bool ReadingsFollowStepTables(std::int32_t technique)
 
 std::uint32_t CRunEngine::SilenceLimitMs() const
 {
-    const bool learnt = m_longestReadingWaitMs && m_watchedScanStart == m_word.I(RunSlot::kScanStartTick);
-    if (learnt && !ReadingsFollowStepTables(m_technique)) {
-        return kSilenceFloorMs + kSilenceWaitFactor * std::min(*m_longestReadingWaitMs, kLongestLearntWaitMs);
-    }
-    // Until one reading interval has been seen the instrument may still be setting up or
-    // buffering the whole scan: a reading cannot be due later than the end of the run.
+    // A reading cannot be due later than the end of the run: the limit until one reading interval
+    // has been seen (the instrument may still be setting up or buffering the whole scan).
     const double expectedMs =
         std::max(0.0, static_cast<double>(m_word.F(RunSlot::kExpectedDuration))) * 1000.0 + kFirstByteGraceMs;
-    return static_cast<std::uint32_t>(std::min(expectedMs, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    const auto wholeRunMs =
+        static_cast<std::uint32_t>(std::min(expectedMs, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    const bool learnt = m_longestReadingWaitMs && m_watchedScanStart == m_word.I(RunSlot::kScanStartTick);
+    if (!learnt || ReadingsFollowStepTables(m_technique)) {
+        return wholeRunMs;
+    }
+    const std::uint32_t intervalMs =
+        kSilenceFloorMs + kSilenceWaitFactor * std::min(*m_longestReadingWaitMs, kLongestLearntWaitMs);
+    // A short run keeps its whole-run limit: the reading interval only shortens long waits.
+    return wholeRunMs <= kShortRunLimitMs ? std::max(intervalMs, wholeRunMs) : intervalMs;
 }
 
 void CRunEngine::NoteReadingWait(std::uint32_t waitedMs)

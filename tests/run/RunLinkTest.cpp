@@ -196,19 +196,21 @@ TEST_F(RunLinkTest, AnInstrumentSilentPastTheEndOfTheRunIsTakenAsLost)
 
 // Readings 200 ms apart, then silence in the middle of an hour-long scan: the silence limit
 // follows the reading interval (with its floor), not the length of the run. Scans whose readings
-// follow step tables of differing lengths keep the whole run as the limit. Each wait ends with
-// the 200 ms of stopping the instrument.
+// follow step tables of differing lengths, and runs short enough, keep the whole run and its
+// grace as the limit. Each wait ends with the 200 ms of stopping the instrument.
 TEST_F(RunLinkTest, SilenceMidScanIsNoticedAfterAFewReadingIntervals)
 {
     struct Case {
         std::int32_t technique;
+        float expectedSeconds;
         std::uint32_t lowestWait;
         std::uint32_t highestWait;
     };
-    for (const Case c : {Case{0, 16000, 16100}, Case{29, 3610200, 3610300}}) {
+    for (const Case c : {Case{0, 3600.0f, 16000, 16100}, Case{29, 3600.0f, 3610200, 3610300},
+                         Case{0, 18.0f, 28200, 28300}}) {
         engine = std::make_unique<CRunEngine>();
         engine->m_technique = c.technique;
-        engine->m_word.SetF(RunSlot::kExpectedDuration, 3600.0f);
+        engine->m_word.SetF(RunSlot::kExpectedDuration, c.expectedSeconds);
         engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
         timed.QueueInput({0x01, 0x00});
         EXPECT_EQ(engine->ReadWaitLE16(dc), 1.0f);
@@ -222,8 +224,8 @@ TEST_F(RunLinkTest, SilenceMidScanIsNoticedAfterAFewReadingIntervals)
         const std::uint32_t start = TestClock().TickCount();
         EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
         const std::uint32_t waited = TestClock().TickCount() - start;
-        EXPECT_GE(waited, c.lowestWait) << c.technique;
-        EXPECT_LE(waited, c.highestWait) << c.technique;
+        EXPECT_GE(waited, c.lowestWait) << c.technique << " " << c.expectedSeconds;
+        EXPECT_LE(waited, c.highestWait) << c.technique << " " << c.expectedSeconds;
         EXPECT_TRUE(engine->LinkLost());
     }
 }
