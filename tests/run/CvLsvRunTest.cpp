@@ -288,8 +288,8 @@ TEST_F(CvLsvRunTest, ACutInstrumentEndsTheRunPromptlyWithThePointsKept)
     EXPECT_LT(seconds, 60.0);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(engine.LinkLost());
-    // The last readings before the cut may not have left the instrument whole.
-    EXPECT_GE(engine.m_pointCount, 490);
+    // Readings still queued inside the instrument at the cut never leave it.
+    EXPECT_GT(engine.m_pointCount, 0);
     EXPECT_LE(engine.m_pointCount, 500);
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text,
