@@ -45,6 +45,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
+    {kIdCvSimulate, &CIzDoc::OnCvSimulate},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

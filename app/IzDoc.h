@@ -195,6 +195,11 @@ public:
     // The Digital Simulation dialog on the document's set-up, taken back after OK; the mechanism
     // tables only when the mechanism passes its checks.
     void EditSimMechanism(plat::DrawContext& dc);
+    // Sim > CV Simulate: checks the mechanism, prepares the starting concentrations and has the
+    // next paint run the simulation.
+    void OnCvSimulate();
+    // The simulation on the view's drawing context; its curve becomes the present data.
+    void RunCvSimulation(plat::DrawContext& dc);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -373,6 +378,7 @@ public:
     std::array<char16_t, 10> m_simSpecies{};
     std::array<char16_t, 112> m_simReactions{};
     std::array<float, 3> m_simDisplay{};
+    std::array<float, 10> m_simEquilibriumConc{};  // starting concentrations of species 1..9
     float m_simExtraA = 0.0f;
     float m_simExtraB = 0.0f;
     float m_simExtraC = 0.0f;

@@ -133,6 +133,11 @@ void QtDocumentWindow::Repaint()
             m_viewWidget->update();
         });
         showProgress.start(kProgressMilliseconds);
+        // Messages that hold the picture for a while show it without letting input in.
+        dc.SetPresenter([this] {
+            ++m_presents;
+            m_viewWidget->repaint();
+        });
         m_handlers.paint(dc);
         dc.Flush();
     }

@@ -33,6 +33,7 @@
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtUserInput.h"
 #include "run/RunHooks.h"
+#include "sim/SimHooks.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/qt/QtTestApp.h"
@@ -82,6 +83,7 @@ protected:
         m_backendsInstalled = true;
         InstallLinkHooks();
         InstallRunHooks();
+        InstallSimHooks();
         m_host = std::make_unique<ProgramHost>();
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");
