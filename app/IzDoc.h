@@ -55,6 +55,8 @@ public:
 
     // --- Messages and helpers -----------------------------------------------------------------
     void ErrorMessage(std::int32_t code);
+    // The same box under the same rules, with a text that says more than the code's own.
+    void ErrorMessage(std::int32_t code, const std::string& text);
     void WarningMessage(std::int32_t code);
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
