@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FrameGlobals.h"
+#include "CircuitBenchWiring.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ElementTypeTable.h"
 #include "platform/RecordingDrawContext.h"
@@ -21,22 +22,6 @@ struct Element {
     float trueValue;
     float startValue;
 };
-
-void Link(CCircuitModel& model, std::int32_t end, std::int32_t entry)
-{
-    CircuitElement& element = model.m_elements[static_cast<std::size_t>(std::abs(end))];
-    std::int32_t& count = end < 0 ? element.leftCount : element.rightCount;
-    (end < 0 ? element.leftLinks : element.rightLinks)[static_cast<std::size_t>(++count)] = entry;
-}
-
-void Wire(CCircuitModel& model, std::int32_t a, std::int32_t b)
-{
-    Link(model, a, b);
-    Link(model, b, a);
-    CircuitWire& wire = model.m_wires[static_cast<std::size_t>(++model.m_wireCount)];
-    wire.endA = a;
-    wire.endB = b;
-}
 
 // Slots 3 onwards with the type's parameter count, free count and fixed flags, at `value`.
 void Place(CCircuitModel& model, const std::vector<Element>& elements, bool trueValues)
@@ -58,23 +43,23 @@ void Place(CCircuitModel& model, const std::vector<Element>& elements, bool true
 const std::vector<Element> kSeriesParallel = {{1, 20.0f, 35.0f}, {1, 1000.0f, 400.0f}, {2, 1e-6f, 5e-6f}};
 void WireSeriesParallel(CCircuitModel& model)
 {
-    Wire(model, 1, -3);
-    Wire(model, 3, -4);
-    Wire(model, 3, -5);
-    Wire(model, 4, -2);
-    Wire(model, 5, -2);
+    WireBenchCircuit(model, 1, -3);
+    WireBenchCircuit(model, 3, -4);
+    WireBenchCircuit(model, 3, -5);
+    WireBenchCircuit(model, 4, -2);
+    WireBenchCircuit(model, 5, -2);
 }
 
 // Rs, then Cdl parallel to Rct in series with a Warburg element.
 const std::vector<Element> kRandles = {{1, 20.0f, 35.0f}, {2, 2e-5f, 5e-5f}, {1, 250.0f, 90.0f}, {4, 1e-3f, 3e-3f}};
 void WireRandles(CCircuitModel& model)
 {
-    Wire(model, 1, -3);
-    Wire(model, 3, -4);
-    Wire(model, -4, -5);
-    Wire(model, 5, -6);
-    Wire(model, 4, -2);
-    Wire(model, 6, -2);
+    WireBenchCircuit(model, 1, -3);
+    WireBenchCircuit(model, 3, -4);
+    WireBenchCircuit(model, -4, -5);
+    WireBenchCircuit(model, 5, -6);
+    WireBenchCircuit(model, 4, -2);
+    WireBenchCircuit(model, 6, -2);
 }
 
 // `points` frequencies from 100 kHz down to 0.1 Hz, the model's own impedance as the data.

@@ -10,8 +10,23 @@ using namespace circuit_test;
 
 namespace {
 
-// Two resistors in parallel between the terminals, measured as 10 ohm at two frequencies: no
-// estimate ever pins them (no resistor is alone at a terminal, and the data show no arc).
+// Data of 10 ohm at two frequencies, fitted over both, with `freeParams` free parameters.
+void MeasureTenOhm(CCircuitModel& model, std::int32_t freeParams)
+{
+    ReadyForFit(model);
+    model.m_dataCount = 2;
+    model.m_dataFreq[0] = 100.0f;
+    model.m_dataFreq[1] = 10.0f;
+    model.m_dataZre[0] = model.m_dataZre[1] = 10.0f;
+    EXPECT_EQ(model.PrepareFitData(), 1);
+    model.m_fitFirst = 0;
+    model.m_fitLast = 2;
+    model.m_fitPointCount = 2;
+    model.m_freeParamCount = freeParams;
+}
+
+// Two resistors in parallel between the terminals: no estimate ever pins them (no resistor is
+// alone at a terminal, and the data show no arc).
 std::unique_ptr<CCircuitModel> ParallelResistors(float a, float b)
 {
     auto model = NewModel();
@@ -22,20 +37,11 @@ std::unique_ptr<CCircuitModel> ParallelResistors(float a, float b)
     build.Wire(1, -r2);
     build.Wire(r1, -2);
     build.Wire(r2, -2);
-    ReadyForFit(*model);
-    model->m_dataCount = 2;
-    model->m_dataFreq[0] = 100.0f;
-    model->m_dataFreq[1] = 10.0f;
-    model->m_dataZre[0] = model->m_dataZre[1] = 10.0f;
-    EXPECT_EQ(model->PrepareFitData(), 1);
-    model->m_fitFirst = 0;
-    model->m_fitLast = 2;
-    model->m_fitPointCount = 2;
-    model->m_freeParamCount = 2;
+    MeasureTenOhm(*model, 2);
     return model;
 }
 
-// One resistor between the terminals, measured as 10 ohm.
+// One resistor between the terminals.
 std::unique_ptr<CCircuitModel> OneResistor(float value)
 {
     auto model = NewModel();
@@ -43,16 +49,7 @@ std::unique_ptr<CCircuitModel> OneResistor(float value)
     const std::int32_t r = build.Add(1, value);
     build.Wire(1, -r);
     build.Wire(r, -2);
-    ReadyForFit(*model);
-    model->m_dataCount = 2;
-    model->m_dataFreq[0] = 100.0f;
-    model->m_dataFreq[1] = 10.0f;
-    model->m_dataZre[0] = model->m_dataZre[1] = 10.0f;
-    EXPECT_EQ(model->PrepareFitData(), 1);
-    model->m_fitFirst = 0;
-    model->m_fitLast = 2;
-    model->m_fitPointCount = 2;
-    model->m_freeParamCount = 1;
+    MeasureTenOhm(*model, 1);
     return model;
 }
 
