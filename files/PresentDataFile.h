@@ -13,7 +13,8 @@ public:
     // Reads the file named by g_openPath into the present data.
     void LoadDataFile();
     // Writes the present data; m_autoSaving chooses the dialog (0) or the caller's path (1, 2).
-    void WriteDataFile();
+    // True when the data reached a file.
+    bool WriteDataFile();
     // File > Open of a data file into the document; false while a run or the circuit editor
     // holds the commands.
     bool OpenDataDocument(const std::string& path);
