@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/FrameGlobals.h"
@@ -96,14 +97,12 @@ void FitOwnSpectrum(benchmark::State& state, const std::vector<Element>& element
         state.ResumeTiming();
         model->Fit(dc);
     }
-    double worst = 0.0;
     for (std::size_t k = 0; k < elements.size(); ++k) {
         const double fitted = model->m_elements[k + 3].value[0];
-        worst = std::max(worst, std::fabs(fitted - elements[k].trueValue) / elements[k].trueValue);
+        state.counters["rel_error_slot" + std::to_string(k + 3)] = std::fabs(fitted - elements[k].trueValue) / elements[k].trueValue;
     }
     state.counters["evaluations"] = static_cast<double>(model->m_fitEvaluations);
     state.counters["final_error"] = model->m_fitError;
-    state.counters["worst_rel_value_error"] = worst;
     plat::InstallUi(nullptr);
 }
 
