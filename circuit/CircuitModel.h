@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -144,6 +145,43 @@ public:
     void EvaluatePoints(std::int32_t first, std::int32_t last);
     void StoreResults(std::int32_t kind);
 
+    // --- Fitting (CircuitModelFit.cpp, CircuitModelEstimate.cpp, CircuitModelCoordinate.cpp,
+    //     CircuitModelSimplex.cpp) ----------------------------------------------------------------
+    static constexpr std::int32_t kMaxFitPoints = 2599;
+    static constexpr std::int32_t kFitStages = 40;
+    static constexpr std::size_t kSimplexPoints = 101;
+    static constexpr std::size_t kSimplexCoordinates = 100;
+    using SimplexPoint = std::array<float, kSimplexCoordinates>;
+    using ElementFlags = std::array<std::uint8_t, kElementSlots>;
+    // 1 when the present data can be fitted, else 0 (the caller then shows "No data Available.").
+    std::int32_t PrepareFitData();
+    // The window from the frequency range; 0 when it holds no point, and the data are then
+    // treated as not fittable.
+    std::int32_t SetFitWindow();
+    float FitError() const;
+    void SetDefaultBounds(std::int32_t element);
+    void Fit(plat::DrawContext& dc);
+    void EstimateStartValues();
+    static double CircleRadius(double x1, double y1, double x2, double y2, double x3, double y3);
+    void FindParallelPair(std::int32_t& resistor, std::int32_t& reactive, const ElementFlags& flags) const;
+    void CoordinateStage(std::int32_t stage, plat::DrawContext& dc);
+    void SimplexStage(std::int32_t stage, plat::DrawContext& dc);
+    void BuildSimplex(std::int32_t stage);
+    // Writes the point into the free parameters, folded into their bounds; with `estimate` set the
+    // start-value estimation follows and the free values are read back into the point.
+    void ApplyPoint(std::int32_t estimate, std::span<float> point);
+    void SortVertices();
+    void SimplexStep();
+    // What each stage of a fit left: its error and the values of every slot (stage 0 the start).
+    struct StageRecords {
+        std::array<float, kFitStages + 1> error{};
+        std::array<std::array<std::array<float, kParamSlots>, kElementSlots>, kFitStages + 1> values{};
+        StageRecords();
+    };
+    // Puts back the values of the stage with the smallest error among those without a negative
+    // value (stage 0 otherwise).
+    void ChooseBestStage(const StageRecords& records);
+
     // --- Network reduction (CircuitModelReduce.cpp) ---------------------------------------------
     void ReduceNetwork();
     void ParallelImpedance(std::int32_t a, std::int32_t b);
@@ -256,6 +294,14 @@ public:
     std::int32_t m_fitPointCount = 0;
     float m_bestShownError = 1e20f;
     std::int32_t m_freeParamCount = 0;
+    std::int64_t m_fitEvaluations = 0;  // window evaluations of the last fit, for measurement
+    std::array<SimplexPoint, kSimplexPoints> m_simplex{};
+    std::array<float, kSimplexPoints> m_vertexError{};
+    std::array<std::int32_t, kSimplexPoints> m_vertexOrder{};  // by descending error
+    std::int32_t m_worstVertex = 0;
+    std::int32_t m_secondWorstVertex = 0;
+    std::int32_t m_bestVertex = 0;
+    SimplexPoint m_bestParams{};
 
 private:
     void ResetDataArrays();
@@ -274,4 +320,46 @@ private:
     float GridRatio() const;
 
     void CopyForReduction();
+
+    // Fitting helpers.
+    struct CoordinateState;
+    bool WithinTolerance(float error) const { return error >= 0.0f && error <= m_fitTolerance; }
+    bool IsConnected(std::int32_t element) const;
+    float EvaluateWindow();
+    void PrepareStage(std::int32_t stage, bool clamp);
+    void RestoreFixedValues();
+    std::int32_t ReadFreeParams(SimplexPoint& point);
+    void RunStages(plat::DrawContext& dc);
+    void KickFreeParams(std::int32_t stage);
+    void DrawFitText(plat::Point at, plat::Rgb colour, const std::string& text, plat::DrawContext& dc);
+    void ShowRunningError(plat::DrawContext& dc);
+    void ShowElapsedTime(plat::DrawContext& dc);
+    void RedrawCircuit(plat::DrawContext& dc);
+    static void LetInterfaceRun(plat::DrawContext& dc);
+    // Coordinate search: false when the stage is to end.
+    bool CoordinateIteration(CoordinateState& state, std::int32_t it, plat::DrawContext& dc);
+    bool StallTest(CoordinateState& state, std::int32_t it);
+    void ReseedSteps(CoordinateState& state);
+    bool LineSearch(CoordinateState& state, std::int32_t element, std::int32_t param, plat::DrawContext& dc);
+    void EndCoordinateStage(CoordinateState& state);
+    float SimplexTrial(const SimplexPoint& centroid, const SimplexPoint& from, float t, SimplexPoint& trial);
+    // Estimation helpers.
+    bool AloneAtTerminal(std::int32_t element) const;
+    bool NextToTerminal(std::int32_t element) const;
+    bool JoinedTo(std::span<const std::int32_t> list, std::int32_t end, bool throughNeighbour) const;
+    bool ParallelTo(std::int32_t resistor, std::int32_t reactive, bool throughNeighbour) const;
+
+    template <typename Visit>
+    void ForEachFreeParam(Visit visit)
+    {
+        const std::int32_t last = std::min(m_elementCount, static_cast<std::int32_t>(kElementSlots) - 1);
+        for (std::int32_t k = 3; k <= last; ++k) {
+            CircuitElement& element = m_elements[static_cast<std::size_t>(k)];
+            const std::int32_t count = std::min(element.paramCount, static_cast<std::int32_t>(kParamSlots));
+            for (std::int32_t j = 0; j < count; ++j) {
+                if (element.fixed[static_cast<std::size_t>(j)] == 0)
+                    visit(static_cast<std::size_t>(k), element, static_cast<std::size_t>(j));
+            }
+        }
+    }
 };

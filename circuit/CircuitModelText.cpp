@@ -5,6 +5,7 @@
 #include <string>
 
 #include "circuit/CircuitModel.h"
+#include "platform/DrawContext.h"
 #include "platform/Format.h"
 
 namespace {
@@ -61,4 +62,13 @@ std::int32_t CCircuitModel::CompactNumberText(std::span<char> text)
     if (write == 0) return 1;
     if (write == 1) return 2;
     return static_cast<std::int32_t>(write);
+}
+
+void CCircuitModel::DrawFitText(plat::Point at, plat::Rgb colour, const std::string& text, plat::DrawContext& dc)
+{
+    Store(m_text, text);
+    CompactNumberText(m_text);
+    const plat::Rgb previous = dc.SetTextColour(colour);
+    dc.TextOut(at, m_text.data());
+    dc.SetTextColour(previous);
 }

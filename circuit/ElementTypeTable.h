@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // What each element type starts with when a placement command inserts it: its label, the number
-// of parameters, their values, how many of them are fitted and which are held fixed.
+// of parameters, their values, how many of them are fitted and which are held fixed; and the
+// bounds a fit gives its parameters.
 struct ElementTypeDefaults {
     std::int32_t type = 0;
     std::int32_t command = 0;  // the editor command code that places it
@@ -13,6 +14,8 @@ struct ElementTypeDefaults {
     std::array<float, 3> values{};  // only the first paramCount are written
     std::int32_t freeCount = 1;
     std::array<std::uint8_t, 3> fixed{};
+    std::array<float, 3> lower{};
+    std::array<float, 3> upper{};
 };
 
 // The ten element types, R (1) to GI (10), in type order.
