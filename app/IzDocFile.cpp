@@ -37,12 +37,6 @@ bool CanOpenForReading(const std::string& path)
     return file != nullptr;
 }
 
-std::string NameAfterLastSeparator(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void SetFrameTitle(CIzDoc& document, const std::string& title)
 {
     if (CMainFrame* frame = TheMainFrame()) {
@@ -122,16 +116,10 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
         if (m_running != 0 || g_commandsLocked != 0) {
             return false;
         }
-        // Text files are not read into a document yet: the document opens with its defaults,
-        // titled with the file name.
+        // Text files are not read into a document yet: nothing is opened.
         plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
                           plat::MessageButtons::Ok);
-        m_titleText = NameAfterLastSeparator(path);
-        SetFrameTitle(*this, m_titleText);
-        m_openedPath = path;
-        g_openPath = path;
-        m_dataFilePath = path;
-        return true;
+        return false;
     }
     PresentDataRefs refs = PresentDataFileRefs();
     if (!CPresentDataFile(refs).OpenDataDocument(path)) {

@@ -26,8 +26,8 @@ float LogicalToData(int at, int low, int high, float minimum, float maximum, boo
 int DataToLogical(float value, int low, int high, float minimum, float maximum, bool reversed)
 {
     const double span = static_cast<double>(maximum) - minimum;
-    const int offset = span != 0.0 ? plat::SaturateToInt((high - low) * (value - static_cast<double>(minimum)) / span) : 0;
-    return reversed ? high - offset : low + offset;
+    const double offset = span != 0.0 ? (high - low) * (value - static_cast<double>(minimum)) / span : 0.0;
+    return reversed ? plat::SaturateOffset(high, -offset) : plat::SaturateOffset(low, offset);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/CommandRouter.h"
 #include "platform/CommandUi.h"
@@ -85,16 +87,32 @@ struct QtMainWindow::Impl {
     {
         mdi = new QMdiArea(&widget);
         mdi->setViewMode(QMdiArea::TabbedView);
-        mdi->setTabsClosable(true);
+        // Tabs close by a middle click or the Close command, through the document's close checks.
+        mdi->setTabsClosable(false);
         mdi->setTabsMovable(true);
         mdi->setDocumentMode(true);
         widget.setCentralWidget(mdi);
         widget.statusBar()->showMessage(QString());
-        QObject::connect(mdi, &QMdiArea::subWindowActivated, &widget, [this](QMdiSubWindow*) {
+        if (auto* tabs = mdi->findChild<QTabBar*>())
+            tabs->installEventFilter(&widget);
+        QObject::connect(mdi, &QMdiArea::subWindowActivated, &widget, [this](QMdiSubWindow* sub) {
+            // The area shows a window that takes the place of a closed one in its normal state.
+            if (sub != nullptr && !sub->isMaximized())
+                sub->showMaximized();
             if (onActivated)
                 onActivated(self.ActiveDocumentWindow());
         });
         widget.onChildClose = [this](QObject* watched) { return ChildClosing(watched); };
+        widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
+    }
+
+    void TabMiddleClicked(QObject* watched, QPoint at)
+    {
+        auto* tabs = qobject_cast<QTabBar*>(watched);
+        const int index = tabs != nullptr ? tabs->tabAt(at) : -1;
+        const QList<QMdiSubWindow*> subs = mdi->subWindowList(QMdiArea::CreationOrder);
+        if (index >= 0 && index < subs.size())
+            subs[index]->close();
     }
 
     QAction* ActionFor(CommandId command, const QString& text)
@@ -133,21 +151,62 @@ struct QtMainWindow::Impl {
                 menu.addAction(MenuAction(item));
                 break;
             case MenuItem::Kind::Popup: {
-                QMenu* popup = menu.addMenu(MenuText(item.text));
-                AddItems(*popup, item.items);
-                QObject::connect(popup, &QMenu::aboutToShow, &widget, [this, popup] { UpdateMenu(*popup); });
+                AddPopup(menu.addMenu(MenuText(item.text)), item.items);
                 break;
             }
             }
         }
     }
 
+    void AddPopup(QMenu* popup, const std::vector<MenuItem>& items)
+    {
+        shownMenus.push_back(popup);
+        AddItems(*popup, items);
+        QObject::connect(popup, &QMenu::aboutToShow, &widget, [this, popup] { UpdateMenu(*popup); });
+    }
+
     void UpdateMenu(QMenu& menu)
     {
         for (QAction* action : menu.actions()) {
-            if (action->data().isValid() && !action->isSeparator() && action->menu() == nullptr)
-                Apply(*action, router.QueryState(static_cast<CommandId>(action->data().toInt())));
+            if (!action->data().isValid())
+                continue;
+            const auto command = static_cast<CommandId>(action->data().toInt());
+            const auto found = actions.find(command);
+            // Recent-file entries carry numbers of their own and are always enabled.
+            if (found != actions.end() && found->second == action)
+                Apply(*action, router.QueryState(command));
         }
+    }
+
+    // The popup of the menu bar as shown that holds the action, if any.
+    QMenu* MenuHolding(const QAction& action) const
+    {
+        for (QObject* object : action.associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(object);
+            if (menu != nullptr && shownMenus.contains(menu))
+                return menu;
+        }
+        return nullptr;
+    }
+
+    // The recent files stand in the place of their entry in the command table, which shows only
+    // while the list is empty.
+    void PlaceRecentFiles()
+    {
+        const auto anchor = actions.find(recentAnchor);
+        if (anchor == actions.end())
+            return;
+        QMenu* menu = MenuHolding(*anchor->second);
+        for (QAction* action : recentActions) {
+            for (QObject* object : action->associatedObjects()) {
+                if (auto* holder = qobject_cast<QMenu*>(object))
+                    holder->removeAction(action);
+            }
+            if (menu != nullptr && action->isVisible())
+                menu->insertAction(anchor->second, action);
+        }
+        anchor->second->setVisible(std::none_of(recentActions.begin(), recentActions.end(),
+                                                [](const QAction* action) { return action->isVisible(); }));
     }
 
     static void Apply(QAction& action, const CommandUi& state)
@@ -216,7 +275,13 @@ struct QtMainWindow::Impl {
     std::map<int, QLabel*> statusPanes;
     std::vector<std::unique_ptr<QtDocumentWindow>> documents;
     std::map<QMdiSubWindow*, QtDocumentWindow*> subWindows;
+    // Every popup of the menu bar as shown; the actions belong to the window and outlive them.
+    QList<QMenu*> shownMenus;
+    // One action per recent file ever listed, reused; hidden ones list nothing.
     std::vector<QAction*> recentActions;
+    std::vector<std::filesystem::path> recentFiles;
+    CommandId recentAnchor = 0;
+    std::function<void(const std::filesystem::path&)> openRecent;
     std::function<void(QtDocumentWindow*)> onActivated;
     std::function<void(QtDocumentWindow&)> onClosed;
 };
@@ -307,24 +372,18 @@ void QtMainWindow::SetMenu(int menuResourceId)
     if (menuResourceId == m_impl->menuId)
         return;
     QMenuBar* bar = m_impl->widget.menuBar();
-    // The recent-file entries live in the old menus; the menus go once their events are done.
-    for (QAction* action : m_impl->recentActions)
-        delete action;
-    m_impl->recentActions.clear();
-    for (QAction* action : bar->actions()) {
-        if (QMenu* popup = action->menu())
-            popup->deleteLater();
-    }
+    // The old menus go once their events are done; the actions they showed belong to the window.
+    for (QMenu* popup : m_impl->shownMenus)
+        popup->deleteLater();
+    m_impl->shownMenus.clear();
     bar->clear();
     for (const MenuItem& item : menu->items) {
-        if (item.kind == MenuItem::Kind::Popup) {
-            QMenu* popup = bar->addMenu(MenuText(item.text));
-            m_impl->AddItems(*popup, item.items);
-            QObject::connect(popup, &QMenu::aboutToShow, &m_impl->widget, [this, popup] { m_impl->UpdateMenu(*popup); });
-        } else if (item.kind == MenuItem::Kind::Command) {
+        if (item.kind == MenuItem::Kind::Popup)
+            m_impl->AddPopup(bar->addMenu(MenuText(item.text)), item.items);
+        else if (item.kind == MenuItem::Kind::Command)
             bar->addAction(m_impl->MenuAction(item));
-        }
     }
+    m_impl->PlaceRecentFiles();
     m_impl->menuId = menuResourceId;
 }
 
@@ -513,30 +572,34 @@ void QtMainWindow::SetClosedHandler(std::function<void(QtDocumentWindow&)> handl
 void QtMainWindow::SetRecentFiles(const std::vector<std::filesystem::path>& files, CommandId beforeCommand,
                                   std::function<void(const std::filesystem::path&)> open)
 {
-    // Deleting an action takes it out of its menu.
-    for (QAction* action : m_impl->recentActions)
-        delete action;
-    m_impl->recentActions.clear();
-    const auto anchor = m_impl->actions.find(beforeCommand);
-    if (anchor == m_impl->actions.end() || files.empty())
-        return;
-    QMenu* menu = nullptr;
-    for (QObject* object : anchor->second->associatedObjects()) {
-        if ((menu = qobject_cast<QMenu*>(object)) != nullptr)
-            break;
-    }
-    if (menu == nullptr)
-        return;
-    auto shared = std::make_shared<std::function<void(const std::filesystem::path&)>>(std::move(open));
-    int number = 1;
-    for (const std::filesystem::path& file : files) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number++).arg(QString::fromStdString(file.string())),
-                                   &m_impl->widget);
-        QObject::connect(action, &QAction::triggered, &m_impl->widget, [shared, file] { (*shared)(file); });
-        menu->insertAction(anchor->second, action);
+    m_impl->recentAnchor = beforeCommand;
+    m_impl->openRecent = std::move(open);
+    m_impl->recentFiles = files;
+    while (m_impl->recentActions.size() < files.size()) {
+        const std::size_t index = m_impl->recentActions.size();
+        auto* action = new QAction(&m_impl->widget);
+        // The entries take the numbers that follow the table's entry, one per place in the list.
+        action->setData(static_cast<int>(beforeCommand + index));
+        action->setStatusTip(QString::fromStdString(m_impl->commands.StatusPrompt(beforeCommand)));
+        QObject::connect(action, &QAction::triggered, &m_impl->widget, [impl = m_impl.get(), index] {
+            // The list may have changed since the menu showed.
+            if (index < impl->recentFiles.size() && impl->openRecent)
+                impl->openRecent(std::filesystem::path(impl->recentFiles[index]));
+        });
         m_impl->recentActions.push_back(action);
     }
-    m_impl->recentActions.push_back(menu->insertSeparator(anchor->second));
+    for (std::size_t index = 0; index < m_impl->recentActions.size(); ++index) {
+        QAction* action = m_impl->recentActions[index];
+        const bool listed = index < files.size();
+        action->setVisible(listed);
+        if (listed) {
+            // A '&' in a file name is shown, not taken as an access key.
+            QString name = QString::fromStdString(files[index].string());
+            name.replace('&', QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(name));
+        }
+    }
+    m_impl->PlaceRecentFiles();
 }
 
 void QtMainWindow::SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler)

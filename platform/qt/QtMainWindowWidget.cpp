@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 namespace plat {
@@ -45,6 +46,13 @@ bool QtMainWindowWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && onChildClose && !onChildClose(watched)) {
         event->ignore();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && onMiddleClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton) {
+            onMiddleClick(watched, mouse->position().toPoint());
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

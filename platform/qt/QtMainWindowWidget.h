@@ -13,6 +13,8 @@ public:
     std::function<bool()> onClose;
     // A watched child window asks to close; false keeps it open.
     std::function<bool(QObject*)> onChildClose;
+    // A middle click on a watched tab bar, at a point of it.
+    std::function<void(QObject*, QPoint)> onMiddleClick;
 
     QtMainWindowWidget();
 
