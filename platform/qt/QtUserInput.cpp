@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -197,6 +199,18 @@ RgbImage GrabShown(QWidget* widget)
     const QPoint at = widget->mapTo(top, QPoint(0, 0));
     const QPixmap shot = screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
     return shot.isNull() ? RgbImage() : ToRgbImage(shot.toImage());
+}
+
+// The file chooser once the window system shows it.
+QFileDialog* ShownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
+            dialog->windowHandle()->isExposed())
+            return dialog;
+    }
+    return nullptr;
 }
 
 QMessageBox* ShownMessageBox()
@@ -405,6 +419,37 @@ void QtUserInput::CloseDocument(const QtDocumentWindow& window)
         frame = frame->parentWidget();
     if (frame != nullptr)
         frame->close();
+}
+
+std::optional<std::string> QtUserInput::FileDialogTitle()
+{
+    if (QFileDialog* dialog = ShownFileDialog())
+        return dialog->windowTitle().toStdString();
+    return std::nullopt;
+}
+
+bool QtUserInput::AnswerFileDialog(const std::string& path)
+{
+    QFileDialog* dialog = ShownFileDialog();
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!Usable(name))
+        return false;
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    for (const QChar character : QString::fromStdString(path))
+        SendKey(name, 0, QString(character));
+    // The completion list that typing opened closes first, then the chooser's Open or Save button.
+    CloseMenus();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = qobject_cast<QPushButton*>(button);
+    }
+    if (!Usable(accept))
+        return false;
+    SendClick(accept, accept->rect().center());
+    return true;
 }
 
 std::optional<std::string> QtUserInput::MessageBoxText()

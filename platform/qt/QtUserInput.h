@@ -73,6 +73,11 @@ public:
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
 
+    // The file chooser on the screen, if any: its caption; and a full path typed into its file
+    // name field, then Enter.
+    static std::optional<std::string> FileDialogTitle();
+    static bool AnswerFileDialog(const std::string& path);
+
     // The message box on the screen, if any: its text; and a click on its default button.
     static std::optional<std::string> MessageBoxText();
     static bool AnswerMessageBox();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/GlobalState.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/ProgramHost.h"
@@ -58,16 +59,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_app != nullptr)
-            m_app->ExitInstance();
-        m_app.reset();
-        m_host.reset();
-        if (m_backendsInstalled) {
-            // The menus and windows taken apart above go with their pending events.
-            plat::QtApplication::ProcessEvents();
-            TestQtApp().UninstallBackends();
-        }
-        g_hComPort->Close();
+        StopProgram();
         m_instrument.reset();
         plat::InstallClock(nullptr);
     }
@@ -78,6 +70,37 @@ protected:
     {
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(instrumentOptions));
         ASSERT_TRUE(m_instrument->Started());
+        LaunchProgram();
+    }
+
+    // The program ends as its entry ends it, and starts again as a new process with the same
+    // profile and settings file beside it; the instrument stays on.
+    void RestartProgram()
+    {
+        StopProgram();
+        ResetGlobalState();
+        plat::InstallClock(&m_clock);
+        linktest::IsolatePorts();
+        LaunchProgram();
+    }
+
+    void StopProgram()
+    {
+        if (m_app != nullptr)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_host.reset();
+        if (m_backendsInstalled) {
+            // The menus and windows taken apart above go with their pending events.
+            plat::QtApplication::ProcessEvents();
+            TestQtApp().UninstallBackends();
+            m_backendsInstalled = false;
+        }
+        g_hComPort->Close();
+    }
+
+    void LaunchProgram()
+    {
         TestQtApp().InstallBackends();
         m_backendsInstalled = true;
         InstallLinkHooks();
@@ -89,6 +112,7 @@ protected:
         ASSERT_TRUE(m_app->InitInstance({}));
     }
 
+    std::filesystem::path ProgramFolder() const { return m_folder.Path(); }
     plat::QtMainWindow& MainWindow() { return *m_host->MainWindow(); }
     CIzDoc* Document() { return m_host->ActiveDocument(); }
     plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
@@ -166,6 +190,13 @@ protected:
     Step Click(int controlId, std::string what)
     {
         return {"click " + what, {}, [this, controlId] { return User().Click(controlId); }};
+    }
+
+    // The file chooser is shown; the user types the full path and presses Enter.
+    Step ChooseFile(std::string path)
+    {
+        return {"choose the file " + path, [] { return plat::QtUserInput::FileDialogTitle().has_value(); },
+                [path] { return plat::QtUserInput::AnswerFileDialog(path); }};
     }
 
     Step PressEnter(std::string what)
