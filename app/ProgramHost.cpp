@@ -27,6 +27,7 @@ namespace {
 
 constexpr plat::CommandId kAppCommands[] = {
     kIdFileNew, kIdFileOpen, kIdFileClose, kIdAppExit, kIdFilePrintSetup, kIdOldHelp, kIdHelpTopics, kIdHelpFinder, kIdHelp,
+    kIdAppAbout, kIdContextHelp,
 };
 
 // Help on a window is the topic of its frame's resource: 884 for a document window, 128 else.
@@ -105,6 +106,7 @@ bool ProgramHost::CreateMainFrame()
     m_mainWindow->AddToolBar(kToolBarMain, kStrMainToolbar);
     m_mainWindow->AddToolBar(kToolBarSimulation, kStrSimulationToolbar);
     m_mainWindow->SetAccelerators(kAcceleratorsMain);
+    m_mainWindow->SetWindowListBefore(kIdWindowList);
     m_mainWindow->SetStatusText(0, "Ready");
     m_mainWindow->SetStatusText(1, "");
     m_frame = std::make_unique<CMainFrame>(*this);
@@ -348,6 +350,13 @@ bool ProgramHost::OnCommand(plat::CommandId command)
     case kIdOldHelp:
         if (m_app != nullptr)
             m_app->OnHelpOldHelp();
+        return true;
+    case kIdAppAbout:
+        if (m_app != nullptr)
+            m_app->OnAppAbout();
+        return true;
+    case kIdContextHelp:
+        m_mainWindow->EnterContextHelpMode();
         return true;
     case kIdHelpTopics:
     case kIdHelpFinder:

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <algorithm>
 #include <map>
@@ -27,6 +28,9 @@
 namespace plat {
 
 namespace {
+
+// The numbers the window entries of the Window menu carry, one per place in the list.
+constexpr int kFirstWindowEntry = 0xFF00;
 
 QString MenuText(const std::string& text)
 {
@@ -72,8 +76,10 @@ MenuItem ItemOf(const QAction& action)
         return MenuSeparator();
     if (const QMenu* popup = action.menu()) {
         std::vector<MenuItem> items;
-        for (QAction* child : popup->actions())
-            items.push_back(ItemOf(*child));
+        for (QAction* child : popup->actions()) {
+            if (child->isVisible())
+                items.push_back(ItemOf(*child));
+        }
         return MenuPopup(action.text().toStdString(), std::move(items));
     }
     return MenuCommand(static_cast<CommandId>(action.data().toInt()), action.text().toStdString());
@@ -101,6 +107,8 @@ struct QtMainWindow::Impl {
                 sub->showMaximized();
             if (onActivated)
                 onActivated(self.ActiveDocumentWindow());
+            // The menus as they are once the activation rebuilt them.
+            PlaceWindowEntries();
         });
         widget.onChildClose = [this](QObject* watched) { return ChildClosing(watched); };
         widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
@@ -123,6 +131,8 @@ struct QtMainWindow::Impl {
         auto* action = new QAction(text, &widget);
         action->setData(static_cast<int>(command));
         action->setStatusTip(QString::fromStdString(commands.StatusPrompt(command)));
+        // What the context-help mode shows for a clicked button or menu item.
+        action->setWhatsThis(action->statusTip());
         action->setToolTip(ToolTipText(commands, command, text));
         QObject::connect(action, &QAction::triggered, &widget, [this, command] {
             router.ExecuteFromUser(command);
@@ -163,10 +173,14 @@ struct QtMainWindow::Impl {
         shownMenus.push_back(popup);
         AddItems(*popup, items);
         QObject::connect(popup, &QMenu::aboutToShow, &widget, [this, popup] { UpdateMenu(*popup); });
+        // A command chosen from the menu may start a long loop before the pointer moves again.
+        QObject::connect(popup, &QMenu::aboutToHide, &widget,
+                         [this] { widget.statusBar()->showMessage(widget.idleText); });
     }
 
     void UpdateMenu(QMenu& menu)
     {
+        PlaceWindowEntries(menu);
         for (QAction* action : menu.actions()) {
             if (!action->data().isValid())
                 continue;
@@ -187,6 +201,51 @@ struct QtMainWindow::Impl {
                 return menu;
         }
         return nullptr;
+    }
+
+    void PlaceWindowEntries()
+    {
+        for (QMenu* menu : shownMenus)
+            PlaceWindowEntries(*menu);
+    }
+
+    // The open document windows, numbered, the active one checked, before the window-list
+    // entry of the menu that holds it.
+    void PlaceWindowEntries(QMenu& menu)
+    {
+        const auto anchor = actions.find(windowListAnchor);
+        if (anchor == actions.end() || !menu.actions().contains(anchor->second))
+            return;
+        for (QAction* entry : windowEntries)
+            menu.removeAction(entry);
+        const QList<QMdiSubWindow*> subs = mdi->subWindowList(QMdiArea::CreationOrder);
+        while (windowEntries.size() < static_cast<std::size_t>(subs.size()) + 1) {
+            auto* entry = new QAction(&widget);
+            if (windowEntries.empty()) {
+                entry->setSeparator(true);
+            } else {
+                const int number = static_cast<int>(windowEntries.size());
+                entry->setData(kFirstWindowEntry + number - 1);
+                entry->setCheckable(true);
+                QObject::connect(entry, &QAction::triggered, &widget, [this, number] {
+                    const QList<QMdiSubWindow*> shown = mdi->subWindowList(QMdiArea::CreationOrder);
+                    if (number <= shown.size())
+                        mdi->setActiveSubWindow(shown[number - 1]);
+                });
+            }
+            windowEntries.push_back(entry);
+        }
+        if (subs.isEmpty())
+            return;
+        menu.insertAction(anchor->second, windowEntries[0]);
+        for (int index = 0; index < subs.size(); ++index) {
+            QAction* entry = windowEntries[static_cast<std::size_t>(index) + 1];
+            QString title = subs[index]->windowTitle();
+            title.replace('&', QStringLiteral("&&"));
+            entry->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(title));
+            entry->setChecked(subs[index] == mdi->activeSubWindow());
+            menu.insertAction(anchor->second, entry);
+        }
     }
 
     // The recent files stand in the place of their entry in the command table, which shows only
@@ -262,6 +321,7 @@ struct QtMainWindow::Impl {
         removed.reset();
         if (onActivated)
             onActivated(self.ActiveDocumentWindow());
+        PlaceWindowEntries();
     }
 
     QtMainWindow& self;
@@ -279,6 +339,9 @@ struct QtMainWindow::Impl {
     QList<QMenu*> shownMenus;
     // One action per recent file ever listed, reused; hidden ones list nothing.
     std::vector<QAction*> recentActions;
+    // The separator and one entry per open document window, reused.
+    std::vector<QAction*> windowEntries;
+    CommandId windowListAnchor = 0;
     std::vector<std::filesystem::path> recentFiles;
     CommandId recentAnchor = 0;
     std::function<void(const std::filesystem::path&)> openRecent;
@@ -294,6 +357,8 @@ QtMainWindow::QtMainWindow(const CommandTable& commands, CommandRouter& router)
 
 QtMainWindow::~QtMainWindow()
 {
+    // The area hears of its windows going while the members its handlers use go first.
+    QObject::disconnect(m_impl->mdi, nullptr, &m_impl->widget, nullptr);
     m_impl->onActivated = nullptr;
     m_impl->onClosed = nullptr;
     m_impl->subWindows.clear();
@@ -338,7 +403,8 @@ QWidget* QtMainWindow::Widget() const
 void QtMainWindow::SetStatusText(int pane, const std::string& text)
 {
     if (pane <= 0) {
-        m_impl->widget.statusBar()->showMessage(QString::fromStdString(text));
+        m_impl->widget.idleText = QString::fromStdString(text);
+        m_impl->widget.statusBar()->showMessage(m_impl->widget.idleText);
         return;
     }
     QLabel*& label = m_impl->statusPanes[pane];
@@ -384,6 +450,7 @@ void QtMainWindow::SetMenu(int menuResourceId)
             bar->addAction(m_impl->MenuAction(item));
     }
     m_impl->PlaceRecentFiles();
+    m_impl->PlaceWindowEntries();
     m_impl->menuId = menuResourceId;
 }
 
@@ -510,6 +577,7 @@ QtDocumentWindow& QtMainWindow::AddDocumentWindow(const std::string& title)
     added.SetTitle(title);
     sub->showMaximized();
     m_impl->mdi->setActiveSubWindow(sub);
+    m_impl->PlaceWindowEntries();
     return added;
 }
 
@@ -531,6 +599,7 @@ void QtMainWindow::ActivateDocumentWindow(QtDocumentWindow& window)
         if (document == &window)
             m_impl->mdi->setActiveSubWindow(sub);
     }
+    m_impl->PlaceWindowEntries();
 }
 
 std::vector<MenuItem> QtMainWindow::MenuBarItems() const
@@ -602,6 +671,11 @@ void QtMainWindow::SetRecentFiles(const std::vector<std::filesystem::path>& file
     m_impl->PlaceRecentFiles();
 }
 
+void QtMainWindow::SetWindowListBefore(CommandId command)
+{
+    m_impl->windowListAnchor = command;
+}
+
 void QtMainWindow::SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler)
 {
     m_impl->widget.onDrop = [handler = std::move(handler)](const QStringList& files) {
@@ -615,6 +689,11 @@ void QtMainWindow::SetDropHandler(std::function<void(const std::vector<std::file
 void QtMainWindow::SetCloseHandler(std::function<bool()> handler)
 {
     m_impl->widget.onClose = std::move(handler);
+}
+
+void QtMainWindow::EnterContextHelpMode()
+{
+    QWhatsThis::enterWhatsThisMode();
 }
 
 bool QtMainWindow::SaveScreenshot(const std::filesystem::path& path) const

@@ -70,6 +70,8 @@ public:
     // The recent files, shown in the first menu before the command `beforeCommand`.
     void SetRecentFiles(const std::vector<std::filesystem::path>& files, CommandId beforeCommand,
                         std::function<void(const std::filesystem::path&)> open);
+    // The open document windows are listed, when the menu opens, before the command's entry.
+    void SetWindowListBefore(CommandId command);
     void SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler);
     // The close box: false keeps the window open.
     void SetCloseHandler(std::function<bool()> handler);
@@ -77,6 +79,9 @@ public:
     std::vector<MenuItem> MenuBarItems() const;
     // The command whose shortcut the key is, or none.
     std::optional<CommandId> CommandForShortcut(const KeyChord& chord) const;
+    // The pointer becomes the help pointer; the next click on a button or menu item shows its
+    // help instead of running it.
+    void EnterContextHelpMode();
     // The window as it is on the screen; false when the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path) const;
 

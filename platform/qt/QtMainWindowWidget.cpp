@@ -5,6 +5,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QUrl>
 
 namespace plat {
@@ -12,6 +14,16 @@ namespace plat {
 QtMainWindowWidget::QtMainWindowWidget()
 {
     setAcceptDrops(true);
+}
+
+bool QtMainWindowWidget::event(QEvent* event)
+{
+    // A prompt ends (the pointer left the item, the menu closed): the idle text again.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+        statusBar()->showMessage(idleText);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void QtMainWindowWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -176,7 +176,7 @@ std::optional<FileDialogResult> QtUiServices::ChooseSaveFile(const FileDialogReq
 
 std::optional<Rgb> QtUiServices::ChooseColour(Rgb initial, const Window* owner)
 {
-    // Qt keeps the 16 custom colours for the whole session, as the original chooser did.
+    // Qt keeps the 16 custom colours for the whole session.
     const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), OwnerWidget(owner));
     if (!chosen.isValid())
         return std::nullopt;
@@ -211,8 +211,10 @@ void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile.string())));
         return;
     }
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Help"),
-                             QStringLiteral("No help is installed."));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Help"), QString::fromStdString(MissingHelpFileText(helpFile)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    const LoopDepthGuard modalLoop;
+    box.exec();
 }
 
 void QtUiServices::SetCursor(CursorShape shape)

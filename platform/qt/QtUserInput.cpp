@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWhatsThis>
 #include <QWindow>
 
 #include <algorithm>
@@ -419,6 +420,16 @@ void QtUserInput::CloseDocument(const QtDocumentWindow& window)
         frame = frame->parentWidget();
     if (frame != nullptr)
         frame->close();
+}
+
+bool QtUserInput::HelpPointerShown()
+{
+    return QWhatsThis::inWhatsThisMode();
+}
+
+void QtUserInput::LeaveHelpPointer()
+{
+    QWhatsThis::leaveWhatsThisMode();
 }
 
 std::optional<std::string> QtUserInput::FileDialogTitle()

@@ -73,6 +73,10 @@ public:
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
 
+    // The pointer asks which button or menu item to explain (the context-help mode).
+    static bool HelpPointerShown();
+    static void LeaveHelpPointer();
+
     // The file chooser on the screen, if any: its caption; and a full path typed into its file
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();

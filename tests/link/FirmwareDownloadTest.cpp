@@ -149,8 +149,10 @@ protected:
     {
         std::vector<std::uint8_t> bytes{ModelCatalog::kSyncByte, ModelCatalog::HandshakeCode(ModelCatalog::kModelWu),
                                         kProgramMode, 0, 0, 0};
-        bytes.insert(bytes.end(), ModelCatalog::kBootProbeBytes.begin(), ModelCatalog::kBootProbeBytes.end());
         const std::vector<std::uint8_t> file = BytesOf(image);
+        // Room for all of it first: g++ 12 at -O3 otherwise misreads the insert below as out of bounds.
+        bytes.reserve(bytes.size() + ModelCatalog::kBootProbeBytes.size() + file.size());
+        bytes.insert(bytes.end(), ModelCatalog::kBootProbeBytes.begin(), ModelCatalog::kBootProbeBytes.end());
         bytes.insert(bytes.end(), file.begin(), file.end());
         return bytes;
     }
