@@ -38,6 +38,8 @@ public:
     virtual void SetQuickCustomize(bool on) = 0;
     // The modeless tool-bar customisation dialog, its command lists filled from the menus.
     virtual void ShowCustomizeDialog() = 0;
+    // False when the window layer has no such dialog: the command is then disabled.
+    virtual bool CanCustomizeToolBars() const = 0;
     // The modal Window List dialog over the frame.
     virtual void RunWindowList() = 0;
 };

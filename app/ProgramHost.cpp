@@ -258,7 +258,8 @@ void ProgramHost::MaximizeActiveDocument() {}
 // The Qt tool bars are rearranged by dragging the bars themselves; buttons stay in place.
 void ProgramHost::SetQuickCustomize(bool) {}
 
-// Qt has no tool-bar customisation dialog; the bars keep the buttons of their resources.
+// There is no tool-bar customisation dialog (CanCustomizeToolBars): the command is disabled and
+// the bars keep the buttons of their resources.
 void ProgramHost::ShowCustomizeDialog() {}
 
 void ProgramHost::RunWindowList()

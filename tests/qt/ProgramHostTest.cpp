@@ -247,10 +247,11 @@ TEST_F(ProgramHostTest, TheWindowMenuListsTheOpenDocumentsWithTheActiveOneChecke
     EXPECT_EQ(m_host.ActiveDocument(), first);
 }
 
-TEST_F(ProgramHostTest, AboutCanBeChosen)
+TEST_F(ProgramHostTest, AboutCanBeChosenAndCustomizeWhichHasNoDialogCannot)
 {
     Main().Show();
     EXPECT_TRUE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdAppAbout));
+    EXPECT_FALSE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdViewCustomize));
 }
 
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
