@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWhatsThis>
 #include <QWindow>
@@ -330,6 +331,28 @@ bool QtUserInput::PressEnter() const
     QWidget* focused = form->focusWidget() != nullptr ? form->focusWidget() : form;
     SendKey(focused, Qt::Key_Return, QStringLiteral("\r"));
     return true;
+}
+
+std::optional<WindowSize> QtUserInput::TopDialogSize() const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    if (form == nullptr)
+        return std::nullopt;
+    return WindowSize{form->width(), form->height()};
+}
+
+bool QtUserInput::TopDialogCaptionFits() const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    // The caption's text and the close box beside it.
+    const int closeBox = form != nullptr ? form->style()->pixelMetric(QStyle::PM_TitleBarButtonSize) : 0;
+    return form != nullptr && form->fontMetrics().horizontalAdvance(form->windowTitle()) + closeBox <= form->width();
+}
+
+RgbImage QtUserInput::TopDialogPicture() const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    return form != nullptr ? GrabShown(form) : RgbImage();
 }
 
 std::string QtUserInput::ShownText(int controlId) const

@@ -10,6 +10,7 @@
 #include "platform/CommandTable.h"
 #include "platform/DrawTypes.h"
 #include "platform/RgbImage.h"
+#include "platform/Window.h"
 
 namespace plat {
 
@@ -52,6 +53,11 @@ public:
     bool Choose(int controlId, int index) const;
     // Return pressed in the widget that has the focus.
     bool PressEnter() const;
+    // The dialog the user is working in: its size on the screen (without the window frame),
+    // whether its whole caption has room, and its picture as the window system shows it.
+    std::optional<WindowSize> TopDialogSize() const;
+    bool TopDialogCaptionFits() const;
+    RgbImage TopDialogPicture() const;
     // What the form shows in a field, and whether the field has the focus with its whole text selected.
     std::string ShownText(int controlId) const;
     bool HasFocusWithWholeTextSelected(int controlId) const;
