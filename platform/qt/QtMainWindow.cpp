@@ -1,6 +1,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +29,15 @@
 namespace plat {
 
 namespace {
+
+constexpr int kToolBarIconSize = 24;
+
+// The theme's icon of the name, else the bundled picture.
+QIcon IconOf(const CommandIcon& icon)
+{
+    const QIcon bundled(QStringLiteral(":/icons/") + QString::fromStdString(icon.bundledFile));
+    return icon.themeName.empty() ? bundled : QIcon::fromTheme(QString::fromStdString(icon.themeName), bundled);
+}
 
 // The numbers the window entries of the Window menu carry, one per place in the list.
 constexpr int kFirstWindowEntry = 0xFF00;
@@ -468,6 +478,8 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(toolBarResourceId));
     bar->setMovable(true);
     bar->setFloatable(true);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
     for (CommandId command : layout->buttons) {
         if (command == 0) {
             bar->addSeparator();
@@ -477,8 +489,11 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
         if (text.isEmpty())
             text = QString::fromStdString(m_impl->commands.ToolTip(command));
         QAction* action = m_impl->ActionFor(command, text);
-        // The button shows the short name, whatever text a menu gives the command.
+        // The button shows its picture, or the short name where it has none, whatever text a
+        // menu gives the command; the tool tip names it.
         action->setIconText(ToolTipText(m_impl->commands, command, text));
+        if (const CommandIcon* icon = m_impl->commands.Icon(command))
+            action->setIcon(IconOf(*icon));
         bar->addAction(action);
     }
     m_impl->toolBars[toolBarResourceId] = bar;

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWhatsThis>
 #include <QWindow>
 
@@ -400,6 +402,20 @@ bool QtUserInput::ChooseMenuCommand(const QtMainWindow& window, CommandId comman
     }
     SendClick(menu, menu->actionGeometry(entry).center());
     return true;
+}
+
+bool QtUserInput::ButtonShowsPicture(const QtMainWindow& window, CommandId command)
+{
+    for (const QToolBar* bar : window.Widget()->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->data().toInt() != static_cast<int>(command))
+                continue;
+            const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            return button != nullptr && button->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                   !action->icon().pixmap(bar->iconSize()).isNull();
+        }
+    }
+    return false;
 }
 
 bool QtUserInput::IsOnScreen(const QtMainWindow& window)

@@ -66,6 +66,9 @@ public:
     // when the command is in none of the menus or is disabled there (the menu closes again).
     static bool ChooseMenuCommand(const QtMainWindow& window, CommandId command);
 
+    // The command's tool-bar button shows a picture (not only its name).
+    static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
+
     // The window is shown and the window system lets it be seen.
     static bool IsOnScreen(const QtMainWindow& window);
     // What the user sees: the pixels of the main window, or of a document's view, as the window

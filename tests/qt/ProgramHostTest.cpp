@@ -254,6 +254,18 @@ TEST_F(ProgramHostTest, AboutCanBeChosenAndCustomizeWhichHasNoDialogCannot)
     EXPECT_FALSE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdViewCustomize));
 }
 
+TEST_F(ProgramHostTest, EveryButtonOfTheMainToolBarShowsAPicture)
+{
+    const plat::CommandTable table = BuildCommandTable();
+    const plat::ToolBarLayout* bar = table.FindToolBar(kToolBarMain);
+    ASSERT_NE(bar, nullptr);
+    for (const plat::CommandId command : bar->buttons) {
+        if (command != 0) {
+            EXPECT_TRUE(plat::QtUserInput::ButtonShowsPicture(Main(), command)) << command;
+        }
+    }
+}
+
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
 {
     Main().Show();
