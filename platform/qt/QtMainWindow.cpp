@@ -31,6 +31,7 @@ namespace plat {
 namespace {
 
 constexpr int kToolBarIconSize = 24;
+constexpr int kLargeToolBarIconSize = 32;
 
 // The theme's icon of the name, else the bundled picture.
 QIcon IconOf(const CommandIcon& icon)
@@ -342,6 +343,7 @@ struct QtMainWindow::Impl {
     int menuId = 0;
     std::map<CommandId, QAction*> actions;
     std::map<int, QToolBar*> toolBars;
+    int iconSize = kToolBarIconSize;
     std::map<int, QLabel*> statusPanes;
     std::vector<std::unique_ptr<QtDocumentWindow>> documents;
     std::map<QMdiSubWindow*, QtDocumentWindow*> subWindows;
@@ -479,8 +481,31 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
     bar->setMovable(true);
     bar->setFloatable(true);
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
-    for (CommandId command : layout->buttons) {
+    bar->setIconSize(QSize(m_impl->iconSize, m_impl->iconSize));
+    m_impl->toolBars[toolBarResourceId] = bar;
+    SetToolBarButtons(toolBarResourceId, layout->buttons);
+}
+
+std::vector<CommandId> QtMainWindow::ToolBarButtons(int toolBarResourceId) const
+{
+    std::vector<CommandId> buttons;
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return buttons;
+    for (const QAction* action : found->second->actions())
+        buttons.push_back(action->isSeparator() ? 0 : static_cast<CommandId>(action->data().toInt()));
+    return buttons;
+}
+
+void QtMainWindow::SetToolBarButtons(int toolBarResourceId, const std::vector<CommandId>& buttons)
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return;
+    QToolBar* bar = found->second;
+    // The separators belong to the bar; the command actions to the window.
+    bar->clear();
+    for (CommandId command : buttons) {
         if (command == 0) {
             bar->addSeparator();
             continue;
@@ -496,7 +521,56 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
             action->setIcon(IconOf(*icon));
         bar->addAction(action);
     }
-    m_impl->toolBars[toolBarResourceId] = bar;
+}
+
+QtMainWindow::DockSide QtMainWindow::ToolBarSide(int toolBarResourceId) const
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return DockSide::Top;
+    switch (m_impl->widget.toolBarArea(found->second)) {
+    case Qt::BottomToolBarArea:
+        return DockSide::Bottom;
+    case Qt::LeftToolBarArea:
+        return DockSide::Left;
+    case Qt::RightToolBarArea:
+        return DockSide::Right;
+    default:
+        return DockSide::Top;
+    }
+}
+
+void QtMainWindow::SetToolBarSide(int toolBarResourceId, DockSide side)
+{
+    static constexpr std::pair<DockSide, Qt::ToolBarArea> kAreas[] = {
+        {DockSide::Top, Qt::TopToolBarArea},
+        {DockSide::Bottom, Qt::BottomToolBarArea},
+        {DockSide::Left, Qt::LeftToolBarArea},
+        {DockSide::Right, Qt::RightToolBarArea},
+    };
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return;
+    for (const auto& [ours, area] : kAreas) {
+        if (ours == side && m_impl->widget.toolBarArea(found->second) != area) {
+            const bool shown = !found->second->isHidden();
+            m_impl->widget.addToolBar(area, found->second);
+            found->second->setVisible(shown);
+        }
+    }
+}
+
+bool QtMainWindow::IsToolBarFloating(int toolBarResourceId) const
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    return found != m_impl->toolBars.end() && found->second->isFloating();
+}
+
+void QtMainWindow::SetLargeIcons(bool large)
+{
+    m_impl->iconSize = large ? kLargeToolBarIconSize : kToolBarIconSize;
+    for (const auto& [id, bar] : m_impl->toolBars)
+        bar->setIconSize(QSize(m_impl->iconSize, m_impl->iconSize));
 }
 
 void QtMainWindow::ShowToolBar(int toolBarResourceId, bool shown)

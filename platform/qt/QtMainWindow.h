@@ -55,6 +55,16 @@ public:
     void Close();
     // A tool bar from the command table, docked at the top; hidden ones can be shown later.
     void AddToolBar(int toolBarResourceId, const std::string& title);
+    // The side of the window a tool bar is docked at.
+    enum class DockSide { Top, Bottom, Left, Right };
+    // The buttons a tool bar shows, in order (0: a separator), and their setting anew.
+    std::vector<CommandId> ToolBarButtons(int toolBarResourceId) const;
+    void SetToolBarButtons(int toolBarResourceId, const std::vector<CommandId>& buttons);
+    DockSide ToolBarSide(int toolBarResourceId) const;
+    void SetToolBarSide(int toolBarResourceId, DockSide side);
+    bool IsToolBarFloating(int toolBarResourceId) const;
+    // Large (32-pixel) or normal (24-pixel) pictures on every tool bar.
+    void SetLargeIcons(bool large);
     // The keys of an accelerator table run their commands anywhere in the window.
     void SetAccelerators(int acceleratorResourceId);
     // A new document window, opened maximised as a tab; it lives until CloseDocumentWindow.

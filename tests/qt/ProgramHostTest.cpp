@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
+#include "app/MFCToolBarZOV.h"
+#include "app/MainFrame.h"
 #include "app/ProgramHost.h"
 #include "platform/CommandTable.h"
 #include "platform/qt/QtApplication.h"
@@ -264,6 +267,28 @@ TEST_F(ProgramHostTest, EveryButtonOfTheMainToolBarShowsAPicture)
             EXPECT_TRUE(plat::QtUserInput::ButtonShowsPicture(Main(), command)) << command;
         }
     }
+}
+
+TEST_F(ProgramHostTest, TheStoredBarStateIsAppliedAndWhatTheUserChangedIsCaptured)
+{
+    Main().Show();
+    // What the profile gave the bar model: docked on the left, four buttons, large pictures.
+    CMFCToolBarZOV& bar = m_host.Frame()->MainToolBar();
+    bar.Pane().recentFrameAlignment = 0x1000;
+    bar.SetButtons({kIdFileNew, kIdFileOpen, 0, kIdRunExperiment});
+    g_toolBarOptions.largeIcons = 1;
+    m_host.RestoreBarState();
+    EXPECT_EQ(Main().ToolBarSide(kToolBarMain), plat::QtMainWindow::DockSide::Left);
+    EXPECT_EQ(Main().ToolBarButtons(kToolBarMain),
+              (std::vector<plat::CommandId>{kIdFileNew, kIdFileOpen, 0, kIdRunExperiment}));
+
+    // The user drags the bar to the bottom; the close request keeps that for the profile.
+    Main().SetToolBarSide(kToolBarMain, plat::QtMainWindow::DockSide::Bottom);
+    Main().SetToolBarButtons(kToolBarMain, {kIdRunExperiment, kIdStopRun});
+    m_host.SendCommand(kIdAppExit);
+    EXPECT_EQ(bar.Pane().recentFrameAlignment, 0x8000u);
+    EXPECT_EQ(bar.ButtonIds(), (std::vector<plat::CommandId>{kIdRunExperiment, kIdStopRun}));
+    EXPECT_EQ(bar.Pane().isVisible, 1);
 }
 
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
