@@ -40,7 +40,7 @@ bool CChildFrame::OnClose()
     }
     if (g_frameTechnique == kTechniqueImpedance && g_commandsLocked != 0) {
         if (g_circuitFitRunning != 0) {
-            g_circuitFitStopRequest = 1;
+            g_circuitFitStop = 1;
         } else {
             m_host.SendCommand(kIdCircuitExit);
         }

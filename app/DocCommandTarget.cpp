@@ -29,6 +29,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
+    {kIdSimMechanism, &CIzDoc::OnSimMechanism},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -2,7 +2,7 @@
 
 std::int32_t g_replotPending = 0;
 std::int32_t g_circuitFitRunning = 0;
-std::int32_t g_circuitFitStopRequest = 0;
+std::int32_t g_circuitFitStop = 0;
 std::string g_fitDocTitle;
 std::int32_t g_currentChannel = 1;
 std::int32_t g_autorunCount = 0;
@@ -13,7 +13,7 @@ void ResetFrameGlobals()
 {
     g_replotPending = 0;
     g_circuitFitRunning = 0;
-    g_circuitFitStopRequest = 0;
+    g_circuitFitStop = 0;
     g_fitDocTitle.clear();
     g_currentChannel = 1;
     g_autorunCount = 0;

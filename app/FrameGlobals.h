@@ -11,7 +11,7 @@
 
 extern std::int32_t g_replotPending;            // the idle hook replots (circuit editor left)
 extern std::int32_t g_circuitFitRunning;
-extern std::int32_t g_circuitFitStopRequest;
+extern std::int32_t g_circuitFitStop;
 extern std::string g_fitDocTitle;               // title of the document under CV fitting
 extern std::int32_t g_currentChannel;           // 1..8
 extern std::int32_t g_autorunCount;             // runs started by the unattended sequence

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -270,16 +271,18 @@ void CIzDoc::AllocateDataArrays()
 
 void CIzDoc::InitialiseImpedanceTables()
 {
-    for (ImpedanceRecord& record : m_impTableA) {
-        record = ImpedanceRecord{};
-    }
-    m_impTableA[1].words[4] = 300;
-    m_impTableA[1].words[5] = 5000;
-    m_impTableA[2].words[4] = 9600;
-    m_impTableA[2].words[5] = 5000;
-    for (ImpedanceRecord& record : m_impTableB) {
-        record = ImpedanceRecord{};
-        record.words[0] = 2;
-        record.words[1] = 1;
+    // Words of the records: 4 and 5 of an element are its position, 0 and 1 of a wire its ends.
+    auto setWord = [](auto& record, std::size_t word, std::int32_t value) {
+        std::memcpy(record.data() + 4 * word, &value, sizeof value);
+    };
+    m_impTableA = {};
+    setWord(m_impTableA[1], 4, 300);
+    setWord(m_impTableA[1], 5, 5000);
+    setWord(m_impTableA[2], 4, 9600);
+    setWord(m_impTableA[2], 5, 5000);
+    for (ImpedanceWireRecord& record : m_impTableB) {
+        record = {};
+        setWord(record, 0, 2);
+        setWord(record, 1, 1);
     }
 }

@@ -93,6 +93,7 @@ public:
 
     // --- Display data (IzDocPlot.cpp) ------------------------------------------------------------
     void PreparePlotData();
+    void PrepareLoadedPlotData();
     void SelectSegments(std::int32_t firstSegment, std::int32_t lastSegment);
     void SelectDisplaySegments(std::int32_t firstSegment, std::int32_t lastSegment);
     void ComputeAxisRanges(std::int32_t from, std::int32_t to);
@@ -145,6 +146,12 @@ public:
     void OnViewEquations();
     // File > Update Instrument Program: the firmware download dialog (IzDocFirmware.cpp).
     void OnFileUpdateInstrumentProgram();
+    // --- Simulation set-up (IzDocSim.cpp) --------------------------------------------------------
+    // Sim > Mechanism: for CV and LSV the main frame has the next paint open the mechanism dialog.
+    void OnSimMechanism();
+    // The Digital Simulation dialog on the document's set-up, taken back after OK; the mechanism
+    // tables only when the mechanism passes its checks.
+    void EditSimMechanism(plat::DrawContext& dc);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -191,6 +198,7 @@ public:
     ChannelArrays m_channelArrays;
     std::int32_t m_channelPointCount = 0;
     std::vector<std::int32_t> m_pointTags;
+    std::vector<std::int32_t> m_dataPointTags;  // tags of a loaded file, beside the present data's
     ChannelParams m_channelParams;
 
     // --- Run, simulation and batch state --------------------------------------------------------
@@ -365,17 +373,12 @@ public:
 
     // --- Impedance result tables ----------------------------------------------------------------
     std::array<std::int32_t, 2> m_impTableCount{};
-    std::array<ImpedanceRecord, 21> m_impTableA{};
-    std::array<ImpedanceRecord, 41> m_impTableB{};
-    // The circuit tables of simulated or fitted impedance data, record for record as the data
-    // file stores them, so that they survive a load and save.
+    std::array<ImpedanceElementRecord, 21> m_impTableA{};
+    std::array<ImpedanceWireRecord, 41> m_impTableB{};
+    // The whole element records of simulated or fitted impedance data, as the data file stores
+    // them, so that they survive a load and save.
     struct StoredCircuitTables {
-        std::array<std::array<std::uint8_t, 216>, 21> elementsShort{};
-        std::array<std::array<std::uint8_t, 180>, 41> wires{};
-        std::int32_t elementCount = 2;
-        std::int32_t wireCount = 0;
         std::array<std::array<std::uint8_t, 276>, 21> elements{};
-        std::array<std::array<std::uint8_t, 180>, 41> modelWires{};
     };
     StoredCircuitTables m_storedCircuit;
 

@@ -54,8 +54,7 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         m_annotationCount, m_annotationPlotKind, m_annotationAngle, m_annotationX, m_annotationY,
         m_annotationText,
         m_simOptions, m_simOptions2, m_simValues, m_simSpecies, m_simReactions, m_simMechanism,
-        m_impTableCount, m_storedCircuit.elementsShort, m_storedCircuit.wires, m_storedCircuit.elementCount,
-        m_storedCircuit.wireCount, m_storedCircuit.elements, m_storedCircuit.modelWires,
+        m_impTableCount, m_impTableA, m_impTableB, m_storedCircuit.elements,
         m_overlayFileList, m_parallelFileList,
         m_modelNumber, m_dataSaved, m_dataStateWord, m_dataVersionWord, m_autoSaving, m_autoSaveBase,
         m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,
@@ -76,9 +75,11 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         // The program has no text listing of data yet: a text or comma-separated Save As writes
         // the data file only.
         [](CDocFile&, const std::string&) {},
-        // The circuit model keeps no editor state of its own yet; the tables stay in
-        // m_storedCircuit.
-        [] {},
+        [this](const CircuitTables& tables) { m_circuit.TakeLoadedCircuit(tables); },
+        [this] {
+            m_circuit.Clear();
+            m_circuit.ClearUndoHistory();
+        },
     };
 }
 

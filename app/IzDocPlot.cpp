@@ -17,6 +17,8 @@ PlotDataContext PlotContextOf(CIzDoc& doc)
     context.peakParamPlotKind = doc.m_peakParamPlotKind;
     context.calibPlot = doc.m_calibPlot;
     context.stdAddPlot = doc.m_stdAddPlot;
+    context.pointTags = &doc.m_pointTags;
+    context.loadedPointTags = &doc.m_dataPointTags;
     return context;
 }
 
@@ -26,6 +28,12 @@ void CIzDoc::PreparePlotData()
 {
     PlotDataContext context = PlotContextOf(*this);
     CDisplayPreparer(context).Prepare();
+}
+
+void CIzDoc::PrepareLoadedPlotData()
+{
+    PlotDataContext context = PlotContextOf(*this);
+    CDisplayPreparer(context).PrepareLoaded();
 }
 
 void CIzDoc::SelectSegments(std::int32_t firstSegment, std::int32_t lastSegment)

@@ -11,6 +11,7 @@
 #include "link/LinkHooks.h"
 #include "platform/qt/QtApplication.h"
 #include "run/RunHooks.h"
+#include "sim/SimHooks.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     application.InstallBackends();
     InstallLinkHooks();
     InstallRunHooks();
+    InstallSimHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

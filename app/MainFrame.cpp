@@ -117,7 +117,7 @@ bool CMainFrame::OnClose()
     if (g_frameTechnique == kTechniqueImpedance && g_circuitEditorShown == 1) {
         if (g_circuitFitRunning != 0) {
             g_circuitFitRunning = 0;
-            g_circuitFitStopRequest = 1;
+            g_circuitFitStop = 1;
             return false;
         }
         OnExitCircuitEditor();
@@ -248,7 +248,7 @@ void CMainFrame::OnExitCircuitEditor()
 {
     if (g_frameTechnique == kTechniqueImpedance && g_circuitFitRunning != 0) {
         g_circuitFitRunning = 0;
-        g_circuitFitStopRequest = 1;
+        g_circuitFitStop = 1;
         return;
     }
     g_circuitEditorShown = 0;

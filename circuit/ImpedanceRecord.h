@@ -3,11 +3,8 @@
 #include <array>
 #include <cstdint>
 
-// One record of the document's impedance result tables. Stand-in layout until the circuit
-// subsystem gives the records their fields: the words the document initialises are words 0, 1, 4
-// and 5.
-struct ImpedanceRecord {
-    std::array<std::int32_t, 8> words{};
-
-    bool operator==(const ImpedanceRecord&) const = default;
-};
+// The document's copies of the circuit tables, record for record as the data file stores them:
+// the first 216 bytes of an element record (its fields up to the fifth right-link position) and
+// a whole wire record (CircuitElement, CircuitWire).
+using ImpedanceElementRecord = std::array<std::uint8_t, 216>;
+using ImpedanceWireRecord = std::array<std::uint8_t, 180>;

@@ -7,8 +7,10 @@
 #include "app/DocGlobals.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
+#include "circuit/CircuitTables.h"
 #include "files/DocFileLayout.h"
 #include "files/FileGlobals.h"
+#include "platform/BinaryExchange.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 
@@ -39,6 +41,49 @@ std::int32_t ReadI32(const CDocFile::ElementRecord& record, std::size_t at)
 void WriteI32(CDocFile::ElementRecord& record, std::size_t at, std::int32_t value)
 {
     std::memcpy(record.data() + at, &value, 4);
+}
+
+template <typename Record, typename Bytes>
+Record Decode(const Bytes& bytes, void (*exchange)(plat::BinaryExchange&, Record&))
+{
+    Record record;
+    plat::BinaryExchange io(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    exchange(io, record);
+    return record;
+}
+
+template <typename Bytes, typename Record>
+Bytes Encode(Record record, void (*exchange)(plat::BinaryExchange&, Record&))
+{
+    plat::BinaryExchange io;
+    exchange(io, record);
+    Bytes bytes{};
+    std::copy_n(io.Bytes().begin(), std::min(io.Bytes().size(), bytes.size()), bytes.begin());
+    return bytes;
+}
+
+CircuitTables DecodeCircuitTables(const CDocFile& file)
+{
+    CircuitTables tables;
+    tables.elementCount = file.m_elementCount;
+    tables.wireCount = file.m_wireCount;
+    for (std::size_t i = 0; i < CDocFile::kElementRecords; ++i) {
+        tables.elements[i] = Decode<CircuitElement>(file.m_circuitElements[i], &ExchangeCircuitElement);
+    }
+    for (std::size_t i = 0; i < CDocFile::kWireRecords; ++i) {
+        tables.wires[i] = Decode<CircuitWire>(file.m_circuitWires[i], &ExchangeCircuitWire);
+    }
+    return tables;
+}
+
+CDocFile::ElementRecord EncodeElement(const CircuitElement& element)
+{
+    return Encode<CDocFile::ElementRecord>(element, &ExchangeCircuitElement);
+}
+
+CDocFile::WireRecord EncodeWire(const CircuitWire& wire)
+{
+    return Encode<CDocFile::WireRecord>(wire, &ExchangeCircuitWire);
 }
 
 }  // namespace
@@ -211,9 +256,8 @@ void CPresentDataFile::TakeSimulation(const CDocFile& file)
 
 void CPresentDataFile::TakeCircuit(CDocFile& file)
 {
-    m_doc.impTableCount[0] = m_doc.circuitElementCount = file.m_elementCount;
-    m_doc.impTableCount[1] = m_doc.circuitWireCount = file.m_wireCount;
-    for (std::int32_t i = 0; i <= file.m_elementCount; ++i) {
+    const std::int32_t lastRecord = std::clamp(file.m_elementCount, 0, CDocFile::kElementRecords - 1);
+    for (std::int32_t i = 0; i <= lastRecord; ++i) {
         CDocFile::ElementRecord& record = file.m_circuitElements[static_cast<std::size_t>(i)];
         if (ReadI32(record, 24) <= 0) {
             const std::int32_t kind = ReadI32(record, 12);
@@ -227,13 +271,26 @@ void CPresentDataFile::TakeCircuit(CDocFile& file)
         }
         record[10] = 0;
     }
-    for (std::size_t i = 1; i < CDocFile::kElementRecords; ++i) {
-        std::copy_n(file.m_circuitElements[i].begin(), CDocFile::kOldElementRecordSize, m_doc.impTableA[i].begin());
-        m_doc.circuitElements[i] = file.m_circuitElements[i];
+    CircuitTables tables = DecodeCircuitTables(file);
+    // The tables are outside input: a circuit that does not hold together is dropped, the data
+    // themselves still load.
+    if (!CheckCircuitTables(tables)) {
+        plat::ShowMessage("Warning", "The equivalent circuit stored with these data is damaged and was not loaded.",
+                          plat::MessageIcon::Warning, plat::MessageButtons::Ok);
+        m_doc.impTableCount = {2, 0};
+        m_doc.impTableA = {};
+        m_doc.impTableB = {};
+        m_doc.circuitElements = {};
+        m_doc.circuitDropped();
+        return;
     }
-    m_doc.impTableB = file.m_circuitWires;
-    m_doc.circuitWires = file.m_circuitWires;
-    m_doc.circuitLoaded();
+    m_doc.impTableCount = {tables.elementCount, tables.wireCount};
+    for (std::size_t i = 1; i < CDocFile::kElementRecords; ++i) {
+        m_doc.circuitElements[i] = EncodeElement(tables.elements[i]);
+        std::copy_n(m_doc.circuitElements[i].begin(), CDocFile::kOldElementRecordSize, m_doc.impTableA[i].begin());
+    }
+    for (std::size_t i = 0; i < CDocFile::kWireRecords; ++i) m_doc.impTableB[i] = EncodeWire(tables.wires[i]);
+    m_doc.circuitLoaded(tables);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "circuit/CircuitTables.h"
 #include "files/DocFile.h"
 
 // The members of the document that loading and saving the present data read and write, and the
@@ -53,10 +54,7 @@ struct PresentDataRefs {
     std::array<std::int32_t, 2>& impTableCount;
     std::array<ImpTableRecordA, CDocFile::kElementRecords>& impTableA;
     std::array<ImpTableRecordB, CDocFile::kWireRecords>& impTableB;
-    std::int32_t& circuitElementCount;
-    std::int32_t& circuitWireCount;
     std::array<CDocFile::ElementRecord, CDocFile::kElementRecords>& circuitElements;
-    std::array<CDocFile::WireRecord, CDocFile::kWireRecords>& circuitWires;
 
     std::vector<std::filesystem::path>& overlayFileList;
     std::vector<std::filesystem::path>& parallelFileList;
@@ -85,7 +83,8 @@ struct PresentDataRefs {
     std::function<void(const std::string&)> setPathName;
     // The text listing of data just written, to a path, with the current separator.
     std::function<void(CDocFile&, const std::string&)> writeTextCopy;
-    // After new circuit tables: empty the editor's undo history, push the tables, clear the two
-    // state words and take each element's five start values from bytes 28 to 47 of its record.
-    std::function<void()> circuitLoaded;
+    // Checked circuit tables of a data file for the circuit model; or, when the file's tables
+    // failed the check, an empty circuit.
+    std::function<void(const CircuitTables&)> circuitLoaded;
+    std::function<void()> circuitDropped;
 };

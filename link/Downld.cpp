@@ -200,7 +200,7 @@ void CDownld::Transfer(CFirmwareDownload& download, const IntelHexFile& file)
     }
     const bool sent = download.SendImage(
         file.Bytes(), [this](std::int32_t position) { SetPosition(kIdcFirmwareProgress, position); });
-    if (!sent || !download.AwaitVerdict()) {
+    if (!sent) {
         ShowError(kDownloadFailed);
         return;
     }

@@ -40,7 +40,7 @@ private:
     // The checks and the transfer; every failure reports once and returns.
     void Download();
     bool LoadImage(IntelHexFile& file);
-    // From program mode to the boot loader's verdict, at the boot loader's speed.
+    // From the boot loader's probes to the last byte of the image, at the boot loader's speed.
     void Transfer(CFirmwareDownload& download, const IntelHexFile& file);
     // Back to the configured speed after a switch; a port left at another speed is marked
     // unlinked, so that the next use reopens it.

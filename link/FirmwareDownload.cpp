@@ -85,8 +85,3 @@ bool CFirmwareDownload::SendImage(std::span<const std::uint8_t> image,
     }
     return true;
 }
-
-bool CFirmwareDownload::AwaitVerdict()
-{
-    return m_link.ReadByteTimed(kVerdictWindowMs) == ModelCatalog::kBootAcceptedByte;
-}

@@ -7,9 +7,10 @@
 #include "link/ComPort.h"
 
 // The instrument's side of a firmware download: asks the running instrument to enter program
-// mode, changes the open port's speed for the boot loader, runs the boot loader's probe exchange,
-// sends the image byte by byte at the boot loader's pace and waits for its verdict. No user
-// interface: the dialog turns the results into messages.
+// mode, changes the open port's speed for the boot loader, runs the boot loader's probe exchange
+// and sends the image byte by byte at the boot loader's pace. The boot loader does not answer the
+// image: the transfer succeeds when every byte has been handed to the port. No user interface:
+// the dialog turns the results into messages.
 class CFirmwareDownload {
 public:
     static constexpr std::uint32_t kProgramModeCommand = 110;
@@ -21,8 +22,6 @@ public:
     static constexpr std::uint32_t kFirstProbeWindowMs = 10000;
     static constexpr std::uint32_t kProbeWindowMs = 1000;
     static constexpr std::uint32_t kReadyWindowMs = 10000;
-    // Time the boot loader may take to check and store the image before it answers.
-    static constexpr std::uint32_t kVerdictWindowMs = 10000;
     // ProbeBootLoader's result when every probe was echoed and the ready byte came.
     static constexpr std::int32_t kBootLoaderReady = 0;
 
@@ -45,8 +44,6 @@ public:
     // Writes every byte with the pause after it, calling `progress` with the bar position
     // (position x 100 / size + 1) after each. False at the first byte the line did not take.
     bool SendImage(std::span<const std::uint8_t> image, const std::function<void(std::int32_t)>& progress);
-    // True only when the boot loader acknowledged the whole image.
-    bool AwaitVerdict();
 
     std::int32_t m_linkOk = 0;
     CComPort m_link;

@@ -21,7 +21,6 @@ constexpr std::uint8_t kEndOfFileRecord = 0x01;
 // Data bytes each non-data record type must hold (types 01 to 05); their address field is 0000.
 constexpr std::array<std::uint8_t, 5> kFixedRecordLength{0, 2, 4, 2, 4};
 
-// Upper-case digits only: the instrument's boot loader reads no others.
 std::optional<std::uint8_t> DigitValue(char c)
 {
     if (c >= '0' && c <= '9') {
@@ -30,6 +29,9 @@ std::optional<std::uint8_t> DigitValue(char c)
     if (c >= 'A' && c <= 'F') {
         return static_cast<std::uint8_t>(c - 'A' + 10);
     }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<std::uint8_t>(c - 'a' + 10);
+    }
     return std::nullopt;
 }
 
@@ -37,7 +39,7 @@ std::optional<std::uint8_t> DigitValue(char c)
 std::optional<std::string> DecodeDigits(std::string_view digits, std::vector<std::uint8_t>& record)
 {
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return DigitValue(c).has_value(); })) {
-        return "a character is not a hex digit (0-9, A-F).";
+        return "a character is not a hex digit (0-9, A-F, a-f).";
     }
     if (digits.size() < 2 * kRecordFrameBytes) {
         return "the record is too short.";

@@ -45,8 +45,7 @@
 //
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
-//   After the image's end-of-file record the boot loader answers 0x4B when every record was
-//   taken, 0x46 when it refused the image.
+//   The image that follows is not answered.
 namespace ModelCatalog {
 
 // Control bytes outside frames (fixed by the protocol).
@@ -63,8 +62,6 @@ inline constexpr std::uint8_t kDefaultModelCode = 0x3E;
 // Boot loader.
 inline constexpr std::array<std::uint8_t, 4> kBootProbeBytes{0x55, 0xAA, 0x33, 0xCC};
 inline constexpr std::uint8_t kBootReadyByte = 0x52;
-inline constexpr std::uint8_t kBootAcceptedByte = 0x4B;
-inline constexpr std::uint8_t kBootRefusedByte = 0x46;
 
 // Named models.
 inline constexpr std::int32_t kModelWu = 100;

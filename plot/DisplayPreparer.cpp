@@ -50,17 +50,26 @@ CDisplayPreparer::Group CDisplayPreparer::GroupOf(std::int32_t technique, std::i
     }
 }
 
-void CDisplayPreparer::Prepare()
+void CDisplayPreparer::Begin(bool loaded)
 {
+    m_loaded = loaded;
     m_capacity = std::min({m_ctx.xRaw.size(), m_ctx.yRaw.size(), m_ctx.xDisp.size(), m_ctx.yDisp.size(),
-                           m_ctx.auxRaw.size()});
+                           m_ctx.auxRaw.size(), m_ctx.auxDisp.size()});
+    m_record = loaded ? &m_header : &m_setup;
+    m_xIn = m_ctx.xRaw.data();
+    m_yIn = m_ctx.yRaw.data();
+    m_auxIn = loaded ? nullptr : m_ctx.auxRaw.data();
     // Mass factor of the microbalance: a frequency change times it is a mass change.
-    const float f0 = m_setup.scaleFactorA;
+    const float f0 = Rec().scaleFactorA;
     const float gramPerHertz = 2.0f * f0 * f0 / 181093.0f;
     m_massFactor = -1.0f / gramPerHertz;
+}
 
+void CDisplayPreparer::Prepare()
+{
+    Begin(false);
     RefreshHeader();
-    m_n = static_cast<std::size_t>(std::clamp<std::int64_t>(m_setup.pointCount, 0, static_cast<std::int64_t>(m_capacity)));
+    m_n = PointsThatFit(m_setup.pointCount);
     SetRange(0, m_n);
 
     const std::int32_t technique = m_setup.technique;
@@ -77,33 +86,109 @@ void CDisplayPreparer::Prepare()
     }
     if (technique == TechId::LVDT || technique == TechId::ZCCC) CopyRawBlock(1);
     if (m_setup.procFourier) return;
+    if (ValuesInUse() <= static_cast<std::int64_t>(m_capacity)) Dispatch();
+    ClampRange();
+}
 
-    switch (GroupOf(technique, m_setup.secmMode)) {
-    case Group::Sweep:
-        switch (technique) {
-        case TechId::TAFEL: PrepareTafel(); break;
-        case TechId::SWV: PrepareSquareWave(); break;
-        case TechId::DPA: PrepareDifferentialPulseAmperometry(); break;
-        case TechId::TPA: PrepareTriplePulseAmperometry(); break;
-        case TechId::DDPA: PrepareDoubleDifferentialPulseAmperometry(); break;
-        default: PrepareSweep(); break;
-        }
-        break;
+void CDisplayPreparer::PrepareLoaded()
+{
+    Begin(true);
+    if (m_header.procFourier) return;
+    m_n = PointsThatFit(m_header.pointCount);
+    SetRange(0, m_n);
+    const std::int64_t values = ValuesInUse();
+    if (values <= static_cast<std::int64_t>(m_capacity)) {
+        TakeSnapshot(static_cast<std::size_t>(values));
+        Dispatch();
+    }
+    ClampRange();
+}
+
+std::size_t CDisplayPreparer::PointsThatFit(std::int32_t pointCount) const
+{
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(pointCount, 0, static_cast<std::int64_t>(m_capacity)));
+}
+
+// The loaded values that the transform reads, as they were when the call began: a transform may
+// overwrite an element that it still needs for a later point.
+void CDisplayPreparer::TakeSnapshot(std::size_t values)
+{
+    m_xSnapshot.assign(m_ctx.xDisp.begin(), m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(values));
+    m_ySnapshot.assign(m_ctx.yDisp.begin(), m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(values));
+    m_xIn = m_xSnapshot.data();
+    m_yIn = m_ySnapshot.data();
+}
+
+void CDisplayPreparer::Dispatch()
+{
+    const std::int32_t technique = Rec().technique;
+    switch (GroupOf(technique, Rec().secmMode)) {
+    case Group::Sweep: PrepareSweepGroup(technique); break;
     case Group::Step: PrepareStepGroup(technique); break;
-    case Group::Spectral:
-    case Group::Impedance:
-    case Group::Potentiometric:
-        // A.C., spectral, impedance and potentiometric displays keep the plain copy.
-        break;
+    case Group::Spectral: PrepareSpectralGroup(technique); break;
+    case Group::Impedance: PrepareImpedanceGroup(technique); break;
+    case Group::Potentiometric: PreparePotentiometricGroup(technique); break;
     case Group::None:
         SecondChannelSelection();
         DensityOverDisplayRangeFromRaw();
         break;
     }
-    // The view draws the range: it never reaches past the arrays.
+}
+
+// The view draws the range: it never reaches past the arrays.
+void CDisplayPreparer::ClampRange()
+{
     const auto limit = static_cast<std::int32_t>(m_capacity);
     m_header.displayTo = std::clamp(m_header.displayTo, 0, limit);
     m_header.displayFrom = std::clamp(m_header.displayFrom, 0, m_header.displayTo);
+}
+
+std::int64_t CDisplayPreparer::ValuesInUse() const
+{
+    const ExperimentParams& h = m_header;
+    const ExperimentParams& r = Rec();
+    const auto n = static_cast<std::int64_t>(std::max(r.pointCount, 0));
+    const auto extra = static_cast<std::int64_t>(std::max(r.extraPointCount, 0));
+    const std::int32_t kind = h.plotKind;
+    const bool secondBlock = h.dualChannelData || h.auxInputOn || h.qcmOn;
+    switch (r.technique) {
+    case TechId::CV:
+    case TechId::LSV:
+    case TechId::SCV: return (secondBlock ? 2 : 1) * n;
+    case TechId::TAFEL: return n;
+    case TechId::SWV: return (h.dualChannelData ? 4 : 3) * n;
+    case TechId::DPA: return 2 * n;
+    case TechId::TPA: return (h.dualChannelData ? 2 : 1) * n;
+    case TechId::DDPA: return (r.displayWordB ? 4 : 2) * n;
+    case TechId::CA: return (h.dualChannelData || (kind >= 2 && kind <= 7) ? 2 : 1) * n;
+    case TechId::CC: return n;
+    case TechId::IT: return (secondBlock ? 2 : 1) * n;
+    case TechId::BE:
+    case TechId::LVDT:
+    case TechId::ZCCC: return 2 * n;
+    case TechId::PAC: return (h.dualChannelData || r.srcFitted ? 2 : 1) * n;
+    case TechId::PSC:
+        if (r.secmMode == 3) return 2 * n;
+        return (h.dualChannelData || r.srcFitted || r.secmMode == 4 ? 2 : 1) * n;
+    case TechId::SSF: return (r.dualChannelData || m_ctx.graphData2 == 1 ? 2 : 1) * n;
+    case TechId::QCM: return (kind == 3 ? 2 : 1) * n;
+    case TechId::SSTEP: return 3 * n;
+    case TechId::SISECM: return kind == 1 ? n + extra : n;
+    case TechId::ACV:
+    case TechId::SHACV:
+    case TechId::ECN:
+    case TechId::FTACV: return SpectralValuesInUse();
+    case TechId::IMP: return (r.srcFitted && !m_loaded ? 4 : 2) * n;
+    case TechId::IMPT:
+    case TechId::IMPE: return 2 * n;
+    case TechId::CP:
+    case TechId::PSA:
+    case TechId::CPCR:
+    case TechId::OCPT:
+    case TechId::ISTEP:
+    case TechId::CPWA: return PotentiometricValuesInUse();
+    default: return (h.dualChannelData ? 2 : 1) * n;
+    }
 }
 
 void CDisplayPreparer::RefreshHeader()
@@ -134,6 +219,11 @@ void CDisplayPreparer::RefreshHeader()
     h.segmentCount = s.segmentCount;
 }
 
+std::size_t CDisplayPreparer::ExtraCount() const
+{
+    return static_cast<std::size_t>(std::max(Rec().extraPointCount, 0));
+}
+
 std::size_t CDisplayPreparer::Fit(std::size_t block) const
 {
     return Fit(block, m_n);
@@ -148,12 +238,18 @@ std::size_t CDisplayPreparer::Fit(std::size_t block, std::size_t count) const
 
 void CDisplayPreparer::CopyRawBlock(std::size_t block)
 {
-    const std::size_t start = block * m_n;
-    const std::size_t count = Fit(block);
-    std::copy_n(m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(start), count,
-                m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(start));
-    std::copy_n(m_ctx.yRaw.begin() + static_cast<std::ptrdiff_t>(start), count,
-                m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(start));
+    CopyRawValues(block * m_n, block * m_n + m_n);
+}
+
+// X and Y of [from, to) from the raw arrays; loaded values are in place already.
+void CDisplayPreparer::CopyRawValues(std::size_t from, std::size_t to)
+{
+    if (m_loaded) return;
+    to = std::min(to, m_capacity);
+    for (std::size_t i = from; i < to; ++i) {
+        m_ctx.xDisp[i] = m_ctx.xRaw[i];
+        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+    }
 }
 
 void CDisplayPreparer::SetRange(std::size_t from, std::size_t to)
@@ -175,7 +271,7 @@ void CDisplayPreparer::DensityFromRaw(std::size_t from, std::size_t to)
 {
     if (!m_header.currentDensity) return;
     to = std::min(to, m_capacity);
-    for (std::size_t i = from; i < to; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[i] / m_header.electrodeArea;
+    for (std::size_t i = from; i < to; ++i) m_ctx.yDisp[i] = m_yIn[i] / m_header.electrodeArea;
 }
 
 void CDisplayPreparer::DensityOnDisplay(std::size_t from, std::size_t to)
@@ -198,15 +294,39 @@ void CDisplayPreparer::DensityOverDisplayRangeOnDisplay()
 // The charge replaces Y point by point, each partial sum kept in single precision.
 void CDisplayPreparer::RunningCharge()
 {
-    const float dt = m_setup.sampleIntervalUsed;
+    const float dt = Rec().sampleIntervalUsed;
     float charge = 0.0f;
     for (std::size_t i = 0; i < m_n; ++i) {
-        charge = i == 0 ? m_ctx.yRaw[0] * dt : charge + m_ctx.yRaw[i] * dt;
+        charge = i == 0 ? m_yIn[0] * dt : charge + m_yIn[i] * dt;
         m_ctx.yDisp[i] = charge;
     }
 }
 
 void CDisplayPreparer::MassOfBlock1()
 {
-    for (std::size_t i = 0; i < Fit(1); ++i) m_ctx.yDisp[m_n + i] = m_ctx.yRaw[m_n + i] * m_massFactor;
+    for (std::size_t i = 0; i < Fit(1); ++i) m_ctx.yDisp[m_n + i] = m_yIn[m_n + i] * m_massFactor;
+}
+
+// The third signal (resistance, auxiliary voltage) of a block shown as Y. Loaded files carry none,
+// so these kinds leave loaded data unchanged.
+void CDisplayPreparer::ThirdSignal(std::size_t auxBlock)
+{
+    if (!m_auxIn) return;
+    const std::size_t start = auxBlock * m_n;
+    for (std::size_t i = 0; i < Fit(auxBlock); ++i) m_ctx.yDisp[i] = m_auxIn[start + i];
+}
+
+// Block 1 (the microbalance frequency) in the upper plot, the third signal in the lower one.
+void CDisplayPreparer::FrequencyAndThirdSignal(std::size_t auxBlock)
+{
+    if (!m_auxIn) return;
+    const std::size_t n = m_n;
+    const std::size_t start = auxBlock * n;
+    const std::size_t count = std::min(Fit(1), Fit(auxBlock));
+    for (std::size_t i = 0; i < count; ++i) {
+        m_ctx.yDisp[i] = m_yIn[n + i];
+        m_ctx.yDisp[n + i] = m_auxIn[start + i];
+    }
+    SetRange(0, n);
+    TwoPlot();
 }

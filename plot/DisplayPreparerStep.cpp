@@ -41,8 +41,8 @@ void CDisplayPreparer::PrepareChronoamperometry()
         SetRange(n, 2 * n);
         break;
     case 3:
-        if (m_setup.auxInputOn) TwoPlot();
-        if (m_setup.qcmOn) {
+        if (Rec().auxInputOn) TwoPlot();
+        if (Rec().qcmOn) {
             MassOfBlock1();
             SetRange(n, 2 * n);
         }
@@ -52,62 +52,70 @@ void CDisplayPreparer::PrepareChronoamperometry()
         MassOfBlock1();
         TwoPlot();
         break;
-    case 6:
-        std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin());
-        break;
-    case 7:
-        for (std::size_t i = 0; i < Fit(1); ++i) {
-            m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
-            m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
-        }
-        TwoPlot();
-        break;
+    case 6: ThirdSignal(0); break;
+    case 7: FrequencyAndThirdSignal(0); break;
     default: break;
     }
 }
 
-// Current against 1/sqrt(t); a second step is drawn against the difference of the two terms.
+namespace {
+
+// A second step is recorded when the header's step count exceeds one; loaded headers are read with
+// a finer threshold.
+bool HasSecondStep(float segments, bool loaded)
+{
+    return segments > (loaded ? 1.001f : 1.1f);
+}
+
+}  // namespace
+
+// Current against 1/sqrt(t); a second step is drawn against the difference of the two terms. The
+// present data show the undivided current; loaded data keep their current as the density left it.
 void CDisplayPreparer::PrepareCottrell()
 {
     const std::size_t n = m_n;
-    const std::size_t s = static_cast<std::size_t>(std::max(m_setup.segmentCount, 0));
-    const float* t = m_ctx.xRaw.data();
-    SetRange(0, std::min(n, s));
-    for (std::size_t i = 0; i < std::min(n, s); ++i) {
+    const std::size_t s = static_cast<std::size_t>(std::max(Rec().segmentCount, 0));
+    const float* t = m_xIn;
+    const std::size_t first = std::min(n, s);
+    SetRange(0, first);
+    for (std::size_t i = 0; i < first; ++i) {
         m_ctx.xDisp[i] = 1.0f / std::sqrt(t[i]);
-        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+        if (!m_loaded) m_ctx.yDisp[i] = m_yIn[i];
     }
-    if (!(m_header.segments > 1.1f) || s == 0) return;
     const std::size_t end = std::min(n, 2 * s);
+    if (!HasSecondStep(m_header.segments, m_loaded) || end <= s) return;
     SetRange(0, end);
     const float stepEnd = t[s - 1];
     for (std::size_t i = s; i < end; ++i) {
         m_ctx.xDisp[i] = 1.0f / std::sqrt(t[i] - stepEnd) - 1.0f / std::sqrt(t[i]);
-        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+        if (!m_loaded) m_ctx.yDisp[i] = m_yIn[i];
     }
 }
 
-// Charge against sqrt(t), the Anson plot; a second step is drawn against the combined term.
+// Charge against sqrt(t), the Anson plot; a second step is drawn against the combined term. The
+// present data show the undivided charge; loaded data keep their charge as the density left it.
 void CDisplayPreparer::PrepareChronocoulometry()
 {
     const std::size_t n = m_n;
     DensityFromRaw(0, n);
     if (m_header.plotKind != 1) return;
-    const std::size_t s = static_cast<std::size_t>(std::max(m_setup.segmentCount, 0));
-    const float* t = m_ctx.xRaw.data();
-    SetRange(0, std::min(n, s));
-    for (std::size_t i = 0; i < std::min(n, s); ++i) {
+    const std::size_t s = static_cast<std::size_t>(std::max(Rec().segmentCount, 0));
+    const float* t = m_xIn;
+    const float* charge = m_loaded ? m_ctx.yDisp.data() : m_yIn;
+    const std::size_t first = std::min(n, s);
+    SetRange(0, first);
+    for (std::size_t i = 0; i < first; ++i) {
         m_ctx.xDisp[i] = std::sqrt(t[i]);
-        m_ctx.yDisp[i] = m_ctx.yRaw[i];
+        m_ctx.yDisp[i] = charge[i];
     }
-    if (!(m_header.segments > 1.1f) || s == 0) return;
     const std::size_t end = std::min(n, 2 * s);
+    if (!HasSecondStep(m_header.segments, m_loaded) || end <= s) return;
     SetRange(0, end);
     const float stepEnd = t[s - 1];
-    const float stepCharge = m_ctx.yRaw[s - 1];
+    const float stepCharge = charge[s - 1];
     for (std::size_t i = s; i < end; ++i) {
         m_ctx.xDisp[i] = std::sqrt(stepEnd) + std::sqrt(t[i] - stepEnd) - std::sqrt(t[i]);
-        m_ctx.yDisp[i] = m_ctx.yRaw[i] - stepCharge;
+        m_ctx.yDisp[i] = charge[i] - stepCharge;
     }
 }
 
@@ -138,14 +146,8 @@ void CDisplayPreparer::PrepareAmperometricCurve()
         case 5: RunningCharge(), TwoPlot(); break;
         case 6: MassOfBlock1(), TwoPlot(); break;
         case 7: RunningCharge(), MassOfBlock1(), TwoPlot(); break;
-        case 8: std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin()); break;
-        case 9:
-            for (std::size_t i = 0; i < Fit(1); ++i) {
-                m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
-                m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
-            }
-            TwoPlot();
-            break;
+        case 8: ThirdSignal(0); break;
+        case 9: FrequencyAndThirdSignal(0); break;
         default: break;
         }
         return;
@@ -166,11 +168,11 @@ void CDisplayPreparer::PrepareBulkElectrolysis()
     const std::size_t count = Fit(1);
     switch (m_header.plotKind) {
     case 1:
-        for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
+        for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_yIn[n + i];
         break;
     case 2:
         for (std::size_t i = 0; i < count; ++i) {
-            const float current = m_ctx.yRaw[n + i];
+            const float current = m_yIn[n + i];
             m_ctx.yDisp[i] = current == 0.0f ? -12.0f : std::log10(std::fabs(current));
         }
         break;
@@ -188,20 +190,26 @@ void CDisplayPreparer::PrepareProbeApproach()
     } else if (m_header.plotKind == 1) {
         RunningCharge();
     }
-    if (m_setup.srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
+    if (Rec().srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
 }
 
 void CDisplayPreparer::PrepareProbeScan()
 {
-    const std::int32_t mode = m_setup.secmMode;
+    const std::int32_t mode = Rec().secmMode;
     if (mode == 4) {
         if (m_header.plotKind == 1) SetRange(m_n, 2 * m_n);
         return;
     }
     if (mode < 0 || mode > 2) return;
-    if (m_header.dualChannelData) SecondChannelSelection();
-    DensityOverDisplayRangeFromRaw();
-    if (m_setup.srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
+    if (m_header.dualChannelData) {
+        SecondChannelSelection();
+        DensityOverDisplayRangeFromRaw();
+    } else if (!m_loaded || m_header.plotKind == 0) {
+        DensityOverDisplayRangeFromRaw();
+    } else if (m_header.plotKind == 1) {
+        RunningCharge();
+    }
+    if (Rec().srcFitted) SetRange(static_cast<std::size_t>(m_header.displayFrom), 2 * m_n);
 }
 
 void CDisplayPreparer::PrepareMicrobalance()
@@ -209,13 +217,14 @@ void CDisplayPreparer::PrepareMicrobalance()
     const std::size_t n = m_n;
     switch (m_header.plotKind) {
     case 1:
-        for (std::size_t i = 0; i < n; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[i] * m_massFactor;
+        for (std::size_t i = 0; i < n; ++i) m_ctx.yDisp[i] = m_yIn[i] * m_massFactor;
         break;
-    case 2: std::copy_n(m_ctx.auxRaw.begin(), n, m_ctx.yDisp.begin()); break;
+    case 2: ThirdSignal(0); break;
     case 3:
+        if (!m_auxIn) break;
         for (std::size_t i = 0; i < Fit(1); ++i) {
             m_ctx.xDisp[n + i] = m_ctx.xDisp[i];
-            m_ctx.yDisp[n + i] = m_ctx.auxRaw[i];
+            m_ctx.yDisp[n + i] = m_auxIn[i];
         }
         TwoPlot();
         break;
@@ -229,25 +238,23 @@ void CDisplayPreparer::PrepareSpecialStep()
     const std::size_t channels = static_cast<std::size_t>((m_header.stepRate[1] > 0.0f) +
                                                           (m_header.stepRate[3] > 0.0f) +
                                                           (m_header.stepRate[5] > 0.0f));
+    // Loaded data are divided on block 0 only, before the range is chosen.
+    if (m_loaded) DensityFromRaw(0, n);
     switch (m_header.plotKind) {
     case 1: channels >= 2 ? SetRange(n, 2 * n) : SetRange(0, 0); break;
     case 2: channels >= 3 ? SetRange(2 * n, 3 * n) : SetRange(0, 0); break;
     case 3: SetRange(0, channels * n); break;
     default: SetRange(0, n); break;
     }
-    DensityOverDisplayRangeFromRaw();
+    if (!m_loaded) DensityOverDisplayRangeFromRaw();
 }
 
 void CDisplayPreparer::PrepareSurfaceInterrogation()
 {
     if (m_header.plotKind != 1) return;
     const std::size_t n = m_n;
-    const std::size_t extra = static_cast<std::size_t>(std::max(m_setup.extraPointCount, 0));
-    const std::size_t end = std::min(n + extra, m_capacity);
-    std::copy(m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(n), m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(end),
-              m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(n));
-    std::copy(m_ctx.yRaw.begin() + static_cast<std::ptrdiff_t>(n), m_ctx.yRaw.begin() + static_cast<std::ptrdiff_t>(end),
-              m_ctx.yDisp.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::size_t end = n + ExtraCount();
+    CopyRawValues(n, end);
     SetRange(n, end);
 }
 
@@ -273,8 +280,9 @@ void CDisplayPreparer::PrepareSweepStep()
 {
     const std::size_t n = m_n;
     DensityOnDisplay(0, n);
-    if (m_setup.dualChannelData) {
-        SweepStepTime(true);
+    if (Rec().dualChannelData) {
+        // Loaded data keep their X.
+        if (!m_loaded) SweepStepTime(true);
         switch (m_header.plotData2) {
         case 0: SetRange(0, n); break;
         case 1: SetRange(n, 2 * n); break;

@@ -3,13 +3,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TechniqueIds.h"
 #include "plot/DisplayPreparer.h"
 #include "plot/SegmentSelector.h"
 
+void CDisplayPreparer::PrepareSweepGroup(std::int32_t technique)
+{
+    switch (technique) {
+    case TechId::TAFEL: PrepareTafel(); break;
+    case TechId::SWV: PrepareSquareWave(); break;
+    case TechId::DPA: PrepareDifferentialPulseAmperometry(); break;
+    case TechId::TPA: PrepareTriplePulseAmperometry(); break;
+    case TechId::DDPA: PrepareDoubleDifferentialPulseAmperometry(); break;
+    default: PrepareSweep(); break;
+    }
+}
+
 void CDisplayPreparer::PrepareSweep()
 {
+    // A loaded scan reversed during the run is shown whole and undivided.
+    if (m_loaded && m_header.resultsValid) return;
     DensityFromRaw(0, m_n);
     if (m_header.dualChannelData) DensityFromRaw(m_n, m_n + Fit(1));
+    SelectSweepSegments();
+}
+
+// The present data select on the set-up and take its range; loaded data select in place.
+void CDisplayPreparer::SelectSweepSegments()
+{
+    if (m_loaded) {
+        CSegmentSelector(m_ctx).SelectDisplaySegments(m_header.segmentFrom, m_header.segmentTo);
+        return;
+    }
     CSegmentSelector(m_ctx).SelectSegments(m_header.segmentFrom, m_header.segmentTo);
     m_header.displayFrom = m_setup.displayFrom;
     m_header.displayTo = m_setup.displayTo;
@@ -18,9 +43,7 @@ void CDisplayPreparer::PrepareSweep()
 void CDisplayPreparer::PrepareTafel()
 {
     DensityOnDisplay(0, m_n);
-    CSegmentSelector(m_ctx).SelectSegments(m_header.segmentFrom, m_header.segmentTo);
-    m_header.displayFrom = m_setup.displayFrom;
-    m_header.displayTo = m_setup.displayTo;
+    SelectSweepSegments();
     const std::int32_t kind = m_header.plotKind;
     if (kind != 0 && kind != 1) return;
     constexpr float kFloor = 1e-15f;
@@ -37,64 +60,78 @@ void CDisplayPreparer::PrepareTafel()
     }
 }
 
+// Loaded data are divided first and then take the kinds with or without a second channel; their
+// reverse kind keeps the forward point order.
 void CDisplayPreparer::PrepareSquareWave()
 {
     const std::size_t n = m_n;
-    const auto& raw = m_ctx.yRaw;
     auto& x = m_ctx.xDisp;
     auto& y = m_ctx.yDisp;
-    if (m_header.dualChannelData) {
-        const std::size_t count = Fit(3);
+    if (m_loaded) {
+        DensityOnDisplay(0, 3 * n);
+        TakeSnapshot(3 * n);
+    } else if (m_header.dualChannelData) {
         if (m_header.plotData2 == 1) {
-            for (std::size_t i = 0; i < count; ++i) y[i] = raw[3 * n + i];
+            for (std::size_t i = 0; i < n; ++i) y[i] = m_yIn[3 * n + i];
         } else if (m_header.plotData2 == 2) {
-            for (std::size_t i = 0; i < count; ++i) y[i] = raw[i], y[n + i] = raw[3 * n + i];
+            for (std::size_t i = 0; i < n; ++i) y[i] = m_yIn[i], y[n + i] = m_yIn[3 * n + i];
             SetRange(0, 2 * n);
         }
-    } else if (Fit(2) == n) {
-        const std::int32_t kind = m_header.plotKind;
-        const float* f = raw.data() + n;
-        const float* r = raw.data() + 2 * n;
-        const float* xRaw = m_ctx.xRaw.data();
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t back = n - 1 - i;
-            switch (kind) {
-            case 1: y[i] = f[i] + r[i]; break;
-            case 2: y[i] = f[i]; break;
-            case 3: y[i] = r[back], x[i] = xRaw[back]; break;
-            case 4:
-                y[i] = f[i];
-                y[n + i] = r[back], x[n + i] = xRaw[back];
-                break;
-            case 5:
-            case 6:
-                y[i] = kind == 5 ? raw[i] : f[i] + r[i];
-                y[n + i] = f[i], x[n + i] = xRaw[i];
-                y[2 * n + i] = r[back], x[2 * n + i] = xRaw[back];
-                break;
-            default: break;
-            }
-        }
-        if (kind == 4) SetRange(0, 2 * n);
-        if (kind == 5 || kind == 6) SetRange(0, 3 * n);
+        DensityOverDisplayRangeOnDisplay();
+        return;
     }
-    DensityOverDisplayRangeOnDisplay();
+    const std::int32_t kind = m_header.plotKind;
+    const float* d = m_yIn;
+    const float* f = m_yIn + n;
+    const float* r = m_yIn + 2 * n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t back = n - 1 - i;
+        switch (kind) {
+        case 1: y[i] = f[i] + r[i]; break;
+        case 2: y[i] = f[i]; break;
+        case 3:
+            if (m_loaded)
+                y[i] = r[i];
+            else
+                y[i] = r[back], x[i] = m_xIn[back];
+            break;
+        case 4:
+            y[i] = f[i];
+            y[n + i] = r[back], x[n + i] = m_xIn[back];
+            break;
+        case 5:
+        case 6:
+            y[i] = kind == 5 ? d[i] : f[i] + r[i];
+            y[n + i] = f[i], x[n + i] = m_xIn[i];
+            y[2 * n + i] = r[back], x[2 * n + i] = m_xIn[back];
+            break;
+        default: break;
+        }
+    }
+    if (kind == 4) SetRange(0, 2 * n);
+    if (kind == 5 || kind == 6) SetRange(0, 3 * n);
+    if (!m_loaded) DensityOverDisplayRangeOnDisplay();
 }
 
 void CDisplayPreparer::PrepareDifferentialPulseAmperometry()
 {
-    if (!m_setup.displayWordA) return;
+    if (!Rec().displayWordA) return;
     const std::size_t n = m_n;
-    if (m_header.dualChannelData) {
+    if (m_loaded) {
+        // Loaded data are divided first and keep to one channel's kinds.
+        DensityOnDisplay(0, 2 * n);
+        TakeSnapshot(2 * n);
+    }
+    if (m_header.dualChannelData && !m_loaded) {
         SecondChannelSelection();
     } else {
         const std::size_t count = Fit(1);
         switch (m_header.plotKind) {
         case 0:
-            for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[i] - m_ctx.yRaw[n + i];
+            for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_yIn[i] - m_yIn[n + i];
             break;
         case 2:
-            for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_ctx.yRaw[n + i];
+            for (std::size_t i = 0; i < count; ++i) m_ctx.yDisp[i] = m_yIn[n + i];
             break;
         case 3:
             // The reverse samples are drawn from a fresh copy, so the density below divides them once.
@@ -104,7 +141,7 @@ void CDisplayPreparer::PrepareDifferentialPulseAmperometry()
         default: break;
         }
     }
-    DensityOverDisplayRangeOnDisplay();
+    if (!m_loaded) DensityOverDisplayRangeOnDisplay();
 }
 
 void CDisplayPreparer::PrepareTriplePulseAmperometry()
@@ -117,22 +154,19 @@ void CDisplayPreparer::PrepareTriplePulseAmperometry()
 void CDisplayPreparer::PrepareDoubleDifferentialPulseAmperometry()
 {
     const std::size_t n = m_n;
-    if (!m_setup.displayWordB) {
+    if (!Rec().displayWordB) {
         if (m_header.plotData2 == 1) SetRange(n, 2 * n);
         if (m_header.plotData2 == 2) SetRange(0, 2 * n);
         DensityOverDisplayRangeFromRaw();
         return;
     }
     if (Fit(3) != n) return;
-    const float* b[4] = {m_ctx.yRaw.data(), m_ctx.yRaw.data() + n, m_ctx.yRaw.data() + 2 * n,
-                         m_ctx.yRaw.data() + 3 * n};
+    const float* b[4] = {m_yIn, m_yIn + n, m_yIn + 2 * n, m_yIn + 3 * n};
     auto& y = m_ctx.yDisp;
     // Each curve of a later block is drawn against the raw X of that block.
     auto curve = [&](std::size_t slot, const float* first, const float* second) {
         for (std::size_t i = 0; i < n; ++i) y[slot * n + i] = second ? first[i] - second[i] : first[i];
-        if (slot > 0)
-            std::copy_n(m_ctx.xRaw.begin() + static_cast<std::ptrdiff_t>(slot * n), n,
-                        m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(slot * n));
+        if (slot > 0) std::copy_n(m_xIn + slot * n, n, m_ctx.xDisp.begin() + static_cast<std::ptrdiff_t>(slot * n));
     };
     switch (m_header.plotKind) {
     case 0: curve(0, b[0], b[1]); break;

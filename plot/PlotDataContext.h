@@ -30,4 +30,9 @@ struct PlotDataContext {
     std::int32_t peakParamPlotKind = 1;
     std::int32_t calibPlot = 0;
     std::int32_t stdAddPlot = 0;
+
+    // Per-point segment tags of the tagged chronopotentiometry: of the present data, and of a loaded
+    // file (filled by the loaders from the file's tag plane).
+    const std::vector<std::int32_t>* pointTags = nullptr;
+    const std::vector<std::int32_t>* loadedPointTags = nullptr;
 };

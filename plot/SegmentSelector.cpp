@@ -45,7 +45,7 @@ float CSegmentSelector::SourceY(std::size_t i) const
 
 float CSegmentSelector::SourceAux(std::size_t i) const
 {
-    return m_loaded ? m_ctx.auxDisp[i] : m_ctx.auxRaw[i];
+    return m_ctx.auxRaw[i];
 }
 
 void CSegmentSelector::Select(std::int32_t firstSegment, std::int32_t lastSegment)
@@ -239,6 +239,8 @@ void CSegmentSelector::OtherChoices()
 
 void CSegmentSelector::MicrobalanceChoice(std::int32_t choice)
 {
+    // Loaded files carry no third signal: its choices leave them unchanged.
+    if (m_loaded && (choice == 8 || choice == 9)) return;
     ExperimentParams& r = *m_record;
     const std::int32_t n = r.pointCount;
     switch (choice) {

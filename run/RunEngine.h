@@ -448,6 +448,10 @@ private:
     std::int32_t BipolarCode(float volts, std::size_t dac);
     std::uint32_t IncrementCode(float step);
     // Run-control helpers (RunEngineErrors.cpp).
+    // ESC, the stop delay, ESC, 100 ms: the normal end of a scan that the instrument does not end
+    // itself. The instrument is idle afterwards, so the next command handshakes as usual.
+    void StopInstrumentAtRunEnd();
+    // The same for a stop or an abort, after which the next command resynchronises first.
     void StopInstrumentTwice();
     // 4-byte sum of 20000 converter samples after command `code`, in volts; none when the link died.
     bool ReadSumVolts(std::uint32_t code, float& volts, std::size_t input);
@@ -539,8 +543,6 @@ private:
     void PlotChannels(plat::DrawContext& dc, std::int32_t index, float current1, float current2);
     bool ChronoPreRun(plat::DrawContext& dc);
     bool OcptPolled() const;
-    // ESC, the stop delay, ESC, 100 ms: the end of a run that the instrument does not end itself.
-    void StopInstrumentAtRunEnd();
     void WidenPotentialAxis(plat::DrawContext& dc, float e);
     void WidenTimeWindow(plat::DrawContext& dc, float t);
     void CompactOcptBuffer(std::int32_t capacity);

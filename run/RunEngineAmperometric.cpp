@@ -75,6 +75,10 @@ void CRunEngine::DrawTimeBasePanes(plat::DrawContext& dc, bool twoColumns, bool 
             } else {
                 SelectChannel2Pane(dc);
             }
+            if (m_technique == 20) {
+                // DDPA: the pane of the second difference current is drawn as plot kind 1.
+                m_graph.m_plotKind = channel;
+            }
             m_graph.AxisTitle();
             if (clear) {
                 m_graph.DrawBackground(dc);
@@ -350,7 +354,7 @@ void CRunEngine::ItReadings(plat::DrawContext& dc, bool dual)
                 return;
             }
             if (t > m_runTime) {
-                StopInstrumentTwice();
+                StopInstrumentAtRunEnd();
                 return;
             }
         }

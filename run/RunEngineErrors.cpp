@@ -102,12 +102,17 @@ void CRunEngine::SleepMs(float milliseconds)
     plat::CurrentClock().Sleep(static_cast<std::uint32_t>(std::max(0, plat::SaturateToInt(milliseconds))));
 }
 
-void CRunEngine::StopInstrumentTwice()
+void CRunEngine::StopInstrumentAtRunEnd()
 {
     m_link.WriteByte(ModelCatalog::kEscape);
     PumpSleep(m_stopDelayMs);
     m_link.WriteByte(ModelCatalog::kEscape);
     PumpSleep(100);
+}
+
+void CRunEngine::StopInstrumentTwice()
+{
+    StopInstrumentAtRunEnd();
     m_word.SetI(RunSlot::kResyncNeeded, 1);
 }
 
@@ -169,7 +174,8 @@ std::int32_t CRunEngine::CheckAbortLevel(float current)
         }
         const float dt = m_xData[1] - m_xData[0];
         const std::int64_t n = std::int64_t{plat::SaturateToInt(m_word.F(RunSlot::kAbortWindow) / dt)} + 1;
-        const std::int64_t p = m_pointCount;
+        // The newest stored point: the loops of these techniques count a point before testing it.
+        const std::int64_t p = IsOneOf(m_technique, {4, 18, 19, 20, 33}) ? m_pointCount - 1 : m_pointCount;
         if (n > p || n < 1 || p >= static_cast<std::int64_t>(m_yData.size())) {
             break;
         }

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/DocGlobals.h"
-#include "link/ModelCatalog.h"
 #include "platform/DrawContext.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
@@ -46,14 +45,6 @@ bool CRunEngine::OcptPolled() const
 {
     const std::int32_t mode = m_word.I(178);
     return !(mode == 0 || mode == 1 || (mode == 2 && g_comFast == 0));
-}
-
-void CRunEngine::StopInstrumentAtRunEnd()
-{
-    m_link.WriteByte(ModelCatalog::kEscape);
-    PumpSleep(m_stopDelayMs);
-    m_link.WriteByte(ModelCatalog::kEscape);
-    PumpSleep(100);
 }
 
 void CRunEngine::WidenPotentialAxis(plat::DrawContext& dc, float e)

@@ -207,7 +207,7 @@ void CRunEngine::PadCycles(plat::DrawContext& dc, std::uint32_t command, const s
         }
         // Time and potential from the cycle's index: exact however long the run.
         if (static_cast<double>(cycle) * dt >= m_runTime) {
-            StopInstrumentTwice();
+            StopInstrumentAtRunEnd();
             return;
         }
         ++cycle;

@@ -183,7 +183,7 @@ std::int32_t CRunEngine::AcquireStaircase(plat::DrawContext& dc, bool dual)
         generator.Next();
         m_word.SetI(RunSlot::kSweepDirection, generator.direction);
         if (generator.segment == lastSegment) {
-            StopInstrumentTwice();
+            StopInstrumentAtRunEnd();
             break;
         }
         const auto at = static_cast<std::size_t>(i);

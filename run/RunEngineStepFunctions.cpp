@@ -138,7 +138,7 @@ std::int32_t CRunEngine::AcquireIpad(plat::DrawContext& dc)
     const std::int32_t limit = BufferPoints();
     for (std::int32_t i = 0;; ++i) {
         if (i >= periods || i >= limit) {
-            StopInstrumentTwice();
+            StopInstrumentAtRunEnd();
             break;
         }
         const auto at = static_cast<std::size_t>(i);

@@ -283,7 +283,7 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 const bool backAtInit = completeCycles && m_segmentCounter == lastSegment - 1 &&
                                         ((now == 0 && e <= m_initE) || (now == 1 && e >= m_initE));
                 if (m_segmentCounter == lastSegment || backAtInit) {
-                    StopInstrumentTwice();
+                    StopInstrumentAtRunEnd();
                     break;
                 }
             }

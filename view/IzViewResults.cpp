@@ -143,9 +143,18 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
     engine.m_cathodicPositive = g_cathodicPositive;
     engine.m_technique = technique;
     engine.m_peakShape = header.peakShape;
-    engine.m_minWidth = header.peakWidth;
-    engine.m_maxWidth = header.peakParamB;
-    engine.m_minHeight = header.peakParamC;
+    // A peak definition never made (a new document, or a file saved from one) holds zeros, with
+    // which the search would look at single points and find nothing: the engine keeps its own
+    // widths and threshold then.
+    if (header.peakWidth > 0.0f) {
+        engine.m_minWidth = header.peakWidth;
+    }
+    if (header.peakParamB > 0.0f) {
+        engine.m_maxWidth = header.peakParamB;
+    }
+    if (header.peakParamC > 0.0f) {
+        engine.m_minHeight = header.peakParamC;
+    }
 
     for (int pass = 0; pass < kMaxPasses; ++pass, ++s) {
         float polarity = initPolarity;

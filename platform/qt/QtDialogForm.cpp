@@ -139,7 +139,12 @@ QtDialogForm::QtDialogForm(Dialog& dialog, QWidget* parent) : QDialog(parent), m
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMovedTo(now); });
 }
 
-QtDialogForm::~QtDialogForm() = default;
+QtDialogForm::~QtDialogForm()
+{
+    // Closing a nested form moves the focus while QDialog's destructor runs; this part of the
+    // object is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void QtDialogForm::Detach()
 {

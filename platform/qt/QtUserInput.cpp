@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QListWidget>
@@ -369,6 +370,8 @@ std::string QtUserInput::ShownText(int controlId) const
         return combo->currentText().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
     return {};
 }
 
@@ -432,6 +435,12 @@ RgbImage QtUserInput::ShownPicture(const QtMainWindow& window)
 RgbImage QtUserInput::ShownPicture(const QtDocumentWindow& window)
 {
     return GrabShown(window.Widget());
+}
+
+RgbImage QtUserInput::ShownDialogPicture() const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    return form == nullptr ? RgbImage() : ToRgbImage(form->grab().toImage());
 }
 
 void QtUserInput::ClickInView(const QtDocumentWindow& window, Point at, bool rightButton)

@@ -75,6 +75,8 @@ public:
     // system shows them.
     static RgbImage ShownPicture(const QtMainWindow& window);
     static RgbImage ShownPicture(const QtDocumentWindow& window);
+    // The dialog the user is working in, as its form draws itself (also without a window system).
+    RgbImage ShownDialogPicture() const;
 
     // A left or right click at a point of a view, and a key pressed and released in it.
     static void ClickInView(const QtDocumentWindow& window, Point at, bool rightButton = false);

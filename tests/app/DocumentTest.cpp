@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "app/DocGlobals.h"
@@ -46,12 +47,17 @@ TEST_F(Document, StartsWithTheInitialValuesAndTheDefaultsOfCv)
     EXPECT_DOUBLE_EQ(doc->m_fitState.bestError, 1e40);
     EXPECT_EQ(doc->m_legendOption[9], 1);
     EXPECT_EQ(doc->m_impTableCount, (std::array<std::int32_t, 2>{2, 0}));
-    EXPECT_EQ(doc->m_impTableA[1].words[4], 300);
-    EXPECT_EQ(doc->m_impTableA[2].words[4], 9600);
-    EXPECT_EQ(doc->m_impTableA[2].words[5], 5000);
-    EXPECT_EQ(doc->m_impTableA[0].words[4], 0);
-    EXPECT_EQ(doc->m_impTableB[40].words[0], 2);
-    EXPECT_EQ(doc->m_impTableB[40].words[1], 1);
+    auto word = [](const auto& record, std::size_t index) {
+        std::int32_t value = 0;
+        std::memcpy(&value, record.data() + 4 * index, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(doc->m_impTableA[1], 4), 300);
+    EXPECT_EQ(word(doc->m_impTableA[2], 4), 9600);
+    EXPECT_EQ(word(doc->m_impTableA[2], 5), 5000);
+    EXPECT_EQ(word(doc->m_impTableA[0], 4), 0);
+    EXPECT_EQ(word(doc->m_impTableB[40], 0), 2);
+    EXPECT_EQ(word(doc->m_impTableB[40], 1), 1);
     // CV's own defaults, and the header follows the set-up.
     EXPECT_FLOAT_EQ(doc->m_params.segments, 2.0f);
     EXPECT_EQ(doc->m_selectedSegment, 1);

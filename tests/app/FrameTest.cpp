@@ -110,7 +110,7 @@ TEST_F(Frame, CloseWithTheCircuitEditor)
     ASSERT_EQ(g_circuitEditorShown, 1);
     g_circuitFitRunning = 1;
     EXPECT_FALSE(frame.OnClose());
-    EXPECT_EQ(g_circuitFitStopRequest, 1);
+    EXPECT_EQ(g_circuitFitStop, 1);
     EXPECT_EQ(g_circuitFitRunning, 0);
     // The next request leaves the editor and closes.
     EXPECT_TRUE(frame.OnClose());
@@ -149,7 +149,7 @@ TEST_F(Frame, HandOffCommands)
     g_circuitFitRunning = 1;
     frame.OnCommand(kIdExitCircuitEditor);
     EXPECT_EQ(g_circuitEditorShown, 1);  // a running fit is stopped instead
-    EXPECT_EQ(g_circuitFitStopRequest, 1);
+    EXPECT_EQ(g_circuitFitStop, 1);
 
     frame.OnCommand(kIdExitCircuitEditor);
     EXPECT_EQ(g_circuitEditorShown, 0);
@@ -252,7 +252,7 @@ TEST_F(ChildFrameTest, ClosingADocumentWindow)
     EXPECT_EQ(host.sentCommands.back(), kIdCircuitExit);
     g_circuitFitRunning = 1;
     EXPECT_FALSE(child.OnClose());
-    EXPECT_EQ(g_circuitFitStopRequest, 1);
+    EXPECT_EQ(g_circuitFitStop, 1);
     g_frameTechnique = 0;
     g_commandsLocked = 0;
 

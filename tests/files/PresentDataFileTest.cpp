@@ -76,21 +76,26 @@ TEST_F(PresentDataTest, TagsAndFullCircuitRecordsSurviveARoundTrip)
     params.srcFitted = 1;
     params.pointCount = 2;
     xRaw[0] = 100.0f, xRaw[1] = 10.0f;
-    impTableCount = {2, 1};
+    impTableCount = {3, 1};  // one resistor between the terminals through one wire
     SetI32(circuitElements[1], 24, 1);
     SetI32(circuitElements[2], 24, 2);
-    SetI32(circuitElements[2], 272, 1234);  // beyond the older 216-byte layout
-    impTableB[1][0] = 9;
+    SetI32(circuitElements[3], 12, 1);
+    SetI32(circuitElements[3], 272, 1234);  // beyond the older 216-byte layout
+    std::int32_t endB = -3;
+    impTableB[1][0] = 1;
+    std::memcpy(impTableB[1].data() + 4, &endB, 4);
     autoSaveBase = (dir / "circuit.bin").string();
     Save();
     circuitElements = {};
     Load(dir / "circuit.bin");
     std::int32_t tail = 0;
-    std::memcpy(&tail, circuitElements[2].data() + 272, 4);
+    std::memcpy(&tail, circuitElements[3].data() + 272, 4);
     EXPECT_EQ(tail, 1234);
-    EXPECT_EQ(circuitElementCount, 2);
-    EXPECT_EQ(circuitWireCount, 1);
-    EXPECT_EQ(circuitWires[1][0], 9);
+    EXPECT_EQ(loadedCircuit.elementCount, 3);
+    EXPECT_EQ(loadedCircuit.wireCount, 1);
+    EXPECT_EQ(loadedCircuit.wires[1].endA, 1);
+    EXPECT_EQ(loadedCircuit.wires[1].endB, -3);
+    EXPECT_EQ(loadedCircuit.elements[3].type, 1);
     EXPECT_EQ(impTableA[2][24], 2);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "circuit"), calls.end());
 }

@@ -69,9 +69,8 @@ protected:
     std::array<std::int32_t, 2> impTableCount{};
     std::array<PresentDataRefs::ImpTableRecordA, 21> impTableA{};
     std::array<PresentDataRefs::ImpTableRecordB, 41> impTableB{};
-    std::int32_t circuitElementCount = 0, circuitWireCount = 0;
     std::array<CDocFile::ElementRecord, 21> circuitElements{};
-    std::array<CDocFile::WireRecord, 41> circuitWires{};
+    CircuitTables loadedCircuit;
     std::vector<std::filesystem::path> overlayFileList, parallelFileList;
     std::int32_t modelNumber = 100, dataSaved = 1, dataStateWord = 5, dataVersionWord = 27, autoSaving = 0;
     std::string autoSaveBase, titleText = "Run Unsaved", dataFilePath, openedPath;
@@ -92,7 +91,7 @@ protected:
         xRaw, yRaw, auxRaw, xDisp, yDisp, auxDisp, pointTags,
         noteCount, notePlotKind, noteRotation, noteX, noteY, noteText,
         simOptions, simOptions2, simValues, simSpecies, simReactions, simMechanism,
-        impTableCount, impTableA, impTableB, circuitElementCount, circuitWireCount, circuitElements, circuitWires,
+        impTableCount, impTableA, impTableB, circuitElements,
         overlayFileList, parallelFileList,
         modelNumber, dataSaved, dataStateWord, dataVersionWord, autoSaving, autoSaveBase, titleText, dataFilePath,
         openedPath, graphData, graphWordA, selectedSegment, running,
@@ -111,7 +110,11 @@ protected:
         [this] { calls.push_back("views"); },
         [this](const std::string& path) { calls.push_back("path " + path); },
         [this](CDocFile&, const std::string& path) { textCopies.emplace_back(path, g_textSeparator); },
-        [this] { calls.push_back("circuit"); },
+        [this](const CircuitTables& tables) {
+            calls.push_back("circuit");
+            loadedCircuit = tables;
+        },
+        [this] { calls.push_back("circuit dropped"); },
     };
 };
 

@@ -16,7 +16,7 @@ constexpr int kHighestRange = 8;
 std::unique_ptr<Scan> AcVoltammetryScan::FromBlock(const std::vector<std::uint16_t>& words,
                                                    const ExcitationTable& table, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     const std::size_t n = words[kSamplesPerCycle];

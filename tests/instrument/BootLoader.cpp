@@ -14,6 +14,9 @@ int NibbleOf(char digit)
     if (digit >= 'A' && digit <= 'F') {
         return digit - 'A' + 10;
     }
+    if (digit >= 'a' && digit <= 'f') {
+        return digit - 'a' + 10;
+    }
     return -1;
 }
 
@@ -40,11 +43,11 @@ void BootLoader::Receive(std::uint8_t byte, std::vector<std::uint8_t>& reply)
     ++m_imageBytes;
     m_imageHash = (m_imageHash ^ byte) * kFnvPrime;
     if (!Finished()) {
-        ReceiveImageByte(byte, reply);
+        ReceiveImageByte(byte);
     }
 }
 
-void BootLoader::ReceiveImageByte(std::uint8_t byte, std::vector<std::uint8_t>& reply)
+void BootLoader::ReceiveImageByte(std::uint8_t byte)
 {
     Verdict verdict = Verdict::None;
     if (byte == '\r' || byte == '\n') {
@@ -60,8 +63,6 @@ void BootLoader::ReceiveImageByte(std::uint8_t byte, std::vector<std::uint8_t>& 
     }
     if (verdict != Verdict::None) {
         m_verdict = verdict;
-        const bool accepted = verdict == Verdict::Accepted;
-        reply.push_back(accepted ? ModelCatalog::kBootAcceptedByte : ModelCatalog::kBootRefusedByte);
     }
 }
 

@@ -9,6 +9,7 @@ public:
     explicit CottrellCell(const CellParameters& parameters) : m_parameters(parameters) {}
     void Start(double /*stepSeconds*/) override {}
     double MeanCurrent(double volts, double fromSeconds, double toSeconds) override;
+    double RestPotential() const override { return m_parameters.restPotential; }
 
 private:
     CellParameters m_parameters;

@@ -4,7 +4,7 @@
 
 bool ExcitationTable::BeginLoad(const std::vector<std::uint16_t>& header)
 {
-    if (header.size() < 3) {
+    if (header.size() != 3) {
         return false;
     }
     m_expected = header[0];

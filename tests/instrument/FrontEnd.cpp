@@ -12,8 +12,7 @@ double DacVolts(std::uint16_t code)
 
 double AmpsPerVolt(int rangeIndex)
 {
-    // Ranges 0 and 1 read a little high; the program's default corrections undo it.
-    constexpr double kRanges[] = {0.01 / 1.08, 0.001 / 1.05, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10};
+    const double kRanges[] = {0.01 / kRangeFactors[0], 0.001 / kRangeFactors[1], 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10};
     return rangeIndex >= 0 && rangeIndex < 9 ? kRanges[rangeIndex] : 1e-6;
 }
 
@@ -35,7 +34,8 @@ std::uint32_t AdcCode(double volts)
 
 std::uint32_t CurrentCode(double amperes, int rangeIndex)
 {
-    return AdcCode(amperes / AmpsPerVolt(rangeIndex));
+    // The current follower inverts: a cathodic current reads as a negative converter voltage.
+    return AdcCode(-amperes / AmpsPerVolt(rangeIndex));
 }
 
 }  // namespace FrontEnd

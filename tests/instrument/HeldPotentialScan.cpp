@@ -11,7 +11,7 @@ constexpr double kCollectionEfficiency = 0.5;
 
 std::unique_ptr<Scan> HeldPotentialScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = FindAcquisitionMode(words[kAcquisitionMode]);

@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     std::vector<std::uint8_t> buffer(4096);
     while (g_terminate == 0) {
         pollfd fds[2] = {{master, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const int waitMs = instrument.Scanning() || !pending.empty() ? 1 : 20;
+        const int waitMs = instrument.Active() || !pending.empty() ? 1 : 20;
         if (::poll(fds, 2, waitMs) < 0) {
             continue;
         }

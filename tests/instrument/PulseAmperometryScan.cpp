@@ -30,7 +30,7 @@ std::unique_ptr<Scan> PulseAmperometryScan::TpaFromBlock(const std::vector<std::
 
 std::unique_ptr<Scan> PulseAmperometryScan::Make(const std::vector<std::uint16_t>& w, const Kind& kind, CellModel& cell)
 {
-    if (w.size() < kBlockWords) {
+    if (w.size() != kBlockWords) {
         return nullptr;
     }
     return std::unique_ptr<Scan>(new PulseAmperometryScan(w, kind, cell));

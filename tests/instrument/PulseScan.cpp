@@ -23,7 +23,7 @@ const AcquisitionMode* SummedMode(std::uint16_t width)
 
 std::unique_ptr<Scan> PulseScan::FromBlock(const std::vector<std::uint16_t>& w, CellModel& cell)
 {
-    if (w.size() < kBlockWords) {
+    if (w.size() != kBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = SummedMode(w[kWidth]);
@@ -47,7 +47,7 @@ std::unique_ptr<Scan> PulseScan::FromBlock(const std::vector<std::uint16_t>& w, 
 
 std::unique_ptr<Scan> PulseScan::DnpvFromBlock(const std::vector<std::uint16_t>& w, int range, CellModel& cell)
 {
-    if (w.size() < kDnpvBlockWords) {
+    if (w.size() != kDnpvBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = SummedMode(w[kDnpvWidth]);

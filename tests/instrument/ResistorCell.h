@@ -9,6 +9,8 @@ public:
     explicit ResistorCell(double ohms) : m_ohms(ohms) {}
     void Start(double /*stepSeconds*/) override {}
     double MeanCurrent(double volts, double fromSeconds, double toSeconds) override;
+    // A resistor holds no charge: it rests at 0 V.
+    double RestPotential() const override { return 0.0; }
 
 private:
     double m_ohms;

@@ -13,6 +13,7 @@ public:
     explicit ReversibleCouple(const CellParameters& parameters);
     void Start(double stepSeconds) override;
     double MeanCurrent(double volts, double fromSeconds, double toSeconds) override;
+    double RestPotential() const override { return m_parameters.restPotential; }
 
     // Model time reached so far, s.
     double Time() const { return m_time; }

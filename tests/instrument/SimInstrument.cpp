@@ -5,6 +5,7 @@
 
 #include "link/ModelCatalog.h"
 #include "tests/instrument/AcVoltammetryScan.h"
+#include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/FrontEnd.h"
 #include "tests/instrument/HeldPotentialScan.h"
 #include "tests/instrument/IpadScan.h"
@@ -21,9 +22,13 @@ namespace {
 
 // A frame whose bytes stop coming for this long is dropped.
 constexpr double kFrameGapSeconds = 0.5;
-// Program mode ends after this much silence, or after this much once the boot loader gave its verdict.
+// Program mode ends after this much silence, or after this much once the boot loader judged the image.
 constexpr double kBootIdleSeconds = 2.0;
 constexpr double kBootDoneIdleSeconds = 0.2;
+// After an ESC stop, a model without a resynchronisation code takes the echo alone as a
+// resynchronisation when no model code follows within this time (the host waits 55 ms for the
+// acknowledge).
+constexpr double kResyncSilenceSeconds = 0.02;
 
 using ScanFactory = std::unique_ptr<Scan> (*)(const std::vector<std::uint16_t>&, CellModel&);
 
@@ -63,7 +68,9 @@ std::string Hex(std::span<const std::uint8_t> bytes)
 }  // namespace
 
 SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
-    : m_options(std::move(options)), m_cell(std::move(cell))
+    : m_options(std::move(options)),
+      m_cell(std::move(cell)),
+      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled())
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
@@ -134,7 +141,7 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
             EndScan();
         }
         if (!Scanning()) {
-            OnSync();
+            OnSync(now);
         }
         break;
     case FrameParser::Event::Kind::ModelCode: OnModelCode(event->byte); break;
@@ -148,11 +155,14 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
     }
 }
 
-void SimInstrument::OnSync()
+void SimInstrument::OnSync(double now)
 {
     Log("sync");
     if (m_options.silent) {
         return;
+    }
+    if (m_stoppedByEscape && !ModelCatalog::ResyncCode(m_options.model)) {
+        m_resyncDeadline = now + kResyncSilenceSeconds;
     }
     for (int i = 0; i < m_options.garbageBytes; ++i) {
         m_garbageSeed = m_garbageSeed * 1103515245u + 12345u;
@@ -172,10 +182,31 @@ void SimInstrument::OnModelCode(std::uint8_t code)
     const bool accepted = code == ModelCatalog::HandshakeCode(m_options.model) && !m_options.noAck;
     std::snprintf(line, sizeof line, "model %02X %s", code, accepted ? "ack" : "refused");
     Log(line);
+    m_resyncDeadline.reset();
     if (accepted) {
-        Send(ModelCatalog::kAcknowledgeByte);
-        m_parser.ExpectFrame();
+        Acknowledge();
     }
+}
+
+void SimInstrument::Acknowledge()
+{
+    Send(ModelCatalog::kAcknowledgeByte);
+    m_parser.ExpectFrame();
+    m_stoppedByEscape = false;
+}
+
+void SimInstrument::AcknowledgeSilentResync(double now)
+{
+    if (!m_resyncDeadline || now < *m_resyncDeadline) {
+        return;
+    }
+    m_resyncDeadline.reset();
+    if (m_options.noAck) {
+        m_parser.Reset();
+        return;
+    }
+    Log("resync ack");
+    Acknowledge();
 }
 
 void SimInstrument::OnControl(std::uint8_t byte, double now)
@@ -186,6 +217,7 @@ void SimInstrument::OnControl(std::uint8_t byte, double now)
     switch (byte) {
     case ModelCatalog::kEscape:
         m_pausedSince = -1.0;
+        m_stoppedByEscape = true;
         EndScan();
         break;
     case ModelCatalog::kXoff:
@@ -237,7 +269,22 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
             m_e1Code = w[0];
         }
         break;
-    case 7: ReplyPotentialSum(w); break;
+    case 7: ReplySum(PotentialInputVolts(), w.empty() ? 1 : w[0]); break;
+    case 9: ReplyInputSum(w); break;
+    case 92:
+        if (!w.empty()) {
+            m_potentialInputOnCell = w[0] != 0;
+        }
+        break;
+    case 112:
+        if (w.size() == 2) {
+            std::vector<std::uint8_t> bytes;
+            m_calibration.Read(w[0], w[1], bytes);
+            for (const std::uint8_t byte : bytes) {
+                Send(byte);
+            }
+        }
+        break;
     case 62: ReplyInformation(); break;
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
@@ -254,11 +301,29 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     }
 }
 
-void SimInstrument::ReplyPotentialSum(const std::vector<std::uint16_t>& words)
+double SimInstrument::PotentialInputVolts() const
 {
-    // The potential input reads the applied potential.
-    const std::uint64_t samples = words.empty() ? 1 : words[0];
-    SendLittleEndian(samples * FrontEnd::AdcCode(FrontEnd::DacVolts(m_e1Code)), 4);
+    // With the reference or the counter electrode off the cell the input floats to ground.
+    return m_options.openReference ? 0.0 : FrontEnd::DacVolts(m_e1Code);
+}
+
+void SimInstrument::ReplySum(double volts, std::uint64_t samples)
+{
+    SendLittleEndian(samples * FrontEnd::AdcCode(volts), 4);
+}
+
+void SimInstrument::ReplyInputSum(const std::vector<std::uint16_t>& words)
+{
+    if (words.size() != 2) {
+        return;
+    }
+    // Input 1 is the potential input, which reads the cell at open circuit while switch word 92
+    // connects it there; input 0 is current channel 2, which carries no current here.
+    double volts = 0.0;
+    if (words[0] == 1) {
+        volts = m_potentialInputOnCell && !m_options.openReference ? m_cell->RestPotential() : PotentialInputVolts();
+    }
+    ReplySum(volts, words[1]);
 }
 
 void SimInstrument::ReplyInformation()
@@ -303,6 +368,7 @@ double SimInstrument::ScanSeconds(double now) const
 
 void SimInstrument::Advance(double now)
 {
+    AcknowledgeSilentResync(now);
     if (m_bootLoader &&
         now - m_lastByteTime > (m_bootLoader->Finished() ? kBootDoneIdleSeconds : kBootIdleSeconds)) {
         EndBootMode();

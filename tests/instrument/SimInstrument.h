@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/instrument/BootLoader.h"
+#include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
@@ -19,11 +20,12 @@
 // carries out command frames on a simulated cell and streams the points of a run. Time is given
 // by the caller in seconds since start, so the object itself never sleeps.
 //
-// Log lines (--log): "sync", "model XX ack" / "model XX refused", "frame XX XX ..." (the frame's
-// bytes from the command word on), "control XX", "run N" (a run started with command N),
-// "run end N" (points sent), "cut", "boot", "boot accepted" / "boot refused" (the boot loader's
-// verdict on an image), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready
-// byte, when program mode ends).
+// Log lines (--log): "sync", "model XX ack" / "model XX refused", "resync ack" (an echo taken
+// alone after an ESC stop), "frame XX XX ..." (the frame's bytes from the command word on),
+// "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
+// "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
+// send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
+// program mode ends).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -34,6 +36,9 @@ public:
     // The bytes to send now; empty while paused.
     std::vector<std::uint8_t> TakeOutput();
     bool Scanning() const { return m_scan != nullptr; }
+    // True while something is due by time alone (a scan, a pending acknowledge): the caller then
+    // advances the instrument often.
+    bool Active() const { return Scanning() || m_resyncDeadline.has_value(); }
 
 private:
     void ReceiveByte(std::uint8_t byte, double now);
@@ -41,14 +46,21 @@ private:
     // A byte of the excitation table that command 23 announced.
     void ReceiveTableByte(std::uint8_t byte, double now);
     void EndBootMode();
-    void OnSync();
+    void OnSync(double now);
     void OnModelCode(std::uint8_t code);
+    void Acknowledge();
+    // The resynchronisation of a model that has no resynchronisation code: no model code follows
+    // the echo, and the instrument acknowledges once the line has stayed quiet.
+    void AcknowledgeSilentResync(double now);
     void OnControl(std::uint8_t byte, double now);
     void OnFrame(const FrameParser::Frame& frame, double now);
     void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
     void EndScan();
     void ReplyInformation();
-    void ReplyPotentialSum(const std::vector<std::uint16_t>& words);
+    double PotentialInputVolts() const;
+    void ReplySum(double volts, std::uint64_t samples);
+    // Command 9: the sum of samples of the input the first word names.
+    void ReplyInputSum(const std::vector<std::uint16_t>& words);
     void Send(std::uint8_t byte);
     void SendLittleEndian(std::uint64_t value, int bytes);
     void Log(const std::string& line);
@@ -62,11 +74,16 @@ private:
     double m_lastByteTime = 0.0;
     std::uint32_t m_garbageSeed = 12345;
     bool m_dead = false;
+    // An ESC stopped the instrument; the next handshake may be a resynchronisation.
+    bool m_stoppedByEscape = false;
+    std::optional<double> m_resyncDeadline;
 
     // Front-end state.
     std::uint16_t m_e1Code = 32768;
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
+    bool m_potentialInputOnCell = false;  // switch word 92
     ExcitationTable m_excitation;
+    CalibrationMemory m_calibration;
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

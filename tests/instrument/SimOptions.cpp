@@ -39,6 +39,7 @@ const std::map<std::string, Setter> kValueOptions = {
     {"--concentration", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.concentration); }},
     {"--diffusion", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.diffusion) && o.cell.diffusion > 0; }},
     {"--area", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.area); }},
+    {"--rest-potential", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.restPotential); }},
     {"--time-scale", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.timeScale) && o.timeScale > 0; }},
     {"--log", [](SimOptions& o, const std::string& v) { o.logPath = v; return !v.empty(); }},
     {"--version", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.versionByte) && o.versionByte < 256; }},
@@ -57,6 +58,8 @@ const std::map<std::string, Setter> kValueOptions = {
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
+    {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
+    {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };
 
 }  // namespace

@@ -11,6 +11,10 @@
 //   --model=N          model number (default the model Wu); the handshake code follows from it
 //   --cell=KIND        resistor | cottrell | couple
 //   --resistance=OHMS  --e0=V  --concentration=MOL_PER_CM3  --diffusion=CM2_PER_S  --area=CM2
+//   --rest-potential=V open circuit potential of a cottrell or couple cell (a resistor rests at 0 V)
+//   --erased-calibration  the calibration memory reads as erased (else it holds this front end's)
+//   --open-reference   the reference or counter electrode is not connected: the potential input
+//                      floats at 0 V
 //   --time-scale=X     run scans X times faster than real time (default 1)
 //   --log=PATH         append what the instrument received, one event per line
 //   --version=N        the byte answered to command 63 (default 7)
@@ -27,6 +31,8 @@ struct SimOptions {
     std::string logPath;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
+    bool erasedCalibration = false;
+    bool openReference = false;
     bool silent = false;
     bool noAck = false;
     int garbageBytes = 0;

@@ -14,7 +14,7 @@ constexpr double kSampleSeconds = 3e-6;
 
 std::unique_ptr<Scan> SquareWaveScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = FindAcquisitionMode(words[kReadingClass]);

@@ -9,7 +9,7 @@
 
 std::unique_ptr<Scan> StaircaseScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = FindAcquisitionMode(words[kAcquisitionMode]);

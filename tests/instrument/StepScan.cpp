@@ -22,7 +22,7 @@ std::unique_ptr<Scan> StepScan::PotentialFromBlock(const std::vector<std::uint16
 
 std::unique_ptr<Scan> StepScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell, bool potential)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     const AcquisitionMode* mode = FindAcquisitionMode(words[kAcquisitionMode]);

@@ -29,7 +29,7 @@ constexpr std::size_t kReadingsPerSweepPoint = 23;
 
 std::optional<StepTableBlock> StepTableBlock::Parse(const std::vector<std::uint16_t>& w)
 {
-    if (w.size() < kWords) {
+    if (w.size() != kWords) {
         return std::nullopt;
     }
     StepTableBlock block;

@@ -24,7 +24,7 @@ double StepPeriod(const std::vector<std::uint16_t>& w)
 
 std::unique_ptr<Scan> SweepScan::FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell)
 {
-    if (words.size() < kBlockWords) {
+    if (words.size() != kBlockWords) {
         return nullptr;
     }
     // The second working electrode's modes (20 to 25) stream as their one-channel mode does, with

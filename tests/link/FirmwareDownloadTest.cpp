@@ -94,10 +94,9 @@ protected:
     }
 
     // The boot loader echoes `echoed` probes (the rest unanswered), then, with every probe
-    // echoed, sends `ready` and, when that is its ready byte, takes the image and answers `verdict`.
+    // echoed, sends `ready` and, when that is its ready byte, takes the image without a word.
     void ScriptBootLoader(const std::string& image, std::size_t echoed = 4,
-                          std::vector<std::uint8_t> ready = {ModelCatalog::kBootReadyByte},
-                          std::vector<std::uint8_t> verdict = {ModelCatalog::kBootAcceptedByte})
+                          std::vector<std::uint8_t> ready = {ModelCatalog::kBootReadyByte})
     {
         ScriptProgramMode();
         const auto& probes = ModelCatalog::kBootProbeBytes;
@@ -113,7 +112,7 @@ protected:
             m_line.ExpectExchange(request, reply);
         }
         if (echoed == probes.size() && ready == std::vector<std::uint8_t>{ModelCatalog::kBootReadyByte}) {
-            m_line.ExpectExchange(BytesOf(image), verdict);
+            m_line.ExpectExchange(BytesOf(image), {});
         }
     }
 
@@ -149,10 +148,10 @@ protected:
     {
         std::vector<std::uint8_t> bytes{ModelCatalog::kSyncByte, ModelCatalog::HandshakeCode(ModelCatalog::kModelWu),
                                         kProgramMode, 0, 0, 0};
+        for (const std::uint8_t probe : ModelCatalog::kBootProbeBytes) {
+            bytes.push_back(probe);
+        }
         const std::vector<std::uint8_t> file = BytesOf(image);
-        // Room for all of it first: g++ 12 at -O3 otherwise misreads the insert below as out of bounds.
-        bytes.reserve(bytes.size() + ModelCatalog::kBootProbeBytes.size() + file.size());
-        bytes.insert(bytes.end(), ModelCatalog::kBootProbeBytes.begin(), ModelCatalog::kBootProbeBytes.end());
         bytes.insert(bytes.end(), file.begin(), file.end());
         return bytes;
     }
@@ -163,7 +162,7 @@ protected:
     std::int32_t m_linkOk = -1;
 };
 
-TEST_F(FirmwareDownload, AtTheStandardSpeedTheFileGoesOutUnchangedAndIsAcknowledged)
+TEST_F(FirmwareDownload, AtTheStandardSpeedTheFileGoesOutUnchangedAndSucceeds)
 {
     const std::string image = hextest::Image(6);
     ScriptBootLoader(image);
@@ -196,22 +195,18 @@ struct FailureCase {
     const char* name;
     std::size_t echoed;
     std::vector<std::uint8_t> ready;
-    std::vector<std::uint8_t> verdict;
     std::vector<Message> messages;
 };
 
 // Every failure after the speed change leaves the port at the speed the program believes it has.
-TEST_F(FirmwareDownload, NoSuccessWithoutTheBootLoadersAcknowledgement)
+TEST_F(FirmwareDownload, NoSuccessWithoutTheBootLoadersProbeExchange)
 {
     const std::uint8_t ready = ModelCatalog::kBootReadyByte;
-    const std::uint8_t accepted = ModelCatalog::kBootAcceptedByte;
     const FailureCase cases[] = {
-        {"no answer to the first probe", 0, {ready}, {accepted}, {{"Information", "Error 1."}, kFailed}},
-        {"no answer to the third probe", 2, {ready}, {accepted}, {{"Information", "Error 3."}, kFailed}},
-        {"no ready byte", 4, {}, {accepted}, {{"Information", "Error 5."}, kFailed}},
-        {"a wrong ready byte", 4, {0x00}, {accepted}, {{"Information", "Error 5."}, kFailed}},
-        {"no verdict", 4, {ready}, {}, {kFailed}},
-        {"the image refused", 4, {ready}, {ModelCatalog::kBootRefusedByte}, {kFailed}},
+        {"no answer to the first probe", 0, {ready}, {{"Information", "Error 1."}, kFailed}},
+        {"no answer to the third probe", 2, {ready}, {{"Information", "Error 3."}, kFailed}},
+        {"no ready byte", 4, {}, {{"Information", "Error 5."}, kFailed}},
+        {"a wrong ready byte", 4, {0x00}, {{"Information", "Error 5."}, kFailed}},
     };
     const std::string image = hextest::Image(3);
     const std::string path = m_folder.Write("good.hex", image).string();
@@ -219,7 +214,7 @@ TEST_F(FirmwareDownload, NoSuccessWithoutTheBootLoadersAcknowledgement)
         SCOPED_TRACE(c.name);
         TestUi().Reset();
         UseFastSpeed();
-        ScriptBootLoader(image, c.echoed, c.ready, c.verdict);
+        ScriptBootLoader(image, c.echoed, c.ready);
         RunUpdate(path, static_cast<int>(c.messages.size()));
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(m_line.Baud(), 115200);

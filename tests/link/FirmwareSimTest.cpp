@@ -1,6 +1,8 @@
 // The firmware download against the simulated instrument's boot loader on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ std::string ImageLine(const std::string& bytes)
     return line;
 }
 
-TEST(FirmwareSim, TheFileReachesTheBootLoaderByteForByteAndTheLinkWorksAfterwards)
+TEST(FirmwareSim, TheFileReachesTheSilentBootLoaderByteForByteAndTheLinkWorksAfterwards)
 {
     SimInstrumentProcess instrument(kPort);
     ASSERT_TRUE(instrument.Started());
@@ -45,7 +47,9 @@ TEST(FirmwareSim, TheFileReachesTheBootLoaderByteForByteAndTheLinkWorksAfterward
     ASSERT_EQ(link.Open(), 1);
 
     hextest::ScratchFolder folder;
-    const std::string image = hextest::Image(60);
+    // Lower-case digits, as many tools write them: valid, so sent and taken like any other.
+    std::string image = hextest::Image(60);
+    std::transform(image.begin(), image.end(), image.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
     const std::string path = folder.Write("firmware.hex", image).string();
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     TestDialogs().Script(kIddFirmwareDownload, plat::HeadlessDialogScript()

@@ -41,6 +41,8 @@ TEST(IntelHexFile, AcceptsTheRecordForms)
         // Extended segment and start segment address records; a data record that ends at FFFF.
         Record(0x02, 0, {0x10, 0x00}) + "\r\n" + Record(0x03, 0, {0, 0, 0, 0}) + "\r\n" +
             Record(0x00, 0xFFFF, {0xAB}) + "\r\n" + EndRecord() + "\r\n",
+        // Lower-case digits, as many tools write them.
+        GoodStart() + ":0400200001020304d2\r\n:04003000abcdef0164\r\n:00000001ff\r\n",
     };
     for (const std::string& text : cases) {
         IntelHexFile file;
@@ -81,7 +83,7 @@ TEST(IntelHexFile, HighBytesAndAMissingColonMakeAnImproperFile)
     EXPECT_EQ(file.Check(BytesOf(high)), Status::NotProper);
     EXPECT_EQ(file.Check(BytesOf(leadingNewline)), Status::NotProper);
     EXPECT_EQ(file.Check(BytesOf(edge)), Status::BadRecord);
-    EXPECT_EQ(file.FaultText(), "Line 1: a character is not a hex digit (0-9, A-F).");
+    EXPECT_EQ(file.FaultText(), "Line 1: a character is not a hex digit (0-9, A-F, a-f).");
 }
 
 struct BadCase {
@@ -98,8 +100,8 @@ TEST(IntelHexFile, EveryRecordIsCheckedBeforeAnythingIsSent)
         {":0400200001020304F", "Line 3: the record's length does not match its byte count."},
         {":0400200001020304F200", "Line 3: the record's length does not match its byte count."},
         {":0A00200001020304F2", "Line 3: the record's length does not match its byte count."},
-        {":0400200001020304d2", "Line 3: a character is not a hex digit (0-9, A-F)."},
-        {good + " ", "Line 3: a character is not a hex digit (0-9, A-F)."},
+        {":0400200001020304G2", "Line 3: a character is not a hex digit (0-9, A-F, a-f)."},
+        {good + " ", "Line 3: a character is not a hex digit (0-9, A-F, a-f)."},
         {" " + good, "Line 3: a record must begin with ':'."},
         {Record(0x00, 0xFFF8, std::vector<std::uint8_t>(16, 0)), "Line 3: the data run past the end of the 64 KiB address range."},
         {Record(0x06, 0, {}), "Line 3: the record type 06 is unknown."},

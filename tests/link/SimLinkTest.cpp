@@ -155,6 +155,61 @@ TEST_F(SimLink, InformationAndPotentialReplies)
     EXPECT_NEAR((code - 32768.0) * 2.5 / 32768.0, 1.0, 1e-4);
 }
 
+// Command 112 reads the calibration memory: this front end's coefficients, or bytes of 255 when
+// it is erased. Command 9 reads the potential input, which sees the cell at open circuit while
+// switch word 92 connects it there, and floats at 0 V with the reference electrode off the cell.
+TEST_F(SimLink, CalibrationMemoryAndOpenCircuitReplies)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<int> dacWords;  // the first two bytes of the DAC block
+        double restVolts;
+    };
+    const Case cases[] = {
+        {{"--cell=couple", "--rest-potential=0.25"}, {0x00, 0x80}, 0.25},
+        {{"--cell=couple", "--rest-potential=0.25", "--erased-calibration", "--open-reference"}, {0xFF, 0xFF}, 0.0},
+        {{"--cell=resistor", "--rest-potential=0.25"}, {0x00, 0x80}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        SimInstrumentProcess instrument(kPort, c.options);
+        ASSERT_TRUE(instrument.Started());
+        CComPort link = OpenLink();
+        SendFrame(link, 112, {0, 2});
+        for (const int expected : c.dacWords) {
+            EXPECT_EQ(link.ReadByteTimed(1000), expected);
+        }
+        SendFrame(link, 92, {1});
+        SendFrame(link, 9, {1, 20000});
+        const double code = link.ReadTimedLE32(1000) / 20000.0;
+        EXPECT_NEAR((code - 32768.0) * 2.5 / 32768.0, c.restVolts, 1e-4);
+    }
+}
+
+// A run command starts only with a parameter block of its exact length; one word more or less is
+// a frame the instrument does not take.
+TEST_F(SimLink, RunBlocksOfTheWrongLengthAreRefused)
+{
+    struct BlockCase {
+        int code;
+        int words;
+    };
+    const BlockCase cases[] = {{13, 30}, {16, 30}, {19, 34}, {20, 30}, {22, 30}, {26, 30}, {29, 30},
+                               {69, 54}, {72, 35}, {81, 145}, {82, 145}, {85, 145}};
+    SimInstrumentProcess instrument(kPort);
+    ASSERT_TRUE(instrument.Started());
+    CComPort link = OpenLink();
+    for (const BlockCase& c : cases) {
+        for (const int delta : {-1, 1}) {
+            SendFrame(link, c.code, std::vector<int>(static_cast<std::size_t>(c.words + delta), 0));
+            const std::string refused = "run refused " + std::to_string(c.code);
+            ASSERT_TRUE(instrument.WaitForLog([&refused](const std::vector<std::string>& lines) {
+                return !lines.empty() && lines.back() == refused;
+            })) << c.code << " with " << c.words + delta << " words";
+        }
+    }
+}
+
 TEST_F(SimLink, TheBootLoaderEchoesItsProbesAndReportsReady)
 {
     SimInstrumentProcess instrument(kPort);

@@ -79,7 +79,8 @@ protected:
         return true;
     }
 
-    // Current of one point: the converter code averaged over its samples, in amperes.
+    // Current of one point, cathodic positive: the converter code averaged over its samples, in
+    // amperes; the current follower inverts, so a cathodic current reads below mid-scale.
     static double ReadCurrent(CComPort& link, const SweepBlock& block)
     {
         const float reading = block.mode == 4 ? link.ReadTimedLE32(1000) : link.ReadTimedLE16(5000);
@@ -87,7 +88,7 @@ protected:
             return NAN;
         }
         const double code = reading / block.Samples();
-        return (code - 32768.0) * 2.5 / 32768.0 * 1e-4;
+        return -(code - 32768.0) * 2.5 / 32768.0 * 1e-4;
     }
 };
 

@@ -19,8 +19,20 @@ class PlotTest : public testing::Test {
 protected:
     static constexpr std::size_t kCapacity = 4096;
 
+    PlotTest()
+    {
+        context.pointTags = &pointTags;
+        context.loadedPointTags = &loadedPointTags;
+    }
+
     std::size_t n() const { return static_cast<std::size_t>(params.pointCount); }
     void Prepare() { CDisplayPreparer(context).Prepare(); }
+    void PrepareLoaded() { CDisplayPreparer(context).PrepareLoaded(); }
+    // Every data array at another capacity (the document's data length).
+    void SetCapacity(std::size_t capacity)
+    {
+        for (auto* array : {&xRaw, &yRaw, &auxRaw, &xDisp, &yDisp, &auxDisp}) array->assign(capacity, 0.0f);
+    }
     std::pair<std::int32_t, std::int32_t> Range() const { return {header.displayFrom, header.displayTo}; }
 
     // Least-squares slope of y against x over [from, to).
@@ -47,6 +59,8 @@ protected:
     std::array<std::int32_t, 13> segmentIndex{};
     std::array<float, 10> peakPlotValues{};
     std::vector<std::int32_t> errors;
+    std::vector<std::int32_t> pointTags;
+    std::vector<std::int32_t> loadedPointTags;
     PlotDataContext context{params, header, xRaw,       yRaw,           auxRaw,
                             xDisp,  yDisp,  auxDisp,    displayMode,    graphData2,
                             segmentIndex, peakPlotValues, [this](std::int32_t code) { errors.push_back(code); }};

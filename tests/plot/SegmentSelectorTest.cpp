@@ -96,7 +96,8 @@ TEST_F(PlotTest, ZeroCurrentWindowFailures)
     EXPECT_LE(xDisp[header.displayTo - 1], 0.015f);
 }
 
-TEST_F(PlotTest, MicrobalanceChoicesOfLoadedData)
+// Loaded files carry no third signal (the loaders fill X and Y only): the resistance choices leave them.
+TEST_F(PlotTest, ResistanceChoicesLeaveLoadedDataUnchanged)
 {
     header.technique = TechId::CV;
     header.qcmOn = 1;
@@ -104,13 +105,15 @@ TEST_F(PlotTest, MicrobalanceChoicesOfLoadedData)
     header.lowE = -1.0f, header.highE = 1.0f, header.initE = -1.0f, header.initPolarity = 1.0f;
     header.sampleIntervalUsed = 1.0f;
     header.scanRate = 0.5f;
-    header.plotData2 = 9;  // frequency and resistance
-    yDisp = {1, 2, 30, 40};
-    yDisp.resize(kCapacity);
     auxDisp[0] = 7.0f, auxDisp[1] = 8.0f;
-    CSegmentSelector(context).SelectDisplaySegments(1, 1);
-    EXPECT_EQ(yDisp[0], 30.0f);
-    EXPECT_EQ(yDisp[3], 8.0f);
-    EXPECT_EQ(displayMode, 3);
+    for (const std::int32_t choice : {8, 9}) {
+        header.plotData2 = choice;
+        yDisp = {1, 2, 30, 40};
+        yDisp.resize(kCapacity);
+        displayMode = 0;
+        CSegmentSelector(context).SelectDisplaySegments(1, 1);
+        EXPECT_EQ(std::vector<float>(yDisp.begin(), yDisp.begin() + 4), (std::vector<float>{1, 2, 30, 40}));
+        EXPECT_EQ(displayMode, 0);
+    }
     EXPECT_EQ(params, ExperimentParams{});  // the set-up is untouched
 }

@@ -117,6 +117,7 @@ protected:
         run.m_checkConnection = 0;
         run.m_stopDelayMs = 20;
         run.m_smdeDrops = 0;
+        run.m_cathodicPositive = 1;
         run.m_technique = 9;
         run.m_initE = initE;
         run.m_finalE = finalE;
@@ -254,7 +255,8 @@ TEST_F(AcRunTest, OverRangeAtTheLeastSensitiveGainIsTakenAndReported)
     EXPECT_EQ(Texts("Point 0 Overflow!").size(), 1u);
     const std::vector<std::string> status = Texts("AutoSens");
     ASSERT_EQ(status.size(), 1u);
-    EXPECT_NE(status[0].find("AutoSens = 9e-003"), std::string::npos) << status[0];
+    // The least sensitive range with the factor the instrument's calibration holds: 0.01 / 1.05 A/V.
+    EXPECT_NE(status[0].find("AutoSens = 1e-002"), std::string::npos) << status[0];
 }
 
 }  // namespace

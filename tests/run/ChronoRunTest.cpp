@@ -54,21 +54,21 @@ TEST_F(ChronoRunTest, ChargeFollowsAnsonsEquation)
     ASSERT_TRUE(RunCottrell());
     ASSERT_EQ(engine.m_pointCount, 500);
     // Q = 2 n F A C sqrt(D t / pi) plus a constant: a line in sqrt(t) of slope 2 kCottrell. The
-    // charge keeps the converter's sign whatever the current convention: a reduction counts
-    // negative.
+    // charge is the inverted converter reading whatever the current convention: a reduction
+    // counts positive.
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
     const std::int32_t first = 9;
     const double n = engine.m_pointCount - first;
     for (std::int32_t k = first; k < engine.m_pointCount; ++k) {
         const double root = std::sqrt(static_cast<double>(X(k)));
         sx += root;
-        sy -= Y(k);
+        sy += Y(k);
         sxx += root * root;
-        sxy -= root * Y(k);
+        sxy += root * Y(k);
     }
     const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     EXPECT_NEAR(slope, 2.0 * kCottrell, 2.0 * kCottrell * 0.01);
-    EXPECT_LT(Y(engine.m_pointCount - 1), Y(first));
+    EXPECT_GT(Y(engine.m_pointCount - 1), Y(first));
 }
 
 TEST_F(ChronoRunTest, TwoChannelsFollowEachOtherOnARepeatedTimeAxis)

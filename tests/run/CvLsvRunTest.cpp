@@ -80,6 +80,7 @@ protected:
         engine.m_quietTime = 0.0f;
         engine.m_checkConnection = 0;
         engine.m_stopDelayMs = 20;
+        engine.m_cathodicPositive = 1;  // the program's default: a reduction counts positive
     }
     ~CvLsvRunTest() override
     {
@@ -180,7 +181,7 @@ TEST_F(CvLsvRunTest, ResistorGivesALineOfSlopeOneOverRInTheChosenSign)
     };
     // The default convention counts cathodic currents positive: the resistor's current falls
     // with the potential.
-    for (const Case& c : {Case{0, -1e-4}, Case{1, 1e-4}}) {
+    for (const Case& c : {Case{0, 1e-4}, Case{1, -1e-4}}) {
         engine.m_cathodicPositive = c.cathodicPositive;
         ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--time-scale=200"}));
         ASSERT_EQ(result, 1);

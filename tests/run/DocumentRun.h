@@ -1,9 +1,11 @@
 #pragma once
 
 // A run as the menu and the paint do it: the Run command marks the document, then the paint's
-// hand-off runs it on `dc` against the simulated instrument (started with `options` on COM`port`)
-// in real, scaled time.
+// hand-off runs it on `dc` against the simulated instrument (started with `options` on COM`port`,
+// or one the caller started) in real, scaled time.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,21 +13,25 @@
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/DrawContext.h"
 #include "platform/RealClock.h"
+#include "run/RunHooks.h"
 #include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
-inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::string> options, plat::DrawContext& dc)
+inline void RunDocumentThroughThePaint(CIzDoc& doc, const SimInstrumentProcess& instrument, plat::DrawContext& dc)
 {
-    SimInstrumentProcess instrument(port, std::move(options));
     ASSERT_TRUE(instrument.Started());
     plat::RealClock clock;
     plat::InstallClock(&clock);
-    g_comPort = port;
+    g_comPort = instrument.Port();
     CComPort opener;
     ASSERT_EQ(opener.Open(), 1);
     doc.OnRunExperiment();
@@ -35,3 +41,54 @@ inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::s
     plat::InstallClock(&TestClock());
     g_hComPort->Close();
 }
+
+inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::string> options, plat::DrawContext& dc)
+{
+    const SimInstrumentProcess instrument(port, std::move(options));
+    RunDocumentThroughThePaint(doc, instrument, dc);
+}
+
+// A document of model 100 with its program files in a folder of its own, no instrument detection
+// and no connection check, whose runs go through the run hooks as the program's do.
+class DocumentRunFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(m_folder);
+        linktest::IsolatePorts();
+        g_linkSetUpDone = 1;
+        g_checkConnectionBeforeRun = 0;
+        m_doc = std::make_unique<CIzDoc>();
+        m_doc->m_modelNumber = 100;
+        m_doc->m_smdeDrops = 0;
+        m_doc->m_paramText[0] = "CV";
+        InstallRunHooks();
+    }
+    void TearDown() override
+    {
+        plat::InstallClock(nullptr);
+        ResetLinkGlobals();
+    }
+
+    // A cyclic sweep from 0.5 V down to -0.5 V and back, over a couple at 0 V.
+    void SetCyclicSweep(float scanRate, float sampleInterval, std::int32_t sensIndex)
+    {
+        ExperimentParams& p = m_doc->m_params;
+        p.technique = TechId::CV;
+        p.initE = 0.5f;
+        p.highE = 0.5f;
+        p.lowE = -0.5f;
+        p.finalE = 0.5f;
+        p.initPolarity = 0.0f;
+        p.sweepSegments = 2.0f;
+        p.segments = 2.0f;
+        p.sampleInterval = sampleInterval;
+        p.scanRate = scanRate;
+        p.sensIndex = sensIndex;
+        p.quietTime = 0.0f;
+    }
+
+    apptest::TempFolder m_folder;
+    std::unique_ptr<CIzDoc> m_doc;
+};

@@ -130,4 +130,41 @@ TEST(PadSimTest, DpaCyclesOverAResistorStoreBothPulsesOnAnExactTimeAxis)
     ResetLinkGlobals();
 }
 
+// With one pane, the second DPA's pane of DDPA is drawn as plot kind 1, the first as kind 0; a
+// run whose currents stay on their axes keeps the kind of the last pane set up.
+TEST(PadSimTest, DdpaDrawsItsSecondPaneAsPlotKindOne)
+{
+    constexpr int kPort = 9;
+    plat::RealClock clock;
+    plat::InstallClock(&clock);
+    linktest::IsolatePorts();
+    g_comPort = kPort;
+    {
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        CRunEngine engine;
+        engine.m_modelNumber = 100;
+        engine.m_link.m_modelNumber = 100;
+        engine.m_technique = 20;
+        engine.m_graphPanes = 1;
+        engine.m_sensIndex = 2;
+        engine.m_quietTime = 0.0f;
+        engine.m_checkConnection = 0;
+        engine.m_smdeDrops = 0;
+        engine.m_stopDelayMs = 20;
+        engine.m_runTime = 1.0f;
+        for (std::size_t k = 0; k < 6; ++k) {
+            engine.m_word.SetF(RunSlot::kStepE + k, 0.0f);  // no current: the axes never rescale
+            engine.m_word.SetF(RunSlot::kStepT + k, k == 0 ? 0.1f : 0.05f);
+        }
+        SimInstrumentProcess instrument(kPort, {"--time-scale=10"});
+        ASSERT_TRUE(instrument.Started());
+        CComPort opener;
+        ASSERT_EQ(opener.Open(), 1);
+        EXPECT_EQ(engine.Run(dc), 1);
+        EXPECT_EQ(engine.m_graph.m_plotKind, 1);
+    }
+    plat::InstallClock(nullptr);
+    ResetLinkGlobals();
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
     EXPECT_EQ(doc.m_xRaw[999], 1.0f);
     EXPECT_EQ(doc.m_xRaw[2999], -1.0f);
     // 1 V over 10 kOhm: an anodic 0.1 mA, negative in the cathodic-positive convention.
-    EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? 1e-4f : -1e-4f, 1e-6f);
+    EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? -1e-4f : 1e-4f, 1e-6f);
     const std::regex name(std::regex_replace(m_folder.Path().string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
                           R"(/20\d{6}_\d{6}_CV\.bin)");
     EXPECT_TRUE(std::regex_match(doc.m_autoSaveBase, name)) << doc.m_autoSaveBase;

@@ -1,7 +1,8 @@
 #pragma once
 
 // A run engine that runs whole techniques against the simulated instrument in real (scaled) time,
-// with the settings every such test shares: model 100, no quiet time, no connection check.
+// with the settings every such test shares: model 100, no quiet time, no connection check,
+// cathodic currents positive.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,7 @@ protected:
         engine.m_checkConnection = 0;
         engine.m_stopDelayMs = 20;
         engine.m_smdeDrops = 0;
+        engine.m_cathodicPositive = 1;  // the program's default: a reduction counts positive
     }
     ~SimRunFixture() override
     {

@@ -71,45 +71,10 @@ private:
     std::int32_t m_technique;
 };
 
-class SmoothAfterRunTest : public testing::Test {
+class SmoothAfterRunTest : public DocumentRunFixture {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(m_folder);
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-        g_checkConnectionBeforeRun = 0;
-        m_doc = std::make_unique<CIzDoc>();
-        m_doc->m_modelNumber = 100;
-        m_doc->m_smdeDrops = 0;
-        m_doc->m_paramText[0] = "CV";
-        InstallRunHooks();
-    }
-    void TearDown() override
-    {
-        plat::InstallClock(nullptr);
-        ResetLinkGlobals();
-    }
-
-    // A reversible couple at 0 V swept from 0.5 V down to -0.5 V and back at 0.4 V/s, 10 mV a point:
-    // few points per peak, so that smoothing shows.
-    void SetCyclicSweep()
-    {
-        ExperimentParams& p = m_doc->m_params;
-        p.technique = TechId::CV;
-        p.initE = 0.5f;
-        p.highE = 0.5f;
-        p.lowE = -0.5f;
-        p.finalE = 0.5f;
-        p.initPolarity = 0.0f;
-        p.sweepSegments = 2.0f;
-        p.segments = 2.0f;
-        p.sampleInterval = 0.01f;
-        p.scanRate = 0.4f;
-        p.sensIndex = 2;
-        p.quietTime = 0.0f;
-    }
+    // 0.4 V/s, 10 mV a point: few points per peak, so that smoothing shows.
+    void SetCyclicSweep() { DocumentRunFixture::SetCyclicSweep(0.4f, 0.01f, 2); }
 
     void RunThroughThePaint(plat::DrawContext& dc)
     {
@@ -126,9 +91,6 @@ protected:
     {
         return {m_doc->m_yRaw.begin(), m_doc->m_yRaw.begin() + kPoints};
     }
-
-    apptest::TempFolder m_folder;
-    std::unique_ptr<CIzDoc> m_doc;
 };
 
 TEST_F(SmoothAfterRunTest, TheRunsDataComeBackSmoothedPerSegmentAndMarkedSo)

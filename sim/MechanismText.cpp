@@ -1,0 +1,62 @@
+#include "sim/MechanismText.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr std::size_t kSlotLength = 8;
+constexpr int kMaxSlots = 14;
+
+}  // namespace
+
+std::u16string SlotText(std::span<const char16_t> slots, int slot)
+{
+    const std::size_t start = static_cast<std::size_t>(slot) * kSlotLength;
+    if (slot < 0 || start + kSlotLength > slots.size()) {
+        return {};
+    }
+    const auto begin = slots.begin() + static_cast<std::ptrdiff_t>(start);
+    return std::u16string(begin, std::find(begin, begin + kSlotLength, u'\0'));
+}
+
+std::vector<std::u16string> SlotTexts(std::span<const char16_t> slots)
+{
+    std::vector<std::u16string> forms;
+    for (int slot = 0; slot < kMaxSlots; ++slot) {
+        std::u16string form = SlotText(slots, slot);
+        if (form.empty()) {
+            break;
+        }
+        forms.push_back(std::move(form));
+    }
+    return forms;
+}
+
+std::string SpacedReaction(const std::u16string& form)
+{
+    std::u16string spaced;
+    for (const char16_t c : form) {
+        spaced.push_back(c);
+        spaced.push_back(u' ');
+    }
+    return plat::Utf16ToUtf8(spaced);
+}
+
+bool HasElectron(const std::u16string& form)
+{
+    return form.find_first_of(u"eE") != std::u16string::npos;
+}
+
+bool IsListedLine(std::span<const int> lines, int count, int line)
+{
+    if (lines.empty()) {
+        return false;
+    }
+    const std::size_t listed = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(lines.size()) - 1));
+    const auto first = lines.begin() + 1;
+    const auto end = first + static_cast<std::ptrdiff_t>(listed);
+    return std::find(first, end, line) != end;
+}

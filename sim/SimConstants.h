@@ -1,0 +1,9 @@
+#pragma once
+
+// Physical constants and limits of the mechanism's kinetics.
+inline constexpr double kSimFaraday = 96485.3;      // C/mol
+inline constexpr double kSimGasConstant = 8.31451;  // J/(mol K)
+inline constexpr double kSimZeroCelsius = 273.15;   // K
+inline constexpr float kSimPotentialLimit = 10.0f;  // V, either sign
+inline constexpr double kSimInfiniteConstant = 1e20;
+inline constexpr float kSimSmallestDiffusion = 1e-20f;  // cm2/s

@@ -1,0 +1,9 @@
+#include "sim/SimHooks.h"
+
+#include "app/IzDoc.h"
+#include "view/ViewHooks.h"
+
+void InstallSimHooks()
+{
+    g_viewHooks.editSimMechanism = [](CIzDoc& document, plat::DrawContext& dc) { document.EditSimMechanism(dc); };
+}

@@ -1,0 +1,311 @@
+// Runs through the document against the simulated instrument where the cell itself matters: the
+// sign of a reduction, the peaks the results panel reports, the open circuit potential as Init E
+// and as the centre of a linear sweep, the cell-connection check, and the state of the cell when
+// a run has ended.
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "app/TechniqueIds.h"
+#include "link/LinkGlobals.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessUi.h"
+#include "run/RunEngine.h"
+#include "run/RunHooks.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/run/DocumentRun.h"
+#include "tests/support/SimInstrument.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
+
+namespace {
+
+constexpr int kPort = 12;
+constexpr double kFaraday = 96485.332;
+constexpr double kRT = 8.314462618 * 298.15;
+
+class DocumentRunSimTest : public DocumentRunFixture {
+protected:
+    // 0.1 V/s and 1 mV a point, on the range that holds the peaks.
+    void SetCyclicSweep() { DocumentRunFixture::SetCyclicSweep(0.1f, 0.001f, 3); }
+
+    // Runs the document against an instrument with these options; the instrument's log after it.
+    std::vector<std::string> Run(std::vector<std::string> options)
+    {
+        const SimInstrumentProcess instrument(kPort, std::move(options));
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        RunDocumentThroughThePaint(*m_doc, instrument, dc);
+        // The last frames reach the instrument a little after the run has returned: the log is
+        // taken once it has stopped growing.
+        std::vector<std::string> log = instrument.LogLines();
+        for (int quiet = 0; quiet < 5;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::vector<std::string> now = instrument.LogLines();
+            quiet = now.size() == log.size() ? quiet + 1 : 0;
+            log = std::move(now);
+        }
+        return log;
+    }
+};
+
+// The frame of a command as the instrument logs it: the command word, the count and the words.
+std::string FrameLine(int code, std::vector<int> words)
+{
+    std::string line = "frame";
+    const auto add = [&line](int word) {
+        char bytes[16];
+        std::snprintf(bytes, sizeof bytes, " %02X %02X", word & 0xff, (word >> 8) & 0xff);
+        line += bytes;
+    };
+    add(code);
+    add(static_cast<int>(words.size()));
+    for (const int word : words) {
+        add(word);
+    }
+    return line;
+}
+
+// The frame that sets E1 to a potential, as the run sends it.
+std::string E1Line(float volts)
+{
+    CRunEngine engine;
+    return FrameLine(3, {engine.PotentialCode(volts)});
+}
+
+std::vector<std::string> FramesAfterTheScan(const std::vector<std::string>& log)
+{
+    const auto end = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("run end", 0) == 0;
+    });
+    std::vector<std::string> frames;
+    for (auto it = end; it != log.end(); ++it) {
+        if (it->rfind("frame", 0) == 0) {
+            frames.push_back(*it);
+        }
+    }
+    return frames;
+}
+
+TEST_F(DocumentRunSimTest, AReductionPeaksUpwardByDefaultAndDownwardWithCathodicPositiveOff)
+{
+    SetCyclicSweep();
+    for (const std::int32_t cathodicPositive : {1, 0}) {
+        SCOPED_TRACE(cathodicPositive);
+        g_cathodicPositive = cathodicPositive;
+        Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+        ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+        // The negative-going first segment holds the reduction.
+        const auto first = m_doc->m_yRaw.begin();
+        const float highest = *std::max_element(first, first + 1000);
+        const float lowest = *std::min_element(first, first + 1000);
+        if (cathodicPositive != 0) {
+            EXPECT_GT(highest, 1e-5f);
+            EXPECT_GT(highest, -5.0f * lowest);
+        } else {
+            EXPECT_LT(lowest, -1e-5f);
+            EXPECT_LT(lowest, -5.0f * highest);
+        }
+    }
+}
+
+// Each segment's peak in the results panel: 28.5 mV past the half-wave potential (here E0) for a
+// reversible one-electron couple, and the Randles-Sevcik current 0.4463 F A C sqrt(F v D / R T).
+TEST_F(DocumentRunSimTest, TheResultsPanelReportsTheReversiblePeakOfEachSegment)
+{
+    SetCyclicSweep();
+    Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+    ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+    CIzView view(*m_doc);
+    view.OnSize(1000, 700);
+    g_paintTechnique = TechId::CV;  // the view has painted this technique before
+    // The first paint after a run only asks for the clean plot of its data, which the next draws.
+    plat::RecordingDrawContext first(plat::DeviceCaps{1000, 700, 169, 127, 96, 96, false});
+    view.OnDraw(first);
+    plat::RecordingDrawContext dc(plat::DeviceCaps{1000, 700, 169, 127, 96, 96, false});
+    view.OnDraw(dc);
+    std::vector<std::string> texts;
+    for (const plat::RecordedOp& op : dc.Ops()) {
+        if (op.kind == plat::RecordedKind::Text) {
+            texts.push_back(dc.Text(op));
+        }
+    }
+    // The lines that follow a segment's heading, up to the next heading.
+    const auto resultsOf = [&texts](const std::string& heading) {
+        std::vector<std::string> lines;
+        auto it = std::find(texts.begin(), texts.end(), heading);
+        if (it != texts.end()) {
+            for (++it; it != texts.end() && it->rfind("Segment", 0) != 0; ++it) {
+                lines.push_back(*it);
+            }
+        }
+        return lines;
+    };
+    const auto valueAfter = [](const std::vector<std::string>& lines, const std::string& prefix) -> double {
+        for (const std::string& line : lines) {
+            if (line.rfind(prefix, 0) == 0) {
+                return std::strtod(line.c_str() + prefix.size(), nullptr);
+            }
+        }
+        return std::nan("");
+    };
+    const double randlesSevcik = 0.4463 * kFaraday * 0.0707 * 1e-6 * std::sqrt(kFaraday * 0.1 * 1e-5 / kRT);
+    struct Expected {
+        const char* heading;
+        double potential;
+    };
+    for (const Expected& e : {Expected{"Segment 1:", -0.0285}, Expected{"Segment 2:", 0.0285}}) {
+        SCOPED_TRACE(e.heading);
+        const std::vector<std::string> lines = resultsOf(e.heading);
+        EXPECT_NEAR(valueAfter(lines, "Ep = "), e.potential, 0.005);
+        EXPECT_NEAR(std::fabs(valueAfter(lines, "ip = ")), randlesSevcik, 0.03 * randlesSevcik);
+    }
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// "Use Open Circuit E as Init E": the run starts at the measured potential rounded to 1 mV, half
+// away from zero.
+TEST_F(DocumentRunSimTest, TheOpenCircuitPotentialBecomesInitERoundedToAMillivolt)
+{
+    struct Case {
+        const char* rest;
+        float initE;
+    };
+    for (const Case& c : {Case{"0.12345", 0.123f}, Case{"-0.12345", -0.123f}}) {
+        SCOPED_TRACE(c.rest);
+        SetCyclicSweep();
+        m_doc->m_params.scanRate = 1.0f;
+        m_doc->m_ocpAsInitE = 1;
+        const std::vector<std::string> log =
+            Run({"--cell=couple", "--rest-potential=" + std::string(c.rest), "--time-scale=20"});
+        EXPECT_EQ(m_doc->m_runFailed, 0);
+        EXPECT_EQ(m_doc->m_params.initE, c.initE);
+        EXPECT_TRUE(Holds(log, FrameLine(9, {1, 20000}))) << "the potential input, summed over 20000 samples";
+        EXPECT_TRUE(TestUi().Messages().empty());
+    }
+}
+
+// The centre option of a linear sweep: the window keeps its width and direction around the
+// open circuit potential.
+TEST_F(DocumentRunSimTest, ALinearSweepCentredOnTheOpenCircuitPotential)
+{
+    ExperimentParams& p = m_doc->m_params;
+    p.technique = TechId::LSV;
+    p.initE = -0.2f;
+    p.finalE = 0.2f;
+    p.scanRate = 1.0f;
+    p.sampleInterval = 0.001f;
+    p.sensIndex = 3;
+    p.quietTime = 0.0f;
+    p.initEMode = 1;
+    Run({"--cell=couple", "--rest-potential=0.1", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_NEAR(p.initE, -0.1f, 2e-4f);
+    EXPECT_NEAR(p.finalE, 0.3f, 2e-4f);
+    EXPECT_NEAR(p.lowE, -0.1f, 2e-4f);
+    EXPECT_NEAR(p.highE, 0.3f, 2e-4f);
+    EXPECT_NEAR(m_doc->m_xRaw[0], -0.099f, 2e-4f);
+}
+
+// The connection check finds the potential input far from Init E: the warning, and Cancel
+// refuses the run with the switch words put back.
+TEST_F(DocumentRunSimTest, CancelAtTheConnectionWarningRefusesTheRunWithTheSwitchesReset)
+{
+    SetCyclicSweep();
+    g_checkConnectionBeforeRun = 1;
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    const std::vector<std::string> log = Run({"--cell=couple", "--open-reference", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 1);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    const plat::MessageRequest& box = TestUi().Messages()[0];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text,
+              "Reference or counter electrode may not be connected. Please check the connection.\n\nContinue to run?");
+    EXPECT_EQ(box.icon, plat::MessageIcon::Question);
+    EXPECT_EQ(box.buttons, plat::MessageButtons::OkCancel);
+    const auto read = std::find(log.begin(), log.end(), FrameLine(7, {20000}));
+    ASSERT_NE(read, log.end());
+    std::vector<std::string> frames;
+    std::copy_if(read + 1, log.end(), std::back_inserter(frames),
+                 [](const std::string& line) { return line.rfind("frame", 0) == 0; });
+    EXPECT_EQ(frames, (std::vector<std::string>{FrameLine(92, {0}), FrameLine(93, {0})}));
+    EXPECT_FALSE(Holds(log, "run 13"));
+}
+
+// "Cell On Between Runs" with "Return to Init E": the cell stays connected at Init E.
+TEST_F(DocumentRunSimTest, ACellKeptOnBetweenRunsReturnsToInitE)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    g_cellOnBetweenRuns = 1;
+    g_returnToInitE = 1;
+    const std::vector<std::string> frames = FramesAfterTheScan(Run({"--cell=couple", "--time-scale=20"}));
+    EXPECT_TRUE(Holds(frames, E1Line(0.5f)));
+    EXPECT_FALSE(Holds(frames, FrameLine(1, {})));
+}
+
+// Open circuit potential - time ends with the cell off at 0 V even when the cell is to stay on.
+TEST_F(DocumentRunSimTest, OpenCircuitPotentialTimeEndsWithTheCellOffAtZeroVolts)
+{
+    ExperimentParams& p = m_doc->m_params;
+    p.technique = TechId::OCPT;
+    p.runTime = 0.5f;
+    p.sampleInterval = 0.01f;
+    p.highE = 1.0f;
+    p.lowE = -1.0f;
+    p.quietTime = 0.0f;
+    g_cellOnBetweenRuns = 1;
+    g_returnToInitE = 1;
+    const std::vector<std::string> frames = FramesAfterTheScan(Run({"--cell=couple", "--time-scale=20"}));
+    const std::vector<std::string> end(frames.end() - std::min<std::ptrdiff_t>(4, std::ssize(frames)), frames.end());
+    ASSERT_EQ(end.size(), 4u);
+    EXPECT_EQ(end[0], FrameLine(1, {}));
+    EXPECT_EQ(end[1], FrameLine(0, {0}));
+    EXPECT_EQ(end[2], E1Line(0.0f));
+    EXPECT_EQ(end[3].rfind("frame 04 00 01 00", 0), 0u) << end[3];
+}
+
+// An instrument whose calibration memory is erased: the run says so, offers the calibrations
+// (declined here) and goes on with the program's own coefficients.
+TEST_F(DocumentRunSimTest, AnErasedCalibrationIsReportedAndTheRunGoesOn)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    Run({"--cell=couple", "--erased-calibration", "--time-scale=20"});
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
+    std::vector<std::string> texts;
+    for (const plat::MessageRequest& box : TestUi().Messages()) {
+        texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "No ADC calibration data is stored. \nDo you want to calibrate now?",
+                         "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
+                     }));
+}
+
+}  // namespace
