@@ -51,6 +51,8 @@ protected:
     {
         std::vector<std::string> entries;
         for (const plat::MenuItem& popup : MainWindow().MenuBarItems()) {
+            if (popup.text != "&File")
+                continue;
             for (const plat::MenuItem& item : popup.items) {
                 if (item.kind == plat::MenuItem::Kind::Command && item.text.starts_with("&1 "))
                     entries.push_back(item.text);
