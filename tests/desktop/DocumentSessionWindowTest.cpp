@@ -7,17 +7,9 @@
 #include <string>
 
 #include "res/CommandIds.h"
-#include "res/TechniqueDialogTemplatesZoA.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
-
-// Fields of the cyclic voltammetry dialog.
-constexpr int kInitE = 134;
-constexpr int kHighE = 149;
-constexpr int kLowE = 150;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
 
 class DocumentSessionWindowTest : public ProgramWindowFixture {
 protected:
@@ -32,6 +24,18 @@ protected:
     {
         return {"see the document " + title + " in front",
                 [this, title] { return DocumentWindow() != nullptr && DocumentWindow()->Title() == title; }, {}};
+    }
+
+    // File > New, then File > Open of the file: two more documents.
+    std::vector<Step> NewThenOpen(const std::string& file, std::size_t documentsBefore)
+    {
+        return {
+            Menu(kIdFileNew, "File > New"),
+            DocumentCount(documentsBefore + 1),
+            Menu(kIdFileOpen, "File > Open"),
+            ChooseFile(file),
+            DocumentCount(documentsBefore + 2),
+        };
     }
 
     // Whatever the program asks on the way out is answered with its default button, until the
@@ -66,30 +70,21 @@ TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
 {
     StartProgram({"--cell=resistor", "--time-scale=50"});
     const std::string saved = (ProgramFolder() / "first.bin").string();
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        Menu(kIdSetupParameters, "Setup > Parameters"),
-        DialogShown(kIddCvZoA, "of cyclic voltammetry"),
-        Type(kInitE, "0.1"),
-        Type(kHighE, "0.1"),
-        Type(kLowE, "-0.1"),
-        Type(kScanRate, "0.1"),
-        Type(kQuietTime, "0"),
-        PressEnter("confirm the parameters"),
-        Menu(kIdRunExperiment, "Control > Run Experiment"),
-        RunEnded(),
-        Menu(kIdFileSaveAs, "File > Save As"),
-        ChooseFile(saved),
-        ActiveTitled("FIRST"),
-        Menu(kIdFileOpen, "File > Open"),
-        ChooseFile(saved),
-        DocumentCount(2),
-        Menu(kIdFileNew, "File > New"),
-        DocumentCount(3),
-        Menu(kIdFileOpen, "File > Open"),
-        ChooseFile(saved),
-        DocumentCount(4),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        SetCvParameters("0.1", "0.1", "-0.1", "0.1"),
+        {
+            Menu(kIdRunExperiment, "Control > Run Experiment"),
+            RunEnded(),
+            Menu(kIdFileSaveAs, "File > Save As"),
+            ChooseFile(saved),
+            ActiveTitled("FIRST"),
+            Menu(kIdFileOpen, "File > Open"),
+            ChooseFile(saved),
+            DocumentCount(2),
+        },
+        NewThenOpen(saved, 2),
+    }));
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});
     failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});
@@ -97,16 +92,10 @@ TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
 
     // The next session lists the file and opens it from the list.
     RestartProgram();
-    failure = Perform({
-        WindowReady(),
-        Menu(kIdFileRecentFile, "the first recent file"),
-        DocumentCount(2),
-        Menu(kIdFileNew, "File > New"),
-        DocumentCount(3),
-        Menu(kIdFileOpen, "File > Open"),
-        ChooseFile(saved),
-        DocumentCount(4),
-    });
+    failure = Perform(Joined({
+        {WindowReady(), Menu(kIdFileRecentFile, "the first recent file"), DocumentCount(2)},
+        NewThenOpen(saved, 2),
+    }));
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});
     failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});

@@ -8,21 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/TechniqueIds.h"
-#include "platform/DialogTemplate.h"
 #include "res/CommandIds.h"
-#include "res/TechniqueChooserTemplate.h"
-#include "res/TechniqueDialogTemplatesZoA.h"
-#include "setup/MWu.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
-
-// Fields of the linear sweep voltammetry dialog.
-constexpr int kInitE = 134;
-constexpr int kFinalE = 135;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
 
 class LivePlotWindowTest : public ProgramWindowFixture {
 protected:
@@ -54,21 +43,19 @@ TEST_F(LivePlotWindowTest, TheCurveGrowsDuringARunStartedRightAfterATechniqueCha
     StartProgram({"--cell=resistor", "--resistance=10000", "--time-scale=10"});
     std::vector<int> columnsSeen;
     std::size_t looksBeforeResize = 0;
-    const std::optional<std::string> failure = Perform({
-        WindowReady(),
-        Menu(kIdSetupTechnique, "Setup > Technique"),
-        DialogShown(kIddTechniqueChooser, "Electrochemical Techniques"),
-        Choose(kIdcChooserList, CMWu::RowOfTechnique(TechId::LSV)),
-        Click(plat::kIdOk, "OK in the chooser"),
-        DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
-        Type(kInitE, "0.5"),
-        Type(kFinalE, "-0.5"),
-        Type(kScanRate, "0.1"),
-        Type(kQuietTime, "0"),
-        PressEnter("confirm the parameters"),
-        Menu(kIdRunExperiment, "Control > Run Experiment"),
-        WatchRun(columnsSeen, looksBeforeResize),
-    });
+    const std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        ChooseLsv(),
+        {
+            Type(kInitE, "0.5"),
+            Type(kFinalE, "-0.5"),
+            Type(kScanRate, "0.1"),
+            Type(kQuietTime, "0"),
+            PressEnter("confirm the parameters"),
+            Menu(kIdRunExperiment, "Control > Run Experiment"),
+            WatchRun(columnsSeen, looksBeforeResize),
+        },
+    }));
     const std::filesystem::path shot = SaveScreenshot("izlab-live-plot.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     ASSERT_GT(looksBeforeResize, 0u) << "the curve never showed in " << columnsSeen.size() << " looks during the run; see " << shot;
