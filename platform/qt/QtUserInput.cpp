@@ -407,6 +407,26 @@ bool QtUserInput::ChooseMenuCommand(const QtMainWindow& window, CommandId comman
     return true;
 }
 
+bool QtUserInput::PointAtMenuCommand(const QtMainWindow& window, CommandId command)
+{
+    auto* main = qobject_cast<QMainWindow*>(window.Widget());
+    QMenuBar* bar = main != nullptr ? main->menuBar() : nullptr;
+    if (!Usable(bar))
+        return false;
+    const auto [popupEntry, entry] = MenuEntryOf(*bar, command);
+    if (popupEntry == nullptr)
+        return false;
+    SendClick(bar, bar->actionGeometry(popupEntry).center());
+    QMenu* menu = popupEntry->menu();
+    const QPoint at = menu->actionGeometry(entry).center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(menu->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    SendKey(menu, Qt::Key_Escape);
+    CloseMenus();
+    return true;
+}
+
 bool QtUserInput::ButtonShowsPicture(const QtMainWindow& window, CommandId command)
 {
     for (const QToolBar* bar : window.Widget()->findChildren<QToolBar*>()) {

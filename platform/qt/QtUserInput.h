@@ -69,6 +69,10 @@ public:
     // The command's tool-bar button shows a picture (not only its name).
     static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
 
+    // The menu of the command opens and the pointer rests on the command's entry; then the menu
+    // closes with Escape. False when the command is in none of the menus.
+    static bool PointAtMenuCommand(const QtMainWindow& window, CommandId command);
+
     // The window is shown and the window system lets it be seen.
     static bool IsOnScreen(const QtMainWindow& window);
     // What the user sees: the pixels of the main window, or of a document's view, as the window

@@ -291,6 +291,14 @@ TEST_F(ProgramHostTest, TheStoredBarStateIsAppliedAndWhatTheUserChangedIsCapture
     EXPECT_EQ(bar.Pane().isVisible, 1);
 }
 
+TEST_F(ProgramHostTest, TheStatusBarShowsTheIdleTextOnceTheMenuClosed)
+{
+    Main().Show();
+    ASSERT_TRUE(plat::QtUserInput::PointAtMenuCommand(Main(), kIdFileOpen));
+    plat::QtApplication::ProcessEvents();
+    EXPECT_EQ(Main().StatusText(0), "Ready");
+}
+
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
 {
     Main().Show();
