@@ -125,6 +125,21 @@ struct QtMainWindow::Impl {
         widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
     }
 
+    // The window used last before the one that went comes to the front, filling its tab.
+    void ActivateLastUsed(const QMdiSubWindow* gone)
+    {
+        if (mdi->currentSubWindow() != nullptr && mdi->currentSubWindow() != gone)
+            return;
+        const QList<QMdiSubWindow*> history = mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto used = history.rbegin(); used != history.rend(); ++used) {
+            if (*used != gone && subWindows.count(*used) != 0) {
+                mdi->setActiveSubWindow(*used);
+                (*used)->showMaximized();
+                return;
+            }
+        }
+    }
+
     void TabMiddleClicked(QObject* watched, QPoint at)
     {
         auto* tabs = qobject_cast<QTabBar*>(watched);
@@ -325,7 +340,10 @@ struct QtMainWindow::Impl {
             subWindows.erase(sub);
             sub->removeEventFilter(&widget);
             sub->hide();
+            // Its tab goes at once; the window itself once its events are done.
+            mdi->removeSubWindow(sub);
             sub->deleteLater();
+            ActivateLastUsed(sub);
         }
         if (onClosed)
             onClosed(*removed);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -529,6 +530,23 @@ bool QtUserInput::AnswerFileDialog(const std::string& path)
         return false;
     SendClick(accept, accept->rect().center());
     return true;
+}
+
+bool QtUserInput::MiddleClickTab(const QtMainWindow& window, int index)
+{
+    auto* tabs = window.Widget()->findChild<QTabBar*>();
+    if (tabs == nullptr || index < 0 || index >= tabs->count())
+        return false;
+    SendClick(tabs, tabs->tabRect(index).center(), Qt::MiddleButton);
+    return true;
+}
+
+bool QtUserInput::FillsItsTab(const QtDocumentWindow& window)
+{
+    QWidget* frame = window.Widget();
+    while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+        frame = frame->parentWidget();
+    return frame != nullptr && frame->isMaximized() && !frame->isMinimized();
 }
 
 std::optional<std::string> QtUserInput::MessageBoxText()

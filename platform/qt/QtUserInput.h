@@ -87,6 +87,10 @@ public:
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
+    // A middle click on the tab of the document window at the index, in the order of the tabs.
+    static bool MiddleClickTab(const QtMainWindow& window, int index);
+    // The document window fills its tab (it is neither minimised nor a small window of its own).
+    static bool FillsItsTab(const QtDocumentWindow& window);
 
     // The pointer asks which button or menu item to explain (the context-help mode).
     static bool HelpPointerShown();

@@ -299,6 +299,22 @@ TEST_F(ProgramHostTest, TheStatusBarShowsTheIdleTextOnceTheMenuClosed)
     EXPECT_EQ(Main().StatusText(0), "Ready");
 }
 
+TEST_F(ProgramHostTest, AMiddleClickClosesATabAndTheOtherDocumentStillFillsItsTab)
+{
+    Main().Show();
+    CIzDoc* first = m_host.NewDocument();
+    ASSERT_NE(m_host.NewDocument(), nullptr);
+    plat::QtApplication::ProcessEvents();
+    ASSERT_TRUE(plat::QtUserInput::MiddleClickTab(Main(), 1));
+    plat::QtApplication::ProcessEvents();
+    ASSERT_EQ(Main().DocumentWindows().size(), 1u);
+    EXPECT_EQ(m_host.ActiveDocument(), first);
+    EXPECT_TRUE(plat::QtUserInput::FillsItsTab(*Main().ActiveDocumentWindow()));
+    // Outside any tab nothing closes.
+    EXPECT_FALSE(plat::QtUserInput::MiddleClickTab(Main(), 1));
+    EXPECT_EQ(Main().DocumentWindows().size(), 1u);
+}
+
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
 {
     Main().Show();
