@@ -387,8 +387,11 @@ QtMainWindow::QtMainWindow(const CommandTable& commands, CommandRouter& router)
 
 QtMainWindow::~QtMainWindow()
 {
-    // The area hears of its windows going while the members its handlers use go first.
+    // The area and the menus hear of their windows going while the members their handlers use
+    // go first.
     QObject::disconnect(m_impl->mdi, nullptr, &m_impl->widget, nullptr);
+    for (QMenu* popup : m_impl->shownMenus)
+        QObject::disconnect(popup, nullptr, &m_impl->widget, nullptr);
     m_impl->onActivated = nullptr;
     m_impl->onClosed = nullptr;
     m_impl->subWindows.clear();
