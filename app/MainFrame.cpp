@@ -309,7 +309,7 @@ bool CMainFrame::OnUpdate(plat::CommandId command, plat::CommandUi& ui)
 {
     switch (command) {
     case kIdViewCustomize:
-        ui.Enable(g_circuitEditorShown == 0 && m_host.CanCustomizeToolBars());
+        ui.Enable(g_circuitEditorShown == 0);
         return true;
     case kIdViewToolbar:
     case kIdViewStatusBar:

@@ -289,9 +289,17 @@ void ProgramHost::MaximizeActiveDocument() {}
 // The Qt tool bars are rearranged by dragging the bars themselves; buttons stay in place.
 void ProgramHost::SetQuickCustomize(bool) {}
 
-// There is no tool-bar customisation dialog (CanCustomizeToolBars): the command is disabled and
-// the bars keep the buttons of their resources.
-void ProgramHost::ShowCustomizeDialog() {}
+// The buttons of the main tool bar's resource, each shown or hidden by the user, or the bar reset;
+// then the button styles of the bar model follow.
+void ProgramHost::ShowCustomizeDialog()
+{
+    m_mainWindow->ChooseToolBarButtons(kToolBarMain, [this] {
+        m_frame->MainToolBar().OnReset();
+        return m_frame->MainToolBar().ButtonIds();
+    });
+    CopyBarsToFrame();
+    m_frame->OnCustomizeToolbar(0);
+}
 
 void ProgramHost::RunWindowList()
 {

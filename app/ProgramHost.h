@@ -70,7 +70,6 @@ public:
     void MaximizeActiveDocument() override;
     void SetQuickCustomize(bool on) override;
     void ShowCustomizeDialog() override;
-    bool CanCustomizeToolBars() const override { return false; }
     void RunWindowList() override;
 
     // WindowListHost.

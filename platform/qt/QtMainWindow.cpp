@@ -22,6 +22,7 @@
 
 #include "platform/CommandRouter.h"
 #include "platform/CommandUi.h"
+#include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtMainWindowWidget.h"
 #include "platform/qt/QtViewWidget.h"
@@ -585,6 +586,61 @@ bool QtMainWindow::IsToolBarFloating(int toolBarResourceId) const
 {
     const auto found = m_impl->toolBars.find(toolBarResourceId);
     return found != m_impl->toolBars.end() && found->second->isFloating();
+}
+
+void QtMainWindow::ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset)
+{
+    const ToolBarLayout* layout = m_impl->commands.FindToolBar(toolBarResourceId);
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (layout == nullptr || found == m_impl->toolBars.end())
+        return;
+    const std::vector<CommandId> shown = ToolBarButtons(toolBarResourceId);
+    QMenu menu(&m_impl->widget);
+    for (CommandId command : layout->buttons) {
+        if (command == 0)
+            continue;
+        QAction* button = m_impl->ActionFor(command, QString());
+        QAction* entry = menu.addAction(button->icon(), button->iconText());
+        entry->setData(static_cast<int>(command));
+        entry->setCheckable(true);
+        entry->setChecked(std::find(shown.begin(), shown.end(), command) != shown.end());
+    }
+    menu.addSeparator();
+    QAction* resetEntry = menu.addAction(QStringLiteral("&Reset Toolbar"));
+    QAction* chosen = nullptr;
+    {
+        const LoopDepthGuard modalLoop;
+        chosen = menu.exec(found->second->mapToGlobal(QPoint(0, found->second->height())));
+    }
+    if (chosen == nullptr)
+        return;
+    if (chosen == resetEntry) {
+        SetToolBarButtons(toolBarResourceId, reset());
+        return;
+    }
+    // The resource's order, with the separators that still stand between shown buttons.
+    std::vector<CommandId> buttons;
+    bool buttonSinceSeparator = false;
+    for (CommandId command : layout->buttons) {
+        if (command == 0) {
+            if (buttonSinceSeparator)
+                buttons.push_back(0);
+            buttonSinceSeparator = false;
+            continue;
+        }
+        const QAction* entry = nullptr;
+        for (const QAction* candidate : menu.actions()) {
+            if (candidate->data().toInt() == static_cast<int>(command))
+                entry = candidate;
+        }
+        if (entry != nullptr && entry->isChecked()) {
+            buttons.push_back(command);
+            buttonSinceSeparator = true;
+        }
+    }
+    if (!buttons.empty() && buttons.back() == 0)
+        buttons.pop_back();
+    SetToolBarButtons(toolBarResourceId, buttons);
 }
 
 void QtMainWindow::SetLargeIcons(bool large)

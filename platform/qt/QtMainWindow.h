@@ -63,6 +63,9 @@ public:
     DockSide ToolBarSide(int toolBarResourceId) const;
     void SetToolBarSide(int toolBarResourceId, DockSide side);
     bool IsToolBarFloating(int toolBarResourceId) const;
+    // A menu under the tool bar lists the buttons of its resource, checked where shown: choosing
+    // one shows or hides it; "Reset Toolbar" shows the buttons `reset` returns.
+    void ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset);
     // Large (32-pixel) or normal (24-pixel) pictures on every tool bar.
     void SetLargeIcons(bool large);
     // The keys of an accelerator table run their commands anywhere in the window.

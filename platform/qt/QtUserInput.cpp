@@ -408,6 +408,38 @@ bool QtUserInput::ChooseMenuCommand(const QtMainWindow& window, CommandId comman
     return true;
 }
 
+namespace {
+
+bool ClickOpenMenuEntry(const std::function<bool(const QAction&)>& wanted)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return false;
+    for (QAction* entry : menu->actions()) {
+        if (!entry->isSeparator() && wanted(*entry)) {
+            SendClick(menu, menu->actionGeometry(entry).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool QtUserInput::ChooseOpenMenuEntry(CommandId command)
+{
+    return ClickOpenMenuEntry([command](const QAction& entry) { return entry.data().toInt() == static_cast<int>(command); });
+}
+
+bool QtUserInput::ChooseOpenMenuEntry(const std::string& text)
+{
+    return ClickOpenMenuEntry([&text](const QAction& entry) {
+        QString shown = entry.text();
+        shown.remove('&');
+        return shown.toStdString() == text;
+    });
+}
+
 bool QtUserInput::PointAtMenuCommand(const QtMainWindow& window, CommandId command)
 {
     auto* main = qobject_cast<QMainWindow*>(window.Widget());

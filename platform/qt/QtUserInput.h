@@ -69,6 +69,11 @@ public:
     // The command's tool-bar button shows a picture (not only its name).
     static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
 
+    // A click on the entry of the command in the menu that is open.
+    static bool ChooseOpenMenuEntry(CommandId command);
+    // A click on the entry of the open menu whose text (without access keys) is the given one.
+    static bool ChooseOpenMenuEntry(const std::string& text);
+
     // The menu of the command opens and the pointer rests on the command's entry; then the menu
     // closes with Escape. False when the command is in none of the menus.
     static bool PointAtMenuCommand(const QtMainWindow& window, CommandId command);

@@ -28,7 +28,6 @@ public:
     void MaximizeActiveDocument() override { ++maximizeRequests; }
     void SetQuickCustomize(bool on) override { quickCustomize = on; }
     void ShowCustomizeDialog() override { ++customizeDialogs; }
-    bool CanCustomizeToolBars() const override { return true; }
     void RunWindowList() override { ++windowLists; }
 
     plat::CommandTable commands;

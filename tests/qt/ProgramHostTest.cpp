@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -250,11 +251,36 @@ TEST_F(ProgramHostTest, TheWindowMenuListsTheOpenDocumentsWithTheActiveOneChecke
     EXPECT_EQ(m_host.ActiveDocument(), first);
 }
 
-TEST_F(ProgramHostTest, AboutCanBeChosenAndCustomizeWhichHasNoDialogCannot)
+TEST_F(ProgramHostTest, AboutCanBeChosen)
 {
     Main().Show();
     EXPECT_TRUE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdAppAbout));
-    EXPECT_FALSE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdViewCustomize));
+}
+
+TEST_F(ProgramHostTest, CustomizeHidesAndShowsButtonsAndResetsTheBar)
+{
+    Main().Show();
+    const auto customize = [this](std::function<bool()> choice) {
+        plat::QtUserInput::RunLater({[choice] { EXPECT_TRUE(choice()); }});
+        m_host.SendCommand(kIdViewCustomize);
+    };
+    const auto shows = [this](plat::CommandId command) {
+        const std::vector<plat::CommandId> buttons = Main().ToolBarButtons(kToolBarMain);
+        return std::find(buttons.begin(), buttons.end(), command) != buttons.end();
+    };
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(kIdRunExperiment); });
+    EXPECT_FALSE(shows(kIdRunExperiment));
+    EXPECT_TRUE(shows(kIdStopRun));
+    // The frame's model keeps it for the profile.
+    EXPECT_EQ(m_host.Frame()->MainToolBar().ButtonIds(), Main().ToolBarButtons(kToolBarMain));
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(kIdRunExperiment); });
+    EXPECT_TRUE(shows(kIdRunExperiment));
+
+    // A reset takes off Macro, About and Customize, as the bar's reset does.
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(std::string("Reset Toolbar")); });
+    EXPECT_FALSE(shows(kIdAppAbout));
+    EXPECT_FALSE(shows(kIdMacroCommand));
+    EXPECT_TRUE(shows(kIdRunExperiment));
 }
 
 TEST_F(ProgramHostTest, EveryButtonOfTheMainToolBarShowsAPicture)
