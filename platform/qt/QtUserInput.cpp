@@ -426,6 +426,11 @@ bool ClickOpenMenuEntry(const std::function<bool(const QAction&)>& wanted)
 
 }  // namespace
 
+bool QtUserInput::MenuOpen()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
 bool QtUserInput::ChooseOpenMenuEntry(CommandId command)
 {
     return ClickOpenMenuEntry([command](const QAction& entry) { return entry.data().toInt() == static_cast<int>(command); });

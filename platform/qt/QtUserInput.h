@@ -69,6 +69,8 @@ public:
     // The command's tool-bar button shows a picture (not only its name).
     static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
 
+    // A menu is open.
+    static bool MenuOpen();
     // A click on the entry of the command in the menu that is open.
     static bool ChooseOpenMenuEntry(CommandId command);
     // A click on the entry of the open menu whose text (without access keys) is the given one.

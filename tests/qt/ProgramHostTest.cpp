@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -261,8 +262,12 @@ TEST_F(ProgramHostTest, CustomizeHidesAndShowsButtonsAndResetsTheBar)
 {
     Main().Show();
     const auto customize = [this](std::function<bool()> choice) {
-        plat::QtUserInput::RunLater({[choice] { EXPECT_TRUE(choice()); }});
+        std::optional<std::string> failure = "the session never ran";
+        plat::QtUserInput::RunSteps({{"choose in the menu", [] { return plat::QtUserInput::MenuOpen(); }, choice}},
+                                    std::chrono::seconds(10),
+                                    [&failure](const std::optional<std::string>& outcome) { failure = outcome; });
         m_host.SendCommand(kIdViewCustomize);
+        EXPECT_FALSE(failure) << *failure;
     };
     const auto shows = [this](plat::CommandId command) {
         const std::vector<plat::CommandId> buttons = Main().ToolBarButtons(kToolBarMain);
