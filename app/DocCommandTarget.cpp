@@ -14,7 +14,8 @@ struct HandlerRow {
     void (CIzDoc::*handler)();
 };
 
-// The document's command handlers; the subsystems add theirs as they are built.
+// The document's command handlers; the subsystems add theirs as they are built. Linear Baseline
+// Correction joins when the view's mouse tool that draws its line exists: until then it stays disabled.
 constexpr HandlerRow kHandlers[] = {
     {kIdEquations, &CIzDoc::OnViewEquations},
     {kIdFileUpdateProgram, &CIzDoc::OnFileUpdateInstrumentProgram},
@@ -25,10 +26,24 @@ constexpr HandlerRow kHandlers[] = {
     {kIdZeroCurrent, &CIzDoc::OnZeroCurrent},
     {kIdZeroTime, &CIzDoc::OnZeroTime},
     {kIdRunStatus, &CIzDoc::OnRunStatus},
+    {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
+    {kIdCell, &CIzDoc::OnControlCell},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
+    {kIdDataListing, &CIzDoc::OnViewDataListing},
+    {kIdFileTextFormat, &CIzDoc::OnFileTextFileFormat},
+    {kIdFileConvertToText, &CIzDoc::OnFileConvertToText},
+    {kIdFileListData, &CIzDoc::OnFileListDataFile},
     {kIdSetupTechnique, &CIzDoc::OnSetupTechnique},
     {kIdSetupParameters, &CIzDoc::OnSetupParameters},
+    {kIdSmooth, &CIzDoc::OnSmooth},
+    {kIdDerivatives, &CIzDoc::OnDerivatives},
+    {kIdIntegration, &CIzDoc::OnIntegration},
+    {kIdSemiintegral, &CIzDoc::OnSemiintegSemideriv},
+    {kIdInterpolation, &CIzDoc::OnInterpolation},
+    {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
+    {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
+    {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
+#include "dataproc/DataProcGlobals.h"
 #include "files/FileGlobals.h"
 #include "link/LinkGlobals.h"
 #include "platform/ProcessState.h"
@@ -25,4 +26,5 @@ void ResetGlobalState()
     ResetFileGlobals();
     ResetLinkGlobals();
     ResetRunGlobals();
+    ResetDataProcGlobals();
 }

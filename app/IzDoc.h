@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,8 @@ class CommandUi;
 class DrawContext;
 }
 struct PresentDataRefs;
+class CDocFile;
+class CListData;
 
 // The document: one experiment window. It holds the current set-up and the header of the data in
 // memory, the data arrays, the embedded engines and the options and state words of nearly every
@@ -62,6 +65,19 @@ public:
                                std::array<double, 3>& extra);
     static std::string ErrorText(std::int32_t code, const std::string& currentFolder);
     static std::string WarningText(std::int32_t code);
+
+    // --- DataProc commands (IzDocDataProc.cpp, IzDocSpectrum.cpp, IzDocBaseline.cpp) -------------
+    void OnSmooth();
+    void OnDerivatives();
+    void OnIntegration();
+    void OnSemiintegSemideriv();
+    void OnInterpolation();
+    void OnLinearBaselineCorrection();
+    void OnMathematicalOperation();
+    void OnFourierSpectrum();
+    void OnBaselineFitting();
+    // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
+    std::int32_t ProposeBaselineWindows();
 
     // --- Set-up commands (IzDocSetup.cpp) -------------------------------------------------------
     // Setup > Parameters: edits m_params in the technique's dialog, then may offer to run.
@@ -112,6 +128,28 @@ public:
     // Opens a data file into this document; false while a run or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);
 
+    // --- Text listing and lists of data files (IzDocListing.cpp, IzDocFileList.cpp) -------------
+    // Lists the present data: mode 0 in the "Data List" dialog, mode 1 to the text file named by
+    // m_listingExtra. 1 when the listing was shown or written.
+    std::int32_t ListData(std::int32_t mode);
+    void OnViewDataListing();
+    void OnFileTextFileFormat();
+    // The text listing of a data file just written by Save As, with the current separator.
+    std::int32_t WriteTextCopy(CDocFile& file, const std::string& path);
+    std::int32_t WriteFileListing(CDocFile& file, const std::string& outputPath);
+    void OnFileConvertToText();
+    void ConvertNextFile();
+    void OnFileListDataFile();
+    // The multi-select open dialog (filter m_selectedFolder, caption m_selectedFiles, initial name
+    // m_multiSelectBuffer); 1 with the selection in m_overlayNames, 0 on Cancel.
+    std::int32_t SelectDataFiles();
+    // Moves the next selected path into m_currentFolder (empty when none is left).
+    void TakeNextSelectedFile();
+    // g_fileFolder becomes the folder of the first selected file.
+    void RememberFileFolder();
+    // Reads the next 4 bytes of the run journal into word; the number of bytes read.
+    std::int32_t ReadJournalWord(std::int32_t& word);
+
     // --- Run commands and the run (IzDocRun.cpp) ------------------------------------------------
     // Control > Run: marks the document running and has the views repaint; the paint starts the
     // run. During this document's run it is the run-now request; refused while another runs.
@@ -123,6 +161,9 @@ public:
     void OnZeroTime();
     // Control > Run Status: the options around a run; may start one.
     void OnRunStatus();
+    // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
+    void OnControlOpenCircuitPotential();
+    void OnControlCell();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
@@ -280,7 +321,6 @@ public:
     std::array<float, 10> m_peakPlotValues{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.03f, 0.0f, 0.0f, 0.0f, 0.0f};
     std::int32_t m_peakParamPlotKind = 1;
     std::array<std::int32_t, 13> m_segmentIndex{};  // sweep-step segment boundaries
-    std::int32_t m_ftOverride = 1;       // Fourier Spectrum "Override Present Data"
     std::int32_t m_simDimensionless = 0; // simulated or fitted data shown dimensionless
     ColorRef m_fitValueColor = MakeColorRef(0, 0, 255);
     ColorRef m_fitFixedColor = MakeColorRef(128, 128, 128);
@@ -312,10 +352,13 @@ public:
     std::int32_t m_smoothMethod = 0;  // 0 least squares, 1 Fourier transform
     std::int32_t m_smoothPoints = 7;  // least-squares window, odd, 5 .. 49
     float m_fftCutoff = 30.0f;        // Fourier smoothing cut-off in 1/s or 1/V
-    std::int32_t m_derivOptionA = 1;
-    std::int32_t m_derivOptionB = 7;
-    std::int32_t m_interpOption = 2;
-    std::int32_t m_mathOpOption = 1;
+    std::int32_t m_derivOrder = 1;    // 1 .. 5
+    std::int32_t m_derivPoints = 7;   // least-squares window of the derivative, odd, 5 .. 49
+    std::int32_t m_semiIntegral = 0;  // 0 semi-derivative, 1 semi-integral
+    std::int32_t m_interpFactor = 2;  // points inserted: 2, 4, 8, 16, 32 or 64 times as many
+    std::int32_t m_mathOp = 0;        // 0 addition .. 8 reciprocal
+    std::int32_t m_mathData = 1;      // 0 X, 1 Y, 2 Y2
+    float m_mathOperand = 0.0f;
     std::array<std::int32_t, 3> m_baselineOptions{6, 0, 0};
     std::array<float, 10> m_baselineCoeffs{};
     std::int32_t m_corrosionMode = 0;
@@ -357,11 +400,12 @@ public:
     std::string m_autoSavePath;
     std::string m_autoSaveBase;
     std::string m_currentFolder;
-    std::string m_overlayFolder;
-    std::string m_overlayNames;
+    std::string m_overlayFolder;           // first path of the last selection
+    std::deque<std::string> m_overlayNames;  // selected paths not taken yet
     std::string m_printTitle;
     std::string m_selectedFolder;
     std::string m_selectedFiles;
+    std::string m_multiSelectBuffer;
     std::string m_listingExtra;
     std::fstream m_retrieveFile;
     std::vector<std::filesystem::path> m_overlayFileList;
@@ -384,6 +428,10 @@ public:
 
 private:
     PresentDataRefs PresentDataFileRefs();
+    void FillListingOptions(CListData& listing);
+    void FillListingFromFile(CListData& listing, const CDocFile& file);
+    // Reads a data file opened by the caller, under the wait cursor, and closes it.
+    bool ReadDataFile(CDocFile& file);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();

@@ -72,9 +72,7 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
                 app->AddToRecentFileList(path);
             }
         },
-        // The program has no text listing of data yet: a text or comma-separated Save As writes
-        // the data file only.
-        [](CDocFile&, const std::string&) {},
+        [this](CDocFile& file, const std::string& path) { WriteTextCopy(file, path); },
         [this](const CircuitTables& tables) { m_circuit.TakeLoadedCircuit(tables); },
         [this] {
             m_circuit.Clear();

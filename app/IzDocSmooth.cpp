@@ -16,25 +16,13 @@
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
 #include "dataproc/DataEngine.h"
+#include "dataproc/ProcessingBlocks.h"
 
 namespace {
-
-struct PointRange {
-    std::int64_t from = 0;
-    std::int64_t to = 0;  // exclusive
-};
-
-using RangeList = std::vector<PointRange>;
 
 bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> set)
 {
     return std::find(set.begin(), set.end(), value) != set.end();
-}
-
-// Block k of the n-point signals stored one after another.
-PointRange Block(std::int64_t k, std::int64_t n)
-{
-    return {k * n, (k + 1) * n};
 }
 
 // The segment count of sweep data may come from a file: it is never taken as more than one segment
@@ -96,37 +84,6 @@ RangeList StepRanges(CIzDoc& doc)
     return ranges;
 }
 
-// Sweep-step functions: the recorded segments end at the cumulative indexes of segmentFlags;
-// segments of three points or fewer are left as they are.
-RangeList SweepStepRanges(const ExperimentParams& p)
-{
-    RangeList ranges;
-    std::int64_t from = 0;
-    for (const std::int32_t end : p.segmentFlags) {
-        if (end - from > 3) {
-            ranges.push_back({from, end});
-        }
-        from = end;
-    }
-    return ranges;
-}
-
-// Multi-segment sweeps: the second and third blocks hold data when their sweeps ran.
-RangeList SweepSegmentBlocks(const ExperimentParams& p)
-{
-    const std::int64_t n = p.pointCount;
-    const auto ran = [&p](std::size_t sweep) { return p.stepRate[sweep] > 0.0f ? 1 : 0; };
-    const int sweepsRun = ran(1) + ran(3) + ran(5);
-    RangeList ranges{Block(0, n)};
-    if (sweepsRun >= 2) {
-        ranges.push_back(Block(1, n));
-    }
-    if (sweepsRun == 3) {
-        ranges.push_back(Block(2, n));
-    }
-    return ranges;
-}
-
 RangeList SmoothingRanges(CIzDoc& doc)
 {
     const ExperimentParams& p = doc.m_params;
@@ -154,7 +111,7 @@ RangeList SmoothingRanges(CIzDoc& doc)
         return {Block(0, n), Block(1, n)};
     }
     if (t == TechId::SSF) {
-        return SweepStepRanges(p);
+        return SweepStepBlocks(p);
     }
     if (t == TechId::SSTEP) {
         return SweepSegmentBlocks(p);
@@ -190,10 +147,8 @@ void CIzDoc::SmoothPresentData()
     const std::size_t capacity = engine.m_y.size();
     std::copy_n(m_yRaw.begin(), std::min(capacity, m_yRaw.size()), engine.m_y.data());
     const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(capacity, std::numeric_limits<int>::max()));
-    for (const PointRange& range : ranges) {
-        if (range.from >= 0 && range.from < range.to && range.to <= limit) {
-            engine.Smooth(static_cast<int>(range.from), static_cast<int>(range.to));
-        }
+    for (const PointRange& range : BoundRanges(ranges, limit)) {
+        engine.Smooth(static_cast<int>(range.from), static_cast<int>(range.to));
     }
 
     CopyArray(engine.m_y.data(), capacity, m_yDisp);

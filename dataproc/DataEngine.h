@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dataproc/DataEngineState.h"
+#include "dataproc/MatrixAlgebra.h"
 #include "dataproc/WorkArray.h"
 
 // The numeric engine of data processing, the analyses, the plot preparation and the listing.
@@ -54,6 +55,26 @@ public:
     void FftSemiIntegral(int start, int end);
     void MathOperation(int op);
 
+    // Baseline polynomials through the fit points m_re/m_im[0, m_fitPoints), in double precision;
+    // m_coeffs receives the power-basis coefficients and m_aux the baseline at m_x[0, m_count).
+    // Orders above kMaxFitOrder are taken as kMaxFitOrder.
+    static constexpr int kMaxFitOrder = 29;
+    // Indexed from 1 to order + 1, as the shared matrix routines are.
+    using Matrix = SquareMatrix<kMaxFitOrder + 2>;
+    using Vector = MatrixVector<kMaxFitOrder + 2>;
+    using Coefficients = std::array<double, kCoefficients>;
+    void FitOrthogonalPolynomial(int n, int order);
+    void FitBestExactPolynomial();
+    void EvaluatePolynomial();
+    double RelativeSquareError(const Coefficients& coeffs) const;
+    // The polynomial of order k through the k + 1 points x[1..k+1], y[1..k+1] (normal equations of
+    // the Vandermonde matrix).
+    static void SolveExactPolynomial(int k, const Vector& x, const Vector& y, Coefficients& coeffs);
+    // Inverts a[1..size][1..size] in place.
+    static void InvertMatrix(Matrix& a, int size);
+    static void GaussJordan(Matrix& a, int size);
+    static void MultiplyMatrixVector(const Matrix& a, const Vector& v, Vector& out, int size);
+
     // Peak search; results in m_peaks and m_peakCount.
     void FindPeaks(int start, int end);
     void FindPeaksByWidth(int start, int end);
@@ -97,6 +118,9 @@ private:
     void FilterSpectrum(int start, int end, const std::function<void(int size)>& filter);
     void ZeroBandWithMirror(int n, float lowFrequency, float highFrequency);
     void RestoreTrend(int start, int end, const Trend& trend);
+
+    // Baseline helpers.
+    int FitPointCount() const;
 
     // Integration helpers.
     void ConvolveWithKernelSpectrum(int n, bool divide);

@@ -41,7 +41,8 @@
 //
 // Named models and model classes
 //   Model Wu 100 (a fresh link object's model; also the document's default), the pulse-only
-//   model 800, the no-stirrer model 500, the rotating-disk models 170 and 171, the model Ja 900.
+//   model 800, the no-stirrer model 500 (the basic model of series Ke), the rotating-disk models
+//   170 and 171, the model Ja 900.
 //
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
@@ -69,6 +70,7 @@ inline constexpr std::int32_t kPulseOnlyModel = 800;
 inline constexpr std::int32_t kNoStirrerModel = 500;
 inline constexpr std::array<std::int32_t, 2> kRotatingDiskModels{170, 171};
 inline constexpr std::int32_t kModelJa = 900;
+inline constexpr std::int32_t kBasicModelKe = 500;  // the basic model of series Ke
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;

@@ -3,6 +3,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/ProcOptions.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -265,7 +266,7 @@ void CIzView::DrawFitAnnotation(plat::DrawContext& dc)
 void CIzView::ResetFourierDisplay()
 {
     CIzDoc& doc = m_doc;
-    if (doc.m_params.procFourier && !doc.m_ftOverride && doc.m_ftDisplay) {
+    if (doc.m_params.procFourier && doc.m_procOptions[ProcOption::FourierSpectrum] == 0 && doc.m_ftDisplay) {
         doc.m_params.procFourier = 0;
     }
     doc.m_ftDisplay = 0;

@@ -58,6 +58,11 @@ public:
     static std::string ViewMessageText(int code);
     const std::string& FormatExponent(float value, int decimals);
 
+    // --- DataProc tools on the graph (IzViewBaseline.cpp) --------------------------------------
+    // Subtracts the line from (m_zoomXFrom, m_zoomYFrom) to (m_zoomXTo, m_zoomYTo): its slope
+    // (sloped 1) or its level (sloped 0), over the displayed range.
+    void SubtractBaselineLine(std::int32_t sloped);
+
     // --- Parameter panel and number formats (IzViewPanel.cpp, IzViewParamLines.cpp) ----------
     void DrawParameterPanel(plat::DrawContext& dc);
     void DrawHeaderLines(plat::DrawContext& dc);

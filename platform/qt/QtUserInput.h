@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,6 +80,9 @@ public:
     // The menu of the command opens and the pointer rests on the command's entry; then the menu
     // closes with Escape. False when the command is in none of the menus.
     static bool PointAtMenuCommand(const QtMainWindow& window, CommandId command);
+
+    // Files dragged from a file manager and dropped on the main window.
+    static void DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files);
 
     // The window is shown and the window system lets it be seen.
     static bool IsOnScreen(const QtMainWindow& window);

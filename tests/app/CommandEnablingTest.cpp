@@ -277,8 +277,9 @@ TEST_F(CommandEnabling, RouterShowsUnservedCommandsDisabledAndKeepsTheRules)
     DocCommandTarget target(*doc);
     plat::CommandRouter router;
     router.SetActiveDocument(&target);
-    // No handler serves Smooth yet: disabled though its rule allows it.
-    EXPECT_EQ(router.QueryState(kIdSmooth).Enabled(), false);
+    // No handler serves Signal Averaging yet: disabled though its rule allows it.
+    EXPECT_EQ(router.QueryState(kIdSignalAveraging).Enabled(), false);
+    EXPECT_EQ(router.QueryState(kIdSmooth).Enabled(), true);
     // Equations and the Setup commands are served by the document.
     EXPECT_EQ(router.QueryState(kIdEquations).Enabled(), true);
     EXPECT_EQ(router.QueryState(kIdSetupTechnique).Enabled(), true);

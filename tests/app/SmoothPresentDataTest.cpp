@@ -17,6 +17,10 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/DataProcTemplates.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/QuadraticFit.h"
 
@@ -120,6 +124,37 @@ TEST_F(SmoothPresentData, CyclicSweepIsSmoothedSegmentBySegmentTwiceAndNeverAcro
     // Smoothing over the turn would round the V off: the reference tells the two apart there.
     const std::vector<double> acrossTheTurn = Expected({{0, 192}, {0, 192}});
     EXPECT_GT(std::fabs(acrossTheTurn[63] - Expected(perSegment)[63]), 1e-3);
+}
+
+// The Smooth command on three segments (0.5 V, down to -0.5 V, up to 0.5 V): each segment twice,
+// the result in the raw data with override, the title and the history flag.
+TEST_F(SmoothPresentData, SmoothCommandTakesEachOfThreeSegmentsTwice)
+{
+    SetTwoSegmentSweep(TechId::CV);
+    doc->m_params.segments = 3.0f;
+    doc->m_params.pointCount = 320;
+    doc->m_params.segmentFrom = 1;
+    doc->m_params.segmentTo = 3;
+    FillNoisyVee(64);
+    doc->CopyParamsToHeader();
+    TestDialogs().Script(kIddSmooth, plat::HeadlessDialogScript().ExpectCheck(kIdcOverride, 1).PressOk());
+    doc->OnSmooth();
+
+    const std::vector<Range> perSegment{{0, 64}, {0, 64}, {64, 192}, {64, 192}, {192, 320}, {192, 320}};
+    ExpectArray(doc->m_yRaw, Expected(perSegment), "raw");
+    EXPECT_EQ(doc->m_params.procSmoothed, 1);
+    EXPECT_EQ(doc->m_titleText, "Smooth Unsaved");
+    EXPECT_EQ(doc->m_dataSaved, 0);
+}
+
+TEST_F(SmoothPresentData, SmoothCommandWithoutPointsStopsAfterTheDialog)
+{
+    doc->m_params.pointCount = 0;
+    TestDialogs().Script(kIddSmooth, plat::HeadlessDialogScript().Click(202).PressOk());
+    doc->OnSmooth();
+    EXPECT_EQ(doc->m_smoothMethod, 1);
+    EXPECT_EQ(doc->m_params.procSmoothed, 0);
+    EXPECT_TRUE(TestUi().Messages().empty());
 }
 
 TEST_F(SmoothPresentData, StaircaseTakesTwoPassesAndTafelOnePerSegment)

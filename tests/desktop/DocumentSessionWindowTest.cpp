@@ -69,7 +69,7 @@ protected:
 TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
 {
     StartProgram({"--cell=resistor", "--time-scale=50"});
-    const std::string saved = (ProgramFolder() / "first.bin").string();
+    const std::string saved = (Folder() / "first.bin").string();
     std::optional<std::string> failure = Perform(Joined({
         {WindowReady()},
         SetCvParameters("0.1", "0.1", "-0.1", "0.1"),

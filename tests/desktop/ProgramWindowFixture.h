@@ -71,13 +71,13 @@ protected:
         plat::InstallClock(nullptr);
     }
 
-    // The instrument on its port, then the program as its entry starts it: the first document
-    // finds the instrument by scanning the ports.
-    void StartProgram(std::vector<std::string> instrumentOptions)
+    // The instrument on its port, then the program as its entry starts it, with the command line
+    // given: the first document finds the instrument by scanning the ports.
+    void StartProgram(std::vector<std::string> instrumentOptions, const std::vector<std::string>& commandLine = {})
     {
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(instrumentOptions));
         ASSERT_TRUE(m_instrument->Started());
-        LaunchProgram();
+        LaunchProgram(commandLine);
     }
 
     // The program ends as its entry ends it, and starts again as a new process with the same
@@ -88,7 +88,7 @@ protected:
         ResetGlobalState();
         plat::InstallClock(&m_clock);
         linktest::IsolatePorts();
-        LaunchProgram();
+        LaunchProgram({});
     }
 
     void StopProgram()
@@ -106,7 +106,7 @@ protected:
         g_hComPort->Close();
     }
 
-    void LaunchProgram()
+    void LaunchProgram(const std::vector<std::string>& commandLine)
     {
         TestQtApp().InstallBackends();
         m_backendsInstalled = true;
@@ -116,15 +116,15 @@ protected:
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");
         m_host->SetApp(*m_app);
-        ASSERT_TRUE(m_app->InitInstance({}));
+        ASSERT_TRUE(m_app->InitInstance(commandLine));
     }
 
-    std::filesystem::path ProgramFolder() const { return m_folder.Path(); }
     plat::QtMainWindow& MainWindow() { return *m_host->MainWindow(); }
     CIzDoc* Document() { return m_host->ActiveDocument(); }
     plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
     plat::QtUserInput User() { return plat::QtUserInput(TestQtApp().Dialogs()); }
     SimInstrumentProcess& Instrument() { return *m_instrument; }
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
     // Runs the user's steps while the program's event loop goes on, as it does under
     // QApplication::exec; the failure of a step, or nothing when all were done.

@@ -23,6 +23,7 @@ struct CellParameters {
     double resistanceOhms = 10000.0;
     double formalPotential = 0.0;    // V
     double concentration = 1e-6;     // mol/cm3 (1 mM)
+    double reducedConcentration = 0.0;  // mol/cm3 of the reduced form in the bulk (couple only)
     double diffusion = 1e-5;         // cm2/s
     double area = 0.0707;            // cm2
     double restPotential = 0.0;      // V, open circuit potential of the electrochemical cells

@@ -14,7 +14,9 @@ constexpr double kDiffusionLengths = 6.0;
 
 }  // namespace
 
-ReversibleCouple::ReversibleCouple(const CellParameters& parameters) : m_parameters(parameters)
+ReversibleCouple::ReversibleCouple(const CellParameters& parameters)
+    : m_parameters(parameters),
+      m_reducedBulk(parameters.concentration > 0.0 ? parameters.reducedConcentration / parameters.concentration : 0.0)
 {
     Start(1e-3);
 }
@@ -25,7 +27,7 @@ void ReversibleCouple::Start(double stepSeconds)
     m_dx = std::sqrt(m_parameters.diffusion * m_dt / kLambda);
     m_time = 0.0;
     m_oxidised.assign(16, 1.0);
-    m_reduced.assign(16, 0.0);
+    m_reduced.assign(16, m_reducedBulk);
 }
 
 void ReversibleCouple::GrowGrid()
@@ -34,7 +36,7 @@ void ReversibleCouple::GrowGrid()
     const auto wanted = static_cast<std::size_t>(reach / m_dx) + 16;
     if (wanted > m_oxidised.size()) {
         m_oxidised.resize(wanted, 1.0);
-        m_reduced.resize(wanted, 0.0);
+        m_reduced.resize(wanted, m_reducedBulk);
     }
 }
 
@@ -69,6 +71,14 @@ double ReversibleCouple::SurfaceCurrent() const
                                 ? (-3.0 * m_oxidised[0] + 4.0 * m_oxidised[1] - m_oxidised[2]) / (2.0 * m_dx)
                                 : 0.0;
     return kFaraday * m_parameters.area * m_parameters.diffusion * m_parameters.concentration * gradient;
+}
+
+double ReversibleCouple::RestPotential() const
+{
+    if (m_reducedBulk <= 0.0) {
+        return m_parameters.restPotential;
+    }
+    return m_parameters.formalPotential + kGasConstant * kTemperature / kFaraday * std::log(1.0 / m_reducedBulk);
 }
 
 double ReversibleCouple::MeanCurrent(double volts, double fromSeconds, double toSeconds)

@@ -70,7 +70,12 @@ std::string Hex(std::span<const std::uint8_t> bytes)
 SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
     : m_options(std::move(options)),
       m_cell(std::move(cell)),
-      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled())
+      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled()),
+      m_accessories([this](const std::string& line) {
+          if (m_options.logStates) {
+              Log(line);
+          }
+      })
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
@@ -244,6 +249,10 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
 {
     Log("frame " + Hex(frame.bytes));
     const std::vector<std::uint16_t>& w = frame.words;
+    m_accessories.Apply(frame.code, w, now);
+    if (m_options.silentAfterFrames && ++m_framesTaken >= *m_options.silentAfterFrames) {
+        m_options.silent = true;
+    }
     for (const RunCommand& run : kRunCommands) {
         if (run.code == frame.code) {
             StartScan(run.factory(w, *m_cell), frame.code, now);

@@ -10,6 +10,7 @@
 
 #include "tests/instrument/BootLoader.h"
 #include "tests/instrument/CalibrationMemory.h"
+#include "tests/instrument/CellAccessories.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
@@ -25,7 +26,8 @@
 // "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
-// program mode ends).
+// program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
+// changed, see CellAccessories).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -84,6 +86,8 @@ private:
     bool m_potentialInputOnCell = false;  // switch word 92
     ExcitationTable m_excitation;
     CalibrationMemory m_calibration;
+    CellAccessories m_accessories;
+    int m_framesTaken = 0;  // command frames taken, for --silent-after
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

@@ -37,6 +37,7 @@ const std::map<std::string, Setter> kValueOptions = {
     {"--resistance", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.resistanceOhms); }},
     {"--e0", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.formalPotential); }},
     {"--concentration", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.concentration); }},
+    {"--reduced", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.reducedConcentration) && o.cell.reducedConcentration >= 0; }},
     {"--diffusion", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.diffusion) && o.cell.diffusion > 0; }},
     {"--area", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.area); }},
     {"--rest-potential", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.restPotential); }},
@@ -53,11 +54,20 @@ const std::map<std::string, Setter> kValueOptions = {
          o.cutAfterPoints = points;
          return true;
      }},
+    {"--silent-after", [](SimOptions& o, const std::string& v) {
+         int frames = 0;
+         if (!ParseWhole(v, frames)) {
+             return false;
+         }
+         o.silentAfterFrames = frames;
+         return true;
+     }},
 };
 
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
+    {"--log-states", [](SimOptions& o) { o.logStates = true; }},
     {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
     {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };

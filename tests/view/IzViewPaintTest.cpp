@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/ProcOptions.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/view/IzViewTestKit.h"
 #include "view/DrawGraph.h"
@@ -222,7 +223,7 @@ TEST_F(ViewPaint, FourierSpectrumWithoutOverrideShowsForOnePaint)
 {
     SetCv();
     doc->m_params.procFourier = 1;
-    doc->m_ftOverride = 0;
+    doc->m_procOptions[ProcOption::FourierSpectrum] = 0;
     doc->m_ftDisplay = 1;
     Paint();
     EXPECT_EQ(doc->m_params.procFourier, 0);
