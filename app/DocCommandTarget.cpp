@@ -28,8 +28,18 @@ constexpr HandlerRow kHandlers[] = {
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
     {kIdCell, &CIzDoc::OnControlCell},
+    {kIdFilterSetting, &CIzDoc::OnControlFilterSetting},
+    {kIdStepFunctions, &CIzDoc::OnControlStepFunctions},
+    {kIdPreconditioning, &CIzDoc::OnControlPreconditioning},
+    {kIdRotatingDisk, &CIzDoc::OnControlRotatingDiskElectrode},
+    {kIdStrippingMode, &CIzDoc::OnControlStrippingMode},
+    {kIdControlOther, &CIzDoc::OnControlOther},
+    {kIdSecmProbe, &CIzDoc::OnControlSecmProbe},
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
+    {kIdFileDelete, &CIzDoc::OnFileDelete},
+    {kIdFileRetrieve, &CIzDoc::OnFileRetrieve},
+    {kIdFileOpenOtherFamily, &CIzDoc::OnFileOpen},
     {kIdDataListing, &CIzDoc::OnViewDataListing},
     {kIdFileTextFormat, &CIzDoc::OnFileTextFileFormat},
     {kIdFileConvertToText, &CIzDoc::OnFileConvertToText},
@@ -45,6 +55,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
+    {kIdCvSimulate, &CIzDoc::OnCvSimulate},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -1,5 +1,7 @@
 #include "app/ExperimentParams.h"
 
+#include <ctime>
+
 namespace {
 
 struct SetupOnlyFields {
@@ -44,4 +46,27 @@ void CopyHeaderFieldsToSetup(const ExperimentParams& header, ExperimentParams& s
     setup = header;
     PutSetupOnly(keptOnly, setup);
     setup.rdeDuringRun = keptRdeDuringRun;
+}
+
+void StampRunTime(ExperimentParams& p)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    p.runYear = local.tm_year + 1900;
+    p.runMonth = local.tm_mon + 1;
+    p.runDay = local.tm_mday;
+    p.runHour = local.tm_hour;
+    p.runMinute = local.tm_min;
+    p.runSecond = local.tm_sec;
+}
+
+void ClearProcessingHistory(ExperimentParams& p)
+{
+    for (std::int32_t* flag :
+         {&p.procSmoothed, &p.procDeriv1, &p.procDeriv2, &p.procDeriv3, &p.procDeriv4, &p.procDeriv5, &p.procIntegrated,
+          &p.procSemiIntegral, &p.procSemiDerivative, &p.procInterpolated, &p.procBaseline, &p.procPointsRemoved,
+          &p.procPointsModified, &p.procBackgroundSub, &p.procAveraged, &p.procFourier, &p.procXMath, &p.procYMath}) {
+        *flag = 0;
+    }
 }

@@ -24,6 +24,8 @@ class DrawContext;
 struct PresentDataRefs;
 class CDocFile;
 class CListData;
+class CTechName;
+struct JournalData;
 
 // The document: one experiment window. It holds the current set-up and the header of the data in
 // memory, the data arrays, the embedded engines and the options and state words of nearly every
@@ -122,9 +124,18 @@ public:
     // Reads the data file named by g_openPath into the present data.
     void LoadDataFile();
     // Writes the present data; m_autoSaving chooses the Save As dialog (0) or m_autoSaveBase.
-    void WriteDataFile();
-    // File > Save and File > Save As: the Save As dialog, then the document title.
+    // True when the data reached a file.
+    bool WriteDataFile();
+    // File > Save and File > Save As: the Save As dialog, the document title, and the text copy
+    // of a successful save when g_saveTextAsWell asks for one.
     void OnFileSave();
+    // File > Delete: the chosen files after a confirmation.
+    void OnFileDelete();
+    // The Open command of other instrument families' menus: does nothing here.
+    void OnFileOpen();
+    // File > Retrieve (and document creation): the run journal becomes the present data
+    // (IzDocRetrieve.cpp).
+    void OnFileRetrieve();
     // Opens a data file into this document; false while a run or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);
 
@@ -164,6 +175,15 @@ public:
     // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
     void OnControlOpenCircuitPotential();
     void OnControlCell();
+    // Control > Filter Setting, Step Functions, Preconditioning, Rotating Disk Electrode, Stripping
+    // Mode, Other and SECM Probe (IzDocControlOptions.cpp).
+    void OnControlFilterSetting();
+    void OnControlStepFunctions();
+    void OnControlPreconditioning();
+    void OnControlRotatingDiskElectrode();
+    void OnControlStrippingMode();
+    void OnControlOther();
+    void OnControlSecmProbe();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
@@ -193,6 +213,11 @@ public:
     // The Digital Simulation dialog on the document's set-up, taken back after OK; the mechanism
     // tables only when the mechanism passes its checks.
     void EditSimMechanism(plat::DrawContext& dc);
+    // Sim > CV Simulate: checks the mechanism, prepares the starting concentrations and has the
+    // next paint run the simulation.
+    void OnCvSimulate();
+    // The simulation on the view's drawing context; its curve becomes the present data.
+    void RunCvSimulation(plat::DrawContext& dc);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -275,7 +300,15 @@ public:
     std::array<float, 6> m_abortLevels{0.002f, 0.0f, 100000.0f, 0.0f, 10.0f, 0.0f};
     std::int32_t m_internalDummyCell = 0;
     std::int32_t m_stepFunctionState = 0;
-    std::array<float, 4> m_stepFunctionValues{0.1f, 0.0f, 0.1f, 2.0f};
+    // Step functions: values in V (A in galvanostatic mode), times in s.
+    float m_stepStartE = 0.0f;
+    float m_stepDuration = 0.0f;
+    float m_stepE1 = 0.0f;
+    float m_stepT1 = 0.1f;
+    float m_stepE2 = 0.0f;
+    float m_stepT2 = 0.1f;
+    float m_stepSegments = 2.0f;  // a whole number
+    std::int32_t m_stepGalvanostatAllowed = 0;
     std::int32_t m_smdeDrops = 1;
     std::int32_t m_dropCount = 50;
     std::int32_t m_purgeTime = 240;
@@ -371,6 +404,7 @@ public:
     std::array<char16_t, 10> m_simSpecies{};
     std::array<char16_t, 112> m_simReactions{};
     std::array<float, 3> m_simDisplay{};
+    std::array<float, 10> m_simEquilibriumConc{};  // starting concentrations of species 1..9
     float m_simExtraA = 0.0f;
     float m_simExtraB = 0.0f;
     float m_simExtraC = 0.0f;
@@ -408,6 +442,7 @@ public:
     std::string m_multiSelectBuffer;
     std::string m_listingExtra;
     std::fstream m_retrieveFile;
+    std::vector<float> m_secmImage;  // the SECM grid of a retrieved run, rows of 512 values
     std::vector<std::filesystem::path> m_overlayFileList;
     std::vector<std::filesystem::path> m_parallelFileList;
     std::filesystem::path m_settingsPath;
@@ -432,6 +467,9 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
+    // Retrieve's reading of the open journal, and the take-over of what it read.
+    void RetrieveFromJournal();
+    void TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();

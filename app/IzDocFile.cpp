@@ -1,6 +1,8 @@
 // Loading and saving the present data, and opening a data file into the document.
 #include <cctype>
 #include <cstdio>
+#include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,37 @@ bool CanOpenForReading(const std::string& path)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     return file != nullptr;
+}
+
+std::string NameAfterLastSeparator(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr const char* kDeleteFilter =
+    "Data Files (*.bin)|*.bin|Text Files (*.txt)|*.txt|Macro Files (*.mcr)|*.mcr|Sim Files (*.sim)|*.sim|"
+    "XY Files (*.xy)|*.xy|Calibration Curve Files (*.cal)|*.cal|Standard addition Files (*.sa)|*.sa|"
+    "Report Files (*.rep)|*.rep|Time Dependence Files (*.td)|*.td|All Files (*.*)|*.*||";
+constexpr std::size_t kLongSelection = 65536;
+
+// The selection as the confirmation lists it: the first full path, then each further bare name
+// after a '|'.
+std::string SelectionText(const std::deque<std::string>& paths)
+{
+    std::string text;
+    for (const std::string& path : paths) {
+        text += text.empty() ? path : "|" + NameAfterLastSeparator(path);
+    }
+    return text;
+}
+
+std::string DeleteConfirmation(const std::deque<std::string>& paths)
+{
+    const std::string count = std::to_string(paths.size());
+    const std::string list = SelectionText(paths);
+    if (list.size() >= kLongSelection) return count + "files will be deleted. Are you sure?";
+    return count + " files: \n" + list + "\nwill be deleted. Are you sure?";
 }
 
 void SetFrameTitle(CIzDoc& document, const std::string& title)
@@ -87,10 +120,10 @@ void CIzDoc::LoadDataFile()
     CPresentDataFile(refs).LoadDataFile();
 }
 
-void CIzDoc::WriteDataFile()
+bool CIzDoc::WriteDataFile()
 {
     PresentDataRefs refs = PresentDataFileRefs();
-    CPresentDataFile(refs).WriteDataFile();
+    return CPresentDataFile(refs).WriteDataFile();
 }
 
 void CIzDoc::OnFileSave()
@@ -99,9 +132,42 @@ void CIzDoc::OnFileSave()
         return;
     }
     m_autoSaving = 0;
-    WriteDataFile();
+    const bool saved = WriteDataFile();
     SetFrameTitle(*this, m_titleText);
     m_idleTitleState = 0;
+    // A cancelled or failed save writes no listing either.
+    if (saved && g_saveTextAsWell != 0) {
+        const std::size_t dot = m_dataFilePath.find_last_of('.');
+        m_listingExtra = m_dataFilePath.substr(0, dot) + ".txt";
+        ListData(1);
+    }
+}
+
+void CIzDoc::OnFileOpen()
+{
+}
+
+void CIzDoc::OnFileDelete()
+{
+    if (m_running != 0 || g_commandsLocked != 0) return;
+    m_selectedFolder = kDeleteFilter;
+    m_multiSelectBuffer = "*.bin";
+    m_selectedFiles = "File Deletion";
+    if (SelectDataFiles() == 0) return;
+    plat::Ui().Beep(plat::BeepKind::Default);
+    if (plat::ShowMessage("Warning", DeleteConfirmation(m_overlayNames), plat::MessageIcon::Warning,
+                          plat::MessageButtons::YesNo) != plat::MessageResult::Yes) {
+        return;
+    }
+    for (std::int32_t i = 0; i < m_fileListCount; ++i) {
+        TakeNextSelectedFile();
+        std::error_code error;
+        if (!std::filesystem::remove(m_currentFolder, error)) {
+            plat::ShowMessage("Error", "Cannot delete the file\n" + m_currentFolder, plat::MessageIcon::Error,
+                              plat::MessageButtons::Ok);
+            return;
+        }
+    }
 }
 
 bool CIzDoc::OnOpenDocument(const std::string& path)

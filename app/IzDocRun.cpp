@@ -300,19 +300,6 @@ void ApplyIrCompensation(CIzDoc& doc, CRunEngine& e)
     }
 }
 
-void StampRunTime(ExperimentParams& p)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    p.runYear = local.tm_year + 1900;
-    p.runMonth = local.tm_mon + 1;
-    p.runDay = local.tm_mday;
-    p.runHour = local.tm_hour;
-    p.runMinute = local.tm_min;
-    p.runSecond = local.tm_sec;
-}
-
 void SetHeaderWords(CIzDoc& doc)
 {
     ExperimentParams& p = doc.m_params;
@@ -326,12 +313,7 @@ void SetHeaderWords(CIzDoc& doc)
     p.srcSimulation = 0;
     p.srcFitted = 0;
     p.displayWordB = 1;
-    for (std::int32_t* flag :
-         {&p.procSmoothed, &p.procDeriv1, &p.procDeriv2, &p.procDeriv3, &p.procDeriv4, &p.procDeriv5, &p.procIntegrated,
-          &p.procSemiIntegral, &p.procSemiDerivative, &p.procInterpolated, &p.procBaseline, &p.procPointsRemoved,
-          &p.procPointsModified, &p.procBackgroundSub, &p.procAveraged, &p.procFourier, &p.procXMath, &p.procYMath}) {
-        *flag = 0;
-    }
+    ClearProcessingHistory(p);
     if (doc.m_simCapable != 0) {
         doc.m_paramText[3].clear();
     }
@@ -498,7 +480,8 @@ void CIzDoc::OnPauseResume()
 
 void CIzDoc::OnStopRun()
 {
-    if (m_simRunning != 0 || m_cvFit.m_fitRunning != 0) {
+    // A fit has its own stop flag; a simulation polls g_stopRequest like a run.
+    if (m_cvFit.m_fitRunning != 0) {
         m_cvFit.m_fitStopRequested = 1;
         return;
     }

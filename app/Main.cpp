@@ -8,6 +8,7 @@
 #include "app/CommandLineInfoZOV.h"
 #include "app/IzApp.h"
 #include "app/ProgramHost.h"
+#include "files/FileHooks.h"
 #include "link/LinkHooks.h"
 #include "platform/qt/QtApplication.h"
 #include "run/RunHooks.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     InstallLinkHooks();
     InstallRunHooks();
     InstallSimHooks();
+    InstallFileHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

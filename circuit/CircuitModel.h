@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "circuit/CircuitElement.h"
 #include "circuit/CircuitPoint.h"
@@ -11,6 +14,10 @@
 #include "circuit/CircuitWire.h"
 #include "circuit/ReduceNode.h"
 #include "platform/DrawTypes.h"
+
+namespace plat {
+class DrawContext;
+}
 
 // The equivalent circuit of an impedance document with everything the circuit editor, the
 // impedance simulation and the fitting keep between two paints of the view: the element and wire
@@ -54,6 +61,74 @@ public:
     // A circuit read from a data file: counts, element slots 1..20 and wire slots 0..40, then a
     // fresh history holding it, its values as the saved values and the range taken from the data.
     void TakeLoadedCircuit(const CircuitTables& tables);
+
+    // --- Table operations and hit tests (CircuitModelEdit.cpp, CircuitModelWires.cpp) -----------
+    // Logical point of a client point in pixels, by the factors of the last paint.
+    CircuitPoint PixelToLogical(CircuitPoint pixel) const;
+    // 1 or 2 for a terminal, i for the left end or i + 100 for the right end of element i, else 0.
+    std::int32_t HitTest(std::int32_t px, std::int32_t py) const;
+    // The element whose right end (rightOf) or left end (leftOf) is near; unchanged when none.
+    void EndsAt(std::int32_t x, std::int32_t y, std::int32_t& rightOf, std::int32_t& leftOf) const;
+    // Fills the hit list with the signed numbers of the wires under the point (the first 9).
+    void WiresAt(std::int32_t x, std::int32_t y);
+    std::int32_t InsertElement();
+    void SpliceIntoWires(std::int32_t element, plat::DrawContext& dc);
+    std::int32_t ResolveOverlap(CircuitPoint& point, std::int32_t self) const;
+    void DeleteElement(std::int32_t element);
+    std::int32_t AddWire(std::int32_t a, std::int32_t b, plat::DrawContext& dc);
+    void ReplaceLink(std::int32_t end, std::int32_t oldEnd, std::int32_t newEnd);
+    void DeleteWire(std::int32_t wire);
+    void PruneWires();
+    // Draws the text over the circuit, shows it and holds it for two seconds between two signals.
+    void ShowTransientMessage(std::int32_t x, std::int32_t y, std::string_view text, plat::DrawContext& dc);
+    // Shows what is drawn so far on the screen and blocks, without dispatching input, until
+    // `milliseconds` have passed since `startTick`.
+    static void HoldPicture(plat::DrawContext& dc, std::uint32_t startTick, std::uint32_t milliseconds);
+
+    // --- Routing, Rank and Move (CircuitModelRoute.cpp, CircuitModelArrange.cpp) ----------------
+    using SlotNumbers = std::array<std::int32_t, kElementSlots>;
+    void RouteWire(std::int32_t wire);
+    void RouteAllWires();
+    // The Rank command's step through the modes 4, 3, 2, 1, 4, ...; it also ends a Move.
+    void CycleRankMode();
+    void ArrangeCircuit();
+    std::int32_t AssignColumns(SlotNumbers& col) const;
+    std::int32_t AssignRows(const SlotNumbers& col, SlotNumbers& row) const;
+    void ShiftCircuit();
+    void GridFromPositions(std::int32_t& colMax, SlotNumbers& col, std::int32_t& rowMax, SlotNumbers& row) const;
+
+    // --- Drawing (CircuitModelDraw.cpp, CircuitModelSymbols.cpp, CircuitModelShorts.cpp) --------
+    // 1 when the context is set up for the circuit; 0 when the view or the printer has no size,
+    // and nothing is to be drawn.
+    std::int32_t PrepareDC(plat::DrawContext& dc);
+    void DrawElements(plat::DrawContext& dc);
+    void DrawWires(plat::DrawContext& dc);
+    void DrawWire(std::int32_t wire, plat::DrawContext& dc) const;
+    void DrawJunctionDots(plat::DrawContext& dc) const;
+    void DrawEndMarker(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawElementAt(std::int32_t element, std::int32_t x, std::int32_t y, std::int32_t show,
+                       plat::DrawContext& dc) const;
+    void DrawSymbol(std::int32_t type, std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawResistor(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawCapacitor(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawInductor(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawWarburg(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawConstantPhase(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawColeCole(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawColeDavidson(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawOpenDiffusion(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawFiniteDiffusion(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void DrawGerischer(std::int32_t x, std::int32_t y, plat::DrawContext& dc) const;
+    void FindShortedElements();
+    // The first of the seven short-circuit rules that element k meets with the present flags, or 0.
+    std::int32_t ShortCircuitRule(std::int32_t k) const;
+    // Value texts into m_text: "%10.4g" without leading blanks and with a compact exponent, "0"
+    // for magnitudes below 9e-21 and "Great" above 9e21.
+    std::string_view FormatValue(float value);
+    std::string_view FormatInteger(std::int32_t value);
+    // Shortens the exponent of a NUL-terminated number text in place (1.5e+003 -> 1.5e3); the
+    // display length: the text's length, but 2 for one character and 1 for none.
+    static std::int32_t CompactNumberText(std::span<char> text);
 
     // --- Impedance (CircuitModelImpedance.cpp) --------------------------------------------------
     void ElementImpedance(std::int32_t element, float omega, float sqrtOmega);
@@ -184,6 +259,18 @@ public:
 
 private:
     void ResetDataArrays();
+    // The end list of an end reference (rightLinks for v > 0, leftLinks for v < 0), empty for 0
+    // and for ends beyond n.
+    std::span<const std::int32_t> LinksOf(std::int32_t end) const;
+    std::int32_t LinkCountOf(std::int32_t end) const;
+    void RemoveWireSlot(std::int32_t wire);
+    std::int32_t WireRoomRefusal(std::int32_t a, std::int32_t b) const;
+    CircuitPoint EndAnchor(std::int32_t end) const;
+    bool IsPlaced(std::int32_t element) const { return element >= 3 && element <= m_elementCount; }
+    void AssignNeighbourRow(std::int32_t link, std::int32_t from, std::int32_t& running, std::int32_t widest,
+                            std::vector<std::int32_t>& stack, SlotNumbers& row) const;
+    void DrawLabelLine(std::int32_t element, plat::DrawContext& dc);
+
     float GridRatio() const;
 
     void CopyForReduction();

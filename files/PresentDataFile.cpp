@@ -296,13 +296,14 @@ void CPresentDataFile::TakeCircuit(CDocFile& file)
 // ---------------------------------------------------------------------------------------------
 // Writing.
 
-void CPresentDataFile::WriteDataFile()
+bool CPresentDataFile::WriteDataFile()
 {
     CDocFile file;
     FillForWriting(file);
     const bool written = m_doc.autoSaving == 0 ? WriteWithDialog(file) : WriteToCallersPath(file);
     // Only data that reached a file are saved.
     if (written) m_doc.dataSaved = 1;
+    return written;
 }
 
 void CPresentDataFile::FillForWriting(CDocFile& file)

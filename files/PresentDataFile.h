@@ -14,7 +14,8 @@ public:
     // from it (the reason has been shown).
     bool LoadDataFile();
     // Writes the present data; m_autoSaving chooses the dialog (0) or the caller's path (1, 2).
-    void WriteDataFile();
+    // True when the data reached a file.
+    bool WriteDataFile();
     // File > Open of a data file into the document; false while a run or the circuit editor
     // holds the commands, and when the file gave no data.
     bool OpenDataDocument(const std::string& path);

@@ -197,10 +197,10 @@ void CCellCmd::ClearRotationFlag()
 
 void CCellCmd::StartStepFunctions()
 {
-    // Frame 66: [0] start value code; [5], [6] hold time in ms, low and high word; [1], [2] stay
-    // as they are (the words of commands 4 and 36); [8], [13] and [9], [14] the two step times in
-    // ms; [10], [15] the number of steps; [11] 1 for galvanostatic; [16], [35] the two step value
-    // codes; the rest 0. Values are bipolar DAC codes (a current in A maps like a potential in V).
+    // The m_word slots that frame 66 sends in the positions of ModelCatalog::StepFunctionWord:
+    // [0] start value; [5], [6] hold time; [8], [13] and [9], [14] the step times; [10], [15] the
+    // number of steps; [11] galvanostatic; [16], [35] the step values. [1] and [2] stay as they
+    // are (the words of commands 4 and 36); the rest 0.
     const std::int32_t duration = Milliseconds(m_stepDuration);
     const std::int32_t time1 = Milliseconds(m_stepTime1);
     const std::int32_t time2 = Milliseconds(m_stepTime2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,6 +59,23 @@ inline constexpr std::uint8_t kEscape = 27;
 // Handshake.
 inline constexpr std::uint8_t kSyncByte = 0xA5;
 inline constexpr std::uint8_t kAcknowledgeByte = 0x06;
+
+// Command 66, the step functions: positions of its 20 data words. Values are bipolar DAC codes
+// (32768 at 0; a current in A maps like a potential in V); times are milliseconds and the step
+// count a number, each as two words, low word first. The instrument holds the start value for the
+// hold time, then steps to value 1 for time 1 on odd steps and to value 2 for time 2 on even
+// steps, and keeps the last value until the escape byte. The other words are 0.
+namespace StepFunctionWord {
+inline constexpr std::size_t kStartCode = 0;
+inline constexpr std::size_t kHoldMs = 1;
+inline constexpr std::size_t kTime1Ms = 5;
+inline constexpr std::size_t kTime2Ms = 7;
+inline constexpr std::size_t kSteps = 9;
+inline constexpr std::size_t kGalvanostatic = 11;
+inline constexpr std::size_t kValue1Code = 12;
+inline constexpr std::size_t kValue2Code = 13;
+inline constexpr std::size_t kCount = 20;
+}  // namespace StepFunctionWord
 inline constexpr std::uint8_t kDefaultModelCode = 0x3E;
 
 // Boot loader.

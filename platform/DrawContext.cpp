@@ -133,6 +133,12 @@ void DrawContext::FillRect(const Rect& rect, const Brush& brush) { DoFillRect(re
 void DrawContext::Ellipse(const Rect& bounds) { DoEllipse(bounds); }
 void DrawContext::Arc(const Rect& bounds, Point start, Point end) { DoArc(bounds, start, end); }
 void DrawContext::SetPixel(Point at, Rgb colour) { DoSetPixel(at, colour); }
+
+void DrawContext::Present()
+{
+    DoFlush();
+    if (presenter_) presenter_();
+}
 void DrawContext::TextOut(Point at, std::string_view text) { DoTextOut(at, text); }
 
 void DrawContext::BitBlt(Point topLeft, const RgbImage& image)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawState.h"
@@ -92,6 +94,10 @@ public:
 
     // Hands anything a backend holds back (batched lines) to the device.
     void Flush() { DoFlush(); }
+    // Shows what is drawn so far on the screen at once, without dispatching input, through the
+    // presenter that the owner of the device installed (a view's backing image); else only flushes.
+    void SetPresenter(std::function<void()> presenter) { presenter_ = std::move(presenter); }
+    void Present();
     // True when MoveTo/LineTo reach the device through a PolylineBatcher: a long curve may then
     // pass only the points the batcher keeps of each pixel column (ColumnRunReducer).
     virtual bool BatchesColumnRuns() const { return false; }
@@ -129,6 +135,7 @@ private:
     DrawState state_;
     Point position_;
     std::vector<Saved> saved_;
+    std::function<void()> presenter_;
 };
 
 }  // namespace plat

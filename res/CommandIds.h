@@ -24,6 +24,7 @@ inline constexpr plat::CommandId kIdFileConvertToText = 32842;
 inline constexpr plat::CommandId kIdFileTextFormat = 32843;
 inline constexpr plat::CommandId kIdFileImportText = 32971;
 inline constexpr plat::CommandId kIdFilePrintMultiple = 32848;
+inline constexpr plat::CommandId kIdFileOpenOtherFamily = 33112;  // in other instrument families' menus
 inline constexpr plat::CommandId kIdAppExit = 57665;
 
 // Setup.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "sim/SimConstants.h"
 
 namespace {
 
@@ -59,4 +60,31 @@ bool IsListedLine(std::span<const int> lines, int count, int line)
     const auto first = lines.begin() + 1;
     const auto end = first + static_cast<std::ptrdiff_t>(listed);
     return std::find(first, end, line) != end;
+}
+
+void FillReactionRow(const std::u16string& form, const std::function<int(char16_t)>& speciesOf,
+                     std::array<int, 5>& row)
+{
+    row.fill(0);
+    const std::size_t length = form.size();
+    std::u16string s = form;
+    s.resize(kSlotLength, u'\0');
+    const auto at = [&](std::size_t i) { return speciesOf(s[i]); };
+    if (s.find_first_of(u"eE") < length) {
+        row[1] = at(0);
+        row[2] = s[1] == u'-' ? kSimElectronGivenUp : kSimElectronGained;
+        row[3] = at(4);
+        return;
+    }
+    const std::size_t equals = s.find(u'=');
+    if (equals == 1 && (length == 3 || length == 5)) {
+        row[1] = at(0);
+        row[3] = at(2);
+        row[4] = length == 5 ? at(4) : 0;
+    } else if (equals == 3 && (length == 5 || length == 7)) {
+        row[1] = at(0);
+        row[2] = at(2);
+        row[3] = at(4);
+        row[4] = length == 7 ? at(6) : 0;
+    }
 }

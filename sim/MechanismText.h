@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,3 +16,8 @@ std::string SpacedReaction(const std::u16string& form);
 bool HasElectron(const std::u16string& form);
 // Is `line` among entries 1 to `count` of a list of determined lines (entry 0 unused)?
 bool IsListedLine(std::span<const int> lines, int count, int line);
+// The species of one reaction row from a kept form: [1], [2] the left side (or the electron mark
+// +99 "+ e", -99 "- e" in [2]), [3], [4] the right side; `speciesOf` maps a letter to its index.
+// Forms of no known shape leave the row empty.
+void FillReactionRow(const std::u16string& form, const std::function<int(char16_t)>& speciesOf,
+                     std::array<int, 5>& row);

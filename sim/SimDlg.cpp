@@ -50,7 +50,7 @@ const Field kFields[] = {
     Field::Text<&CSimDlg::m_mechanismText>(kMechanismBox),
     Field::Real<&CSimDlg::m_concRange>(350, 0.001, 100000),
     Field::Real<&CSimDlg::m_distRange>(353, 0.001, 10),
-    Field::Integer<&CSimDlg::m_delayLoop>(354, 0, 2000000000),
+    Field::Integer<&CSimDlg::m_delayLoop>(354, 0, kSimMaxDelayUs),
 };
 
 using Command = plat::DialogCommand<CSimDlg>;

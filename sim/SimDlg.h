@@ -9,14 +9,11 @@
 
 #include "platform/BinaryExchange.h"
 #include "platform/Dialog.h"
+#include "sim/SimConstants.h"
 
 // Limits of a mechanism; per-line and per-species arrays leave entry 0 empty.
-inline constexpr int kSimMaxLines = 13;
-inline constexpr int kSimMaxSpecies = 9;
 inline constexpr int kSimSlotLength = 8;  // characters of a line's kept form, zero included
 inline constexpr int kSimLineSlotChars = 112;
-inline constexpr int kSimElectronGained = 99;
-inline constexpr int kSimElectronGivenUp = -99;
 inline constexpr int kSimCannedCount = 11;
 // The buttons read at most this many characters of the mechanism box.
 inline constexpr int kSimButtonTextLimit = 198;

@@ -6,6 +6,7 @@
 #include "platform/DialogControl.h"
 #include "platform/Format.h"
 #include "platform/UiServices.h"
+#include "sim/MechanismText.h"
 #include "sim/SimDlg.h"
 #include "sim/SimMessages.h"
 
@@ -240,32 +241,11 @@ void CSimDlg::BuildReactionTable()
     }
     const int lines = std::clamp(m_lineCount, 0, kSimMaxLines);
     for (int k = 1; k <= lines; ++k) {
-        std::u16string s = LineSlot(k);
+        const std::u16string s = LineSlot(k);
         if (s.empty()) {
             break;
         }
-        const std::size_t length = s.size();
-        s.resize(kSimSlotLength, u'\0');
-        const auto at = [&](std::size_t i) { return SpeciesIndex(s[i]); };
-        auto& row = m_reactions[k];
-        const bool electron = s.find_first_of(u"eE") < length;
-        if (electron) {
-            row[1] = at(0);
-            row[2] = s[1] == u'-' ? kSimElectronGivenUp : kSimElectronGained;
-            row[3] = at(4);
-            continue;
-        }
-        const std::size_t equals = s.find(u'=');
-        if (equals == 1 && (length == 3 || length == 5)) {
-            row[1] = at(0);
-            row[3] = at(2);
-            row[4] = length == 5 ? at(4) : 0;
-        } else if (equals == 3 && (length == 5 || length == 7)) {
-            row[1] = at(0);
-            row[2] = at(2);
-            row[3] = at(4);
-            row[4] = length == 7 ? at(6) : 0;
-        }
+        FillReactionRow(s, [this](char16_t letter) { return SpeciesIndex(letter); }, m_reactions[k]);
     }
 }
 

@@ -6,4 +6,5 @@
 void InstallSimHooks()
 {
     g_viewHooks.editSimMechanism = [](CIzDoc& document, plat::DrawContext& dc) { document.EditSimMechanism(dc); };
+    g_viewHooks.runCvSimulation = [](CIzDoc& document, plat::DrawContext& dc) { document.RunCvSimulation(dc); };
 }

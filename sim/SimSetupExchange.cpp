@@ -27,7 +27,7 @@ public:
     void operator()(float& documentDelay, int& dialogDelay) const
     {
         if (m_transfer == SimSetupTransfer::ToDialog) {
-            dialogDelay = plat::SaturateToInt(std::round(static_cast<double>(documentDelay)));
+            dialogDelay = plat::SaturateToInt(documentDelay);
         } else if (Writes(Flow::Both)) {
             documentDelay = static_cast<float>(dialogDelay);
         }

@@ -12,5 +12,5 @@ enum class SimSetupTransfer {
 
 // The one table of document fields and dialog members of the simulation set-up, walked in the
 // given direction. The time delay is a float in the document and an integer in the dialog: it is
-// rounded on the way in.
+// truncated on the way in.
 void TransferSimSetup(CIzDoc& document, CSimDlg& dialog, SimSetupTransfer transfer);

@@ -152,6 +152,11 @@ void QtDocumentWindow::PaintInto(QImage& picture, QWidget* shownIn)
             shownIn->update();
         });
         showProgress.start(kProgressMilliseconds);
+        // Messages that hold the picture for a while show it without letting input in.
+        dc.SetPresenter([this, shownIn] {
+            ++m_presents;
+            shownIn->repaint();
+        });
     }
     m_handlers.paint(dc);
     dc.Flush();

@@ -78,6 +78,8 @@ public:
     // The view's picture drawn afresh by the paint handler, at the client size, on the clipboard.
     void CopyToClipboard();
     int PaintCount() const { return m_paints; }
+    // How often a paint showed its picture before it ended (DrawContext::Present).
+    int PresentCount() const { return m_presents; }
     // Asks the close handler; true when there is none.
     bool CanClose() const;
 
@@ -97,6 +99,7 @@ private:
     bool m_posted = false;
     bool m_painting = false;  // the handler draws into the backing image
     int m_paints = 0;
+    int m_presents = 0;
 };
 
 }  // namespace plat

@@ -10,9 +10,12 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "circuit/CircuitModel.h"
+#include "platform/RecordingDrawContext.h"
 
 namespace circuit_test {
 
@@ -71,6 +74,60 @@ private:
 
     CCircuitModel& m_model;
 };
+
+// A recording context for a view of width x height pixels, set up for the circuit by PrepareDC.
+inline std::unique_ptr<plat::RecordingDrawContext> PreparedContext(CCircuitModel& model, int width, int height)
+{
+    plat::DeviceCaps caps;
+    caps.widthPixels = width;
+    caps.heightPixels = height;
+    auto dc = std::make_unique<plat::RecordingDrawContext>(caps);
+    model.m_viewRect = {0, 0, width, height};
+    model.m_printing = 0;
+    model.PrepareDC(*dc);
+    return dc;
+}
+
+// Places an element of the placement command's type at (x, y) as the editor does.
+inline std::int32_t Place(CCircuitModel& model, std::int32_t command, std::int32_t x, std::int32_t y)
+{
+    model.m_pendingCommand = command;
+    if (model.InsertElement() == 0) return 0;
+    CircuitElement& element = model.m_elements[static_cast<std::size_t>(model.m_elementCount)];
+    element.x = x;
+    element.y = y;
+    return model.m_elementCount;
+}
+
+// Joins two ends as the editor's link does: the wire, then an entry in both end lists.
+inline bool Connect(CCircuitModel& model, std::int32_t a, std::int32_t b, plat::DrawContext& dc)
+{
+    if (model.AddWire(a, b, dc) == 0) return false;
+    for (const auto& [end, entry] : {std::pair{a, b}, std::pair{b, a}}) {
+        CircuitElement& element = model.m_elements[static_cast<std::size_t>(std::abs(end))];
+        std::int32_t& count = end < 0 ? element.leftCount : element.rightCount;
+        auto& links = end < 0 ? element.leftLinks : element.rightLinks;
+        links[static_cast<std::size_t>(++count)] = entry;
+    }
+    return true;
+}
+
+// The texts drawn on a recording context with their logical reference points.
+struct DrawnText {
+    std::string text;
+    plat::Point at;
+    plat::Rgb colour;
+};
+
+inline std::vector<DrawnText> DrawnTexts(const plat::RecordingDrawContext& dc)
+{
+    std::vector<DrawnText> texts;
+    for (const plat::RecordedOp& op : dc.Ops()) {
+        if (op.kind == plat::RecordedKind::Text)
+            texts.push_back({dc.Text(op), dc.LogicalPoints(op)[0], dc.StateOf(op).textColour});
+    }
+    return texts;
+}
 
 // Rs 20 ohm, then Cdl 20 uF in parallel with Rct 250 ohm in series with a Warburg element of
 // Y0 1e-3: slots 3 to 6, six wires.

@@ -41,6 +41,7 @@
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "run/RunHooks.h"
 #include "setup/MWu.h"
+#include "sim/SimHooks.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/qt/QtTestApp.h"
@@ -112,6 +113,7 @@ protected:
         m_backendsInstalled = true;
         InstallLinkHooks();
         InstallRunHooks();
+        InstallSimHooks();
         m_host = std::make_unique<ProgramHost>();
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");

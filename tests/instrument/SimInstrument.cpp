@@ -14,6 +14,7 @@
 #include "tests/instrument/StaircaseScan.h"
 #include "tests/instrument/PulseScan.h"
 #include "tests/instrument/SquareWaveScan.h"
+#include "tests/instrument/StepFunctionScan.h"
 #include "tests/instrument/StepScan.h"
 #include "tests/instrument/SweepScan.h"
 #include "tests/instrument/SweepStepScan.h"
@@ -71,11 +72,7 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
     : m_options(std::move(options)),
       m_cell(std::move(cell)),
       m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled()),
-      m_accessories([this](const std::string& line) {
-          if (m_options.logStates) {
-              Log(line);
-          }
-      })
+      m_accessories([this](const std::string& line) { LogState(line); })
 {
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
@@ -87,6 +84,13 @@ void SimInstrument::Log(const std::string& line)
     if (m_log.is_open()) {
         m_log << line << '\n';
         m_log.flush();
+    }
+}
+
+void SimInstrument::LogState(const std::string& line)
+{
+    if (m_options.logStates) {
+        Log(line);
     }
 }
 
@@ -271,6 +275,10 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 24: StartScan(AcVoltammetryScan::FromBlock(w, m_excitation, *m_cell), frame.code, now); break;
+    case 66:
+        StartScan(StepFunctionScan::FromBlock(w, [this](const std::string& line) { LogState(line); }),
+                  frame.code, now);
+        break;
     case 67: SendLittleEndian(m_excitation.Identity(), 2); break;
     case 72: StartScan(PulseScan::DnpvFromBlock(w, m_modeWord & 0x0f, *m_cell), frame.code, now); break;
     case 3:

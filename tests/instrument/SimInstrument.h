@@ -27,7 +27,7 @@
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
-// changed, see CellAccessories).
+// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -66,6 +66,8 @@ private:
     void Send(std::uint8_t byte);
     void SendLittleEndian(std::uint64_t value, int bytes);
     void Log(const std::string& line);
+    // A state change, logged only with --log-states.
+    void LogState(const std::string& line);
     double ScanSeconds(double now) const;
 
     SimOptions m_options;

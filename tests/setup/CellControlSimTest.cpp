@@ -26,6 +26,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/setup/DocumentOnSimInstrument.h"
 #include "tests/setup/PromptScript.h"
 #include "tests/support/SimInstrument.h"
 
@@ -64,29 +65,9 @@ std::vector<std::string> Frames(const std::vector<std::string>& log)
     return frames;
 }
 
-class CellControlSim : public testing::Test {
+class CellControlSim : public DocumentOnSimInstrument {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-        doc = std::make_unique<CIzDoc>();
-        doc->m_modelNumber = 100;
-    }
-    void TearDown() override { ResetLinkGlobals(); }
-
-    // Starts the instrument with these options, logging its states, and opens its port.
-    void Start(std::vector<std::string> options = {})
-    {
-        options.push_back("--log-states");
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
-    }
+    CellControlSim() : DocumentOnSimInstrument(kPort) {}
 
     void OpenCell(HeadlessDialogScript script)
     {
@@ -104,9 +85,6 @@ protected:
         return States(instrument->LogLines());
     }
 
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::unique_ptr<SimInstrumentProcess> instrument;
 };
 
 TEST_F(CellControlSim, StirAtLevelOneRunsThePromptBetweenStirOnAndStirOff)

@@ -104,10 +104,10 @@ TEST_F(SimMechanismCommand, RefusedMechanismKeepsTheDocumentTables)
     EXPECT_EQ(TestUi().Messages().back().caption, "Edit Error");
 }
 
-TEST_F(SimMechanismCommand, DelayIsRoundedIntoTheDialog)
+TEST_F(SimMechanismCommand, DelayIsTruncatedIntoTheDialog)
 {
     document->m_simDisplay[2] = 2.6f;
-    TestDialogs().Script(kIddSimDlg, HeadlessDialogScript().ExpectText(354, "3").PressCancel());
+    TestDialogs().Script(kIddSimDlg, HeadlessDialogScript().ExpectText(354, "2").PressCancel());
     ChooseMechanismCommand();
 }
 

@@ -1,0 +1,143 @@
+// File > Retrieve: the run journal of the last run becomes the present data.
+#include <filesystem>
+
+#include "app/DocGlobals.h"
+#include "app/FileExists.h"
+#include "app/IzApp.h"
+#include "app/IzDoc.h"
+#include "app/ProgramFiles.h"
+#include "app/TechName.h"
+#include "files/RunJournalReader.h"
+#include "platform/UiServices.h"
+#include "setup/MWu.h"
+#include "setup/ParamZoA.h"
+#include "view/ViewHooks.h"
+
+namespace {
+
+constexpr std::int32_t kNoDataRetrieved = 29;
+constexpr std::int32_t kTechniqueNotOffered = 30;
+constexpr std::int32_t kSweepGenerator = 35;
+
+std::filesystem::path JournalPath()
+{
+    if (const CIzApp* app = TheIzApp()) return app->GetJournalPath();
+    return g_programFiles.DataFile(".tmp");
+}
+
+bool IsTechniqueOffered(std::int32_t technique)
+{
+    CMWu chooser;
+    chooser.m_technique = technique;
+    return chooser.IsTechniqueOffered() != 0;
+}
+
+// The sensitivities as the instrument's ladder keeps them, with their indexes.
+void NormaliseSensitivities(ExperimentParams& params)
+{
+    CParamZoA set;
+    set.technique = params.technique;
+    set.sensitivity = params.sensitivity;
+    set.SensitivityToIndex1();
+    params.sensitivity = set.sensitivity;
+    params.sensIndex = set.sensIndex;
+    set.sensitivity2 = params.sensitivity2;
+    set.SensitivityToIndex2();
+    params.sensitivity2 = set.sensitivity2;
+    params.sens2Index = set.sens2Index;
+}
+
+}  // namespace
+
+void CIzDoc::OnFileRetrieve()
+{
+    if (m_running != 0 || g_commandsLocked != 0 || m_params.technique == kSweepGenerator) return;
+    const std::filesystem::path journal = JournalPath();
+    if (!FileExists(journal)) {
+        ErrorMessage(kNoDataRetrieved);
+        return;
+    }
+    m_retrieveFile.clear();
+    m_retrieveFile.open(journal, std::ios::in | std::ios::binary);
+    if (!m_retrieveFile.is_open()) {
+        ErrorMessage(kNoDataRetrieved);
+        return;
+    }
+    RetrieveFromJournal();
+    if (m_retrieveFile.is_open()) m_retrieveFile.close();
+}
+
+// Everything is read into a scratch set-up and scratch arrays: a refusal leaves the document
+// exactly as it was.
+void CIzDoc::RetrieveFromJournal()
+{
+    CRunJournalReader reader([this](std::int32_t& word) { return ReadJournalWord(word); }, g_maxPoints);
+    std::int32_t magic = 0;
+    ExperimentParams scratch = m_params;
+    std::int32_t technique = 0;
+    // A journal that ends inside its first 32 bytes counts as a wrong magic.
+    if (ReadJournalWord(magic) < 4 || magic != CRunJournalReader::kMagic || !reader.ReadRunDate(scratch) ||
+        ReadJournalWord(technique) < 4) {
+        return;
+    }
+    if (!IsTechniqueOffered(technique)) {
+        ErrorMessage(kTechniqueNotOffered);
+        return;
+    }
+    if (m_params.pointCount > 3 && m_dataSaved == 0) {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        if (plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
+                              plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
+            return;
+        }
+    }
+    CTechName names;
+    names.m_technique = technique;
+    names.m_polarographic = m_params.polarographicMode;
+    names.m_stripping = m_params.strippingMode;
+    names.GetNames();
+
+    scratch.technique = technique;
+    if (technique == 15) scratch.dualChannelData = 0;  // as the technique's defaults will
+    reader.ReadHeader(scratch);
+    const JournalData data = reader.ReadData(scratch);
+    m_retrieveFile.close();
+    data.ApplyTo(scratch);
+    NormaliseSensitivities(scratch);
+    if (technique == 4 || technique == 5) scratch.segmentCount = scratch.pointCount / 2;
+    if (scratch.pointCount < 1) {
+        ErrorMessage(kNoDataRetrieved);
+        return;
+    }
+    TakeRetrievedRun(scratch, data, names);
+}
+
+void CIzDoc::TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names)
+{
+    m_params.technique = read.technique;
+    g_frameTechnique = read.technique;
+    m_paramText[0] = names.m_shortName;
+    m_paramText[1] = names.m_longName;
+    SetDefaultParameters();
+    CRunJournalReader::CopyHeaderFields(read, m_params);
+    data.ApplyTo(m_params);
+    m_params.sensitivity = read.sensitivity;
+    m_params.sensIndex = read.sensIndex;
+    m_params.sensitivity2 = read.sensitivity2;
+    m_params.sens2Index = read.sens2Index;
+    m_params.segmentCount = read.segmentCount;
+    m_xRaw = data.x;
+    m_yRaw = data.y;
+    if (!data.secmImage.empty()) m_secmImage = data.secmImage;
+    if (data.plotKind) m_graphData = *data.plotKind;
+
+    m_params.displayFrom = 0;
+    m_params.displayTo = m_params.pointCount;
+    ResetProcessingState();
+    CopyParamsToHeader();
+    PreparePlotData();
+    m_dataSaved = 0;
+    m_titleText = "Retrieved Data Unsaved";
+    m_titlePending = 1;
+    if (g_viewHooks.updateAllViews) g_viewHooks.updateAllViews(*this);
+}
