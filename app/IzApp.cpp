@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/AboutDlg.h"
 #include "app/AppHost.h"
 #include "app/CommandLineInfoZOV.h"
 #include "app/DocGlobals.h"
@@ -205,6 +206,12 @@ void CIzApp::OnHelpOldHelp()
     ChooseHelpFile();
 }
 
+void CIzApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
 void CIzApp::WinHelp(int topic)
 {
     plat::ShowMessage(g_programFiles.BaseName(), "Error - CIzApp::WinHelp called directly", plat::MessageIcon::None);
@@ -285,7 +292,8 @@ void CIzApp::SetupProfile()
 
 void CIzApp::ChooseHelpFile()
 {
-    m_helpFilePath = g_programFiles.ExecutableSibling(m_useOldHelp != 0 ? ".hlp" : ".chm");
+    // The help pages are HTML, which any browser shows.
+    m_helpFilePath = g_programFiles.ExecutableSibling(m_useOldHelp != 0 ? ".hlp" : ".html");
     m_helpMode = m_useOldHelp != 0 ? HelpMode::WinHelp : HelpMode::Html;
 }
 

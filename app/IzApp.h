@@ -35,6 +35,7 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnHelpOldHelp();
+    void OnAppAbout();
     bool OnUpdateHelpOldHelpChecked() const { return m_useOldHelp != 0; }
     void WinHelp(int topic);
     // Opens a data file as a document and adds it to the recent-file list.

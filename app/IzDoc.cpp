@@ -108,10 +108,8 @@ CIzDoc::CIzDoc()
 CIzDoc::~CIzDoc()
 {
     --g_documentCount;
-    // Written back quietly: a box is no use while the document goes away.
-    if (!m_settingsStatus.empty()) {
-        WriteSettingsTo(m_settingsStatus);
-    }
+    // The session's settings would be lost without a word otherwise.
+    WriteSettingsFile(0);
 }
 
 bool CIzDoc::OnNewDocument()

@@ -182,16 +182,10 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
         if (m_running != 0 || g_commandsLocked != 0) {
             return false;
         }
-        // Text files are not read into a document yet: the document opens with its defaults,
-        // titled with the file name.
+        // Text files are not read into a document yet: nothing is opened.
         plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
                           plat::MessageButtons::Ok);
-        m_titleText = NameAfterLastSeparator(path);
-        SetFrameTitle(*this, m_titleText);
-        m_openedPath = path;
-        g_openPath = path;
-        m_dataFilePath = path;
-        return true;
+        return false;
     }
     PresentDataRefs refs = PresentDataFileRefs();
     if (!CPresentDataFile(refs).OpenDataDocument(path)) {

@@ -157,12 +157,10 @@ void CIzDoc::ReadSettingsFile()
     if (!bytes) {
         return;
     }
-    const SettingsFileFormat::Shape shape = SettingsFileFormat::Check(*bytes);
-    if (shape == SettingsFileFormat::Shape::OtherFormat) {
-        return;  // another program's or version's file: leave it alone
-    }
-    // A damaged file of ours is rewritten whole when the document goes.
+    // A file of another signature or version changes nothing, and neither does a damaged one;
+    // both are rewritten whole with the session's settings, so that these are kept.
     m_settingsStatus = m_settingsPath;
+    const SettingsFileFormat::Shape shape = SettingsFileFormat::Check(*bytes);
     if (shape != SettingsFileFormat::Shape::Whole) {
         return;
     }

@@ -79,6 +79,10 @@ void CMFCMenuBarZOV::SaveMenu(const std::string& profile, int controlId, int sta
         if (buttonsWritten && original != nullptr && !original->items.empty()) {
             store.Write("OriginalItems_MenuBar", BarArchive::EncodeMenu(original->items));
         }
+        // What a reset of the menu bar restores: the menu of the resource.
+        if (original != nullptr && !original->items.empty()) {
+            store.Write("OrigResetItems_MenuBar", BarArchive::EncodeMenu(original->items));
+        }
     }
     m_pane.Save(section);
 }

@@ -172,11 +172,8 @@ void CMainFrame::HtmlHelp(std::uint32_t data, int command)
     const std::filesystem::path helpFile = HelpFile();
     std::error_code error;
     if (helpFile.empty() || !std::filesystem::exists(helpFile, error)) {
-        plat::ShowMessage("Help",
-                          "Cannot find the " + helpFile.string() +
-                              " Help file. Check to see that the file exists on your disk. If it doesn't, you need "
-                              "to reinstall it.",
-                          plat::MessageIcon::None, plat::MessageButtons::Ok, &m_host.Window());
+        plat::ShowMessage("Help", plat::MissingHelpFileText(helpFile), plat::MessageIcon::None, plat::MessageButtons::Ok,
+                          &m_host.Window());
         return;
     }
     if (UseOldHelp()) {

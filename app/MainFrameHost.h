@@ -36,7 +36,8 @@ public:
     virtual void MaximizeActiveDocument() = 0;
     // Rearranging tool-bar buttons by dragging with Alt held.
     virtual void SetQuickCustomize(bool on) = 0;
-    // The modeless tool-bar customisation dialog, its command lists filled from the menus.
+    // The tool-bar customisation: the user shows or hides the main tool bar's buttons, or resets
+    // the bar.
     virtual void ShowCustomizeDialog() = 0;
     // The modal Window List dialog over the frame.
     virtual void RunWindowList() = 0;

@@ -1,13 +1,17 @@
 #include "app/ProgramHost.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/ChildFrame.h"
 #include "app/DocCommandTarget.h"
 #include "app/DocumentFrame.h"
+#include "app/FrameGlobals.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
+#include "app/MFCToolBarZOV.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFiles.h"
 #include "app/WindowListDialog.h"
@@ -28,6 +32,7 @@ namespace {
 
 constexpr plat::CommandId kAppCommands[] = {
     kIdFileNew, kIdFileOpen, kIdFileClose, kIdAppExit, kIdFilePrintSetup, kIdOldHelp, kIdHelpTopics, kIdHelpFinder, kIdHelp,
+    kIdAppAbout, kIdContextHelp,
 };
 
 // Help on a window is the topic of its frame's resource: 884 for a document window, 128 else.
@@ -47,6 +52,33 @@ void AppendWindowsItem(plat::CommandTable& table, int menuResourceId)
             popup.items.push_back(plat::MenuCommand(kIdWindowList, kStrWindowsMenuItem));
     }
     table.AddMenu(std::move(menu));
+}
+
+// The dock sides as the bar state stores them: alignment bits of the frame's dock sites.
+constexpr std::pair<std::uint32_t, plat::QtMainWindow::DockSide> kDockAlignments[] = {
+    {0x2000, plat::QtMainWindow::DockSide::Top},
+    {0x8000, plat::QtMainWindow::DockSide::Bottom},
+    {0x1000, plat::QtMainWindow::DockSide::Left},
+    {0x4000, plat::QtMainWindow::DockSide::Right},
+};
+
+std::uint32_t AlignmentOf(plat::QtMainWindow::DockSide side)
+{
+    for (const auto& [alignment, dockSide] : kDockAlignments) {
+        if (dockSide == side)
+            return alignment;
+    }
+    return 0;
+}
+
+// None for a bar whose side was never stored.
+std::optional<plat::QtMainWindow::DockSide> SideOf(std::uint32_t alignment)
+{
+    for (const auto& [bits, side] : kDockAlignments) {
+        if ((alignment & bits) != 0)
+            return side;
+    }
+    return std::nullopt;
 }
 
 std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
@@ -106,6 +138,7 @@ bool ProgramHost::CreateMainFrame()
     m_mainWindow->AddToolBar(kToolBarMain, kStrMainToolbar);
     m_mainWindow->AddToolBar(kToolBarSimulation, kStrSimulationToolbar);
     m_mainWindow->SetAccelerators(kAcceleratorsMain);
+    m_mainWindow->SetWindowListBefore(kIdWindowList);
     m_mainWindow->SetStatusText(0, "Ready");
     m_mainWindow->SetStatusText(1, "");
     m_frame = std::make_unique<CMainFrame>(*this);
@@ -257,8 +290,17 @@ void ProgramHost::MaximizeActiveDocument() {}
 // The Qt tool bars are rearranged by dragging the bars themselves; buttons stay in place.
 void ProgramHost::SetQuickCustomize(bool) {}
 
-// Qt has no tool-bar customisation dialog; the bars keep the buttons of their resources.
-void ProgramHost::ShowCustomizeDialog() {}
+// The buttons of the main tool bar's resource, each shown or hidden by the user, or the bar reset;
+// then the button styles of the bar model follow.
+void ProgramHost::ShowCustomizeDialog()
+{
+    m_mainWindow->ChooseToolBarButtons(kToolBarMain, [this] {
+        m_frame->MainToolBar().OnReset();
+        return m_frame->MainToolBar().ButtonIds();
+    });
+    CopyBarsToFrame();
+    m_frame->OnCustomizeToolbar(0);
+}
 
 void ProgramHost::RunWindowList()
 {
@@ -349,6 +391,13 @@ bool ProgramHost::OnCommand(plat::CommandId command)
     case kIdOldHelp:
         if (m_app != nullptr)
             m_app->OnHelpOldHelp();
+        return true;
+    case kIdAppAbout:
+        if (m_app != nullptr)
+            m_app->OnAppAbout();
+        return true;
+    case kIdContextHelp:
+        m_mainWindow->EnterContextHelpMode();
         return true;
     case kIdHelpTopics:
     case kIdHelpFinder:
@@ -500,15 +549,27 @@ void ProgramHost::ShowRecentFiles(bool menuRebuilt)
 // The bar models keep what the profile stores; the Qt bars are what the user changed.
 void ProgramHost::CopyBarsToFrame()
 {
-    m_frame->MainToolBar().Pane().isVisible = m_mainWindow->IsToolBarShown(kToolBarMain) ? 1 : 0;
+    CMFCToolBarZOV& bar = m_frame->MainToolBar();
+    BarPaneState& pane = bar.Pane();
+    pane.isVisible = m_mainWindow->IsToolBarShown(kToolBarMain) ? 1 : 0;
+    pane.isFloating = m_mainWindow->IsToolBarFloating(kToolBarMain) ? 1 : 0;
+    pane.recentFrameAlignment = AlignmentOf(m_mainWindow->ToolBarSide(kToolBarMain));
+    const std::vector<plat::CommandId> shown = m_mainWindow->ToolBarButtons(kToolBarMain);
+    if (shown != bar.ButtonIds())
+        bar.SetButtons(shown);
     m_frame->MenuBar().SetCurrentMenu(m_mainWindow->MenuId());
 }
 
 void ProgramHost::ApplyBarsFromFrame()
 {
-    const BarPaneState& pane = m_frame->MainToolBar().Pane();
+    const CMFCToolBarZOV& bar = m_frame->MainToolBar();
+    const BarPaneState& pane = bar.Pane();
     if (pane.loaded)
         m_mainWindow->ShowToolBar(kToolBarMain, pane.isVisible != 0);
+    if (const std::optional<plat::QtMainWindow::DockSide> side = SideOf(pane.recentFrameAlignment))
+        m_mainWindow->SetToolBarSide(kToolBarMain, *side);
+    m_mainWindow->SetToolBarButtons(kToolBarMain, bar.ButtonIds());
+    m_mainWindow->SetLargeIcons(g_toolBarOptions.largeIcons != 0);
 }
 
 void ProgramHost::InstallHooks()

@@ -96,7 +96,7 @@ bool CPresentDataFile::OpenDataDocument(const std::string& path)
     if (m_doc.running || g_commandsLocked) return false;
     m_doc.openedPath = path;
     g_openPath = path;
-    LoadDataFile();
+    if (!LoadDataFile()) return false;
     m_doc.dataFilePath = path;
     return true;
 }
@@ -104,13 +104,13 @@ bool CPresentDataFile::OpenDataDocument(const std::string& path)
 // ---------------------------------------------------------------------------------------------
 // Loading.
 
-void CPresentDataFile::LoadDataFile()
+bool CPresentDataFile::LoadDataFile()
 {
     if (g_overrideWarning && !m_doc.dataSaved) {
         plat::Ui().Beep(plat::BeepKind::Default);
         if (plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
                               plat::MessageButtons::OkCancel) == plat::MessageResult::Cancel)
-            return;
+            return false;
     }
     CDocFile file;
     file.m_reading = 1;
@@ -120,7 +120,7 @@ void CPresentDataFile::LoadDataFile()
     file.m_filePath = g_openPath;
     // A refused or broken file, a refused technique and a file without points leave the present
     // data as they were; the reader has said why where there was a failure.
-    if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return;
+    if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return false;
 
     m_doc.titleText = NameAfterLastSeparator(g_openPath);
     m_doc.paramText[0] = file.m_text[0];
@@ -164,11 +164,12 @@ void CPresentDataFile::LoadDataFile()
     m_doc.preparePlotData();
     if (m_doc.dataParams.displayTo - m_doc.dataParams.displayFrom < 1) {
         m_doc.errorMessage(kNoDataAvailable);
-        return;
+        return false;
     }
     m_doc.dataSaved = 1;
     m_doc.dataStateWord = 0;
     m_doc.updateAllViews();
+    return true;
 }
 
 void CPresentDataFile::TakeParameters(CDocFile& file)

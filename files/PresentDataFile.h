@@ -10,13 +10,14 @@ class CPresentDataFile {
 public:
     explicit CPresentDataFile(PresentDataRefs& doc);
 
-    // Reads the file named by g_openPath into the present data.
-    void LoadDataFile();
+    // Reads the file named by g_openPath into the present data; false when nothing was taken
+    // from it (the reason has been shown).
+    bool LoadDataFile();
     // Writes the present data; m_autoSaving chooses the dialog (0) or the caller's path (1, 2).
     // True when the data reached a file.
     bool WriteDataFile();
     // File > Open of a data file into the document; false while a run or the circuit editor
-    // holds the commands.
+    // holds the commands, and when the file gave no data.
     bool OpenDataDocument(const std::string& path);
 
 private:

@@ -20,7 +20,7 @@ struct LocalDateTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Milliseconds since an arbitrary start, wrapping at 2^32 like the original tick count.
+    // Milliseconds since an arbitrary start, wrapping at 2^32.
     virtual std::uint32_t TickCount() = 0;
     virtual void Sleep(std::uint32_t milliseconds) = 0;
     // One pass of the calibrated busy-wait loop: spins `loops` iterations.

@@ -60,6 +60,17 @@ MenuItem MenuPopup(std::string text, std::vector<MenuItem> items)
     return MenuItem{MenuItem::Kind::Popup, std::move(text), 0, std::move(items)};
 }
 
+void CommandTable::SetIcon(CommandId command, CommandIcon icon)
+{
+    m_icons[command] = std::move(icon);
+}
+
+const CommandIcon* CommandTable::Icon(CommandId command) const
+{
+    const auto found = m_icons.find(command);
+    return found != m_icons.end() ? &found->second : nullptr;
+}
+
 void CommandTable::SetPrompt(CommandId command, std::string prompt)
 {
     m_prompts[command] = std::move(prompt);

@@ -57,6 +57,13 @@ struct Menu {
 };
 
 // Buttons in order; command 0 marks a separator.
+// The picture of a command's button: the desktop theme's icon of that name when the theme has
+// one, else the program's own picture (a file name of its bundled icons).
+struct CommandIcon {
+    std::string themeName;
+    std::string bundledFile;
+};
+
 struct ToolBarLayout {
     int resourceId = 0;
     std::vector<CommandId> buttons;
@@ -73,6 +80,10 @@ public:
     // The text after the first newline up to the next one; empty when there is none.
     std::string ToolTip(CommandId command) const;
 
+    void SetIcon(CommandId command, CommandIcon icon);
+    // The command's icon, if it has one.
+    const CommandIcon* Icon(CommandId command) const;
+
     void AddMenu(Menu menu);
     const Menu* FindMenu(int resourceId) const;
     // The item of `command` anywhere in the menu's popups, or null.
@@ -87,6 +98,7 @@ public:
 
 private:
     std::map<CommandId, std::string> m_prompts;
+    std::map<CommandId, CommandIcon> m_icons;
     std::map<int, Menu> m_menus;
     std::map<int, ToolBarLayout> m_toolBars;
     std::map<int, AcceleratorTable> m_accelerators;

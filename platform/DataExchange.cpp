@@ -22,7 +22,7 @@ const char* const kNumberBetween = "Enter a number between %1 and %2.";
 const char* const kIntegerBetween = "Enter an integer between %1 and %2.";
 const char* const kNoMoreThan = "Enter no more than %1 characters.";
 
-// The longest texts the number readers look at, as the original's fixed buffers did.
+// The longest texts the number readers look at; the rest of a longer text is ignored.
 constexpr int kRealTextLimit = 400;
 constexpr int kIntegerTextLimit = 64;
 

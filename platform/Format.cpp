@@ -14,8 +14,8 @@ namespace {
 
 // Widths and precisions beyond this are taken as this, so a stray argument cannot exhaust memory.
 constexpr int kMaxWidth = 65536;
-// The original run time converted a double to 17 significant digits and rounded that digit
-// string half up; digits beyond the 17th print as zeros.
+// A double is converted to 17 significant digits and that digit string rounded half up;
+// digits beyond the 17th print as zeros, as the program's stored texts expect.
 constexpr int kSignificantDigits = 17;
 
 enum class Length { None, Char, Short, Long, LongLong, LongDouble, IntMax, Size, PtrDiff };

@@ -18,12 +18,12 @@ class PumpBackend;
 using PumpOwner = const void*;
 
 // The one message queue of the user-interface thread. Long operations are loops that call
-// PumpPending() the way the original's PeekMessage loops did, inside a LoopDepthGuard, so that
+// PumpPending() between steps, inside a LoopDepthGuard, so that
 // the idle hook stays quiet and commands that must not run under a loop can refuse.
 class MessagePump {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-    // Shorter timer periods are raised to this, as the original's timers were.
+    // Shorter timer periods are raised to this: the finest period the timers promise.
     static constexpr std::uint32_t kMinimumTimerPeriod = 10;
 
     // Queues a task; it runs at a later PumpPending(). The only call that other threads may make.

@@ -85,7 +85,7 @@ void PolylineBatcher::CloseRun(bool endsPolyline)
     Emit({x, firstExtreme});
     Emit({x, secondExtreme});
     // The reduced path leaves its last point uncovered when that point is the second extreme;
-    // at the end of a polyline no later segment covers it, so go back once if the original did.
+    // at the end of a polyline no later segment covers it, so go back once if the unreduced path did.
     if (endsPolyline && run_.lastCovered && run_.last.y == secondExtreme && run_.low != run_.high)
         Emit({x, firstExtreme});
     Emit(run_.last);

@@ -4,7 +4,7 @@
 
 namespace plat {
 
-// The machine's monotonic clock; the tick count wraps at 2^32 ms as the original's did.
+// The machine's monotonic clock; the tick count wraps at 2^32 ms, as stored tick counts expect.
 class RealClock : public Clock {
 public:
     std::uint32_t TickCount() override;

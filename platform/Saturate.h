@@ -17,4 +17,11 @@ inline int SaturateToInt(double value)
     return static_cast<int>(value);
 }
 
+// `base` moved by the integer part of `offset`, saturated at the int range: the sum is formed in
+// double, so that an offset that saturated cannot overflow when it is added.
+inline int SaturateOffset(int base, double offset)
+{
+    return SaturateToInt(static_cast<double>(base) + (std::isnan(offset) ? 0.0 : std::trunc(offset)));
+}
+
 }  // namespace plat

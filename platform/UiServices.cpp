@@ -19,6 +19,12 @@ void InstallUi(UiServices* services)
     g_installedUi = services;
 }
 
+std::string MissingHelpFileText(const std::filesystem::path& helpFile)
+{
+    return "Cannot find the " + helpFile.string() +
+           " Help file. Check to see that the file exists on your disk. If it doesn't, you need to reinstall it.";
+}
+
 MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                           MessageButtons buttons, const Window* owner)
 {

@@ -77,7 +77,8 @@ public:
     // place.
     virtual std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) = 0;
-    // Help for a topic id (0 = contents) from the help file at the given path.
+    // Help for a topic id (0 = contents) from the help file at the given path; a missing file is
+    // reported with MissingHelpFileText.
     virtual void RequestHelp(const std::filesystem::path& helpFile, int topic) = 0;
     virtual void SetCursor(CursorShape shape) = 0;
 };
@@ -85,6 +86,9 @@ public:
 // The installed services; the caller keeps them alive. Tests install the headless backend.
 UiServices& Ui();
 void InstallUi(UiServices* services);
+
+// The one message for a help file that is not there (caption "Help").
+std::string MissingHelpFileText(const std::filesystem::path& helpFile);
 
 // Convenience for the common box with one OK button.
 MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,

@@ -13,7 +13,7 @@ VirtualClock::VirtualClock(std::uint32_t startTick) : m_startTick(startTick) {}
 std::uint32_t VirtualClock::TickCount()
 {
     const std::uint64_t elapsed = m_elapsedNanoseconds.fetch_add(m_nanosecondsPerTickRead.load());
-    // Unsigned arithmetic wraps at 2^32 exactly as the original tick count did.
+    // Unsigned arithmetic wraps at 2^32 exactly as the real tick count does.
     return m_startTick + static_cast<std::uint32_t>(elapsed / kNanosecondsPerMillisecond);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "res/CommandIds.h"
+#include "res/ToolBarIcons.h"
 
 namespace {
 
@@ -422,5 +423,6 @@ plat::CommandTable BuildCommandTable()
     AddToolBars(table);
     table.AddAccelerators(MainAccelerators());
     AddAllPrompts(table);
+    AddToolBarIcons(table);
     return table;
 }

@@ -22,5 +22,9 @@ inline constexpr int kIdcStirActiveHigh = 211;
 inline constexpr int kIdcStirActiveLow = 1198;
 inline constexpr int kIdcKnock = 1632;
 inline constexpr int kIdcRunNow = 361;
+// Group boxes (no code addresses them; ids only tie their controls to them).
+inline constexpr int kIdcStirLevelGroup = 2301;
+inline constexpr int kIdcAbortGroup = 2302;
+inline constexpr int kIdcQuietAbortGroup = 2303;
 
 const plat::DialogTemplate& RunStatusTemplate();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "app/TechniqueIds.h"
 #include "platform/Format.h"
@@ -444,6 +446,10 @@ void CDrawGraph::DrawXTicksAndLabels(plat::DrawContext& dc, const AxisLayout& la
     dc.SetTextColour(ToRgb(m_labelColor));
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     std::size_t longest = 0;
+    // The right end of the label drawn last: a label that would come closer to it than a space
+    // is left out.
+    std::optional<int> lastRight;
+    const int space = std::abs(dc.GetTextExtent(" ").cx);
     for (int i = 0, labelIndex = 0; i <= layout.count; i += layout.ticksPerLabel, ++labelIndex) {
         const double value = m_xReversed ? layout.hi - i * layout.step : layout.lo + i * layout.step;
         std::string label = FormatFixed(value, layout.decimals);
@@ -455,6 +461,11 @@ void CDrawGraph::DrawXTicksAndLabels(plat::DrawContext& dc, const AxisLayout& la
             continue;
         }
         const int x = m_plotLeft + Trunc(static_cast<float>(i) * m_xTickSpacing);
+        const int halfWidth = std::abs(dc.GetTextExtent(label).cx) / 2;
+        if (lastRight && x - halfWidth < *lastRight + space) {
+            continue;
+        }
+        lastRight = x + halfWidth;
         dc.TextOut({x, m_plotBottom - kXLabelGap}, label);
     }
 }

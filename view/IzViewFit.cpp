@@ -14,19 +14,26 @@
 namespace {
 
 // Offset of a data value into a plot-box span of `box` units; an empty range maps onto the edge.
-int BoxOffset(float value, float minimum, float maximum, int box)
+double BoxOffset(float value, float minimum, float maximum, int box)
 {
     const double span = static_cast<double>(maximum) - minimum;
-    return span != 0.0 ? plat::SaturateToInt((value - static_cast<double>(minimum)) / span * box) : 0;
+    return span != 0.0 ? (value - static_cast<double>(minimum)) / span * box : 0.0;
+}
+
+// The point of the plot box at the offsets, from the edges the axes start at.
+plat::Point BoxPoint(double dx, double dy, int left, int right, int bottom, int top, bool xReversed, bool yReversed)
+{
+    return {xReversed ? plat::SaturateOffset(right, -dx) : plat::SaturateOffset(left, dx),
+            yReversed ? plat::SaturateOffset(top, -dy) : plat::SaturateOffset(bottom, dy)};
 }
 
 }  // namespace
 
 void CIzView::StoreFitPoint(float x, float y, int end)
 {
-    const int dx = BoxOffset(x, m_xMin, m_xMax, m_plotRight - m_plotLeft);
-    const int dy = BoxOffset(y, m_yMin, m_yMax, m_plotTop - m_plotBottom);
-    plat::Point point{IsXReversed() ? m_plotRight - dx : m_plotLeft + dx, IsYReversed() ? m_plotTop - dy : m_plotBottom + dy};
+    plat::Point point = BoxPoint(BoxOffset(x, m_xMin, m_xMax, m_plotRight - m_plotLeft),
+                                 BoxOffset(y, m_yMin, m_yMax, m_plotTop - m_plotBottom), m_plotLeft, m_plotRight,
+                                 m_plotBottom, m_plotTop, IsXReversed() != 0, IsYReversed() != 0);
     point.x = std::clamp(point.x, m_plotLeft, m_plotRight);
     point.y = std::clamp(point.y, m_plotBottom, m_plotTop);
     if (m_pickCount == 1) {
@@ -41,9 +48,9 @@ void CIzView::StoreFitPoint(float x, float y, int end)
 
 void CIzView::StoreBaselinePoint(float x, float y, int end)
 {
-    const int dx = BoxOffset(x, m_xMin, m_xMax, m_plotRight - m_plotLeft);
-    const int dy = BoxOffset(y, m_yMin, m_yMax, m_plotTop - m_plotBottom);
-    const plat::Point point{IsXReversed() ? m_plotRight - dx : m_plotLeft + dx, IsYReversed() ? m_plotTop - dy : m_plotBottom + dy};
+    const plat::Point point = BoxPoint(BoxOffset(x, m_xMin, m_xMax, m_plotRight - m_plotLeft),
+                                       BoxOffset(y, m_yMin, m_yMax, m_plotTop - m_plotBottom), m_plotLeft, m_plotRight,
+                                       m_plotBottom, m_plotTop, IsXReversed() != 0, IsYReversed() != 0);
     const bool inside = point.x >= m_plotLeft && point.x <= m_plotRight && point.y >= m_plotBottom && point.y <= m_plotTop;
     m_points[end ? 6 : 5] = inside ? point : plat::Point{0, 0};
 }

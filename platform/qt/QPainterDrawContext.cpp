@@ -23,7 +23,7 @@ QColor ToQColor(Rgb colour)
     return QColor(colour.r, colour.g, colour.b);
 }
 
-// The dash patterns of one-pixel styled pens, in pixels, as the original's devices drew them.
+// The dash patterns of one-pixel styled pens, in pixels.
 QList<qreal> DashPattern(PenStyle style)
 {
     switch (style) {
@@ -42,7 +42,7 @@ QList<qreal> DashPattern(PenStyle style)
 
 QString FaceFor(const std::string& faceName)
 {
-    // The specified faces are not on a Linux desktop; their metric-compatible stand-ins are.
+    // The plot's faces are not on a Linux desktop; their metric-compatible stand-ins are.
     if (faceName == "Arial")
         return QStringLiteral("Liberation Sans");
     if (faceName == "Arial Narrow")

@@ -24,7 +24,7 @@ struct QtApplication::Impl {
 
 QtApplication::QtApplication(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv))
 {
-    // The specified faces are not installed on Linux; their metric-compatible stand-ins are.
+    // The plot's faces are not installed on Linux; their metric-compatible stand-ins are.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"));
     m_impl->pump = std::make_unique<QtPumpBackend>();

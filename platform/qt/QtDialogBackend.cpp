@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/Dialog.h"
+#include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtDialogForm.h"
 
 namespace plat {
@@ -71,6 +72,8 @@ int QtDialogBackend::RunModal(Dialog& dialog)
     dialog.Initialise();
     if (!dialog.IsEnded()) {
         form.SyncFocus();
+        // The idle pass waits until the dialog is answered, as it does for any loop.
+        const LoopDepthGuard modalLoop;
         form.exec();
     }
     form.Detach();

@@ -29,6 +29,14 @@ namespace plat {
 
 namespace {
 
+// The form area of a dialog fits a 1366 x 768 screen with the caption, the button row and a
+// panel; the width is capped likewise.
+constexpr int kMaxFormHeight = 560;
+constexpr int kMaxDialogWidth = 1300;
+// The caption's room beyond its text: the close box and the frame's margins.
+constexpr int kCaptionAllowance = 120;
+constexpr int kRowSpacing = 6;
+
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -125,6 +133,9 @@ QStringList ItemTexts(const std::vector<ListItem>& items)
 
 QtDialogForm::QtDialogForm(Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(&dialog)
 {
+    // A dialog has a caption and a close box, and keeps the size its form needs.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
     setWindowTitle(FromUtf8(dialog.Caption()));
     Build();
     SyncAll();
@@ -170,44 +181,48 @@ int QtDialogForm::ControlIdOf(const QWidget* widget) const
 void QtDialogForm::Build()
 {
     auto* outer = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    outer->addLayout(form);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
 
     std::map<int, QFormLayout*> groupLayouts;
+    std::vector<FormRow> topRows;
     const std::size_t count = m_dialog->ControlCount();
     m_widgets.assign(count, nullptr);
     m_labels.assign(count, nullptr);
-    std::vector<QWidget*> standardButtons;
     for (std::size_t i = 0; i < count; ++i) {
         const DialogControl& control = m_dialog->ControlAt(i);
         QWidget* widget = CreateWidget(i);
         m_widgets[i] = widget;
         Connect(i, widget);
         if (IsStandardButton(control)) {
-            standardButtons.push_back(widget);
             buttonRow->addWidget(widget);
             continue;
         }
-        const auto group = groupLayouts.find(control.groupBox);
-        QFormLayout* target = control.groupBox != 0 && group != groupLayouts.end() ? group->second : form;
         if (control.kind == ControlKind::GroupBox) {
             auto* inner = new QFormLayout(static_cast<QGroupBox*>(widget));
             inner->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             groupLayouts[control.id] = inner;
         }
+        QWidget* label = nullptr;
         if (HasFieldLabel(control)) {
-            auto* label = new QtLeaderLabel(FromUtf8(control.label), this);
-            label->setBuddy(widget);
-            m_labels[i] = label;
-            target->addRow(label, widget);
-        } else {
-            target->addRow(widget);
+            auto* leader = new QtLeaderLabel(FromUtf8(control.label), this);
+            leader->setBuddy(widget);
+            m_labels[i] = leader;
+            label = leader;
         }
+        const auto group = groupLayouts.find(control.groupBox);
+        if (control.groupBox != 0 && group != groupLayouts.end())
+            AddRow(*group->second, {label, widget});
+        else
+            topRows.push_back({label, widget});
     }
+    LayOutInColumns(*columns, topRows);
     outer->addLayout(buttonRow);
+    // The whole caption shows: the dialog is at least as wide as its text and the close box.
+    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kCaptionAllowance;
+    setMinimumWidth(std::min(captionWidth, kMaxDialogWidth));
     // Tab order follows the template, buttons of the bottom row included.
     QWidget* previous = nullptr;
     for (QWidget* widget : m_widgets) {
@@ -217,6 +232,44 @@ void QtDialogForm::Build()
             setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+// The rows go down one column until it would make the dialog taller than a small screen, then
+// on in the next column.
+void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows)
+{
+    int total = 0;
+    for (const FormRow& row : rows)
+        total += RowHeight(row);
+    const int columnCount = std::max(1, (total + kMaxFormHeight - 1) / kMaxFormHeight);
+    const int perColumn = total / columnCount + 1;
+    QFormLayout* column = nullptr;
+    int filled = 0;
+    for (const FormRow& row : rows) {
+        if (column == nullptr || (filled + RowHeight(row) > perColumn && filled > 0)) {
+            column = new QFormLayout;
+            column->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            columns.addLayout(column, 1);
+            filled = 0;
+        }
+        AddRow(*column, row);
+        filled += RowHeight(row);
+    }
+}
+
+int QtDialogForm::RowHeight(const FormRow& row)
+{
+    const int field = row.field->sizeHint().height();
+    const int label = row.label != nullptr ? row.label->sizeHint().height() : 0;
+    return std::max(field, label) + kRowSpacing;
+}
+
+void QtDialogForm::AddRow(QFormLayout& layout, const FormRow& row)
+{
+    if (row.label != nullptr)
+        layout.addRow(row.label, row.field);
+    else
+        layout.addRow(row.field);
 }
 
 QWidget* QtDialogForm::CreateWidget(std::size_t index)

@@ -13,6 +13,7 @@
 
 class QWidget;
 class QFormLayout;
+class QHBoxLayout;
 
 namespace plat {
 
@@ -51,7 +52,16 @@ protected:
     void enterEvent(QEnterEvent* event) override;
 
 private:
+    // A row of the form: the field with its label, if any.
+    struct FormRow {
+        QWidget* label = nullptr;
+        QWidget* field = nullptr;
+    };
+
     void Build();
+    void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows);
+    static int RowHeight(const FormRow& row);
+    static void AddRow(QFormLayout& layout, const FormRow& row);
     QWidget* CreateWidget(std::size_t index);
     void Connect(std::size_t index, QWidget* widget);
     void AfterUserAction();

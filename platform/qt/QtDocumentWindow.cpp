@@ -116,32 +116,50 @@ void QtDocumentWindow::Update()
 
 void QtDocumentWindow::Repaint()
 {
-    QImage& backing = ViewWidgetOf(m_viewWidget).Backing();
     const QSize size = m_viewWidget->size().expandedTo(QSize(1, 1));
+    ++m_paints;
+    if (m_painting) {
+        // A paint that comes while a long operation draws inside the paint handler still reaches
+        // the handler (which hands it to the operation), but on a picture of its own: the backing
+        // image stays the operation's until it returns.
+        QImage scratch(size, QImage::Format_RGB32);
+        scratch.fill(Qt::white);
+        PaintInto(scratch, nullptr);
+        return;
+    }
+    QImage& backing = ViewWidgetOf(m_viewWidget).Backing();
     if (backing.size() != size)
         backing = QImage(size, QImage::Format_RGB32);
     backing.fill(Qt::white);
-    ++m_paints;
-    if (m_handlers.paint) {
-        QPainter painter(&backing);
-        QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(backing, false));
-        // A run or a simulation draws for a long time inside the handler while it pumps: the
-        // widget shows what is drawn so far every so often.
-        QTimer showProgress;
-        QObject::connect(&showProgress, &QTimer::timeout, m_viewWidget, [this, &dc] {
+    m_painting = true;
+    PaintInto(backing, m_viewWidget);
+    m_painting = false;
+    m_viewWidget->update();
+}
+
+void QtDocumentWindow::PaintInto(QImage& picture, QWidget* shownIn)
+{
+    if (!m_handlers.paint)
+        return;
+    QPainter painter(&picture);
+    QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(picture, false));
+    // A run or a simulation draws for a long time inside the handler while it pumps: the widget
+    // shows what is drawn so far every so often.
+    QTimer showProgress;
+    if (shownIn != nullptr) {
+        QObject::connect(&showProgress, &QTimer::timeout, shownIn, [shownIn, &dc] {
             dc.Flush();
-            m_viewWidget->update();
+            shownIn->update();
         });
         showProgress.start(kProgressMilliseconds);
         // Messages that hold the picture for a while show it without letting input in.
-        dc.SetPresenter([this] {
+        dc.SetPresenter([this, shownIn] {
             ++m_presents;
-            m_viewWidget->repaint();
+            shownIn->repaint();
         });
-        m_handlers.paint(dc);
-        dc.Flush();
     }
-    m_viewWidget->update();
+    m_handlers.paint(dc);
+    dc.Flush();
 }
 
 WindowSize QtDocumentWindow::ClientSize() const

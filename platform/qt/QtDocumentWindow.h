@@ -10,6 +10,7 @@
 #include "platform/View.h"
 #include "platform/qt/QtWidgetHolder.h"
 
+class QImage;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -84,6 +85,8 @@ public:
 
 private:
     void Repaint();
+    // Runs the paint handler on the picture; the widget, if any, shows the progress.
+    void PaintInto(QImage& picture, QWidget* shownIn);
     void Resized();
     void Mouse(QMouseEvent* event, int type);
     void Key(QKeyEvent* event, bool down);
@@ -94,6 +97,7 @@ private:
     Handlers m_handlers;
     bool m_invalid = false;
     bool m_posted = false;
+    bool m_painting = false;  // the handler draws into the backing image
     int m_paints = 0;
     int m_presents = 0;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,15 +12,19 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/CommandRouter.h"
 #include "platform/CommandUi.h"
+#include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtMainWindowWidget.h"
 #include "platform/qt/QtViewWidget.h"
@@ -27,6 +32,19 @@
 namespace plat {
 
 namespace {
+
+constexpr int kToolBarIconSize = 24;
+constexpr int kLargeToolBarIconSize = 32;
+
+// The theme's icon of the name, else the bundled picture.
+QIcon IconOf(const CommandIcon& icon)
+{
+    const QIcon bundled(QStringLiteral(":/icons/") + QString::fromStdString(icon.bundledFile));
+    return icon.themeName.empty() ? bundled : QIcon::fromTheme(QString::fromStdString(icon.themeName), bundled);
+}
+
+// The numbers the window entries of the Window menu carry, one per place in the list.
+constexpr int kFirstWindowEntry = 0xFF00;
 
 QString MenuText(const std::string& text)
 {
@@ -72,8 +90,10 @@ MenuItem ItemOf(const QAction& action)
         return MenuSeparator();
     if (const QMenu* popup = action.menu()) {
         std::vector<MenuItem> items;
-        for (QAction* child : popup->actions())
-            items.push_back(ItemOf(*child));
+        for (QAction* child : popup->actions()) {
+            if (child->isVisible())
+                items.push_back(ItemOf(*child));
+        }
         return MenuPopup(action.text().toStdString(), std::move(items));
     }
     return MenuCommand(static_cast<CommandId>(action.data().toInt()), action.text().toStdString());
@@ -87,16 +107,49 @@ struct QtMainWindow::Impl {
     {
         mdi = new QMdiArea(&widget);
         mdi->setViewMode(QMdiArea::TabbedView);
-        mdi->setTabsClosable(true);
+        // Tabs close by a middle click or the Close command, through the document's close checks.
+        mdi->setTabsClosable(false);
         mdi->setTabsMovable(true);
         mdi->setDocumentMode(true);
         widget.setCentralWidget(mdi);
         widget.statusBar()->showMessage(QString());
-        QObject::connect(mdi, &QMdiArea::subWindowActivated, &widget, [this](QMdiSubWindow*) {
+        if (auto* tabs = mdi->findChild<QTabBar*>())
+            tabs->installEventFilter(&widget);
+        QObject::connect(mdi, &QMdiArea::subWindowActivated, &widget, [this](QMdiSubWindow* sub) {
+            // The area shows a window that takes the place of a closed one in its normal state.
+            if (sub != nullptr && !sub->isMaximized())
+                sub->showMaximized();
             if (onActivated)
                 onActivated(self.ActiveDocumentWindow());
+            // The menus as they are once the activation rebuilt them.
+            PlaceWindowEntries();
         });
         widget.onChildClose = [this](QObject* watched) { return ChildClosing(watched); };
+        widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
+    }
+
+    // The window used last before the one that went comes to the front, filling its tab.
+    void ActivateLastUsed(const QMdiSubWindow* gone)
+    {
+        if (mdi->currentSubWindow() != nullptr && mdi->currentSubWindow() != gone)
+            return;
+        const QList<QMdiSubWindow*> history = mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto used = history.rbegin(); used != history.rend(); ++used) {
+            if (*used != gone && subWindows.count(*used) != 0) {
+                mdi->setActiveSubWindow(*used);
+                (*used)->showMaximized();
+                return;
+            }
+        }
+    }
+
+    void TabMiddleClicked(QObject* watched, QPoint at)
+    {
+        auto* tabs = qobject_cast<QTabBar*>(watched);
+        const int index = tabs != nullptr ? tabs->tabAt(at) : -1;
+        const QList<QMdiSubWindow*> subs = mdi->subWindowList(QMdiArea::CreationOrder);
+        if (index >= 0 && index < subs.size())
+            subs[index]->close();
     }
 
     QAction* ActionFor(CommandId command, const QString& text)
@@ -107,6 +160,8 @@ struct QtMainWindow::Impl {
         auto* action = new QAction(text, &widget);
         action->setData(static_cast<int>(command));
         action->setStatusTip(QString::fromStdString(commands.StatusPrompt(command)));
+        // What the context-help mode shows for a clicked button or menu item.
+        action->setWhatsThis(action->statusTip());
         action->setToolTip(ToolTipText(commands, command, text));
         QObject::connect(action, &QAction::triggered, &widget, [this, command] {
             router.ExecuteFromUser(command);
@@ -135,21 +190,111 @@ struct QtMainWindow::Impl {
                 menu.addAction(MenuAction(item));
                 break;
             case MenuItem::Kind::Popup: {
-                QMenu* popup = menu.addMenu(MenuText(item.text));
-                AddItems(*popup, item.items);
-                QObject::connect(popup, &QMenu::aboutToShow, &widget, [this, popup] { UpdateMenu(*popup); });
+                AddPopup(menu.addMenu(MenuText(item.text)), item.items);
                 break;
             }
             }
         }
     }
 
+    void AddPopup(QMenu* popup, const std::vector<MenuItem>& items)
+    {
+        shownMenus.push_back(popup);
+        AddItems(*popup, items);
+        QObject::connect(popup, &QMenu::aboutToShow, &widget, [this, popup] { UpdateMenu(*popup); });
+        // A command chosen from the menu may start a long loop before the pointer moves again.
+        QObject::connect(popup, &QMenu::aboutToHide, &widget,
+                         [this] { widget.statusBar()->showMessage(widget.idleText); });
+    }
+
     void UpdateMenu(QMenu& menu)
     {
+        PlaceWindowEntries(menu);
         for (QAction* action : menu.actions()) {
-            if (action->data().isValid() && !action->isSeparator() && action->menu() == nullptr)
-                Apply(*action, router.QueryState(static_cast<CommandId>(action->data().toInt())));
+            if (!action->data().isValid())
+                continue;
+            const auto command = static_cast<CommandId>(action->data().toInt());
+            const auto found = actions.find(command);
+            // Recent-file entries carry numbers of their own and are always enabled.
+            if (found != actions.end() && found->second == action)
+                Apply(*action, router.QueryState(command));
         }
+    }
+
+    // The popup of the menu bar as shown that holds the action, if any.
+    QMenu* MenuHolding(const QAction& action) const
+    {
+        for (QObject* object : action.associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(object);
+            if (menu != nullptr && shownMenus.contains(menu))
+                return menu;
+        }
+        return nullptr;
+    }
+
+    void PlaceWindowEntries()
+    {
+        for (QMenu* menu : shownMenus)
+            PlaceWindowEntries(*menu);
+    }
+
+    // The open document windows, numbered, the active one checked, before the window-list
+    // entry of the menu that holds it.
+    void PlaceWindowEntries(QMenu& menu)
+    {
+        const auto anchor = actions.find(windowListAnchor);
+        if (anchor == actions.end() || !menu.actions().contains(anchor->second))
+            return;
+        for (QAction* entry : windowEntries)
+            menu.removeAction(entry);
+        const QList<QMdiSubWindow*> subs = mdi->subWindowList(QMdiArea::CreationOrder);
+        while (windowEntries.size() < static_cast<std::size_t>(subs.size()) + 1) {
+            auto* entry = new QAction(&widget);
+            if (windowEntries.empty()) {
+                entry->setSeparator(true);
+            } else {
+                const int number = static_cast<int>(windowEntries.size());
+                entry->setData(kFirstWindowEntry + number - 1);
+                entry->setCheckable(true);
+                QObject::connect(entry, &QAction::triggered, &widget, [this, number] {
+                    const QList<QMdiSubWindow*> shown = mdi->subWindowList(QMdiArea::CreationOrder);
+                    if (number <= shown.size())
+                        mdi->setActiveSubWindow(shown[number - 1]);
+                });
+            }
+            windowEntries.push_back(entry);
+        }
+        if (subs.isEmpty())
+            return;
+        menu.insertAction(anchor->second, windowEntries[0]);
+        for (int index = 0; index < subs.size(); ++index) {
+            QAction* entry = windowEntries[static_cast<std::size_t>(index) + 1];
+            QString title = subs[index]->windowTitle();
+            title.replace('&', QStringLiteral("&&"));
+            entry->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(title));
+            entry->setChecked(subs[index] == mdi->activeSubWindow());
+            menu.insertAction(anchor->second, entry);
+        }
+    }
+
+    // The recent files stand in the place of their entry in the command table, which shows only
+    // while the list is empty.
+    void PlaceRecentFiles()
+    {
+        const auto anchor = actions.find(recentAnchor);
+        if (anchor == actions.end())
+            return;
+        QMenu* menu = MenuHolding(*anchor->second);
+        for (QAction* action : recentActions) {
+            for (QObject* object : action->associatedObjects()) {
+                if (auto* holder = qobject_cast<QMenu*>(object))
+                    holder->removeAction(action);
+            }
+            if (menu != nullptr && action->isVisible())
+                menu->insertAction(anchor->second, action);
+        }
+        anchor->second->setVisible(std::none_of(recentActions.begin(), recentActions.end(),
+                                                [](const QAction* action) { return action->isVisible(); }));
     }
 
     static void Apply(QAction& action, const CommandUi& state)
@@ -198,13 +343,17 @@ struct QtMainWindow::Impl {
             subWindows.erase(sub);
             sub->removeEventFilter(&widget);
             sub->hide();
+            // Its tab goes at once; the window itself once its events are done.
+            mdi->removeSubWindow(sub);
             sub->deleteLater();
+            ActivateLastUsed(sub);
         }
         if (onClosed)
             onClosed(*removed);
         removed.reset();
         if (onActivated)
             onActivated(self.ActiveDocumentWindow());
+        PlaceWindowEntries();
     }
 
     QtMainWindow& self;
@@ -215,10 +364,20 @@ struct QtMainWindow::Impl {
     int menuId = 0;
     std::map<CommandId, QAction*> actions;
     std::map<int, QToolBar*> toolBars;
+    int iconSize = kToolBarIconSize;
     std::map<int, QLabel*> statusPanes;
     std::vector<std::unique_ptr<QtDocumentWindow>> documents;
     std::map<QMdiSubWindow*, QtDocumentWindow*> subWindows;
+    // Every popup of the menu bar as shown; the actions belong to the window and outlive them.
+    QList<QMenu*> shownMenus;
+    // One action per recent file ever listed, reused; hidden ones list nothing.
     std::vector<QAction*> recentActions;
+    // The separator and one entry per open document window, reused.
+    std::vector<QAction*> windowEntries;
+    CommandId windowListAnchor = 0;
+    std::vector<std::filesystem::path> recentFiles;
+    CommandId recentAnchor = 0;
+    std::function<void(const std::filesystem::path&)> openRecent;
     std::function<void(QtDocumentWindow*)> onActivated;
     std::function<void(QtDocumentWindow&)> onClosed;
 };
@@ -231,6 +390,11 @@ QtMainWindow::QtMainWindow(const CommandTable& commands, CommandRouter& router)
 
 QtMainWindow::~QtMainWindow()
 {
+    // The area and the menus hear of their windows going while the members their handlers use
+    // go first.
+    QObject::disconnect(m_impl->mdi, nullptr, &m_impl->widget, nullptr);
+    for (QMenu* popup : m_impl->shownMenus)
+        QObject::disconnect(popup, nullptr, &m_impl->widget, nullptr);
     m_impl->onActivated = nullptr;
     m_impl->onClosed = nullptr;
     m_impl->subWindows.clear();
@@ -275,7 +439,8 @@ QWidget* QtMainWindow::Widget() const
 void QtMainWindow::SetStatusText(int pane, const std::string& text)
 {
     if (pane <= 0) {
-        m_impl->widget.statusBar()->showMessage(QString::fromStdString(text));
+        m_impl->widget.idleText = QString::fromStdString(text);
+        m_impl->widget.statusBar()->showMessage(m_impl->widget.idleText);
         return;
     }
     QLabel*& label = m_impl->statusPanes[pane];
@@ -309,24 +474,19 @@ void QtMainWindow::SetMenu(int menuResourceId)
     if (menuResourceId == m_impl->menuId)
         return;
     QMenuBar* bar = m_impl->widget.menuBar();
-    // The recent-file entries live in the old menus; the menus go once their events are done.
-    for (QAction* action : m_impl->recentActions)
-        delete action;
-    m_impl->recentActions.clear();
-    for (QAction* action : bar->actions()) {
-        if (QMenu* popup = action->menu())
-            popup->deleteLater();
-    }
+    // The old menus go once their events are done; the actions they showed belong to the window.
+    for (QMenu* popup : m_impl->shownMenus)
+        popup->deleteLater();
+    m_impl->shownMenus.clear();
     bar->clear();
     for (const MenuItem& item : menu->items) {
-        if (item.kind == MenuItem::Kind::Popup) {
-            QMenu* popup = bar->addMenu(MenuText(item.text));
-            m_impl->AddItems(*popup, item.items);
-            QObject::connect(popup, &QMenu::aboutToShow, &m_impl->widget, [this, popup] { m_impl->UpdateMenu(*popup); });
-        } else if (item.kind == MenuItem::Kind::Command) {
+        if (item.kind == MenuItem::Kind::Popup)
+            m_impl->AddPopup(bar->addMenu(MenuText(item.text)), item.items);
+        else if (item.kind == MenuItem::Kind::Command)
             bar->addAction(m_impl->MenuAction(item));
-        }
     }
+    m_impl->PlaceRecentFiles();
+    m_impl->PlaceWindowEntries();
     m_impl->menuId = menuResourceId;
 }
 
@@ -344,7 +504,32 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(toolBarResourceId));
     bar->setMovable(true);
     bar->setFloatable(true);
-    for (CommandId command : layout->buttons) {
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(m_impl->iconSize, m_impl->iconSize));
+    m_impl->toolBars[toolBarResourceId] = bar;
+    SetToolBarButtons(toolBarResourceId, layout->buttons);
+}
+
+std::vector<CommandId> QtMainWindow::ToolBarButtons(int toolBarResourceId) const
+{
+    std::vector<CommandId> buttons;
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return buttons;
+    for (const QAction* action : found->second->actions())
+        buttons.push_back(action->isSeparator() ? 0 : static_cast<CommandId>(action->data().toInt()));
+    return buttons;
+}
+
+void QtMainWindow::SetToolBarButtons(int toolBarResourceId, const std::vector<CommandId>& buttons)
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return;
+    QToolBar* bar = found->second;
+    // The separators belong to the bar; the command actions to the window.
+    bar->clear();
+    for (CommandId command : buttons) {
         if (command == 0) {
             bar->addSeparator();
             continue;
@@ -353,11 +538,118 @@ void QtMainWindow::AddToolBar(int toolBarResourceId, const std::string& title)
         if (text.isEmpty())
             text = QString::fromStdString(m_impl->commands.ToolTip(command));
         QAction* action = m_impl->ActionFor(command, text);
-        // The button shows the short name, whatever text a menu gives the command.
+        // The button shows its picture, or the short name where it has none, whatever text a
+        // menu gives the command; the tool tip names it.
         action->setIconText(ToolTipText(m_impl->commands, command, text));
+        if (const CommandIcon* icon = m_impl->commands.Icon(command))
+            action->setIcon(IconOf(*icon));
         bar->addAction(action);
     }
-    m_impl->toolBars[toolBarResourceId] = bar;
+}
+
+QtMainWindow::DockSide QtMainWindow::ToolBarSide(int toolBarResourceId) const
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return DockSide::Top;
+    switch (m_impl->widget.toolBarArea(found->second)) {
+    case Qt::BottomToolBarArea:
+        return DockSide::Bottom;
+    case Qt::LeftToolBarArea:
+        return DockSide::Left;
+    case Qt::RightToolBarArea:
+        return DockSide::Right;
+    default:
+        return DockSide::Top;
+    }
+}
+
+void QtMainWindow::SetToolBarSide(int toolBarResourceId, DockSide side)
+{
+    static constexpr std::pair<DockSide, Qt::ToolBarArea> kAreas[] = {
+        {DockSide::Top, Qt::TopToolBarArea},
+        {DockSide::Bottom, Qt::BottomToolBarArea},
+        {DockSide::Left, Qt::LeftToolBarArea},
+        {DockSide::Right, Qt::RightToolBarArea},
+    };
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (found == m_impl->toolBars.end())
+        return;
+    for (const auto& [ours, area] : kAreas) {
+        if (ours == side && m_impl->widget.toolBarArea(found->second) != area) {
+            const bool shown = !found->second->isHidden();
+            m_impl->widget.addToolBar(area, found->second);
+            found->second->setVisible(shown);
+        }
+    }
+}
+
+bool QtMainWindow::IsToolBarFloating(int toolBarResourceId) const
+{
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    return found != m_impl->toolBars.end() && found->second->isFloating();
+}
+
+void QtMainWindow::ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset)
+{
+    const ToolBarLayout* layout = m_impl->commands.FindToolBar(toolBarResourceId);
+    const auto found = m_impl->toolBars.find(toolBarResourceId);
+    if (layout == nullptr || found == m_impl->toolBars.end())
+        return;
+    const std::vector<CommandId> shown = ToolBarButtons(toolBarResourceId);
+    QMenu menu(&m_impl->widget);
+    for (CommandId command : layout->buttons) {
+        if (command == 0)
+            continue;
+        QAction* button = m_impl->ActionFor(command, QString());
+        QAction* entry = menu.addAction(button->icon(), button->iconText());
+        entry->setData(static_cast<int>(command));
+        entry->setCheckable(true);
+        entry->setChecked(std::find(shown.begin(), shown.end(), command) != shown.end());
+    }
+    menu.addSeparator();
+    QAction* resetEntry = menu.addAction(QStringLiteral("&Reset Toolbar"));
+    QAction* chosen = nullptr;
+    {
+        const LoopDepthGuard modalLoop;
+        chosen = menu.exec(found->second->mapToGlobal(QPoint(0, found->second->height())));
+    }
+    if (chosen == nullptr)
+        return;
+    if (chosen == resetEntry) {
+        SetToolBarButtons(toolBarResourceId, reset());
+        return;
+    }
+    // The resource's order, with the separators that still stand between shown buttons.
+    std::vector<CommandId> buttons;
+    bool buttonSinceSeparator = false;
+    for (CommandId command : layout->buttons) {
+        if (command == 0) {
+            if (buttonSinceSeparator)
+                buttons.push_back(0);
+            buttonSinceSeparator = false;
+            continue;
+        }
+        const QAction* entry = nullptr;
+        for (const QAction* candidate : menu.actions()) {
+            if (candidate->data().toInt() == static_cast<int>(command))
+                entry = candidate;
+        }
+        if (entry != nullptr && entry->isChecked()) {
+            buttons.push_back(command);
+            buttonSinceSeparator = true;
+        }
+    }
+    if (!buttons.empty() && buttons.back() == 0)
+        buttons.pop_back();
+    SetToolBarButtons(toolBarResourceId, buttons);
+}
+
+void QtMainWindow::SetLargeIcons(bool large)
+{
+    m_impl->iconSize = large ? kLargeToolBarIconSize : kToolBarIconSize;
+    for (const auto& [id, bar] : m_impl->toolBars)
+        bar->setIconSize(QSize(m_impl->iconSize, m_impl->iconSize));
 }
 
 void QtMainWindow::ShowToolBar(int toolBarResourceId, bool shown)
@@ -453,6 +745,7 @@ QtDocumentWindow& QtMainWindow::AddDocumentWindow(const std::string& title)
     added.SetTitle(title);
     sub->showMaximized();
     m_impl->mdi->setActiveSubWindow(sub);
+    m_impl->PlaceWindowEntries();
     return added;
 }
 
@@ -474,6 +767,7 @@ void QtMainWindow::ActivateDocumentWindow(QtDocumentWindow& window)
         if (document == &window)
             m_impl->mdi->setActiveSubWindow(sub);
     }
+    m_impl->PlaceWindowEntries();
 }
 
 std::vector<MenuItem> QtMainWindow::MenuBarItems() const
@@ -515,30 +809,39 @@ void QtMainWindow::SetClosedHandler(std::function<void(QtDocumentWindow&)> handl
 void QtMainWindow::SetRecentFiles(const std::vector<std::filesystem::path>& files, CommandId beforeCommand,
                                   std::function<void(const std::filesystem::path&)> open)
 {
-    // Deleting an action takes it out of its menu.
-    for (QAction* action : m_impl->recentActions)
-        delete action;
-    m_impl->recentActions.clear();
-    const auto anchor = m_impl->actions.find(beforeCommand);
-    if (anchor == m_impl->actions.end() || files.empty())
-        return;
-    QMenu* menu = nullptr;
-    for (QObject* object : anchor->second->associatedObjects()) {
-        if ((menu = qobject_cast<QMenu*>(object)) != nullptr)
-            break;
-    }
-    if (menu == nullptr)
-        return;
-    auto shared = std::make_shared<std::function<void(const std::filesystem::path&)>>(std::move(open));
-    int number = 1;
-    for (const std::filesystem::path& file : files) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number++).arg(QString::fromStdString(file.string())),
-                                   &m_impl->widget);
-        QObject::connect(action, &QAction::triggered, &m_impl->widget, [shared, file] { (*shared)(file); });
-        menu->insertAction(anchor->second, action);
+    m_impl->recentAnchor = beforeCommand;
+    m_impl->openRecent = std::move(open);
+    m_impl->recentFiles = files;
+    while (m_impl->recentActions.size() < files.size()) {
+        const std::size_t index = m_impl->recentActions.size();
+        auto* action = new QAction(&m_impl->widget);
+        // The entries take the numbers that follow the table's entry, one per place in the list.
+        action->setData(static_cast<int>(beforeCommand + index));
+        action->setStatusTip(QString::fromStdString(m_impl->commands.StatusPrompt(beforeCommand)));
+        QObject::connect(action, &QAction::triggered, &m_impl->widget, [impl = m_impl.get(), index] {
+            // The list may have changed since the menu showed.
+            if (index < impl->recentFiles.size() && impl->openRecent)
+                impl->openRecent(std::filesystem::path(impl->recentFiles[index]));
+        });
         m_impl->recentActions.push_back(action);
     }
-    m_impl->recentActions.push_back(menu->insertSeparator(anchor->second));
+    for (std::size_t index = 0; index < m_impl->recentActions.size(); ++index) {
+        QAction* action = m_impl->recentActions[index];
+        const bool listed = index < files.size();
+        action->setVisible(listed);
+        if (listed) {
+            // A '&' in a file name is shown, not taken as an access key.
+            QString name = QString::fromStdString(files[index].string());
+            name.replace('&', QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(name));
+        }
+    }
+    m_impl->PlaceRecentFiles();
+}
+
+void QtMainWindow::SetWindowListBefore(CommandId command)
+{
+    m_impl->windowListAnchor = command;
 }
 
 void QtMainWindow::SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler)
@@ -554,6 +857,11 @@ void QtMainWindow::SetDropHandler(std::function<void(const std::vector<std::file
 void QtMainWindow::SetCloseHandler(std::function<bool()> handler)
 {
     m_impl->widget.onClose = std::move(handler);
+}
+
+void QtMainWindow::EnterContextHelpMode()
+{
+    QWhatsThis::enterWhatsThisMode();
 }
 
 bool QtMainWindow::SaveScreenshot(const std::filesystem::path& path) const

@@ -55,6 +55,19 @@ public:
     void Close();
     // A tool bar from the command table, docked at the top; hidden ones can be shown later.
     void AddToolBar(int toolBarResourceId, const std::string& title);
+    // The side of the window a tool bar is docked at.
+    enum class DockSide { Top, Bottom, Left, Right };
+    // The buttons a tool bar shows, in order (0: a separator), and their setting anew.
+    std::vector<CommandId> ToolBarButtons(int toolBarResourceId) const;
+    void SetToolBarButtons(int toolBarResourceId, const std::vector<CommandId>& buttons);
+    DockSide ToolBarSide(int toolBarResourceId) const;
+    void SetToolBarSide(int toolBarResourceId, DockSide side);
+    bool IsToolBarFloating(int toolBarResourceId) const;
+    // A menu under the tool bar lists the buttons of its resource, checked where shown: choosing
+    // one shows or hides it; "Reset Toolbar" shows the buttons `reset` returns.
+    void ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset);
+    // Large (32-pixel) or normal (24-pixel) pictures on every tool bar.
+    void SetLargeIcons(bool large);
     // The keys of an accelerator table run their commands anywhere in the window.
     void SetAccelerators(int acceleratorResourceId);
     // A new document window, opened maximised as a tab; it lives until CloseDocumentWindow.
@@ -70,6 +83,8 @@ public:
     // The recent files, shown in the first menu before the command `beforeCommand`.
     void SetRecentFiles(const std::vector<std::filesystem::path>& files, CommandId beforeCommand,
                         std::function<void(const std::filesystem::path&)> open);
+    // The open document windows are listed, when the menu opens, before the command's entry.
+    void SetWindowListBefore(CommandId command);
     void SetDropHandler(std::function<void(const std::vector<std::filesystem::path>&)> handler);
     // The close box: false keeps the window open.
     void SetCloseHandler(std::function<bool()> handler);
@@ -77,6 +92,9 @@ public:
     std::vector<MenuItem> MenuBarItems() const;
     // The command whose shortcut the key is, or none.
     std::optional<CommandId> CommandForShortcut(const KeyChord& chord) const;
+    // The pointer becomes the help pointer; the next click on a button or menu item shows its
+    // help instead of running it.
+    void EnterContextHelpMode();
     // The window as it is on the screen; false when the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path) const;
     // The client area between the tool bar and the status bar put on the clipboard as a picture;

@@ -4,6 +4,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QUrl>
 
 namespace plat {
@@ -11,6 +14,16 @@ namespace plat {
 QtMainWindowWidget::QtMainWindowWidget()
 {
     setAcceptDrops(true);
+}
+
+bool QtMainWindowWidget::event(QEvent* event)
+{
+    // A prompt ends (the pointer left the item, the menu closed): the idle text again.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+        statusBar()->showMessage(idleText);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void QtMainWindowWidget::dragEnterEvent(QDragEnterEvent* event)
@@ -45,6 +58,13 @@ bool QtMainWindowWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && onChildClose && !onChildClose(watched)) {
         event->ignore();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && onMiddleClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton) {
+            onMiddleClick(watched, mouse->position().toPoint());
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

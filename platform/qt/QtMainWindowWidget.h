@@ -13,10 +13,16 @@ public:
     std::function<bool()> onClose;
     // A watched child window asks to close; false keeps it open.
     std::function<bool(QObject*)> onChildClose;
+    // A middle click on a watched tab bar, at a point of it.
+    std::function<void(QObject*, QPoint)> onMiddleClick;
+
+    // What pane 0 shows while no prompt of a menu or button is shown.
+    QString idleText;
 
     QtMainWindowWidget();
 
 protected:
+    bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

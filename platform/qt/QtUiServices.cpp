@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtWidgetHolder.h"
 
 namespace plat {
@@ -104,7 +105,13 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request, const QStr
 
 std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QStringList& filters)
 {
-    if (dialog.exec() != QDialog::Accepted)
+    int answer = QDialog::Rejected;
+    {
+        // No idle pass behind a modal window.
+        const LoopDepthGuard modalLoop;
+        answer = dialog.exec();
+    }
+    if (answer != QDialog::Accepted)
         return std::nullopt;
     FileDialogResult result;
     for (const QString& file : dialog.selectedFiles())
@@ -130,7 +137,10 @@ MessageResult QtUiServices::ShowMessage(const MessageRequest& request)
         box.setDefaultButton(static_cast<QPushButton*>(added[defaultIndex].first));
     // The close box answers like the last button: Cancel where there is one.
     box.setEscapeButton(added.back().first);
-    box.exec();
+    {
+        const LoopDepthGuard modalLoop;
+        box.exec();
+    }
     for (const auto& [button, result] : added) {
         if (box.clickedButton() == button)
             return result;
@@ -211,8 +221,10 @@ void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile.string())));
         return;
     }
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Help"),
-                             QStringLiteral("No help is installed."));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Help"), QString::fromStdString(MissingHelpFileText(helpFile)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    const LoopDepthGuard modalLoop;
+    box.exec();
 }
 
 void QtUiServices::SetCursor(CursorShape shape)

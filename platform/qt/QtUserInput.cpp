@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +20,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
+#include <QWhatsThis>
 #include <QWindow>
 
 #include <algorithm>
@@ -202,6 +209,18 @@ RgbImage GrabShown(QWidget* widget)
     return shot.isNull() ? RgbImage() : ToRgbImage(shot.toImage());
 }
 
+// The file chooser once the window system shows it.
+QFileDialog* ShownFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
+            dialog->windowHandle()->isExposed())
+            return dialog;
+    }
+    return nullptr;
+}
+
 QMessageBox* ShownMessageBox()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -320,6 +339,28 @@ bool QtUserInput::PressEnter() const
     return true;
 }
 
+std::optional<WindowSize> QtUserInput::TopDialogSize() const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    if (form == nullptr)
+        return std::nullopt;
+    return WindowSize{form->width(), form->height()};
+}
+
+bool QtUserInput::TopDialogCaptionFits() const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    // The caption's text and the close box beside it.
+    const int closeBox = form != nullptr ? form->style()->pixelMetric(QStyle::PM_TitleBarButtonSize) : 0;
+    return form != nullptr && form->fontMetrics().horizontalAdvance(form->windowTitle()) + closeBox <= form->width();
+}
+
+RgbImage QtUserInput::TopDialogPicture() const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    return form != nullptr ? GrabShown(form) : RgbImage();
+}
+
 std::string QtUserInput::ShownText(int controlId) const
 {
     QtDialogForm* form = m_dialogs.TopForm();
@@ -367,6 +408,77 @@ bool QtUserInput::ChooseMenuCommand(const QtMainWindow& window, CommandId comman
     }
     SendClick(menu, menu->actionGeometry(entry).center());
     return true;
+}
+
+namespace {
+
+bool ClickOpenMenuEntry(const std::function<bool(const QAction&)>& wanted)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return false;
+    for (QAction* entry : menu->actions()) {
+        if (!entry->isSeparator() && wanted(*entry)) {
+            SendClick(menu, menu->actionGeometry(entry).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool QtUserInput::MenuOpen()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
+bool QtUserInput::ChooseOpenMenuEntry(CommandId command)
+{
+    return ClickOpenMenuEntry([command](const QAction& entry) { return entry.data().toInt() == static_cast<int>(command); });
+}
+
+bool QtUserInput::ChooseOpenMenuEntry(const std::string& text)
+{
+    return ClickOpenMenuEntry([&text](const QAction& entry) {
+        QString shown = entry.text();
+        shown.remove('&');
+        return shown.toStdString() == text;
+    });
+}
+
+bool QtUserInput::PointAtMenuCommand(const QtMainWindow& window, CommandId command)
+{
+    auto* main = qobject_cast<QMainWindow*>(window.Widget());
+    QMenuBar* bar = main != nullptr ? main->menuBar() : nullptr;
+    if (!Usable(bar))
+        return false;
+    const auto [popupEntry, entry] = MenuEntryOf(*bar, command);
+    if (popupEntry == nullptr)
+        return false;
+    SendClick(bar, bar->actionGeometry(popupEntry).center());
+    QMenu* menu = popupEntry->menu();
+    const QPoint at = menu->actionGeometry(entry).center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(menu->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    SendKey(menu, Qt::Key_Escape);
+    CloseMenus();
+    return true;
+}
+
+bool QtUserInput::ButtonShowsPicture(const QtMainWindow& window, CommandId command)
+{
+    for (const QToolBar* bar : window.Widget()->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->data().toInt() != static_cast<int>(command))
+                continue;
+            const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            return button != nullptr && button->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                   !action->icon().pixmap(bar->iconSize()).isNull();
+        }
+    }
+    return false;
 }
 
 void QtUserInput::DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files)
@@ -433,6 +545,64 @@ void QtUserInput::CloseDocument(const QtDocumentWindow& window)
         frame = frame->parentWidget();
     if (frame != nullptr)
         frame->close();
+}
+
+bool QtUserInput::HelpPointerShown()
+{
+    return QWhatsThis::inWhatsThisMode();
+}
+
+void QtUserInput::LeaveHelpPointer()
+{
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+std::optional<std::string> QtUserInput::FileDialogTitle()
+{
+    if (QFileDialog* dialog = ShownFileDialog())
+        return dialog->windowTitle().toStdString();
+    return std::nullopt;
+}
+
+bool QtUserInput::AnswerFileDialog(const std::string& path)
+{
+    QFileDialog* dialog = ShownFileDialog();
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!Usable(name))
+        return false;
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    for (const QChar character : QString::fromStdString(path))
+        SendKey(name, 0, QString(character));
+    // The completion list that typing opened closes first, then the chooser's Open or Save button.
+    CloseMenus();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = qobject_cast<QPushButton*>(button);
+    }
+    if (!Usable(accept))
+        return false;
+    SendClick(accept, accept->rect().center());
+    return true;
+}
+
+bool QtUserInput::MiddleClickTab(const QtMainWindow& window, int index)
+{
+    auto* tabs = window.Widget()->findChild<QTabBar*>();
+    if (tabs == nullptr || index < 0 || index >= tabs->count())
+        return false;
+    SendClick(tabs, tabs->tabRect(index).center(), Qt::MiddleButton);
+    return true;
+}
+
+bool QtUserInput::FillsItsTab(const QtDocumentWindow& window)
+{
+    QWidget* frame = window.Widget();
+    while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr)
+        frame = frame->parentWidget();
+    return frame != nullptr && frame->isMaximized() && !frame->isMinimized();
 }
 
 std::optional<std::string> QtUserInput::MessageBoxText()

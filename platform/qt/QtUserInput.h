@@ -11,6 +11,7 @@
 #include "platform/CommandTable.h"
 #include "platform/DrawTypes.h"
 #include "platform/RgbImage.h"
+#include "platform/Window.h"
 
 namespace plat {
 
@@ -53,6 +54,11 @@ public:
     bool Choose(int controlId, int index) const;
     // Return pressed in the widget that has the focus.
     bool PressEnter() const;
+    // The dialog the user is working in: its size on the screen (without the window frame),
+    // whether its whole caption has room, and its picture as the window system shows it.
+    std::optional<WindowSize> TopDialogSize() const;
+    bool TopDialogCaptionFits() const;
+    RgbImage TopDialogPicture() const;
     // What the form shows in a field, and whether the field has the focus with its whole text selected.
     std::string ShownText(int controlId) const;
     bool HasFocusWithWholeTextSelected(int controlId) const;
@@ -60,6 +66,20 @@ public:
     // The menu bar entry, then the command's entry in its menu, each clicked with the mouse; false
     // when the command is in none of the menus or is disabled there (the menu closes again).
     static bool ChooseMenuCommand(const QtMainWindow& window, CommandId command);
+
+    // The command's tool-bar button shows a picture (not only its name).
+    static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
+
+    // A menu is open.
+    static bool MenuOpen();
+    // A click on the entry of the command in the menu that is open.
+    static bool ChooseOpenMenuEntry(CommandId command);
+    // A click on the entry of the open menu whose text (without access keys) is the given one.
+    static bool ChooseOpenMenuEntry(const std::string& text);
+
+    // The menu of the command opens and the pointer rests on the command's entry; then the menu
+    // closes with Escape. False when the command is in none of the menus.
+    static bool PointAtMenuCommand(const QtMainWindow& window, CommandId command);
 
     // Files dragged from a file manager and dropped on the main window.
     static void DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files);
@@ -78,6 +98,19 @@ public:
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
+    // A middle click on the tab of the document window at the index, in the order of the tabs.
+    static bool MiddleClickTab(const QtMainWindow& window, int index);
+    // The document window fills its tab (it is neither minimised nor a small window of its own).
+    static bool FillsItsTab(const QtDocumentWindow& window);
+
+    // The pointer asks which button or menu item to explain (the context-help mode).
+    static bool HelpPointerShown();
+    static void LeaveHelpPointer();
+
+    // The file chooser on the screen, if any: its caption; and a full path typed into its file
+    // name field, then Enter.
+    static std::optional<std::string> FileDialogTitle();
+    static bool AnswerFileDialog(const std::string& path);
 
     // The message box on the screen, if any: its text; and a click on its default button.
     static std::optional<std::string> MessageBoxText();

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/AboutDlg.h"
 #include "app/CommandLineInfoZOV.h"
 #include "app/DocGlobals.h"
 #include "app/DocHooks.h"
@@ -12,7 +13,9 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/ProgramFiles.h"
+#include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/AboutDialogTemplate.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -102,7 +105,7 @@ TEST_F(Application, FirstStartCreatesTheProfileAndTheSettingsFile)
     EXPECT_EQ(run->host.shows, 1);
     EXPECT_EQ(g_macroText.substr(0, 29), "# Welcome to Macro Command!\r\n");
     EXPECT_EQ(run->app->GetJournalPath(), folder.Path() / "izlab.tmp");
-    EXPECT_EQ(run->app->GetHelpFilePath(), folder.Path() / "izlab.chm");
+    EXPECT_EQ(run->app->GetHelpFilePath(), folder.Path() / "izlab.html");
     EXPECT_EQ(run->app->GetHelpMode(), CIzApp::HelpMode::Html);
     Exit(*run);
 
@@ -443,7 +446,19 @@ TEST_F(Application, OldHelpNeedsItsFile)
     EXPECT_EQ(run->app->GetHelpMode(), CIzApp::HelpMode::WinHelp);
     run->app->OnHelpOldHelp();
     EXPECT_EQ(run->app->GetUseOldHelp(), 0);
-    EXPECT_EQ(run->app->GetHelpFilePath(), folder.Path() / "izlab.chm");
+    EXPECT_EQ(run->app->GetHelpFilePath(), folder.Path() / "izlab.html");
+}
+
+TEST_F(Application, AboutShowsTheVersionLineAndTheNotice)
+{
+    auto run = Start();
+    TestDialogs().Script(kIddAbout, plat::HeadlessDialogScript()
+                                        .ExpectCaption("About ZOV")
+                                        .ExpectText(kIdcAboutVersion, "ZOV Version 16.08 revised on 12/14/2026")
+                                        .ExpectText(kIdcAboutNotice, "This program is protected by copyright law.")
+                                        .PressOk());
+    run->app->OnAppAbout();
+    EXPECT_EQ(CAboutDlg::VersionLine(905), "ZOV Version 09.05 revised on 12/14/2026");
 }
 
 struct ProgramFilesCase {
@@ -460,7 +475,7 @@ TEST(ProgramFilesNames, BaseNameIsTheExecutableNameWithoutItsExtension)
     for (const ProgramFilesCase& c : cases) {
         const ProgramFiles files = ProgramFiles::ForExecutable(c.executable, std::string("/tmp"), std::nullopt);
         EXPECT_EQ(files.BaseName(), c.baseName) << c.executable;
-        EXPECT_EQ(files.ExecutableSibling(".chm"), std::filesystem::path(c.executable).parent_path() / (c.baseName + ".chm"));
+        EXPECT_EQ(files.ExecutableSibling(".html"), std::filesystem::path(c.executable).parent_path() / (c.baseName + ".html"));
     }
 }
 

@@ -64,7 +64,8 @@ TEST_F(BarState, SaveWritesTheSectionsAndValuesInOrder)
     EXPECT_EQ(profile.GetString("MFCToolBar_MFCToolBar-59392", "Name", ""), "Main Toolbar");
     for (const char* menuSection : {"MFCToolBar_MFCToolBar-59398374", "MFCToolBar_MFCToolBar-593980"}) {
         EXPECT_EQ(profile.Keys(menuSection),
-                  Joined(Joined({"Name", "Buttons", "OriginalItems_MenuBar"}, kPaneValues), {"IsVisible"}))
+                  Joined(Joined({"Name", "Buttons", "OriginalItems_MenuBar", "OrigResetItems_MenuBar"}, kPaneValues),
+                         {"IsVisible"}))
             << menuSection;
     }
     // Bytes as two letters per byte, low four bits first: the ID of the main tool bar in decimal.

@@ -232,7 +232,7 @@ TEST_F(SettingsFile, StoredFaceIsHalfTheNameAndTheRestComesFromTheSlot)
     EXPECT_EQ(g_plotFonts[0].Face(), u"CourieNarro");
 }
 
-TEST_F(SettingsFile, FileOfAnotherFormatIsIgnoredAndKept)
+TEST_F(SettingsFile, FileOfAnotherFormatIsIgnoredThenRewrittenWithTheSessionsSettings)
 {
     { const auto doc = std::make_unique<CIzDoc>(); }
     std::vector<std::uint8_t> bytes = ReadBytes(SettingsPath());
@@ -243,10 +243,34 @@ TEST_F(SettingsFile, FileOfAnotherFormatIsIgnoredAndKept)
         WriteBytes(SettingsPath(), other);
         ResetDocGlobals();  // a new process
         apptest::UseProgramFolder(folder);
+        {
+            const auto doc = std::make_unique<CIzDoc>();
+            EXPECT_EQ(g_comPort, 1);
+            // Changed in the session, then kept for the next one.
+            g_comPort = 3;
+        }
+        const std::vector<std::uint8_t> rewritten = ReadBytes(SettingsPath());
+        ASSERT_GE(rewritten.size(), 536u);
+        EXPECT_EQ(Int32At(rewritten, 0), 62080);
+        EXPECT_EQ(Int32At(rewritten, 4), 39);
+        EXPECT_EQ(Int32At(rewritten, 532), 3);
+        ResetDocGlobals();
+        apptest::UseProgramFolder(folder);
         { const auto doc = std::make_unique<CIzDoc>(); }
-        EXPECT_EQ(g_comPort, 1);
-        EXPECT_EQ(ReadBytes(SettingsPath()), other);
+        EXPECT_EQ(g_comPort, 3);
     }
+}
+
+TEST_F(SettingsFile, FailedWriteWhenTheDocumentGoesIsReported)
+{
+    auto doc = std::make_unique<CIzDoc>();
+    // The file's place is taken by a folder, which cannot be written as a file.
+    std::filesystem::remove(SettingsPath());
+    std::filesystem::create_directory(SettingsPath());
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    doc.reset();
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open file for write.");
 }
 
 TEST_F(SettingsFile, UnwritableFolderIsReported)

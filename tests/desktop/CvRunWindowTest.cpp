@@ -13,13 +13,6 @@
 
 namespace {
 
-// Fields of the cyclic voltammetry dialog.
-constexpr int kInitE = 134;
-constexpr int kHighE = 149;
-constexpr int kLowE = 150;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
-
 using CvRunWindowTest = ProgramWindowFixture;
 
 TEST_F(CvRunWindowTest, ACvRunFromTheMenusEndsWithTheVoltammogramOnTheScreen)
@@ -37,20 +30,15 @@ TEST_F(CvRunWindowTest, ACvRunFromTheMenusEndsWithTheVoltammogramOnTheScreen)
     CIzDoc* const opened = Document();
 
     plat::RgbImage shown;
-    failure = Perform({
-        Menu(kIdSetupParameters, "Setup > Parameters"),
-        DialogShown(kIddCvZoA, "of cyclic voltammetry"),
-        Type(kInitE, "0.5"),
-        Type(kHighE, "0.5"),
-        Type(kLowE, "-0.5"),
-        Type(kScanRate, "0.1"),
-        Type(kQuietTime, "0"),
-        PressEnter("confirm the parameters"),
-        Menu(kIdRunExperiment, "Control > Run Experiment"),
-        RunEnded(),
-        PlotShown(shown),
-        {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; }, {}},
-    });
+    failure = Perform(Joined({
+        SetCvParameters("0.5", "0.5", "-0.5", "0.1"),
+        {
+            Menu(kIdRunExperiment, "Control > Run Experiment"),
+            RunEnded(),
+            PlotShown(shown),
+            {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; }, {}},
+        },
+    }));
     const std::filesystem::path shot = SaveScreenshot("izlab-cv-run.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
 

@@ -15,19 +15,13 @@
 #include "app/TechniqueIds.h"
 #include "platform/DialogTemplate.h"
 #include "res/CommandIds.h"
-#include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
-#include "setup/MWu.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 #include "tests/instrument/SweepScan.h"
 
 namespace {
 
-// Fields of the linear sweep voltammetry dialog.
-constexpr int kInitE = 134;
-constexpr int kFinalE = 135;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
+// Fields of the linear sweep voltammetry dialog beyond the fixture's.
 constexpr int kSensitivity = 321;
 constexpr int kSensitivity1e4 = 2;  // "1.e-004" A/V
 
@@ -71,24 +65,21 @@ using LsvSetupWindowTest = ProgramWindowFixture;
 TEST_F(LsvSetupWindowTest, TheScanRateSetInTheWindowIsInTheSetUpAndTheRunSweepsAtIt)
 {
     StartProgram({"--cell=resistor", "--resistance=10000", "--time-scale=20"});
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        Menu(kIdSetupTechnique, "Setup > Technique"),
-        DialogShown(kIddTechniqueChooser, "Electrochemical Techniques"),
-        Choose(kIdcChooserList, CMWu::RowOfTechnique(TechId::LSV)),
-        Click(plat::kIdOk, "OK in the chooser"),
-        // A technique other than the document's opens its parameters at once.
-        DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
-        Type(kInitE, "0.5"),
-        Type(kFinalE, "-0.5"),
-        Type(kQuietTime, "0"),
-        Choose(kSensitivity, kSensitivity1e4),
-        PressEnter("confirm the potentials"),
-        Menu(kIdSetupParameters, "Setup > Parameters"),
-        DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
-        Type(kScanRate, "0.25"),
-        PressEnter("confirm the new scan rate"),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        ChooseLsv(),
+        {
+            Type(kInitE, "0.5"),
+            Type(kFinalE, "-0.5"),
+            Type(kQuietTime, "0"),
+            Choose(kSensitivity, kSensitivity1e4),
+            PressEnter("confirm the potentials"),
+            Menu(kIdSetupParameters, "Setup > Parameters"),
+            DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
+            Type(kScanRate, "0.25"),
+            PressEnter("confirm the new scan rate"),
+        },
+    }));
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-lsv-setup-failed.png");
     const ExperimentParams& setUp = Document()->m_params;
     EXPECT_EQ(setUp.technique, TechId::LSV);

@@ -11,14 +11,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/GlobalState.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
+#include "app/TechniqueIds.h"
 #include "app/ProgramHost.h"
 #include "app/SettingsGlobals.h"
 #include "link/LinkGlobals.h"
@@ -26,13 +29,18 @@
 #include "platform/Clock.h"
 #include "platform/MessagePump.h"
 #include "platform/RealClock.h"
+#include "platform/DialogTemplate.h"
 #include "platform/RgbImage.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtUserInput.h"
+#include "res/CommandIds.h"
+#include "res/TechniqueChooserTemplate.h"
+#include "res/TechniqueDialogTemplatesZoA.h"
 #include "run/RunHooks.h"
+#include "setup/MWu.h"
 #include "sim/SimHooks.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
@@ -59,16 +67,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_app != nullptr)
-            m_app->ExitInstance();
-        m_app.reset();
-        m_host.reset();
-        if (m_backendsInstalled) {
-            // The menus and windows taken apart above go with their pending events.
-            plat::QtApplication::ProcessEvents();
-            TestQtApp().UninstallBackends();
-        }
-        g_hComPort->Close();
+        StopProgram();
         m_instrument.reset();
         plat::InstallClock(nullptr);
     }
@@ -79,6 +78,37 @@ protected:
     {
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(instrumentOptions));
         ASSERT_TRUE(m_instrument->Started());
+        LaunchProgram(commandLine);
+    }
+
+    // The program ends as its entry ends it, and starts again as a new process with the same
+    // profile and settings file beside it; the instrument stays on.
+    void RestartProgram()
+    {
+        StopProgram();
+        ResetGlobalState();
+        plat::InstallClock(&m_clock);
+        linktest::IsolatePorts();
+        LaunchProgram({});
+    }
+
+    void StopProgram()
+    {
+        if (m_app != nullptr)
+            m_app->ExitInstance();
+        m_app.reset();
+        m_host.reset();
+        if (m_backendsInstalled) {
+            // The menus and windows taken apart above go with their pending events.
+            plat::QtApplication::ProcessEvents();
+            TestQtApp().UninstallBackends();
+            m_backendsInstalled = false;
+        }
+        g_hComPort->Close();
+    }
+
+    void LaunchProgram(const std::vector<std::string>& commandLine)
+    {
         TestQtApp().InstallBackends();
         m_backendsInstalled = true;
         InstallLinkHooks();
@@ -169,6 +199,57 @@ protected:
     Step Click(int controlId, std::string what)
     {
         return {"click " + what, {}, [this, controlId] { return User().Click(controlId); }};
+    }
+
+    // Fields of the cyclic and linear sweep voltammetry dialogs.
+    static constexpr int kInitE = 134;
+    static constexpr int kFinalE = 135;
+    static constexpr int kScanRate = 137;
+    static constexpr int kQuietTime = 139;
+    static constexpr int kHighE = 149;
+    static constexpr int kLowE = 150;
+
+    // The steps of several parts of a session, one after another.
+    static std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
+    {
+        std::vector<Step> steps;
+        for (const std::vector<Step>& part : parts)
+            steps.insert(steps.end(), part.begin(), part.end());
+        return steps;
+    }
+
+    // Setup > Parameters of a cyclic voltammogram: the potentials and the rate, no quiet time.
+    std::vector<Step> SetCvParameters(std::string initE, std::string highE, std::string lowE, std::string scanRate)
+    {
+        return {
+            Menu(kIdSetupParameters, "Setup > Parameters"),
+            DialogShown(kIddCvZoA, "of cyclic voltammetry"),
+            Type(kInitE, std::move(initE)),
+            Type(kHighE, std::move(highE)),
+            Type(kLowE, std::move(lowE)),
+            Type(kScanRate, std::move(scanRate)),
+            Type(kQuietTime, "0"),
+            PressEnter("confirm the parameters"),
+        };
+    }
+
+    // Setup > Technique picks linear sweep voltammetry, whose parameters then open at once.
+    std::vector<Step> ChooseLsv()
+    {
+        return {
+            Menu(kIdSetupTechnique, "Setup > Technique"),
+            DialogShown(kIddTechniqueChooser, "Electrochemical Techniques"),
+            Choose(kIdcChooserList, CMWu::RowOfTechnique(TechId::LSV)),
+            Click(plat::kIdOk, "OK in the chooser"),
+            DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
+        };
+    }
+
+    // The file chooser is shown; the user types the full path and presses Enter.
+    Step ChooseFile(std::string path)
+    {
+        return {"choose the file " + path, [] { return plat::QtUserInput::FileDialogTitle().has_value(); },
+                [path] { return plat::QtUserInput::AnswerFileDialog(path); }};
     }
 
     Step PressEnter(std::string what)

@@ -163,7 +163,7 @@ TEST_F(PresentDataCommands, OpenRefusalsKeepThePresentData)
     EXPECT_EQ(target->m_dataParams.pointCount, pointsBefore);
     EXPECT_TRUE(target->m_openedPath.empty());
 
-    // A file of another kind: the reader's message, the document opens with its present data.
+    // A file of another kind: the reader's message, and the open fails with the present data kept.
     const auto foreign = dir / "foreign.bin";
     {
         std::FILE* file = std::fopen(foreign.string().c_str(), "wb");
@@ -173,9 +173,9 @@ TEST_F(PresentDataCommands, OpenRefusalsKeepThePresentData)
     }
     target->m_running = 0;
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_TRUE(target->OnOpenDocument(foreign.string()));
+    EXPECT_FALSE(target->OnOpenDocument(foreign.string()));
     EXPECT_EQ(target->m_dataParams.pointCount, pointsBefore);
-    EXPECT_EQ(target->m_dataFilePath, foreign.string());
+    EXPECT_NE(target->m_dataFilePath, foreign.string());
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
+#include "app/MFCToolBarZOV.h"
+#include "app/MainFrame.h"
 #include "app/ProgramHost.h"
 #include "platform/CommandTable.h"
 #include "platform/MessagePump.h"
@@ -20,6 +27,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/qt/QtTestApp.h"
 #include "platform/headless/HeadlessUi.h"
+#include "platform/qt/QtUserInput.h"
 
 namespace {
 
@@ -50,8 +58,9 @@ std::vector<std::string> Dump(const std::vector<plat::MenuItem>& items)
     return lines;
 }
 
-// The menu table's menu with "&Windows..." at the end of its Window popup, as the frame adds it.
-std::vector<std::string> ExpectedMenu(int menuResourceId)
+// The menu table's menu with the open windows and "&Windows..." at the end of its Window popup,
+// as the frame adds them.
+std::vector<std::string> ExpectedMenu(int menuResourceId, const std::vector<std::string>& windows = {})
 {
     const plat::CommandTable table = BuildCommandTable();
     const plat::Menu* menu = table.FindMenu(menuResourceId);
@@ -59,8 +68,14 @@ std::vector<std::string> ExpectedMenu(int menuResourceId)
         return {};
     std::vector<plat::MenuItem> items = menu->items;
     for (plat::MenuItem& popup : items) {
-        if (popup.kind == plat::MenuItem::Kind::Popup && popup.text == "&Window")
-            popup.items.push_back(plat::MenuCommand(kIdWindowList, "&Windows..."));
+        if (popup.kind != plat::MenuItem::Kind::Popup || popup.text != "&Window")
+            continue;
+        if (!windows.empty())
+            popup.items.push_back(plat::MenuSeparator());
+        for (std::size_t index = 0; index < windows.size(); ++index)
+            popup.items.push_back(plat::MenuCommand(static_cast<plat::CommandId>(0xFF00 + index),
+                                                    "&" + std::to_string(index + 1) + " " + windows[index]));
+        popup.items.push_back(plat::MenuCommand(kIdWindowList, "&Windows..."));
     }
     return Dump(items);
 }
@@ -93,7 +108,7 @@ TEST_F(ProgramHostTest, ADocumentSwitchesToTheDocumentMenuAndItsLastWindowBack)
     EXPECT_EQ(m_host.ActiveDocument(), document);
     EXPECT_EQ(Main().MenuId(), kMenuDocument);
     const std::vector<std::string> shown = Dump(Main().MenuBarItems());
-    const std::vector<std::string> expected = ExpectedMenu(kMenuDocument);
+    const std::vector<std::string> expected = ExpectedMenu(kMenuDocument, {"Untitled"});
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t line = 0; line < shown.size(); ++line)
         EXPECT_EQ(shown[line], expected[line]) << "menu line " << line;
@@ -174,6 +189,173 @@ TEST_F(ProgramHostTest, AFileThatCannotBeReadLeavesNoDocumentBehind)
     EXPECT_TRUE(Main().DocumentWindows().empty());
     EXPECT_EQ(g_viewCount, 0);
     EXPECT_EQ(Main().MenuId(), kMenuMainFrame);
+}
+
+// The entries of the popup that the menu bar shows under `title`.
+std::vector<std::string> PopupLines(const plat::QtMainWindow& window, const std::string& title)
+{
+    for (const plat::MenuItem& popup : window.MenuBarItems()) {
+        if (popup.kind == plat::MenuItem::Kind::Popup && popup.text == title)
+            return Dump(popup.items);
+    }
+    return {};
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(ProgramHostTest, RecentFilesStandInTheFileMenuAcrossMenuRebuilds)
+{
+    Main().Show();
+    std::vector<std::filesystem::path> opened;
+    const auto open = [&opened](const std::filesystem::path& file) { opened.push_back(file); };
+    EXPECT_TRUE(Contains(PopupLines(Main(), "&File"), "57616 Recent File"));
+    Main().SetRecentFiles({"/data/a.bin", "/data/b&c.bin"}, kIdFileRecentFile, open);
+    // Each document that opens or closes rebuilds the menu bar; the old menus go later.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(m_host.NewDocument(), nullptr);
+        plat::QtApplication::ProcessEvents();
+        m_host.SendCommand(kIdFileClose);
+        plat::QtApplication::ProcessEvents();
+    }
+    std::vector<std::string> file = PopupLines(Main(), "&File");
+    EXPECT_TRUE(Contains(file, "57616 &1 /data/a.bin"));
+    EXPECT_TRUE(Contains(file, "57617 &2 /data/b&&c.bin"));
+    EXPECT_FALSE(Contains(file, "57616 Recent File"));
+
+    Main().SetRecentFiles({"/data/c.bin"}, kIdFileRecentFile, open);
+    ASSERT_NE(m_host.NewDocument(), nullptr);
+    plat::QtApplication::ProcessEvents();
+    file = PopupLines(Main(), "&File");
+    EXPECT_TRUE(Contains(file, "57616 &1 /data/c.bin"));
+    EXPECT_FALSE(Contains(file, "57617 &2 /data/b&&c.bin"));
+    ASSERT_TRUE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdFileRecentFile));
+    EXPECT_EQ(opened, std::vector<std::filesystem::path>{"/data/c.bin"});
+
+    // An empty list shows the table's entry again.
+    Main().SetRecentFiles({}, kIdFileRecentFile, open);
+    EXPECT_TRUE(Contains(PopupLines(Main(), "&File"), "57616 Recent File"));
+}
+
+TEST_F(ProgramHostTest, TheWindowMenuListsTheOpenDocumentsWithTheActiveOneChecked)
+{
+    Main().Show();
+    CIzDoc* first = m_host.NewDocument();
+    ASSERT_NE(first, nullptr);
+    m_host.SetDocumentTitle(*first, "CV & LSV");
+    ASSERT_NE(m_host.NewDocument(), nullptr);
+    plat::QtApplication::ProcessEvents();
+    std::vector<std::string> window = PopupLines(Main(), "&Window");
+    ASSERT_GE(window.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(window.end() - 4, window.end()),
+              (std::vector<std::string>{"-", "65280 &1 CV && LSV", "65281 &2 Untitled", "216 &Windows..."}));
+    ASSERT_TRUE(plat::QtUserInput::ChooseMenuCommand(Main(), 0xFF00));
+    EXPECT_EQ(m_host.ActiveDocument(), first);
+}
+
+TEST_F(ProgramHostTest, AboutCanBeChosen)
+{
+    Main().Show();
+    EXPECT_TRUE(plat::QtUserInput::ChooseMenuCommand(Main(), kIdAppAbout));
+}
+
+TEST_F(ProgramHostTest, CustomizeHidesAndShowsButtonsAndResetsTheBar)
+{
+    Main().Show();
+    const auto customize = [this](std::function<bool()> choice) {
+        std::optional<std::string> failure = "the session never ran";
+        plat::QtUserInput::RunSteps({{"choose in the menu", [] { return plat::QtUserInput::MenuOpen(); }, choice}},
+                                    std::chrono::seconds(10),
+                                    [&failure](const std::optional<std::string>& outcome) { failure = outcome; });
+        m_host.SendCommand(kIdViewCustomize);
+        EXPECT_FALSE(failure) << *failure;
+    };
+    const auto shows = [this](plat::CommandId command) {
+        const std::vector<plat::CommandId> buttons = Main().ToolBarButtons(kToolBarMain);
+        return std::find(buttons.begin(), buttons.end(), command) != buttons.end();
+    };
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(kIdRunExperiment); });
+    EXPECT_FALSE(shows(kIdRunExperiment));
+    EXPECT_TRUE(shows(kIdStopRun));
+    // The frame's model keeps it for the profile.
+    EXPECT_EQ(m_host.Frame()->MainToolBar().ButtonIds(), Main().ToolBarButtons(kToolBarMain));
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(kIdRunExperiment); });
+    EXPECT_TRUE(shows(kIdRunExperiment));
+
+    // A reset takes off Macro, About and Customize, as the bar's reset does.
+    customize([] { return plat::QtUserInput::ChooseOpenMenuEntry(std::string("Reset Toolbar")); });
+    EXPECT_FALSE(shows(kIdAppAbout));
+    EXPECT_FALSE(shows(kIdMacroCommand));
+    EXPECT_TRUE(shows(kIdRunExperiment));
+}
+
+TEST_F(ProgramHostTest, EveryButtonOfTheMainToolBarShowsAPicture)
+{
+    const plat::CommandTable table = BuildCommandTable();
+    const plat::ToolBarLayout* bar = table.FindToolBar(kToolBarMain);
+    ASSERT_NE(bar, nullptr);
+    for (const plat::CommandId command : bar->buttons) {
+        if (command != 0) {
+            EXPECT_TRUE(plat::QtUserInput::ButtonShowsPicture(Main(), command)) << command;
+        }
+    }
+}
+
+TEST_F(ProgramHostTest, TheStoredBarStateIsAppliedAndWhatTheUserChangedIsCaptured)
+{
+    Main().Show();
+    // What the profile gave the bar model: docked on the left, four buttons, large pictures.
+    CMFCToolBarZOV& bar = m_host.Frame()->MainToolBar();
+    bar.Pane().recentFrameAlignment = 0x1000;
+    bar.SetButtons({kIdFileNew, kIdFileOpen, 0, kIdRunExperiment});
+    g_toolBarOptions.largeIcons = 1;
+    m_host.RestoreBarState();
+    EXPECT_EQ(Main().ToolBarSide(kToolBarMain), plat::QtMainWindow::DockSide::Left);
+    EXPECT_EQ(Main().ToolBarButtons(kToolBarMain),
+              (std::vector<plat::CommandId>{kIdFileNew, kIdFileOpen, 0, kIdRunExperiment}));
+
+    // The user drags the bar to the bottom; the close request keeps that for the profile.
+    Main().SetToolBarSide(kToolBarMain, plat::QtMainWindow::DockSide::Bottom);
+    Main().SetToolBarButtons(kToolBarMain, {kIdRunExperiment, kIdStopRun});
+    m_host.SendCommand(kIdAppExit);
+    EXPECT_EQ(bar.Pane().recentFrameAlignment, 0x8000u);
+    EXPECT_EQ(bar.ButtonIds(), (std::vector<plat::CommandId>{kIdRunExperiment, kIdStopRun}));
+    EXPECT_EQ(bar.Pane().isVisible, 1);
+}
+
+TEST_F(ProgramHostTest, TheStatusBarShowsTheIdleTextOnceTheMenuClosed)
+{
+    Main().Show();
+    ASSERT_TRUE(plat::QtUserInput::PointAtMenuCommand(Main(), kIdFileOpen));
+    plat::QtApplication::ProcessEvents();
+    EXPECT_EQ(Main().StatusText(0), "Ready");
+}
+
+TEST_F(ProgramHostTest, AMiddleClickClosesATabAndTheOtherDocumentStillFillsItsTab)
+{
+    Main().Show();
+    CIzDoc* first = m_host.NewDocument();
+    ASSERT_NE(m_host.NewDocument(), nullptr);
+    plat::QtApplication::ProcessEvents();
+    ASSERT_TRUE(plat::QtUserInput::MiddleClickTab(Main(), 1));
+    plat::QtApplication::ProcessEvents();
+    ASSERT_EQ(Main().DocumentWindows().size(), 1u);
+    EXPECT_EQ(m_host.ActiveDocument(), first);
+    EXPECT_TRUE(plat::QtUserInput::FillsItsTab(*Main().ActiveDocumentWindow()));
+    // Outside any tab nothing closes.
+    EXPECT_FALSE(plat::QtUserInput::MiddleClickTab(Main(), 1));
+    EXPECT_EQ(Main().DocumentWindows().size(), 1u);
+}
+
+TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
+{
+    Main().Show();
+    EXPECT_EQ(Main().CommandForShortcut({plat::Key::F1, false, true, false}), kIdContextHelp);
+    m_host.SendCommand(kIdContextHelp);
+    EXPECT_TRUE(plat::QtUserInput::HelpPointerShown());
+    plat::QtUserInput::LeaveHelpPointer();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtDialogBackend.h"
 #include "platform/qt/QtUserInput.h"
+#include "res/DialogTemplateList.h"
 #include "tests/TestEnvironment.h"
 #include "tests/qt/QtTestApp.h"
 
@@ -318,6 +319,27 @@ TEST(QtDialogForm, ModelessWindowRunsItsTimerUntilItClosesItself)
     EXPECT_FALSE(dialog.IsShown());
     plat::QtApplication::ProcessEvents();
     EXPECT_EQ(user.TopDialogId(), std::nullopt);
+    application.UninstallBackends();
+}
+
+TEST(QtDialogForm, EveryDialogOfTheProgramFitsASmallScreenWithItsWholeCaption)
+{
+    plat::QtApplication& application = TestQtApp();
+    application.InstallBackends();
+    const plat::QtUserInput user(application.Dialogs());
+    for (const plat::DialogTemplate* shown : AllDialogTemplates()) {
+        plat::Dialog dialog(*shown);
+        dialog.Create();
+        plat::QtApplication::ProcessEvents();
+        const std::optional<plat::WindowSize> size = user.TopDialogSize();
+        ASSERT_TRUE(size.has_value()) << shown->id;
+        // 1366 x 768 less a title bar and a panel.
+        EXPECT_LE(size->width, 1366) << shown->id << " " << shown->caption;
+        EXPECT_LE(size->height, 768 - 60) << shown->id << " " << shown->caption;
+        EXPECT_TRUE(user.TopDialogCaptionFits()) << shown->id << " " << shown->caption;
+        dialog.DestroyWindow();
+    }
+    plat::QtApplication::ProcessEvents();
     application.UninstallBackends();
 }
 

@@ -303,7 +303,7 @@ TEST_F(ChooserWithApplication, CategoriesStringEndsAtItsLastBarAndDropsDamagedKe
 
 TEST_F(ChooserWithApplication, TechHelpOpensTheTopicOfTheSelection)
 {
-    std::ofstream(folder.Path() / "izlab.chm") << "help";
+    std::ofstream(folder.Path() / "izlab.html") << "help";
     Start();
     CMWu chooser;
     TestDialogs().Script(kIddTechniqueChooser, HeadlessDialogScript()
@@ -317,7 +317,7 @@ TEST_F(ChooserWithApplication, TechHelpOpensTheTopicOfTheSelection)
     EXPECT_EQ(TestUi().HelpRequests()[0].topic, 0x20000 + 144);
     EXPECT_EQ(TestUi().HelpRequests()[1].topic, 0x20000 + 148);
     EXPECT_EQ(TestUi().HelpRequests()[2].topic, kTechniqueHelpBase + 263);
-    EXPECT_EQ(TestUi().HelpRequests()[0].helpFile.filename(), "izlab.chm");
+    EXPECT_EQ(TestUi().HelpRequests()[0].helpFile.filename(), "izlab.html");
     Exit();
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/TechniqueIds.h"
@@ -98,6 +100,32 @@ TEST(DrawGraphAxes, LongXLabelsLeaveEverySecondOut)
     canvas.graph.m_xMax = 1.2345e-5f;
     canvas.DrawAxes();
     EXPECT_EQ(canvas.XLabels(), (Texts{"0", "0.000004", "0.000008", "0.000012"}));
+}
+
+TEST(DrawGraphAxes, XLabelsNeverOverlapOnANarrowPlot)
+{
+    // The plot of a stopped run: a range of a few hundredths on a narrow window.
+    for (const int width : {1000, 400, 250, 150}) {
+        GraphCanvas canvas(width, 600);
+        canvas.graph.m_technique = TechId::CV;
+        canvas.graph.m_xReversed = 1;
+        canvas.graph.m_xMin = -0.1f;
+        canvas.graph.m_xMax = 0.1f;
+        canvas.DrawAxes();
+        std::vector<std::pair<int, int>> spans;  // left and right end of each label drawn
+        for (const plat::RecordedOp& op : canvas.dc.Ops()) {
+            if (op.kind != plat::RecordedKind::Text ||
+                canvas.dc.LogicalPoints(op)[0].y != canvas.graph.m_plotBottom - 200)
+                continue;
+            const int x = canvas.dc.LogicalPoints(op)[0].x;
+            const int half = std::abs(canvas.dc.GetTextExtent(canvas.dc.Text(op)).cx) / 2;
+            spans.emplace_back(x - half, x + half);
+        }
+        ASSERT_GE(spans.size(), 2u) << width;
+        EXPECT_EQ(canvas.XLabels().front(), "0.10") << width;
+        for (std::size_t label = 1; label < spans.size(); ++label)
+            EXPECT_LT(spans[label - 1].second, spans[label].first) << "label " << label << " at width " << width;
+    }
 }
 
 TEST(DrawGraphAxes, HiddenAxesStillWidenTheRanges)

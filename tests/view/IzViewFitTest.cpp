@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "plot/PlotGlobals.h"
 #include "tests/view/IzViewTestKit.h"
 
@@ -45,6 +47,29 @@ TEST_F(FitLines, FlatLineOutsideTheRangeLiesOnTheEdge)
     view->ClipFitLine(0.0f, 0.5f, 1.0f);
     EXPECT_EQ(view->m_points[5].y, 9500);
     EXPECT_EQ(view->m_points[6].y, 9500);
+}
+
+TEST_F(FitLines, FlatLineBelowTheRangeLiesOnTheBottomEdge)
+{
+    // Both ends cross the bottom at infinity: the offsets saturate and the points stay on the box.
+    view->m_fitSlope = 0.0f;
+    view->m_fitIntercept = -5.0f;
+    view->m_pickCount = 1;
+    view->ClipFitLine(0.0f, 0.5f, 1.0f);
+    EXPECT_EQ(view->m_points[3], (plat::Point{9500, 2000}));
+    EXPECT_EQ(view->m_points[4], (plat::Point{9500, 2000}));
+    view->m_fitSlope = -0.0f;
+    view->m_pickCount = 1;
+    view->ClipFitLine(0.0f, 0.5f, 1.0f);
+    EXPECT_EQ(view->m_points[3], (plat::Point{2000, 2000}));
+}
+
+TEST_F(FitLines, BaselinePointsFarOutsideTheBoxAreUnset)
+{
+    view->StoreBaselinePoint(1e30f, 0.5f, 0);
+    view->StoreBaselinePoint(0.5f, -std::numeric_limits<float>::infinity(), 1);
+    EXPECT_EQ(view->m_points[5], (plat::Point{0, 0}));
+    EXPECT_EQ(view->m_points[6], (plat::Point{0, 0}));
 }
 
 TEST_F(FitLines, BaselinePointsOutsideTheBoxAreUnset)

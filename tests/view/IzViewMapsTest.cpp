@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/headless/HeadlessUi.h"
 #include "tests/view/IzViewTestKit.h"
 
@@ -44,6 +46,24 @@ TEST_F(ViewMaps, DataToLogicalTruncatesTowardTheStartEdge)
     UseTechnique(6);  // reversed: toward the right edge
     EXPECT_EQ(view->DataToLogicalX(justInside), 9500);
     EXPECT_EQ(view->DataToLogicalX(0.1f - 0.2f * 0.5f / 7500.0f), 2001);
+}
+
+TEST_F(ViewMaps, FarOutsideValuesSaturateAtTheIntLimits)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int technique;
+        float value;
+        int expected;
+    };
+    // An annotation far outside the ranges, on plain and reversed axes, both ways.
+    for (const Case& c : {Case{4, 1e30f, kMax}, Case{4, -1e30f, kMin}, Case{6, 1e30f, kMin}, Case{6, -1e30f, kMax},
+                          Case{4, std::numeric_limits<float>::infinity(), kMax}}) {
+        UseTechnique(c.technique);
+        EXPECT_EQ(view->DataToLogicalX(c.value), c.expected) << c.technique << " " << c.value;
+        EXPECT_EQ(view->DataToLogicalY(c.value), c.value > 0 ? kMax : kMin) << c.value;
+    }
 }
 
 TEST_F(ViewMaps, EmptyRangeDoesNotDivideByZero)

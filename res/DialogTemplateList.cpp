@@ -1,0 +1,24 @@
+#include "res/DialogTemplateList.h"
+
+#include "res/AboutDialogTemplate.h"
+#include "res/FirmwareDialogTemplate.h"
+#include "res/LinkDialogTemplates.h"
+#include "res/RunStatusTemplate.h"
+#include "res/TechniqueChooserTemplate.h"
+#include "res/TechniqueDialogTemplatesZoA.h"
+#include "res/WindowListTemplate.h"
+
+std::vector<const plat::DialogTemplate*> AllDialogTemplates()
+{
+    return {
+        &AboutDialogTemplate(),  &FirmwareDialogTemplate(), &AutoScanProgressTemplate(), &AutoScanTemplate(),
+        &RunStatusTemplate(),    &TechniqueChooserTemplate(), &WindowListTemplate(),     &CvZoATemplate(),
+        &CvYuATemplate(),        &LsvZoATemplate(),         &LsvYuATemplate(),           &ScvZoATemplate(),
+        &ScvYuATemplate(),       &AcvZoATemplate(),         &ShacvZoATemplate(),         &SsfTemplate(),
+        &CaZoATemplate(),        &CaYuATemplate(),          &CcZoATemplate(),            &StepZoATemplate(),
+        &DpvZoATemplate(),       &DpvYuATemplate(),         &NpvZoATemplate(),           &NpvYuATemplate(),
+        &DnpvZoATemplate(),      &DnpvWoATemplate(),        &SwvZoATemplate(),           &SwvYuATemplate(),
+        &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
+        &TpaZoATemplate(),       &OcptZoTemplate(),
+    };
+}

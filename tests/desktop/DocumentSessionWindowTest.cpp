@@ -1,0 +1,106 @@
+// Documents opened, made, saved and closed in any order, across two sessions of the program with
+// one profile, as a user does it from the menus of the real window.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "res/CommandIds.h"
+#include "tests/desktop/ProgramWindowFixture.h"
+
+namespace {
+
+class DocumentSessionWindowTest : public ProgramWindowFixture {
+protected:
+    Step DocumentCount(std::size_t count)
+    {
+        return {"see " + std::to_string(count) + " documents",
+                [this, count] { return MainWindow().DocumentWindows().size() == count && NothingModalShown(); },
+                {}};
+    }
+
+    Step ActiveTitled(std::string title)
+    {
+        return {"see the document " + title + " in front",
+                [this, title] { return DocumentWindow() != nullptr && DocumentWindow()->Title() == title; }, {}};
+    }
+
+    // File > New, then File > Open of the file: two more documents.
+    std::vector<Step> NewThenOpen(const std::string& file, std::size_t documentsBefore)
+    {
+        return {
+            Menu(kIdFileNew, "File > New"),
+            DocumentCount(documentsBefore + 1),
+            Menu(kIdFileOpen, "File > Open"),
+            ChooseFile(file),
+            DocumentCount(documentsBefore + 2),
+        };
+    }
+
+    // Whatever the program asks on the way out is answered with its default button, until the
+    // main window has gone.
+    Step ProgramClosed()
+    {
+        return {"see the program close", [this] {
+                    if (plat::QtUserInput::MessageBoxText())
+                        plat::QtUserInput::AnswerMessageBox();
+                    return !plat::QtUserInput::IsOnScreen(MainWindow());
+                },
+                {}};
+    }
+
+    // The recent-file entries of the File menu as shown.
+    std::vector<std::string> RecentFileEntries()
+    {
+        std::vector<std::string> entries;
+        for (const plat::MenuItem& popup : MainWindow().MenuBarItems()) {
+            if (popup.text != "&File")
+                continue;
+            for (const plat::MenuItem& item : popup.items) {
+                if (item.kind == plat::MenuItem::Kind::Command && item.text.starts_with("&1 "))
+                    entries.push_back(item.text);
+            }
+        }
+        return entries;
+    }
+};
+
+TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
+{
+    StartProgram({"--cell=resistor", "--time-scale=50"});
+    const std::string saved = (Folder() / "first.bin").string();
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        SetCvParameters("0.1", "0.1", "-0.1", "0.1"),
+        {
+            Menu(kIdRunExperiment, "Control > Run Experiment"),
+            RunEnded(),
+            Menu(kIdFileSaveAs, "File > Save As"),
+            ChooseFile(saved),
+            ActiveTitled("FIRST"),
+            Menu(kIdFileOpen, "File > Open"),
+            ChooseFile(saved),
+            DocumentCount(2),
+        },
+        NewThenOpen(saved, 2),
+    }));
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});
+    failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});
+    ASSERT_FALSE(failure) << *failure;
+
+    // The next session lists the file and opens it from the list.
+    RestartProgram();
+    failure = Perform(Joined({
+        {WindowReady(), Menu(kIdFileRecentFile, "the first recent file"), DocumentCount(2)},
+        NewThenOpen(saved, 2),
+    }));
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});
+    failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_TRUE(MainWindow().DocumentWindows().empty());
+}
+
+}  // namespace
