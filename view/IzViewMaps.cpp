@@ -27,9 +27,9 @@ int DataToLogical(float value, int low, int high, float minimum, float maximum, 
 {
     const double span = static_cast<double>(maximum) - minimum;
     const double box = static_cast<double>(high) - low;
-    const int offset = span != 0.0 ? plat::SaturateToInt(box * (value - static_cast<double>(minimum)) / span) : 0;
-    // A value far outside the range (from a damaged file) saturates instead of wrapping.
-    return plat::SaturateToInt(reversed ? static_cast<double>(high) - offset : static_cast<double>(low) + offset);
+    const double offset = span != 0.0 ? box * (value - static_cast<double>(minimum)) / span : 0.0;
+    // A value far outside the range (from a damaged file) saturates once, at the end, instead of wrapping.
+    return reversed ? plat::SaturateOffset(high, -offset) : plat::SaturateOffset(low, offset);
 }
 
 }  // namespace
