@@ -18,8 +18,13 @@ public:
     // File > Open of a data file into the document; false while a run or the circuit editor
     // holds the commands.
     bool OpenDataDocument(const std::string& path);
+    // Takes over data read by the text import; the data are then unsaved.
+    void TakeImportedData(CDocFile& file);
 
 private:
+    enum class Road { DataFile, TextImport };
+
+    void TakeFile(CDocFile& file, Road road);
     void TakeParameters(CDocFile& file);
     void AdjustImpedanceRange(CDocFile& file);
     void TakeArrays(const CDocFile& file);
