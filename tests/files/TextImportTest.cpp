@@ -1,7 +1,10 @@
 // Listings of the current and the old layout read back by the text import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -393,6 +396,58 @@ TEST(TextImportNumbers, LenientConversionTakesTheLongestNumberPrefix)
     EXPECT_EQ(TextImportTables::LenientInt(" 12ab"), 12);
     EXPECT_FALSE(TextImportTables::FloatAt("abc", 4).has_value());
     EXPECT_FLOAT_EQ(*TextImportTables::FloatAt("abc", 3), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Random damage to the fixtures: every import either reads inside the arrays or is refused with
+// its message.
+TEST_F(TextImportTest, DamagedListingsAreReadOrRefusedWithAMessage)
+{
+    g_maxPoints = 64;
+    std::vector<std::string> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(kFixtures)) seeds.push_back(ReadText(entry.path()));
+    std::sort(seeds.begin(), seeds.end());
+    const std::string alphabet = "0123456789.-+eE, \t\r\nDate:Summary##";
+    std::mt19937 random(62080);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seeds[static_cast<std::size_t>(round) % seeds.size()];
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < edits && !text.empty(); ++k) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 5) {
+            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+            case 1: text.erase(at, 1 + random() % 20); break;
+            case 2: text.insert(at, std::string(1 + random() % 300, alphabet[random() % 11])); break;
+            case 3: text[at] = static_cast<char>(random()); break;
+            default: text.resize(at); break;
+            }
+        }
+        ui.Reset();
+        for (int k = 0; k < 4; ++k) ui.QueueMessageResult(plat::MessageResult::Ok);
+        const auto path = dir / "damaged.txt";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        CDocFile file;
+        const int result = file.ReadTextFile(path.string());
+        if (result == 0) {
+            ++refused;
+            ASSERT_FALSE(ui.Messages().empty()) << "round " << round;
+            EXPECT_EQ(ui.Messages().back().caption, "Error");
+        } else {
+            ASSERT_GE(file.m_fields.pointCount, 0);
+            ASSERT_LE(file.m_fields.pointCount, g_maxPoints);
+        }
+    }
+    EXPECT_GT(refused, 100);
 }
 
 }  // namespace
