@@ -180,6 +180,8 @@ public:
     // Control > Open Circuit Potential and Control > Cell (IzDocControl.cpp).
     void OnControlOpenCircuitPotential();
     void OnControlCell();
+    void OnSetupHardwareTest();
+    void OnSetupSystem();
     // Control > Filter Setting, Step Functions, Preconditioning, Rotating Disk Electrode, Stripping
     // Mode, Other and SECM Probe (IzDocControlOptions.cpp).
     void OnControlFilterSetting();
@@ -212,6 +214,27 @@ public:
     void OnViewEquations();
     // File > Update Instrument Program: the firmware download dialog (IzDocFirmware.cpp).
     void OnFileUpdateInstrumentProgram();
+    // --- Graph commands (IzDocGraphics.cpp) -------------------------------------------------------
+    void OnGraphicsZoomIn();
+    void OnGraphicsManualResults();
+    void OnGraphicsPeakDefinition();
+    void OnGraphicsGraphOptions();
+    void OnGraphicsColorAndLegend();
+    void OnGraphicsFont();
+    // The view's next paint copies its picture to the clipboard; during a run, the main window's
+    // drawing area is copied at once.
+    void OnGraphicsCopyToClipboard();
+    // Has every view of the document repaint.
+    void RedrawAllViews();
+    // --- View commands (IzDocView.cpp) -----------------------------------------------------------
+    void OnViewDataInformation();
+    void OnViewClock();
+    // The bar switches only tell the clipboard copy and the live displays which bars take room.
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnViewProbeStatus();
+    void OnGraphicsTestvtk();
+    void OnUpdateGraphicsTestvtk();
     // --- Simulation set-up (IzDocSim.cpp) --------------------------------------------------------
     // Sim > Mechanism: for CV and LSV the main frame has the next paint open the mechanism dialog.
     void OnSimMechanism();

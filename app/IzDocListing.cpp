@@ -87,10 +87,10 @@ void CIzDoc::FillListingOptions(CListData& listing)
     listing.m_sigFigures = g_textSigFigures;
     listing.m_pointInterval = g_textPointInterval;
     listing.m_compareLimit = g_textCompareLimit;
-    listing.m_eVsRefElectrode = g_vsReferenceElectrode;
+    listing.m_eVsRefElectrode = g_graphOptionA;
     listing.m_cathodicPositive = g_cathodicPositive;
     listing.m_reportPotential = g_peakOptions[1];
-    listing.m_reportHalfPeak = g_halfPeakOption;
+    listing.m_reportHalfPeak = g_peakOptionD;
     listing.m_reportCurrent = g_peakOptions[2];
     listing.m_reportArea = g_peakOptions[0];
     listing.m_instrumentModel = m_modelNumber;

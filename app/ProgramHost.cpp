@@ -21,6 +21,7 @@
 #include "setup/MWu.h"
 #include "setup/SetupGlobals.h"
 #include "view/IzView.h"
+#include "view/ViewGlobals.h"
 #include "view/ViewHooks.h"
 
 namespace {
@@ -520,6 +521,16 @@ void ProgramHost::InstallHooks()
         if (OpenDocument* opened = Find(document))
             opened->window->Invalidate();
     };
+    // The view's picture is taken after the paint that asked for it has ended.
+    g_viewHooks.copyToClipboard = [this](CIzView& view, plat::DrawContext&) {
+        g_clipboardCopyPending = 0;
+        plat::Pump().Post([this, document = view.GetDocument()] {
+            if (OpenDocument* opened = Find(*document))
+                opened->window->CopyToClipboard();
+        });
+    };
+    g_viewHooks.mainDrawingAreaSize = [this] { return m_mainWindow->ClientSize(); };
+    g_viewHooks.copyMainDrawingArea = [this] { return m_mainWindow->CopyClientAreaToClipboard(); };
 }
 
 void ProgramHost::RemoveHooks()
@@ -527,4 +538,7 @@ void ProgramHost::RemoveHooks()
     g_setupHooks.setStatusPane = nullptr;
     g_setupHooks.setDocumentTitle = nullptr;
     g_viewHooks.updateAllViews = nullptr;
+    g_viewHooks.copyToClipboard = nullptr;
+    g_viewHooks.mainDrawingAreaSize = nullptr;
+    g_viewHooks.copyMainDrawingArea = nullptr;
 }

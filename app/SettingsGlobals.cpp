@@ -146,6 +146,14 @@ PositionerValues g_positionerValues;
 std::array<double, 3> g_stagePosition{};
 
 
+ColorRef DefaultBackgroundColor() { return kWhite; }
+ColorRef DefaultGridColor() { return kDefaultGridColor; }
+ColorRef DefaultAxisColor() { return kDefaultAxisColor; }
+const std::array<ColorRef, kCurveCount>& DefaultCurveColors() { return kDefaultCurveColors; }
+const std::array<LogFontRecord, kPlotFontCount>& DefaultPlotFonts() { return kDefaultPlotFonts; }
+const std::array<ColorRef, kFontColorCount>& DefaultFontColors() { return kDefaultFontColors; }
+const std::array<std::int32_t, kFontColorCount>& DefaultFontSizes() { return kDefaultFontSizes; }
+
 void SetDefaultDisplayColorGlobals()
 {
     g_backgroundColor = kWhite;

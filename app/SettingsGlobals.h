@@ -116,6 +116,15 @@ struct PositionerValues {
 extern PositionerValues g_positionerValues;
 extern std::array<double, 3> g_stagePosition;  // X, Y, Z in um
 
+// The start values of the plot's colours and text styles, which the graph dialogs' Default restores.
+ColorRef DefaultBackgroundColor();
+ColorRef DefaultGridColor();
+ColorRef DefaultAxisColor();
+const std::array<ColorRef, kCurveCount>& DefaultCurveColors();
+const std::array<LogFontRecord, kPlotFontCount>& DefaultPlotFonts();
+const std::array<ColorRef, kFontColorCount>& DefaultFontColors();
+const std::array<std::int32_t, kFontColorCount>& DefaultFontSizes();
+
 // Default colours, symbols and sizes; default fonts and font sizes.
 void SetDefaultDisplayColorGlobals();
 void SetDefaultFontGlobals();

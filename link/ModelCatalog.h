@@ -48,6 +48,11 @@
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
 //   The image that follows is not answered.
+//
+// Calibration memory
+//   A write (command 111) opens with the guard bytes 0x69, 0x96, 0x5A, 0xC3, each echoed; then the
+//   instrument sends 1 when ready, takes the data and sends 1 again once they are stored.
+//   The information reply (command 62) carries the firmware date as six digit values 0..9.
 namespace ModelCatalog {
 
 // Control bytes outside frames (fixed by the protocol).
@@ -81,6 +86,11 @@ inline constexpr std::uint8_t kDefaultModelCode = 0x3E;
 // Boot loader.
 inline constexpr std::array<std::uint8_t, 4> kBootProbeBytes{0x55, 0xAA, 0x33, 0xCC};
 inline constexpr std::uint8_t kBootReadyByte = 0x52;
+
+// Calibration memory.
+inline constexpr std::array<std::uint8_t, 4> kCalibrationGuardBytes{0x69, 0x96, 0x5A, 0xC3};
+inline constexpr std::uint8_t kCalibrationReadyByte = 1;
+inline constexpr bool kInformationDateAsAsciiDigits = false;
 
 // Named models.
 inline constexpr std::int32_t kModelWu = 100;

@@ -790,6 +790,21 @@ void Dialog::UserClose()
     Dispatch(kIdCancel, Notification::Clicked);
 }
 
+void Dialog::UserMouseMove()
+{
+    if (!m_ended) {
+        OnMouseMove();
+    }
+}
+
+std::unique_ptr<ControlDrawing> Dialog::DrawOnControl(int id)
+{
+    if (m_backend == nullptr) {
+        return nullptr;
+    }
+    return m_backend->DrawOnControl(*this, IndexOf(Find(id)));
+}
+
 void Dialog::TimerElapsed(unsigned timerId)
 {
     if (HasTimer(timerId)) {
@@ -835,6 +850,10 @@ void Dialog::OnTimer(unsigned)
 }
 
 void Dialog::OnScroll(int, ScrollAction, int)
+{
+}
+
+void Dialog::OnMouseMove()
 {
 }
 

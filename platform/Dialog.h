@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace plat {
 
+class ControlDrawing;
 class DataExchange;
 class DialogBackend;
 
@@ -111,6 +113,9 @@ public:
     int Position(int id) const;
     void SetPosition(int id, int position);  // kept inside the range
 
+    // A drawing context on a control's own surface while the dialog is shown, else null.
+    std::unique_ptr<ControlDrawing> DrawOnControl(int id);
+
     // ---- Data exchange and ending ----
     // Members to controls (save false) or controls to members with range checks (save true);
     // false when a field was refused (its message shown, focus on it, the dialog still open).
@@ -140,6 +145,7 @@ public:
     bool UserFocus(int id);
     bool UserPressEnter();  // the focused push button, else the default button, else OK
     void UserClose();       // close box or Escape: Cancel
+    void UserMouseMove();   // the mouse moved over the dialog
     void TimerElapsed(unsigned timerId);
 
 protected:
@@ -157,6 +163,8 @@ protected:
     virtual void OnTimer(unsigned timerId);
     // Base: nothing (the bar does not move by itself; the handler sets the position).
     virtual void OnScroll(int id, ScrollAction action, int position);
+    // Base: nothing.
+    virtual void OnMouseMove();
 
 private:
     DialogControl& Find(int id);

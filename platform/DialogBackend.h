@@ -1,10 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+
+#include "platform/DrawTypes.h"
 
 namespace plat {
 
 class Dialog;
+class DrawContext;
+
+// A drawing context on one control's own surface (a colour swatch on a static control). What is
+// drawn stays shown; destroying the object releases the context.
+class ControlDrawing {
+public:
+    virtual ~ControlDrawing() = default;
+    virtual DrawContext& Context() = 0;
+    // The control's client area in pixels.
+    virtual Size ClientSize() const = 0;
+};
 
 // Shows dialogs to the user. The Qt backend renders any template as a form; the headless backend
 // runs the script a test registered for the dialog's id.
@@ -37,6 +51,9 @@ public:
     // restarts it with the new period.
     virtual void StartTimer(Dialog& dialog, unsigned timerId, unsigned milliseconds) = 0;
     virtual void StopTimer(Dialog& dialog, unsigned timerId) = 0;
+
+    // A drawing context on the control at this index while the dialog is shown.
+    virtual std::unique_ptr<ControlDrawing> DrawOnControl(Dialog& dialog, std::size_t controlIndex) = 0;
 };
 
 // The installed backend; the caller keeps it alive. Without one, DoModal throws std::logic_error.

@@ -53,7 +53,7 @@ std::optional<FileDialogResult> NullUiServices::ChooseSaveFile(const FileDialogR
     return std::nullopt;
 }
 
-std::optional<Rgb> NullUiServices::ChooseColour(Rgb, const Window*)
+std::optional<Rgb> NullUiServices::ChooseColour(Rgb, std::array<Rgb, 16>&, const Window*)
 {
     Report("colour chooser cancelled");
     return std::nullopt;

@@ -12,7 +12,7 @@ public:
     void Beep(BeepKind kind) override;
     std::optional<FileDialogResult> ChooseOpenFiles(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
-    std::optional<Rgb> ChooseColour(Rgb initial, const Window* owner) override;
+    std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
     void SetCursor(CursorShape shape) override;

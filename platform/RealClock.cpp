@@ -1,6 +1,7 @@
 #include "platform/RealClock.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace plat {
@@ -24,6 +25,14 @@ void RealClock::BusyWait(std::uint64_t loops)
     for (std::uint64_t i = 0; i < loops; ++i) {
         counter = counter + 1;
     }
+}
+
+LocalDateTime RealClock::LocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 }  // namespace plat

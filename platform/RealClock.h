@@ -10,6 +10,7 @@ public:
     std::uint32_t TickCount() override;
     void Sleep(std::uint32_t milliseconds) override;
     void BusyWait(std::uint64_t loops) override;
+    LocalDateTime LocalTime() override;
 };
 
 }  // namespace plat

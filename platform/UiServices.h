@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ struct FontChoice {
     int weight = 400;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
     Rgb colour;
 };
 
@@ -71,7 +73,9 @@ public:
     virtual void Beep(BeepKind kind) = 0;
     virtual std::optional<FileDialogResult> ChooseOpenFiles(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<Rgb> ChooseColour(Rgb initial, const Window* owner) = 0;
+    // The chooser opens with its custom-colour part shown; the user edits the 16 custom colours in
+    // place.
+    virtual std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) = 0;
     // Help for a topic id (0 = contents) from the help file at the given path.
     virtual void RequestHelp(const std::filesystem::path& helpFile, int topic) = 0;

@@ -1,5 +1,7 @@
 #include "platform/VirtualClock.h"
 
+#include <chrono>
+
 namespace plat {
 
 namespace {
@@ -53,6 +55,28 @@ void VirtualClock::SetNanosecondsPerTickRead(std::uint64_t nanoseconds)
 std::uint64_t VirtualClock::ElapsedNanoseconds() const
 {
     return m_elapsedNanoseconds.load();
+}
+
+LocalDateTime VirtualClock::LocalTime()
+{
+    using namespace std::chrono;
+    const LocalDateTime& set = m_localTimeSet;
+    const sys_days day = year_month_day{year{set.year}, month{static_cast<unsigned>(set.month)},
+                                        std::chrono::day{static_cast<unsigned>(set.day)}};
+    const auto passed = nanoseconds(m_elapsedNanoseconds.load() - m_localTimeSetAt);
+    const auto then = day + hours{set.hour} + minutes{set.minute} + seconds{set.second} + duration_cast<seconds>(passed);
+    const sys_days thenDay = floor<days>(then);
+    const year_month_day date{thenDay};
+    const hh_mm_ss clock{then - thenDay};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(clock.hours().count()),
+            static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count())};
+}
+
+void VirtualClock::SetLocalTime(const LocalDateTime& now)
+{
+    m_localTimeSet = now;
+    m_localTimeSetAt = m_elapsedNanoseconds.load();
 }
 
 }  // namespace plat

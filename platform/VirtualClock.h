@@ -22,6 +22,9 @@ public:
     std::uint32_t TickCount() override;
     void Sleep(std::uint32_t milliseconds) override;
     void BusyWait(std::uint64_t loops) override;
+    // The local time set last (1 January 1970, midnight, at first) plus the time passed since.
+    LocalDateTime LocalTime() override;
+    void SetLocalTime(const LocalDateTime& now);
 
     void Advance(std::uint32_t milliseconds);
     void AdvanceNanoseconds(std::uint64_t nanoseconds);
@@ -41,6 +44,8 @@ private:
     std::atomic<std::uint64_t> m_elapsedNanoseconds{0};
     std::atomic<std::uint64_t> m_nanosecondsPerBusyLoop{kDefaultNanosecondsPerBusyLoop};
     std::atomic<std::uint64_t> m_nanosecondsPerTickRead{0};
+    LocalDateTime m_localTimeSet;
+    std::uint64_t m_localTimeSetAt = 0;  // elapsed nanoseconds when it was set
 };
 
 }  // namespace plat

@@ -113,6 +113,7 @@ inline constexpr plat::CommandId kIdSecmProbeStatus = 32924;
 inline constexpr plat::CommandId kIdViewToolbar = 59392;
 inline constexpr plat::CommandId kIdViewStatusBar = 59393;
 inline constexpr plat::CommandId kIdViewCustomize = 33000;
+inline constexpr plat::CommandId kIdGraphicsTestvtk = 32997;  // in no menu and no tool bar
 
 // Channel menu of the eight-channel instrument.
 inline constexpr plat::CommandId kIdChannelFirst = 33044;  // "Ch &1" .. "Ch &8": 33044..33051

@@ -47,6 +47,21 @@ const plat::DialogTemplate kStepPrm{
     },
 };
 
+const plat::DialogTemplate kMrunPrm1{
+    kIddMrunPrm1,
+    "Repetitive Run Prompt",
+    {
+        ControlTemplate{ControlKind::Edit, kIdcRunBaseName, "Base Filename ...................", plat::kDisabled},
+        ControlTemplate{ControlKind::Edit, kIdcRunNext, "Next Run Number ..............", plat::kDisabled},
+        ControlTemplate{ControlKind::Edit, kIdcRunInterval, "Time Interval (sec) .............", plat::kDisabled},
+        ControlTemplate{ControlKind::Edit, kIdcRunRemaining, "Remaining Time (sec) ........", plat::kDisabled},
+        ControlTemplate{ControlKind::Edit, kIdcRunTotal, "Total Run Number .............", plat::kDisabled},
+        ControlTemplate{ControlKind::PushButton, kIdcPauseResume, "&Pause/Resume", plat::kGroupStart},
+        ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "&Next Run"},
+        ControlTemplate{ControlKind::PushButton, plat::kIdCancel, "&End Run"},
+    },
+};
+
 }  // namespace
 
 const plat::DialogTemplate& CleanPrmTemplate()
@@ -77,4 +92,9 @@ const plat::DialogTemplate& DropPrmTemplate()
 const plat::DialogTemplate& StepPrmTemplate()
 {
     return kStepPrm;
+}
+
+const plat::DialogTemplate& MrunPrm1Template()
+{
+    return kMrunPrm1;
 }

@@ -34,11 +34,11 @@ bool CountDownPrompt::OnInitDialog()
 void CountDownPrompt::DoDataExchange(plat::DataExchange& exchange)
 {
     if (m_row.rangeChecked) {
-        exchange.Integer(kIdcPromptTotal, m_total, 0, kMaximumCount);
-        exchange.Integer(kIdcPromptRemaining, m_remaining, 0, kMaximumCount);
+        exchange.Integer(m_row.totalBox, m_total, 0, kMaximumCount);
+        exchange.Integer(m_row.remainingBox, m_remaining, 0, kMaximumCount);
     } else {
-        exchange.Integer(kIdcPromptTotal, m_total);
-        exchange.Integer(kIdcPromptRemaining, m_remaining);
+        exchange.Integer(m_row.totalBox, m_total);
+        exchange.Integer(m_row.remainingBox, m_remaining);
     }
 }
 
@@ -73,7 +73,7 @@ void CountDownPrompt::OnTimer(unsigned timerId)
     }
     CountUnits(fresh);
     m_counted = static_cast<std::int32_t>(units);
-    SetText(kIdcPromptRemaining, plat::Format("%d", m_remaining));
+    SetText(m_row.remainingBox, plat::Format("%d", m_remaining));
     if (m_remaining <= 0) {
         EndDialog(plat::kIdOk);
     }

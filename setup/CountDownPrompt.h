@@ -3,13 +3,16 @@
 #include <cstdint>
 
 #include "platform/Dialog.h"
+#include "res/TimedPromptTemplates.h"
 
-// What tells one count-down prompt from another: its resource, how often its timer ticks, and
-// whether its exchange holds the two counts to 0..32767.
+// What tells one count-down prompt from another: its resource, how often its timer ticks,
+// whether its exchange holds the two counts to 0..32767, and the boxes of the two counts.
 struct CountDownRow {
     const plat::DialogTemplate& (*dialogTemplate)();
     std::uint32_t timerPeriodMs;
     bool rangeChecked;
+    int totalBox = kIdcPromptTotal;
+    int remainingBox = kIdcPromptRemaining;
 };
 
 // The engine of the timed prompts that count down whole units (seconds, or drop periods) while

@@ -88,11 +88,25 @@ void CTestZoC::WriteWord(int value)
 
 std::optional<std::uint8_t> CTestZoC::ReadByte()
 {
+    return ReadByteTimed(kReplyTimeoutMs);
+}
+
+std::optional<std::uint8_t> CTestZoC::ReadByteTimed(std::uint32_t timeoutMs)
+{
     std::uint8_t byte = 0;
-    if (m_device.Read({&byte, 1}, kReplyTimeoutMs) != 1) {
+    if (m_device.Read({&byte, 1}, timeoutMs) != 1) {
         return std::nullopt;
     }
     return byte;
+}
+
+std::array<std::array<std::int32_t, 4>, 5> CTestZoC::AllErased()
+{
+    std::array<std::array<std::int32_t, 4>, 5> bytes{};
+    for (auto& sum : bytes) {
+        sum.fill(255);
+    }
+    return bytes;
 }
 
 std::optional<int> CTestZoC::ReadWord()
@@ -328,8 +342,8 @@ void CTestZoC::ReadAdcCalibration()
         const plat::MessageResult answer =
             plat::ShowMessage("Error", "No ADC calibration data is stored. \nDo you want to calibrate now?",
                               plat::MessageIcon::Question, plat::MessageButtons::OkCancel);
-        if (answer != plat::MessageResult::Cancel && calibrateAdcOffset) {
-            calibrateAdcOffset(*this);
+        if (answer != plat::MessageResult::Cancel) {
+            CalibrateAdcOffset();
         }
         return;
     }
@@ -370,8 +384,8 @@ void CTestZoC::ReadSensitivityCalibration()
         const plat::MessageResult answer = plat::ShowMessage(
             "Error", "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
             plat::MessageIcon::Question, plat::MessageButtons::OkCancel);
-        if (answer != plat::MessageResult::Cancel && calibrateSensitivity) {
-            calibrateSensitivity(*this);
+        if (answer != plat::MessageResult::Cancel) {
+            OnSensCalib();
         }
         return;
     }

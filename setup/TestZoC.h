@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "platform/SerialDevice.h"
 
@@ -14,17 +16,21 @@
 //
 // It talks to the instrument through the serial device and a handshake function supplied by the
 // owner of the link (the handshake's bytes and model codes belong to the link layer). Every reply
-// byte is awaited with a time-out, so a silent instrument ends as a failed link.
+// byte is awaited with a time-out, so a silent instrument ends as a failed link; a procedure
+// whose reply did not come stores nothing and takes nothing from it.
+class CSelftest;
+
 class CTestZoC {
 public:
     // Runs the link handshake for a model number; true when the instrument answered.
     using Handshake = std::function<bool(std::int32_t modelNumber)>;
-    // A calibration procedure the readers offer when the instrument's memory holds none.
-    using CalibrationProcedure = std::function<void(CTestZoC&)>;
 
     static constexpr std::uint32_t kReplyTimeoutMs = 1000;
     static constexpr std::uint32_t kWriteTimeoutMs = 110;
     static constexpr std::int32_t kCalibrationSamples = 20000;
+    static constexpr std::uint32_t kFirstGuardEchoMs = 10000;
+    static constexpr std::uint32_t kGuardEchoMs = 1000;
+    static constexpr std::uint32_t kMemoryReadyMs = 10000;
 
     CTestZoC(plat::SerialDevice& device, Handshake handshake);
 
@@ -61,16 +67,49 @@ public:
     void ReadAdcCalibration();
     void ReadSensitivityCalibration();
 
+    // Calibrations that measure the front end and store the result in the instrument's memory.
+    void CalibrateAdcOffset();
+    void OnSensCalib();
+    void OnReadOffset();
+    void OnAdjustOffset();
+    void OnReadFullScale();
+    void OnAdjustFullScale();
+    void OnTestChannel2();
+
+    // The guarded write of calibration memory (command 111); true when the instrument confirmed.
+    // A broken sequence shows its numbered box and the empty error box.
+    bool WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data);
+
+    // The self test: measures, judges a repetition itself and shows the results dialog.
+    void RunSelfTest();
+    void OnSelfTest();
+    void OnRepetitiveTest();
+
     std::int32_t modelNumber;
+    std::int32_t diagnose = 0;
+    std::int32_t dacSelect = 0;  // 0 E1, 1 E2, 2 rotator
+    float fullScaleVolts = 0.0f;
+    float offsetVolts = 0.0f;
+    std::int32_t repeatTimes = 10;
+    std::int32_t repeatDelay = 10;
     std::int32_t linkOk = 0;
     std::int32_t twoChannel = 0;
+    std::int32_t detailedResults = 0;
+    std::int32_t repeatPass = 0;
     std::int32_t filterWord1 = 0;
     std::int32_t filterWord2 = 0;
     std::array<std::int32_t, 4> lastBytes{};
     std::int32_t byteCount = 0;
+    std::array<std::array<std::int32_t, 4>, 5> adcCalBytes = AllErased();
     std::int32_t e1Code = 32768;
     std::int32_t e2Code = 32768;
     std::int32_t rdeCode = 32768;
+    std::int32_t dac1OffsetCode = 32768;
+    std::int32_t dac2OffsetCode = 32768;
+    std::int32_t rdeOffsetCode = 0;
+    std::int32_t dac1FullScaleCode = 32768;
+    std::int32_t dac2FullScaleCode = 32768;
+    std::int32_t rdeFullScaleCode = 32768;
     std::int32_t adjustValue = 0;
     std::int32_t sens1Sent = 0;
     std::int32_t sens2Sent = 0;
@@ -85,13 +124,30 @@ public:
     float adcSamplePeriod = 5e-6f;
     float adcFullScale = 2.5f;
 
-    // What the ADC and sensitivity readers run when the user agrees to calibrate an instrument
-    // whose memory holds no such data; nothing runs while none is installed.
-    CalibrationProcedure calibrateAdcOffset;
-    CalibrationProcedure calibrateSensitivity;
-
 private:
+    static std::array<std::array<std::int32_t, 4>, 5> AllErased();
     std::optional<std::uint8_t> ReadByte();
+    std::optional<std::uint8_t> ReadByteTimed(std::uint32_t timeoutMs);
+    // Sends command 7 (input < 0) or 9 with the input and reads the sum in volts; none, after
+    // "Link failed.", when the command was not taken or the reply did not come.
+    std::optional<float> ReadSumVolts(int input);
+    // The same, the sum's bytes kept in adcCalBytes[slot].
+    std::optional<float> ReadCalibrationSum(int input, std::size_t slot);
+    std::optional<float> ReadChannel1At(float volts, std::uint32_t settleMs);
+    std::optional<float> ReadChannel2At(float volts, std::uint32_t settleMs);
+    bool FailWrite(int errorNumber);
+    // Zero potentials and the three readers before a measurement; false, after "Link failed.",
+    // when the instrument did not answer.
+    bool PrepareMeasurement();
+    // The information reply: firmware version and date into the results.
+    bool ReadInformation(CSelftest& results);
+    bool MeasureSelfTest(CSelftest& results);
+    bool RepetitionPassed(const CSelftest& results) const;
+    void SelectChannel1Scale(int scale);
+    std::optional<float> CorrectedChannel1();
+    void Diagnose(const char* title, const std::string& text);
+    void SendDacAdjustment();
+    void StoreDacBlock();
     void ReadMemory(int memoryAddress, int bytes);
     // Reads `count` words or sums after a memory read; nothing when the instrument fell silent.
     template <typename Value, std::size_t Count>
@@ -101,4 +157,6 @@ private:
 
     plat::SerialDevice& m_device;
     Handshake m_handshake;
+    // The DAC codes adjusted with this object: dac1Offset, dac1FullScale, dac2Offset, dac2FullScale.
+    std::array<bool, 4> m_codeAdjusted{};
 };

@@ -80,12 +80,12 @@ std::int32_t CIzView::IsBaselineOrPointMode() const
 
 std::int32_t CIzView::IsSnapOrEditMode() const
 {
-    return (g_cursorLock || m_doc.m_pickState[0] || m_doc.m_pickState[1]) ? 1 : 0;
+    return (g_graphOptionB || m_doc.m_pickState[0] || m_doc.m_pickState[1]) ? 1 : 0;
 }
 
 std::int32_t CIzView::IsZoomOrPickMode() const
 {
-    return (g_cursorLock || m_doc.m_zoomMode || m_doc.m_pickState[2]) ? 1 : 0;
+    return (g_graphOptionB || m_doc.m_zoomMode || m_doc.m_pickState[2]) ? 1 : 0;
 }
 
 std::int32_t CIzView::IsRunning() const

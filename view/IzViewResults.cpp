@@ -471,7 +471,7 @@ void CIzView::WritePeaks(plat::DrawContext& dc, const CDataEngine& engine)
             WriteResultLine(dc, timeBase ? plat::Format("tp = %.2fs", static_cast<double>(m_peakPotential))
                                          : plat::Format("Ep = %.3fV", static_cast<double>(m_peakPotential)), 1.0f);
         }
-        if (g_halfPeakOption) {
+        if (g_peakOptionD) {
             if (!timeBase) {
                 WriteResultLine(dc, plat::Format("Eh = %.3fV", static_cast<double>(m_halfPeakPotential)), 1.0f);
             }

@@ -101,7 +101,7 @@ void CIzView::FillEngine(CDrawGraph& graph) const
     const bool userTitles = doc.m_analysisPlot || doc.m_peakParamPlot || doc.m_semilogPlot;
     graph.m_userXTitle = userTitles ? 1 : header.plotOptionA;
     graph.m_userYTitle = userTitles ? 1 : header.plotOptionB;
-    graph.m_vsReference = g_vsReferenceElectrode;
+    graph.m_vsReference = g_graphOptionA;
     graph.m_fourierData = setup.procFourier;
     graph.m_analysisPlot = doc.m_analysisPlot;
     graph.m_currentDensity = header.currentDensity;

@@ -12,10 +12,6 @@ std::int32_t g_allChannelsShown = 0;
 std::int32_t g_clipboardCopyPending = 0;
 
 std::int32_t g_textDisplayEnabled = 1;
-std::int32_t g_halfPeakOption = 0;
-std::int32_t g_cursorLock = 0;
-std::int32_t g_vsReferenceElectrode = 0;
-std::int32_t g_colorBarPalette = 0;
 
 float g_stdAddSlope = 0.0f;
 float g_stdAddIntercept = 0.0f;
@@ -32,10 +28,6 @@ void ResetViewGlobals()
     g_allChannelsShown = 0;
     g_clipboardCopyPending = 0;
     g_textDisplayEnabled = 1;
-    g_halfPeakOption = 0;
-    g_cursorLock = 0;
-    g_vsReferenceElectrode = 0;
-    g_colorBarPalette = 0;
     g_stdAddSlope = 0.0f;
     g_stdAddIntercept = 0.0f;
     g_stdAddCorrelation = 0.0f;

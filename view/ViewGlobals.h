@@ -12,12 +12,8 @@ extern std::int32_t g_repaintDuringRun;     // a paint arrived while a run or si
 extern std::int32_t g_allChannelsShown;     // Channel > All Ch is shown
 extern std::int32_t g_clipboardCopyPending; // the next paint copies the view to the clipboard
 
-// Graph settings the view reads that no settings record holds yet.
+// Graph settings that the settings file does not keep (1 at every start of the program).
 extern std::int32_t g_textDisplayEnabled;   // Insert Text "Text Display Enabled"
-extern std::int32_t g_halfPeakOption;       // Peak Definition "Half peak potential"
-extern std::int32_t g_cursorLock;           // Graph Options "Cursor Lock to Data Points"
-extern std::int32_t g_vsReferenceElectrode; // Graph Options "E vs Reference Electrode"
-extern std::int32_t g_colorBarPalette;
 
 // Regression of the standard-addition plot, written by Standard Addition.
 extern float g_stdAddSlope;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/DrawContext.h"
+#include "platform/Window.h"
 
 class CIzDoc;
 class CIzView;
@@ -32,6 +33,10 @@ struct ViewHooks {
 
     // The clipboard copy that ends a paint when g_clipboardCopyPending is set.
     std::function<void(CIzView&, plat::DrawContext&)> copyToClipboard;
+    // The main window's drawing area between its tool bar and status bar: its size in pixels, and
+    // its picture put on the clipboard (false when no picture could be made).
+    std::function<plat::WindowSize()> mainDrawingAreaSize;
+    std::function<bool()> copyMainDrawingArea;
 };
 
 extern ViewHooks g_viewHooks;

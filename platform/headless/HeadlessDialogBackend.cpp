@@ -152,6 +152,40 @@ void HeadlessDialogBackend::Reset()
     m_runs.clear();
     m_failures.clear();
     m_openModeless.clear();
+    m_controlRecordings.clear();
+}
+
+namespace {
+
+class RecordedControlDrawing : public ControlDrawing {
+public:
+    explicit RecordedControlDrawing(RecordingDrawContext& context) : m_context(context) {}
+    DrawContext& Context() override { return m_context; }
+    Size ClientSize() const override { return HeadlessDialogBackend::kControlSize; }
+
+private:
+    RecordingDrawContext& m_context;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlDrawing> HeadlessDialogBackend::DrawOnControl(Dialog& dialog, std::size_t controlIndex)
+{
+    std::unique_ptr<RecordingDrawContext>& recording =
+        m_controlRecordings[{dialog.Id(), dialog.ControlAt(controlIndex).id}];
+    if (!recording) {
+        DeviceCaps caps;
+        caps.widthPixels = kControlSize.cx;
+        caps.heightPixels = kControlSize.cy;
+        recording = std::make_unique<RecordingDrawContext>(caps);
+    }
+    return std::make_unique<RecordedControlDrawing>(*recording);
+}
+
+const RecordingDrawContext* HeadlessDialogBackend::ControlRecording(int dialogId, int controlId) const
+{
+    const auto found = m_controlRecordings.find({dialogId, controlId});
+    return found == m_controlRecordings.end() ? nullptr : found->second.get();
 }
 
 }  // namespace plat

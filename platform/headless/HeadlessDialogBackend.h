@@ -2,10 +2,13 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogBackend.h"
+#include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogScript.h"
 
 namespace plat {
@@ -37,6 +40,13 @@ public:
     void EndRequested(Dialog& dialog) override;
     void StartTimer(Dialog& dialog, unsigned timerId, unsigned milliseconds) override;
     void StopTimer(Dialog& dialog, unsigned timerId) override;
+    // Records what is drawn, one recording per dialog id and control id, kept until Reset.
+    std::unique_ptr<ControlDrawing> DrawOnControl(Dialog& dialog, std::size_t controlIndex) override;
+
+    // Everything drawn on a control of a dialog of that id so far, or null.
+    const RecordingDrawContext* ControlRecording(int dialogId, int controlId) const;
+    // The client size every recorded control has.
+    static constexpr Size kControlSize{40, 16};
 
     // Every dialog run so far, in the order they opened.
     const std::vector<Run>& Runs() const { return m_runs; }
@@ -54,6 +64,7 @@ private:
     std::vector<Run> m_runs;
     std::vector<std::string> m_failures;
     std::map<const Dialog*, std::size_t> m_openModeless;  // dialog -> index in m_runs
+    std::map<std::pair<int, int>, std::unique_ptr<RecordingDrawContext>> m_controlRecordings;
 };
 
 }  // namespace plat

@@ -124,6 +124,11 @@ HeadlessDialogScript& HeadlessDialogScript::Close()
     return Add("close the dialog", [](Dialog& d) { d.UserClose(); });
 }
 
+HeadlessDialogScript& HeadlessDialogScript::MoveMouse()
+{
+    return Add("move the mouse over the dialog", [](Dialog& d) { d.UserMouseMove(); });
+}
+
 HeadlessDialogScript& HeadlessDialogScript::FireTimer(unsigned timerId)
 {
     return Add("fire timer " + std::to_string(timerId), [timerId](Dialog& d) {

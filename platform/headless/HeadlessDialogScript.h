@@ -37,6 +37,7 @@ public:
     HeadlessDialogScript& PressOk();      // clicks the OK button
     HeadlessDialogScript& PressCancel();  // clicks the Cancel button
     HeadlessDialogScript& Close();        // close box or Escape
+    HeadlessDialogScript& MoveMouse();    // the mouse moves over the dialog
 
     // Time: a timer tick, or time passing on the installed clock with the pump's due timers run.
     HeadlessDialogScript& FireTimer(unsigned timerId);

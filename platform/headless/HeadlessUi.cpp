@@ -95,9 +95,9 @@ std::optional<FileDialogResult> HeadlessUi::ChooseSaveFile(const FileDialogReque
     return std::move(*answer);
 }
 
-std::optional<Rgb> HeadlessUi::ChooseColour(Rgb initial, const Window* owner)
+std::optional<Rgb> HeadlessUi::ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner)
 {
-    m_colourRequests.push_back(ColourRequest{initial, owner});
+    m_colourRequests.push_back(ColourRequest{initial, customColours, owner});
     const auto answer = TakeNext(m_colourScript);
     if (!answer) {
         FailUnscripted("colour chooser");

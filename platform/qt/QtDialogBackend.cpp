@@ -137,4 +137,12 @@ void QtDialogBackend::StopTimer(Dialog& dialog, unsigned timerId)
         form->StopTimer(timerId);
 }
 
+std::unique_ptr<ControlDrawing> QtDialogBackend::DrawOnControl(Dialog& dialog, std::size_t controlIndex)
+{
+    QtDialogForm* form = FormOf(dialog);
+    if (form == nullptr)
+        return nullptr;
+    return form->DrawOnControl(controlIndex);
+}
+
 }  // namespace plat

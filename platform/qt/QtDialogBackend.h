@@ -26,6 +26,7 @@ public:
     void EndRequested(Dialog& dialog) override;
     void StartTimer(Dialog& dialog, unsigned timerId, unsigned milliseconds) override;
     void StopTimer(Dialog& dialog, unsigned timerId) override;
+    std::unique_ptr<ControlDrawing> DrawOnControl(Dialog& dialog, std::size_t controlIndex) override;
 
     // The form of a dialog while it is shown, else null.
     QtDialogForm* FormOf(const Dialog& dialog) const;

@@ -16,10 +16,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "platform/qt/QPainterDrawContext.h"
 #include "platform/qt/QtLeaderLabel.h"
 
 namespace plat {
@@ -586,6 +589,55 @@ void QtDialogForm::reject()
         m_dialog->UserClose();
         AfterUserAction();
     }
+}
+
+void QtDialogForm::enterEvent(QEnterEvent* event)
+{
+    QDialog::enterEvent(event);
+    if (m_dialog != nullptr && !m_finished) {
+        m_dialog->UserMouseMove();
+        AfterUserAction();
+    }
+}
+
+namespace {
+
+// A picture of the label's size; the label shows it when the drawing ends.
+class LabelDrawing : public ControlDrawing {
+public:
+    explicit LabelDrawing(QLabel& label)
+        : m_label(label), m_picture(label.size().expandedTo(QSize(24, 12))), m_painter(&m_picture),
+          m_context(m_painter, QPainterDrawContext::CapsOf(m_picture, false))
+    {
+        m_picture.fill(Qt::transparent);
+    }
+    ~LabelDrawing() override
+    {
+        m_context.Flush();
+        m_painter.end();
+        m_label.setPixmap(m_picture);
+    }
+    LabelDrawing(const LabelDrawing&) = delete;
+    LabelDrawing& operator=(const LabelDrawing&) = delete;
+
+    DrawContext& Context() override { return m_context; }
+    Size ClientSize() const override { return {m_picture.width(), m_picture.height()}; }
+
+private:
+    QLabel& m_label;
+    QPixmap m_picture;
+    QPainter m_painter;
+    QPainterDrawContext m_context;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlDrawing> QtDialogForm::DrawOnControl(std::size_t index)
+{
+    auto* label = index < m_widgets.size() ? qobject_cast<QLabel*>(m_widgets[index]) : nullptr;
+    if (label == nullptr)
+        return nullptr;
+    return std::make_unique<LabelDrawing>(*label);
 }
 
 }  // namespace plat

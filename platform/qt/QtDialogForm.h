@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/DialogBackend.h"
 
 class QWidget;
 class QFormLayout;
@@ -39,12 +40,15 @@ public:
 
     // The widget that shows a control, or null (for tests and input automation).
     QWidget* WidgetOf(int controlId) const;
+    // Draws into a picture of the control's size that the control shows once the drawing ends.
+    std::unique_ptr<ControlDrawing> DrawOnControl(std::size_t index);
     int ControlIdOf(const QWidget* widget) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     void Build();

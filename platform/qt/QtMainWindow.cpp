@@ -1,6 +1,8 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -557,6 +559,15 @@ void QtMainWindow::SetCloseHandler(std::function<bool()> handler)
 bool QtMainWindow::SaveScreenshot(const std::filesystem::path& path) const
 {
     return m_impl->widget.grab().save(QString::fromStdString(path.string()), "PNG");
+}
+
+bool QtMainWindow::CopyClientAreaToClipboard() const
+{
+    const QPixmap picture = m_impl->mdi->grab();
+    if (picture.isNull())
+        return false;
+    QGuiApplication::clipboard()->setPixmap(picture);
+    return true;
 }
 
 }  // namespace plat

@@ -79,6 +79,9 @@ public:
     std::optional<CommandId> CommandForShortcut(const KeyChord& chord) const;
     // The window as it is on the screen; false when the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path) const;
+    // The client area between the tool bar and the status bar put on the clipboard as a picture;
+    // false when no picture could be made.
+    bool CopyClientAreaToClipboard() const;
 
 private:
     struct Impl;

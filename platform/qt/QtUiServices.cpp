@@ -164,14 +164,22 @@ std::optional<FileDialogResult> QtUiServices::ChooseSaveFile(const FileDialogReq
     return RunFileDialog(dialog, filters);
 }
 
-std::optional<Rgb> QtUiServices::ChooseColour(Rgb initial, const Window* owner)
+std::optional<Rgb> QtUiServices::ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner)
 {
-    // Qt keeps the 16 custom colours for the whole session, as the original chooser did.
+    const auto toRgb = [](const QColor& colour) {
+        return Rgb{static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+                   static_cast<unsigned char>(colour.blue())};
+    };
+    for (int i = 0; i < 16; ++i) {
+        const Rgb& custom = customColours[static_cast<std::size_t>(i)];
+        QColorDialog::setCustomColor(i, QColor(custom.r, custom.g, custom.b));
+    }
     const QColor chosen = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), OwnerWidget(owner));
+    for (int i = 0; i < 16; ++i)
+        customColours[static_cast<std::size_t>(i)] = toRgb(QColorDialog::customColor(i));
     if (!chosen.isValid())
         return std::nullopt;
-    return Rgb{static_cast<unsigned char>(chosen.red()), static_cast<unsigned char>(chosen.green()),
-               static_cast<unsigned char>(chosen.blue())};
+    return toRgb(chosen);
 }
 
 std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, const Window* owner)
@@ -181,6 +189,7 @@ std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, co
     font.setWeight(static_cast<QFont::Weight>(std::clamp(initial.weight, 100, 900)));
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
+    font.setStrikeOut(initial.strikeOut);
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, font, OwnerWidget(owner));
     if (!accepted)
@@ -191,6 +200,7 @@ std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, co
     result.weight = static_cast<int>(chosen.weight());
     result.italic = chosen.italic();
     result.underline = chosen.underline();
+    result.strikeOut = chosen.strikeOut();
     return result;
 }
 

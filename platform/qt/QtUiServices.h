@@ -11,7 +11,7 @@ public:
     void Beep(BeepKind kind) override;
     std::optional<FileDialogResult> ChooseOpenFiles(const FileDialogRequest& request) override;
     std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
-    std::optional<Rgb> ChooseColour(Rgb initial, const Window* owner) override;
+    std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
     // Opens the help file with the desktop's viewer when it exists; otherwise says so.
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;

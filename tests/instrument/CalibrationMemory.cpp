@@ -61,3 +61,13 @@ void CalibrationMemory::Read(std::uint32_t address, std::uint32_t count, std::ve
         out.push_back(at < kSize ? m_bytes[at] : kErased);
     }
 }
+
+void CalibrationMemory::Store(std::uint32_t address, std::span<const std::uint8_t> bytes)
+{
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const std::size_t at = static_cast<std::size_t>(address) + k;
+        if (at < kSize) {
+            m_bytes[at] = bytes[k];
+        }
+    }
+}

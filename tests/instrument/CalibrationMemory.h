@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The instrument's calibration memory as command 112 reads it: the DAC block at 0 (six words),
@@ -16,6 +17,8 @@ public:
 
     // Appends `count` bytes from `address` on.
     void Read(std::uint32_t address, std::uint32_t count, std::vector<std::uint8_t>& out) const;
+    // Keeps the bytes from `address` on; what lies past the memory is dropped.
+    void Store(std::uint32_t address, std::span<const std::uint8_t> bytes);
 
 private:
     static constexpr std::size_t kSize = 64;

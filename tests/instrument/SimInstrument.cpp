@@ -137,6 +137,10 @@ void SimInstrument::ReceiveByte(std::uint8_t byte, double now)
         ReceiveTableByte(byte, now);
         return;
     }
+    if (m_calibrationWrite) {
+        ReceiveCalibrationByte(byte);
+        return;
+    }
     if (!m_parser.IsIdle() && now - m_lastByteTime > kFrameGapSeconds) {
         m_parser.Reset();
     }
@@ -302,6 +306,11 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
             }
         }
         break;
+    case 111:
+        if (w.size() == 2) {
+            m_calibrationWrite = CalibrationWrite{0, w[0], w[1], {}};
+        }
+        break;
     case 62: ReplyInformation(); break;
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
@@ -419,6 +428,40 @@ void SimInstrument::ReceiveTableByte(std::uint8_t byte, double now)
     }
     if (m_excitation.Receive(byte)) {
         Send(ModelCatalog::kAcknowledgeByte);
+    }
+}
+
+void SimInstrument::ReceiveCalibrationByte(std::uint8_t byte)
+{
+    CalibrationWrite& write = *m_calibrationWrite;
+    const int fault = m_options.calibrationFault;
+    if (write.guardsTaken < ModelCatalog::kCalibrationGuardBytes.size()) {
+        const std::size_t number = ++write.guardsTaken;
+        if (byte != ModelCatalog::kCalibrationGuardBytes[number - 1] || fault == static_cast<int>(number)) {
+            // A wrong guard byte ends the write; so does the echo this instrument is told to spoil.
+            Send(static_cast<std::uint8_t>(~byte));
+            m_calibrationWrite.reset();
+            return;
+        }
+        Send(byte);
+        if (number == ModelCatalog::kCalibrationGuardBytes.size()) {
+            if (fault == 5) {
+                m_calibrationWrite.reset();  // never ready: the data are not awaited
+                return;
+            }
+            Send(ModelCatalog::kCalibrationReadyByte);
+        }
+        return;
+    }
+    write.data.push_back(byte);
+    if (write.data.size() < write.count) {
+        return;
+    }
+    m_calibration.Store(write.address, write.data);
+    Log("calibration write " + std::to_string(write.address) + " " + std::to_string(write.count));
+    m_calibrationWrite.reset();
+    if (fault != 6) {
+        Send(ModelCatalog::kCalibrationReadyByte);
     }
 }
 

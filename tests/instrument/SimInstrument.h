@@ -47,6 +47,8 @@ private:
     void ReceiveBootByte(std::uint8_t byte);
     // A byte of the excitation table that command 23 announced.
     void ReceiveTableByte(std::uint8_t byte, double now);
+    // A byte of a calibration-memory write: a guard byte to echo, or data.
+    void ReceiveCalibrationByte(std::uint8_t byte);
     void EndBootMode();
     void OnSync(double now);
     void OnModelCode(std::uint8_t code);
@@ -99,4 +101,12 @@ private:
 
     // The boot loader while the instrument is in program mode.
     std::optional<BootLoader> m_bootLoader;
+    // A calibration-memory write in progress (command 111): guard bytes taken, place and data.
+    struct CalibrationWrite {
+        std::size_t guardsTaken = 0;
+        std::uint16_t address = 0;
+        std::uint16_t count = 0;
+        std::vector<std::uint8_t> data;
+    };
+    std::optional<CalibrationWrite> m_calibrationWrite;
 };

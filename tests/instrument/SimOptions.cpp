@@ -62,6 +62,9 @@ const std::map<std::string, Setter> kValueOptions = {
          o.silentAfterFrames = frames;
          return true;
      }},
+    {"--calibration-fault", [](SimOptions& o, const std::string& v) {
+         return ParseWhole(v, o.calibrationFault) && o.calibrationFault >= 1 && o.calibrationFault <= 6;
+     }},
 };
 
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {

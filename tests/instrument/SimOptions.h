@@ -28,6 +28,8 @@
 //   --garbage=N        send N stray bytes before every echo
 //   --cut-after=N      fall silent for good after N data points of a run
 //   --silent-after=N   take N command frames, then never send anything again
+//   --calibration-fault=N  in a write of calibration memory: 1..4 echo guard byte N wrong, 5 never
+//                      send the ready byte, 6 never confirm the data
 struct SimOptions {
     std::int32_t model = 0;
     CellParameters cell;
@@ -43,6 +45,7 @@ struct SimOptions {
     int garbageBytes = 0;
     std::optional<std::int64_t> cutAfterPoints;
     std::optional<int> silentAfterFrames;
+    int calibrationFault = 0;
 };
 
 // Parsed options, or none with a message in `error`.

@@ -74,7 +74,8 @@ TEST(HeadlessUi, ColourFontHelpBeepAndCursorAreLogged)
     arial.faceName = "Arial";
     ui.QueueFont(arial);
 
-    EXPECT_EQ(plat::Ui().ChooseColour(plat::Rgb{0, 0, 255}, nullptr), (plat::Rgb{255, 0, 0}));
+    std::array<plat::Rgb, 16> custom{};
+    EXPECT_EQ(plat::Ui().ChooseColour(plat::Rgb{0, 0, 255}, custom, nullptr), (plat::Rgb{255, 0, 0}));
     EXPECT_EQ(plat::Ui().ChooseFont(plat::FontChoice{}, nullptr)->faceName, "Arial");
     plat::Ui().RequestHelp("/opt/izlab/izlab.chm", 98375);
     plat::Ui().Beep(plat::BeepKind::Warning);
@@ -106,7 +107,8 @@ TEST(HeadlessUi, UnscriptedRequestsThrowAndAreRecordedWithCaptionAndText)
     open.title = "Open";
     EXPECT_THROW(ui.ChooseOpenFiles(open), plat::UnscriptedRequest);
     EXPECT_THROW(ui.ChooseSaveFile(open), plat::UnscriptedRequest);
-    EXPECT_THROW(ui.ChooseColour({}, nullptr), plat::UnscriptedRequest);
+    std::array<plat::Rgb, 16> custom{};
+    EXPECT_THROW(ui.ChooseColour({}, custom, nullptr), plat::UnscriptedRequest);
     EXPECT_THROW(ui.ChooseFont({}, nullptr), plat::UnscriptedRequest);
     // Recorded as well, for code that swallows exceptions.
     EXPECT_EQ(ui.Failures().size(), 5u);
@@ -150,7 +152,8 @@ TEST(HeadlessUi, WithoutAnInstalledDesktopEveryQuestionGetsTheCautiousAnswer)
     plat::FileDialogRequest request;
     EXPECT_FALSE(plat::Ui().ChooseOpenFiles(request));
     EXPECT_FALSE(plat::Ui().ChooseSaveFile(request));
-    EXPECT_FALSE(plat::Ui().ChooseColour({}, nullptr));
+    std::array<plat::Rgb, 16> custom{};
+    EXPECT_FALSE(plat::Ui().ChooseColour({}, custom, nullptr));
     EXPECT_FALSE(plat::Ui().ChooseFont({}, nullptr));
 }
 

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/ProgramHost.h"
 #include "platform/CommandTable.h"
+#include "platform/MessagePump.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtDocumentWindow.h"
+#include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtMainWindow.h"
 #include "res/CommandIds.h"
 #include "res/MenuTable.h"
@@ -174,3 +177,45 @@ TEST_F(ProgramHostTest, AFileThatCannotBeReadLeavesNoDocumentBehind)
 }
 
 }  // namespace
+
+TEST_F(ProgramHostTest, CopyToClipboardPutsThePictureOfTheViewOrDuringARunOfTheMainWindowThere)
+{
+    Main().Resize({800, 600});
+    Main().Show();
+    CIzDoc* document = m_host.NewDocument();
+    ASSERT_NE(document, nullptr);
+    ExperimentParams& cv = document->m_params;
+    cv.technique = 0;
+    cv.pointCount = 40;
+    cv.segments = 2.0f;
+    cv.segmentFrom = 1;
+    cv.segmentTo = 2;
+    cv.initE = 0.5f;
+    cv.highE = 0.5f;
+    cv.lowE = -0.5f;
+    cv.sampleIntervalUsed = 0.05f;
+    for (std::size_t i = 0; i < 40; ++i) {
+        document->m_xRaw[i] = 0.5f - 0.05f * static_cast<float>(i % 20);
+        document->m_yRaw[i] = 1e-6f * static_cast<float>(i);
+    }
+    document->CopyParamsToHeader();
+    document->PreparePlotData();
+    plat::Pump().ProcessUntilIdle();
+    m_host.SendCommand(kIdCopyToClipboard);
+    plat::Pump().ProcessUntilIdle();
+    plat::QtDocumentWindow* view = Main().ActiveDocumentWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(g_clipboardCopyPending, 0);
+    const plat::Size copied = plat::ClipboardPictureSize();
+    EXPECT_EQ(copied.cx, view->ClientSize().width);
+    EXPECT_EQ(copied.cy, view->ClientSize().height);
+
+    ASSERT_NE(Main().ClientSize().height, view->ClientSize().height);
+    document->m_running = 1;
+    document->OnGraphicsCopyToClipboard();
+    document->m_running = 0;
+    const plat::Size area = plat::ClipboardPictureSize();
+    EXPECT_GT(area.cx, 0);
+    EXPECT_EQ(area.cx, Main().ClientSize().width);
+    EXPECT_EQ(area.cy, Main().ClientSize().height);
+}

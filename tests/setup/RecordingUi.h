@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/NullUiServices.h"
@@ -24,6 +25,15 @@ public:
         return answer;
     }
     void Beep(plat::BeepKind kind) override { beeps.push_back(kind); }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
 
     std::vector<plat::MessageRequest> boxes;
     std::vector<plat::BeepKind> beeps;

@@ -175,15 +175,15 @@ TEST_F(CalibrationReaders, ErasedAdcBlockOffersTheCalibration)
         device.ClearTranscript();
         device.ExpectExchange(ReadFrame(32, 4), {0xFF, 0xFF, 0xFF, 0xFF});
         ui.answers.push_back(answer);
-        int calibrations = 0;
         CTestZoC test = Make();
-        test.calibrateAdcOffset = [&](CTestZoC&) { ++calibrations; };
         test.ReadAdcCalibration();
-        EXPECT_EQ(calibrations, answer == plat::MessageResult::Ok ? 1 : 0);
-        EXPECT_EQ(device.Transcript(), ReadFrame(32, 4));
+        // OK starts the calibration, which here meets a silent instrument at its first reading.
+        const bool calibrated = device.Transcript().size() > ReadFrame(32, 4).size();
+        EXPECT_EQ(calibrated, answer == plat::MessageResult::Ok);
         EXPECT_EQ(g_adcOffset[0], 0.0f);
     }
-    ASSERT_EQ(ui.boxes.size(), 2u);
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[1].text, "Link failed.");
     EXPECT_EQ(ui.boxes[0].caption, "Error");
     EXPECT_EQ(ui.boxes[0].text, "No ADC calibration data is stored. \nDo you want to calibrate now?");
     EXPECT_EQ(ui.boxes[0].icon, plat::MessageIcon::Question);
@@ -219,13 +219,11 @@ TEST_F(CalibrationReaders, SensitivityOfOneChannelDropsChannelTwoWordsButChecksT
 TEST_F(CalibrationReaders, ErasedSensitivityBlockOffersTheCalibration)
 {
     device.ExpectExchange(ReadFrame(16, 4), {0xFF, 0xFF, 0xFF, 0xFF});
-    int calibrations = 0;
     CTestZoC test = Make();
-    test.calibrateSensitivity = [&](CTestZoC&) { ++calibrations; };
     test.ReadSensitivityCalibration();
-    EXPECT_EQ(calibrations, 1);
-    ASSERT_EQ(ui.boxes.size(), 1u);
+    ASSERT_GE(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[0].text, "No sensitivity calibration data is stored. \nDo you want to calibrate now?");
+    EXPECT_EQ(ui.boxes[1].caption, "Info");  // the sensitivity calibration's question
     EXPECT_FLOAT_EQ(g_sensFactor[0], 1.08f);
 }
 

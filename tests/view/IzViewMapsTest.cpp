@@ -87,7 +87,7 @@ TEST_F(ViewMaps, ToolPredicates)
     EXPECT_EQ(view->IsBaselineOrPointMode(), 1);
     EXPECT_EQ(view->IsSnapOrEditMode(), 1);
     EXPECT_EQ(view->IsZoomOrPickMode(), 0);
-    g_cursorLock = 1;
+    g_graphOptionB = 1;
     EXPECT_EQ(view->IsZoomOrPickMode(), 1);
     doc->m_runStarted = 1;
     doc->m_plotReady = 0;

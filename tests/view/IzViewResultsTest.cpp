@@ -76,7 +76,7 @@ TEST_F(Results, GaussianDpvPeakPotential)
     doc->m_dataParams.incrE = 0.004f;
     doc->m_dataParams.peakShape = 0;
     doc->m_dataParams.initPolarity = 0.0f;
-    g_halfPeakOption = 1;
+    g_peakOptionD = 1;
     const plat::RecordingDrawContext& dc = Paint();
     EXPECT_EQ(TextsStarting(dc, "Ep = "), (std::vector<std::string>{"Ep = -0.200V"}));
     EXPECT_EQ(TextsStarting(dc, "ip = ").size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(Results, GaussianDpvPeakPotential)
     EXPECT_EQ(view->m_peakPotential, e[75]);
 
     g_peakOptions = {0, 0, 0};
-    g_halfPeakOption = 0;
+    g_peakOptionD = 0;
     const plat::RecordingDrawContext& quiet = Paint();
     EXPECT_TRUE(TextsStarting(quiet, "Ep = ").empty());
     EXPECT_TRUE(TextsStarting(quiet, "ip = ").empty());

@@ -1,0 +1,13 @@
+#include "setup/TestZoCOnLink.h"
+
+#include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+
+CTestZoC TestZoCOnLink()
+{
+    return CTestZoC(*g_hComPort, [](std::int32_t model) {
+        CComPort port;
+        port.m_modelNumber = model;
+        return port.Handshake() != 0;
+    });
+}

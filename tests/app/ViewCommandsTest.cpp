@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/IzDoc.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/InfoDialogTemplates.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using plat::HeadlessDialogScript;
+
+class ViewCommands : public testing::Test {
+protected:
+    ViewCommands()
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(folder);
+        doc = std::make_unique<CIzDoc>();
+    }
+
+    apptest::TempFolder folder;
+    std::unique_ptr<CIzDoc> doc;
+};
+
+TEST_F(ViewCommands, DataInformationShowsTheDocument)
+{
+    doc->m_titleText = "run7.bin";
+    doc->m_paramText[2] = "the header";
+    doc->m_paramText8 = "S/N 42";
+    doc->m_params.srcSimulation = 1;
+    doc->m_params.srcFitted = 1;
+    doc->m_params.procSemiDerivative = 1;
+    doc->m_params.programVersion = 1608;
+    doc->m_params.runDay = 7;
+    doc->m_params.runMonth = 3;
+    doc->m_params.runYear = 2024;
+    TestDialogs().Script(kIddDataInfo, HeadlessDialogScript()
+                                           .ExpectText(kIdcInfoFileName, "run7.bin")
+                                           .ExpectText(kIdcInfoHeader, "the header")
+                                           .ExpectText(kIdcInfoSerialNumber, "S/N 42")
+                                           .ExpectText(kIdcInfoSource, "Sim_Fit")
+                                           .ExpectText(kIdcInfoProgramVersion, "16.08")
+                                           .ExpectText(kIdcInfoDate, "7-Mar-2024")
+                                           .Run([](plat::Dialog& d) {
+                                               EXPECT_EQ(d.SelectedItems(kIdcInfoProcessing), std::vector<int>{7});
+                                           })
+                                           .PressOk());
+    doc->OnViewDataInformation();
+    EXPECT_EQ(TestDialogs().Runs().size(), 1u);
+}
+
+TEST_F(ViewCommands, DuringARunOnlyTheProbeStatusToggles)
+{
+    doc->m_running = 1;
+    doc->OnViewDataInformation();
+    doc->OnViewClock();
+    doc->OnViewToolbar();
+    doc->OnViewStatusBar();
+    doc->OnViewProbeStatus();
+    EXPECT_TRUE(TestDialogs().Runs().empty());
+    EXPECT_EQ(doc->m_showToolbar, 1);
+    EXPECT_EQ(doc->m_showStatusBar, 1);
+    EXPECT_EQ(doc->m_probeStatusShown, 1);
+
+    doc->m_running = 0;
+    doc->OnViewToolbar();
+    doc->OnViewStatusBar();
+    EXPECT_EQ(doc->m_showToolbar, 0);
+    EXPECT_EQ(doc->m_showStatusBar, 0);
+}
+
+TEST_F(ViewCommands, TheUnreachedTestCommandSaysSo)
+{
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    doc->OnGraphicsTestvtk();
+    doc->OnUpdateGraphicsTestvtk();
+    ASSERT_EQ(TestUi().Messages().size(), 2u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "CIzDoc::OnGraphicsTestvtk - should not be here");
+    EXPECT_EQ(TestUi().Messages()[1].text, "CIzDoc::OnUpdateGraphicsTestvtk - should not be here");
+}
+
+}  // namespace
