@@ -201,7 +201,6 @@ private:
     float FirstXStep() const;
     void CompleteTextTechnique();
     void MoveSecondChannel();
-    void TextSensitivitiesToIndexes();
     bool ReadOldTextHead();
     void CompleteOldTechnique();
     void RepeatAsThreeBlocks();

@@ -421,21 +421,6 @@ void CDocFile::MoveSecondChannel()
     }
 }
 
-void CDocFile::TextSensitivitiesToIndexes()
-{
-    ExperimentParams& p = m_fields;
-    CParamZoA set;
-    set.technique = p.technique;
-    set.sensitivity = p.sensitivity;
-    set.SensitivityToIndex1();
-    p.sensitivity = set.sensitivity;
-    p.sensIndex = set.sensIndex;
-    set.sensitivity2 = p.sensitivity2;
-    set.SensitivityToIndex2();
-    p.sensitivity2 = set.sensitivity2;
-    p.sens2Index = set.sens2Index;
-}
-
 void CDocFile::ParseTextData()
 {
     plat::Ui().SetCursor(plat::CursorShape::Wait);
@@ -445,7 +430,7 @@ void CDocFile::ParseTextData()
     CompleteTextSegments();
     CompleteTextTechnique();
     if (m_fields.dualChannelData != 0) MoveSecondChannel();
-    TextSensitivitiesToIndexes();
+    CParamZoA::SnapSensitivities(m_fields);
     m_textImported = 1;
 }
 
@@ -541,7 +526,7 @@ void CDocFile::ParseOldTextData()
     CompleteTextSegments();
     CompleteOldTechnique();
     RearrangeOldPlanes();
-    TextSensitivitiesToIndexes();
+    CParamZoA::SnapSensitivities(m_fields);
     m_textImported = 1;
 }
 
