@@ -2,6 +2,7 @@
 # make test         build and run every test
 # make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench        build and run the benchmarks
+# make fuzz         build the fuzz targets with clang and run each for FUZZ_SECONDS (60)
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
@@ -11,7 +12,9 @@ BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: deps configure build run test bench
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test bench fuzz
 deps:
 	scripts/install-deps
 
@@ -31,3 +34,9 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DIZLAB_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target izlab_bench
 	build-bench/bench/izlab_bench
+
+fuzz:
+	scripts/install-deps fuzz
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIZLAB_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target izlab_fuzz
+	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)

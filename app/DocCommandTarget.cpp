@@ -70,6 +70,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdSecmProbeStatus, &CIzDoc::OnViewProbeStatus},
     {kIdGraphicsTestvtk, &CIzDoc::OnGraphicsTestvtk},
     {kIdCvSimulate, &CIzDoc::OnCvSimulate},
+    {kIdCvFitting, &CIzDoc::OnCvFitting},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -17,6 +17,12 @@ std::int32_t g_fitRunning = 0;
 std::int32_t g_commandsLocked = 0;
 std::int32_t g_circuitEditorShown = 0;
 std::int32_t g_cvFitActive = 0;
+float g_cvFitTargetError = 1e-7f;
+std::int32_t g_cvFitSkip = 0;
+float g_cvFitLow = 0.0f;
+float g_cvFitHigh = 0.0f;
+std::int32_t g_cvFitClientWidth = 640;
+std::int32_t g_cvFitClientHeight = 480;
 
 std::int32_t g_linkOk = 0;
 std::int32_t g_comPort = 1;
@@ -80,6 +86,12 @@ void ResetDocGlobals()
     g_commandsLocked = 0;
     g_circuitEditorShown = 0;
     g_cvFitActive = 0;
+    g_cvFitTargetError = 1e-7f;
+    g_cvFitSkip = 0;
+    g_cvFitLow = 0.0f;
+    g_cvFitHigh = 0.0f;
+    g_cvFitClientWidth = 640;
+    g_cvFitClientHeight = 480;
 
     g_linkOk = 0;
     g_comPort = 1;

@@ -19,6 +19,13 @@ extern std::int32_t g_fitRunning;
 extern std::int32_t g_commandsLocked;  // the circuit editor holds the view
 extern std::int32_t g_circuitEditorShown;
 extern std::int32_t g_cvFitActive;
+// CV fitting: the dialog values remembered between fits and the client size of the last viewport.
+extern float g_cvFitTargetError;
+extern std::int32_t g_cvFitSkip;
+extern float g_cvFitLow;
+extern float g_cvFitHigh;
+extern std::int32_t g_cvFitClientWidth;
+extern std::int32_t g_cvFitClientHeight;
 
 // Link state shared by every link object (the port handle itself belongs to the link layer).
 extern std::int32_t g_linkOk;

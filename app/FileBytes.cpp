@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <system_error>
+
+#include "platform/ReplacingFile.h"
 
 namespace FileBytes {
 
@@ -42,28 +43,9 @@ std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
 
 bool WriteReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        FilePtr file(std::fopen(temporary.c_str(), "wb"));
-        if (!file) {
-            return false;
-        }
-        const bool written = WriteAll(file.get(), bytes);
-        const bool closed = std::fclose(file.release()) == 0;
-        if (!written || !closed) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    plat::ReplacingFile file(path);
+    std::FILE* stream = file.Open();
+    return stream != nullptr && WriteAll(stream, bytes) && file.Commit();
 }
 
 bool OverwriteExisting(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)

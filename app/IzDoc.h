@@ -55,6 +55,8 @@ public:
 
     // --- Messages and helpers -----------------------------------------------------------------
     void ErrorMessage(std::int32_t code);
+    // The same box under the same rules, with a text that says more than the code's own.
+    void ErrorMessage(std::int32_t code, const std::string& text);
     void WarningMessage(std::int32_t code);
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
@@ -246,6 +248,13 @@ public:
     void OnCvSimulate();
     // The simulation on the view's drawing context; its curve becomes the present data.
     void RunCvSimulation(plat::DrawContext& dc);
+    // Sim > CV Fitting (IzDocCvFit.cpp): has the next paint of the view run the fit.
+    void OnCvFitting();
+    // The fit on the present CV data; the view's paint calls it with its drawing context.
+    void RunCvFitting(plat::DrawContext& dc);
+    bool TakeCvFitData();
+    void TakeCvFitMechanism();
+    void StoreCvFit();
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;

@@ -120,6 +120,11 @@ std::string CIzDoc::WarningText(std::int32_t code)
 
 void CIzDoc::ErrorMessage(std::int32_t code)
 {
+    ErrorMessage(code, ErrorText(code, m_currentFolder));
+}
+
+void CIzDoc::ErrorMessage(std::int32_t code, const std::string& text)
+{
     if (m_showErrors == 0) {
         return;
     }
@@ -127,7 +132,7 @@ void CIzDoc::ErrorMessage(std::int32_t code)
     if (app != nullptr && app->IsInitialised() == 0 && IsStartupSilent(code)) {
         return;
     }
-    ShowNumberedBox("Error", ErrorText(code, m_currentFolder));
+    ShowNumberedBox("Error", text);
 }
 
 void CIzDoc::WarningMessage(std::int32_t code)

@@ -92,6 +92,7 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         m_modelNumber, m_dataSaved, m_dataStateWord, m_dataVersionWord, m_autoSaving, m_autoSaveBase,
         m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,
         [this](std::int32_t code) { ErrorMessage(code); },
+        [this](std::int32_t code, const std::string& text) { ErrorMessage(code, text); },
         [this] { ResetProcessingState(); },
         [this] { CopyHeaderToParams(); },
         [this] { PreparePlotData(); },

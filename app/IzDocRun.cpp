@@ -6,11 +6,15 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
+#include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "link/CellCmd.h"
@@ -420,6 +424,33 @@ void SmoothAfterRun(CIzDoc& doc)
     doc.m_procOptions[0] = smoothOverride;
 }
 
+// The automatic save goes where the user keeps data: the folder of the last data file, else the
+// user's data folder. Never beside the executable, which an installed program cannot write.
+std::filesystem::path AutoSaveFolder()
+{
+    std::error_code error;
+    if (!g_fileFolder.empty() && std::filesystem::is_directory(g_fileFolder, error)) {
+        return g_fileFolder;
+    }
+    const std::filesystem::path folder = ProgramFiles::UserDataFolder();
+    std::filesystem::create_directories(folder, error);  // a folder that cannot be made shows as a failed save
+    return folder;
+}
+
+// A technique name from a loaded file shapes no path: characters that file names cannot hold on
+// any system the data travel to become '_'.
+std::string FileNameSafe(const std::string& text)
+{
+    std::string safe = text;
+    for (char& c : safe) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) {
+            c = '_';
+        }
+    }
+    return safe;
+}
+
 }  // namespace
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
@@ -482,7 +513,7 @@ void CIzDoc::OnStopRun()
 {
     // A fit has its own stop flag; a simulation polls g_stopRequest like a run.
     if (m_cvFit.m_fitRunning != 0) {
-        m_cvFit.m_fitStopRequested = 1;
+        m_cvFit.m_stopRequested = 1;
         return;
     }
     if (m_running == 0 || g_commandsLocked != 0) {
@@ -633,8 +664,9 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
         plat::Ui().Beep(plat::BeepKind::Default);
     }
     const ExperimentParams& p = m_params;
-    m_autoSaveBase = plat::Format("%s/%d%.2d%.2d_%.2d%.2d%.2d_%s.bin", GetExeFolder().c_str(), p.runYear, p.runMonth,
-                                  p.runDay, p.runHour, p.runMinute, p.runSecond, m_paramText[0].c_str());
+    const std::string name = plat::Format("%d%.2d%.2d_%.2d%.2d%.2d_%s.bin", p.runYear, p.runMonth, p.runDay, p.runHour,
+                                          p.runMinute, p.runSecond, FileNameSafe(m_paramText[0]).c_str());
+    m_autoSaveBase = (AutoSaveFolder() / name).string();
     if (g_autoSaveAfterRun != 0) {
         m_autoSaving = 1;
         WriteDataFile();

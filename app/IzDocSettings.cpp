@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "app/DocGlobals.h"
@@ -15,6 +16,17 @@ constexpr std::int32_t kMaxTextPointInterval = 1000;
 constexpr std::int32_t kMaxComPort = 12;
 constexpr std::int32_t kMaxTextSeparator = 3;  // comma, TAB, space, line feed
 constexpr std::int32_t kMaxCurveSymbol = 14;
+// Bounds of the display settings, as their dialogs offer them; a damaged file keeps the nearest
+// valid value so that no paint is asked for a line a screen wide or ten thousand divisions.
+constexpr std::int32_t kMaxAxisThickness = 10;
+constexpr std::int32_t kMaxGridStyle = 5;
+constexpr std::int32_t kMaxCurveSize = 20;
+constexpr std::int32_t kMaxFontPoints = 200;
+constexpr std::int32_t kMaxFontUnits = 2000;  // height and width of a plot font, logical units
+constexpr std::int32_t kMaxGraphPanes = 3;
+// The graph's size as a share of the window, across and down.
+constexpr float kMinGraphScale = 0.01f;
+constexpr float kMaxGraphScale = 10.0f;
 constexpr std::size_t kMaxStringUnits = SettingsFileFormat::kMaxStringBytes / 2;
 
 constexpr std::int32_t kPositionerSignature = 6;
@@ -85,6 +97,33 @@ void KeepIfOutside(std::int32_t& value, std::int32_t previous, std::int32_t low,
     }
 }
 
+float ClampedScale(float scale)
+{
+    return std::isfinite(scale) ? std::clamp(scale, kMinGraphScale, kMaxGraphScale) : 1.0f;
+}
+
+void BoundDisplaySettings()
+{
+    g_axisThickness = std::clamp(g_axisThickness, 1, kMaxAxisThickness);
+    g_gridStyle = std::clamp(g_gridStyle, 0, kMaxGridStyle);
+    g_yTitleRotation = std::clamp(g_yTitleRotation, 0, 1);
+    g_graphPanes = std::clamp(g_graphPanes, 1, kMaxGraphPanes);
+    for (std::int32_t& size : g_curveSymbolSize) {
+        size = std::clamp(size, 1, kMaxCurveSize);
+    }
+    for (std::int32_t& points : g_fontSizes) {
+        points = std::clamp(points, 1, kMaxFontPoints);
+    }
+    for (LogFontRecord& font : g_plotFonts) {
+        font.height = std::clamp(font.height, -kMaxFontUnits, kMaxFontUnits);
+        font.width = std::clamp(font.width, 0, kMaxFontUnits);
+        font.escapement %= 3600;
+        font.orientation %= 3600;
+    }
+    g_xScale = ClampedScale(g_xScale);
+    g_yScale = ClampedScale(g_yScale);
+}
+
 void ExchangePositionerValues(plat::BinaryExchange& exchange)
 {
     ExchangeEach(exchange, g_positionerValues.intsA);
@@ -138,6 +177,7 @@ void CIzDoc::ReadSettingsFile()
     for (std::size_t curve = 0; curve < kCurveCount; ++curve) {
         KeepIfOutside(g_curveSymbol[curve], previousSymbols[curve], 0, kMaxCurveSymbol);
     }
+    BoundDisplaySettings();
 }
 
 void CIzDoc::WriteSettingsFile(std::int32_t flag)

@@ -343,6 +343,13 @@ void UpdateCvSimulate(const CIzDoc& doc, CommandUi& ui)
     ui.Enable(!AllChannels() && !Running(doc) && allowed);
 }
 
+// Approach-curve fitting (techniques 24 and 25) is not built: only CV and LSV data can be fitted.
+void UpdateCvFitting(const CIzDoc& doc, CommandUi& ui)
+{
+    const std::int32_t t = Technique(doc);
+    ui.Enable(!Running(doc) && (t == 0 || t == 1) && g_cvFitActive <= 0);
+}
+
 // One rule per command; the lists above serve several commands each.
 using RuleFunction = void (*)(CIzDoc&, CommandUi&);
 
@@ -397,6 +404,7 @@ const std::vector<RuleRow>& RuleRows()
         {kIdSpecialAnalysis, ReadOnlyRule<UpdateSpecialAnalysis>},
         {kIdSimMechanism, ReadOnlyRule<UpdateSimMechanism>},
         {kIdCvSimulate, ReadOnlyRule<UpdateCvSimulate>},
+        {kIdCvFitting, ReadOnlyRule<UpdateCvFitting>},
         {kIdSecmProbeStatus,
          [](CIzDoc& doc, CommandUi& ui) {
              ui.SetCheck(doc.m_probeStatusShown != 0 ? 1 : 0);

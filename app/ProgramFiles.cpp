@@ -9,7 +9,7 @@ ProgramFiles g_programFiles;
 
 namespace {
 
-constexpr std::string_view kConfigFolderName = "izlab";
+constexpr std::string_view kProgramFolderName = "izlab";
 
 bool IsWritableFolder(const std::filesystem::path& folder)
 {
@@ -26,16 +26,17 @@ std::optional<std::string> Environment(const char* name)
     return std::string(value);
 }
 
-// $XDG_CONFIG_HOME/izlab, or ~/.config/izlab; relative settings are ignored as the XDG rules say.
-std::filesystem::path ConfigFolder(const std::optional<std::string>& xdgConfigHome, const std::optional<std::string>& home)
+// <xdgHome>/izlab, or ~/<homeRelative>/izlab; relative settings are ignored as the XDG rules say.
+std::filesystem::path XdgFolder(const std::optional<std::string>& xdgHome, const std::optional<std::string>& home,
+                                const std::filesystem::path& homeRelative)
 {
-    if (xdgConfigHome && std::filesystem::path(*xdgConfigHome).is_absolute()) {
-        return std::filesystem::path(*xdgConfigHome) / kConfigFolderName;
+    if (xdgHome && std::filesystem::path(*xdgHome).is_absolute()) {
+        return std::filesystem::path(*xdgHome) / kProgramFolderName;
     }
     if (home && !home->empty()) {
-        return std::filesystem::path(*home) / ".config" / kConfigFolderName;
+        return std::filesystem::path(*home) / homeRelative / kProgramFolderName;
     }
-    return std::filesystem::temp_directory_path() / kConfigFolderName;
+    return std::filesystem::temp_directory_path() / kProgramFolderName;
 }
 
 }  // namespace
@@ -53,11 +54,11 @@ ProgramFiles ProgramFiles::ForExecutable(const std::filesystem::path& executable
     // The stem of the file name: a dot in a folder name never cuts the base name.
     std::string baseName = executable.filename().stem().string();
     if (baseName.empty()) {
-        baseName = std::string(kConfigFolderName);
+        baseName = std::string(kProgramFolderName);
     }
     std::filesystem::path dataFolder = folder;
     if (!IsWritableFolder(folder)) {
-        dataFolder = ConfigFolder(xdgConfigHome, home);
+        dataFolder = XdgFolder(xdgConfigHome, home, ".config");
         std::error_code ignored;  // a folder that cannot be made shows later as files that cannot be written
         std::filesystem::create_directories(dataFolder, ignored);
     }
@@ -69,12 +70,23 @@ ProgramFiles ProgramFiles::ForExecutable(const std::filesystem::path& executable
     return ForExecutable(executable, Environment("XDG_CONFIG_HOME"), Environment("HOME"));
 }
 
+std::filesystem::path ProgramFiles::UserDataFolder(const std::optional<std::string>& xdgDataHome,
+                                                   const std::optional<std::string>& home)
+{
+    return XdgFolder(xdgDataHome, home, std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path ProgramFiles::UserDataFolder()
+{
+    return UserDataFolder(Environment("XDG_DATA_HOME"), Environment("HOME"));
+}
+
 std::filesystem::path ProgramFiles::RunningExecutable()
 {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        return std::filesystem::current_path(error) / kConfigFolderName;
+        return std::filesystem::current_path(error) / kProgramFolderName;
     }
     return executable;
 }

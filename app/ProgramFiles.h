@@ -22,6 +22,11 @@ public:
                                       const std::optional<std::string>& home);
     // The same with the process environment.
     static ProgramFiles ForExecutable(const std::filesystem::path& executable);
+    // The user's data folder: $XDG_DATA_HOME/izlab, or ~/.local/share/izlab (the two values as
+    // above, of XDG_DATA_HOME and HOME).
+    static std::filesystem::path UserDataFolder(const std::optional<std::string>& xdgDataHome,
+                                                const std::optional<std::string>& home);
+    static std::filesystem::path UserDataFolder();
     // The running executable (/proc/self/exe).
     static std::filesystem::path RunningExecutable();
 

@@ -1,6 +1,7 @@
 #include "files/DocFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "app/DocGlobals.h"
@@ -9,6 +10,7 @@
 #include "files/DocFileText.h"
 #include "platform/BinaryExchange.h"
 #include "platform/CodePage.h"
+#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -145,14 +147,6 @@ bool CDocFile::OpenForReading(const std::string& path)
     return m_file != nullptr;
 }
 
-bool CDocFile::OpenForWriting(const std::string& path)
-{
-    CloseFile();
-    m_fileHandle.reset(std::fopen(path.c_str(), "wb"));
-    m_file = m_fileHandle.get();
-    return m_file != nullptr;
-}
-
 void CDocFile::CloseFile()
 {
     m_fileHandle.reset();
@@ -208,14 +202,33 @@ int CDocFile::ReadFile()
 
 int CDocFile::WriteFile(const std::string& path)
 {
-    // Replaces the file whole: writing over a longer file must not leave its old tail behind.
-    if (!OpenForWriting(path)) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
-        return 0;
-    }
-    const int result = Serialize();
+    if (StoreFile(path) != 0) return 1;
+    plat::ShowMessage("Error", StoreFailureText("Can not open file for write."), plat::MessageIcon::None);
+    return 0;
+}
+
+int CDocFile::StoreFile(const std::string& path)
+{
     CloseFile();
-    return result;
+    m_storePath = path;
+    // A failed or cut write (a full disk) must never cost the file that was there before.
+    plat::ReplacingFile target(path);
+    m_file = target.Open();
+    m_storeOpened = m_file != nullptr;
+    errno = 0;
+    const bool written = m_storeOpened && Serialize() != 0;
+    const int writeError = errno != 0 ? errno : EIO;
+    m_file = nullptr;
+    const bool stored = written && target.Commit();
+    m_storeError = stored ? 0 : !m_storeOpened || written ? target.Error() : writeError;
+    return stored ? 1 : 0;
+}
+
+std::string CDocFile::StoreFailureText(const std::string& openText) const
+{
+    const std::string reason = plat::FileErrorReason(m_storeError);
+    if (!m_storeOpened) return openText + "\n" + reason;
+    return "Can not write " + m_storePath + ".\n" + reason + "\nThe file on disk was not changed.";
 }
 
 // ---------------------------------------------------------------------------------------------

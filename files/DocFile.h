@@ -34,6 +34,8 @@ public:
     static constexpr int kWireRecordSize = 180;
     static constexpr int kMaxElements = 20;
     static constexpr int kMaxWires = 40;
+    // Long divisions and short ticks of an axis: "Auto" (0) or 1 to 20.
+    static constexpr std::int32_t kMaxAxisDivisions = 20;
 
     using ElementRecord = std::array<std::uint8_t, kElementRecordSize>;
     using WireRecord = std::array<std::uint8_t, kWireRecordSize>;
@@ -50,8 +52,14 @@ public:
 
     // Opens m_filePath and reads it; 1 on success.
     int ReadFile();
-    // Creates or replaces the path and writes the members; 1 on success.
+    // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);
+    // Writes the members whole in place of the path, or leaves the path as it was: 1 when written.
+    // On failure StoreFailureText says what failed.
+    int StoreFile(const std::string& path);
+    // Why the last StoreFile failed: `openText` and the reason when the file could not be created,
+    // else that the file could not be written, why, and that the earlier file is unchanged.
+    std::string StoreFailureText(const std::string& openText) const;
     // File-open dialog over data files, then reads the chosen file; 1 on success.
     int OpenDialog();
     // The Save As dialog with its name rules and prompts; writes the data file. 1 when written.
@@ -80,7 +88,6 @@ public:
 
     // The open file. Serialize never opens or closes it.
     bool OpenForReading(const std::string& path);
-    bool OpenForWriting(const std::string& path);
     void CloseFile();
     bool IsOpen() const { return m_file != nullptr; }
 
@@ -182,6 +189,7 @@ private:
     void TransferSimulationBlock(plat::BinaryExchange& io);
     bool TransferCircuitTables(plat::BinaryExchange& io);
     void WidenOldElementRecord(const std::array<std::uint8_t, kOldElementRecordSize>& old, ElementRecord& wide);
+    void BoundDisplayValues();
     int CheckAfterReading();
     void RebuildX();
     void RebuildExtraX();
@@ -208,6 +216,11 @@ private:
 
     std::unique_ptr<std::FILE, FileCloser> m_fileHandle;
     std::FILE* m_file = nullptr;
+    // What the last StoreFile did not manage: the path, the system's error number and whether the
+    // file had been created.
+    std::string m_storePath;
+    int m_storeError = 0;
+    bool m_storeOpened = false;
 
     // Sinks and sources of the format's reserved fields.
     std::int32_t m_scratchInt = 0;

@@ -363,6 +363,9 @@ void CDocFile::FixOldVersion()
         f.segments = 2.0f;
         f.segmentCount = f.pointCount;
         f.pointCount = 2 * f.pointCount;
+        // The capacity was checked for the stored count; the rebuilt times need room for the
+        // doubled one in every plane.
+        f.pointCount = std::min(f.pointCount, m_maxPoints / RebuildPlanes());
     }
     if (m_version < 3 && technique == TechId::TAFEL) {
         for (std::int32_t i = 0; i < f.pointCount; ++i) m_yData[i] = std::pow(10.0f, m_yData[i]);

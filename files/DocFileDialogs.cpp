@@ -122,10 +122,8 @@ int CDocFile::SaveAs(std::string& pathOut, std::string& extensionOut, const std:
                       "Corresponding binary data file\n" + dataPath + "\nalready exists. Overwrite?"))
             continue;
 
-        const bool written = OpenForWriting(dataPath) && Serialize() != 0;
-        CloseFile();
-        if (!written) {
-            plat::ShowMessage("Error", "Can not open bin file for write.", plat::MessageIcon::None);
+        if (StoreFile(dataPath) == 0) {
+            plat::ShowMessage("Error", StoreFailureText("Can not open bin file for write."), plat::MessageIcon::None);
             return 0;
         }
         m_fileTitle = Upper(fs::path(dialogPath).stem().string());

@@ -44,8 +44,18 @@ struct Triangle {
 
 }  // namespace
 
+// Display values that a paint sizes its work by keep the nearest value the program offers: a
+// damaged file must not ask for ten thousand divisions.
+void CDocFile::BoundDisplayValues()
+{
+    for (std::int32_t& divisions : m_fields.axisDivisions) divisions = std::clamp(divisions, 0, kMaxAxisDivisions);
+    // A note turned by a whole turn is the same note; the font takes tenths of a degree.
+    for (std::int32_t& degrees : m_noteRotation) degrees %= 360;
+}
+
 int CDocFile::CheckAfterReading()
 {
+    BoundDisplayValues();
     ExperimentParams& f = m_fields;
     if (m_currentModel != 0 && !TechniqueOffered(f.technique)) {
         ShowError(5);

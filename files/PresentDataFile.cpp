@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::int32_t kNoDataAvailable = 37;
 constexpr std::int32_t kCannotOpenForWrite = 32;
+constexpr const char* kCannotOpenForWriteText = "Can not open file for write.";
 
 std::string NameAfterLastSeparator(const std::string& path)
 {
@@ -412,8 +413,7 @@ bool CPresentDataFile::WriteWithDialog(CDocFile& file)
 
 bool CPresentDataFile::WriteToCallersPath(CDocFile& file)
 {
-    const bool written = file.OpenForWriting(m_doc.autoSaveBase) && file.Serialize() != 0;
-    file.CloseFile();
-    if (!written) m_doc.errorMessage(kCannotOpenForWrite);
-    return written;
+    if (file.StoreFile(m_doc.autoSaveBase) != 0) return true;
+    m_doc.errorMessageText(kCannotOpenForWrite, file.StoreFailureText(kCannotOpenForWriteText));
+    return false;
 }

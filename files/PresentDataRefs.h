@@ -75,6 +75,8 @@ struct PresentDataRefs {
 
     // Document operations.
     std::function<void(std::int32_t)> errorMessage;
+    // The numbered error's box, under the same rules, with a text that says more than the code's.
+    std::function<void(std::int32_t, const std::string&)> errorMessageText;
     std::function<void()> resetProcessingState;
     std::function<void()> copyHeaderToParams;
     std::function<void()> preparePlotData;

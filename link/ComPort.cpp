@@ -86,6 +86,11 @@ std::int32_t CComPort::ReadAvailableByte()
     return m_ioByte;
 }
 
+bool CComPort::InputDropped() const
+{
+    return g_hComPort->BytesDropped() > 0;
+}
+
 std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs)
 {
     plat::Clock& clock = plat::CurrentClock();

@@ -61,6 +61,9 @@ public:
     std::int32_t WaitForInput();
     // Moves every waiting byte that fits into the buffer; count receives how many.
     void ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count);
+    // Received bytes were dropped since the last purge because the input queue was full: the
+    // stream now has a hole.
+    bool InputDropped() const;
 
     std::int32_t m_showErrors = 1;
     std::int32_t m_timedOut = 0;

@@ -1,9 +1,5 @@
 #include "platform/IniProfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -11,12 +7,12 @@
 
 #include "platform/CodePage.h"
 #include "platform/Parse.h"
+#include "platform/ReplacingFile.h"
 
 namespace plat {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // A profile is a few kilobytes; anything this large is not one and is left alone.
 constexpr std::uintmax_t kLargestProfile = 64u * 1024u * 1024u;
@@ -76,6 +72,12 @@ bool LooksLikeUtf16Le(const std::string& bytes)
     return zerosAtOdd * 8 >= bytes.size() / 2 || !IsValidUtf8(bytes);
 }
 
+bool ReadsAsUtf16LeWithoutMark(const std::string& bytes)
+{
+    return bytes.empty() || (bytes.rfind("\xFF\xFE", 0) != 0 && bytes.rfind("\xEF\xBB\xBF", 0) != 0 &&
+                             LooksLikeUtf16Le(bytes));
+}
+
 std::string DecodeUtf16Le(std::string_view bytes)
 {
     std::u16string units(bytes.size() / 2, u'\0');  // a cut last byte is dropped
@@ -96,17 +98,6 @@ std::string EncodeUtf16Le(const std::string& utf8)
         bytes += static_cast<char>(unit >> 8);
     }
     return bytes;
-}
-
-bool WriteWhole(int descriptor, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0) return false;
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
 }
 
 }  // namespace
@@ -180,8 +171,10 @@ void IniProfile::Load() const
 
 void IniProfile::Parse(std::string text) const
 {
-    // Profile texts end at a zero character; a stray one in a damaged file is dropped.
+    // Profile texts end at a zero character; a stray one in a damaged file is dropped. A mark
+    // that it hid is then a mark, as it will be when the file is read after a write.
     std::erase(text, '\0');
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -228,32 +221,22 @@ bool IniProfile::Save() const
     if (path_.empty() || unreadable_) return false;
     std::string bytes;
     if (encoding_ == Encoding::Utf16Le) {
-        if (byteOrderMark_) bytes = "\xFF\xFE";
-        bytes += EncodeUtf16Le(Serialize());
+        bytes = EncodeUtf16Le(Serialize());
+        // Without a mark the reader must still see UTF-16LE: text that starts like a mark or
+        // lacks the zero bytes of ASCII gets one.
+        if (byteOrderMark_ || !ReadsAsUtf16LeWithoutMark(bytes)) {
+            byteOrderMark_ = true;
+            bytes.insert(0, "\xFF\xFE");
+        }
     } else {
         if (byteOrderMark_) bytes = "\xEF\xBB\xBF";
         bytes += Serialize();
     }
-    // Write beside the profile, then replace it in one step: a reader or a crash sees the old
-    // file or the new one, never half of one. A profile that is a link stays one: its target
-    // is replaced, and the file keeps its permissions.
-    std::error_code error;
-    fs::path target = path_;
-    if (fs::is_symlink(path_, error)) {
-        const fs::path resolved = fs::canonical(path_, error);
-        if (!error) target = resolved;
-    }
-    const std::string temporary = target.string() + "." + std::to_string(::getpid()) + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) ::fchmod(descriptor, existing.st_mode & 07777);
-    const bool written = WriteWhole(descriptor, bytes) && ::fsync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    // A reader or a crash sees the old profile or the new one, never half of one.
+    ReplacingFile file(path_);
+    std::FILE* stream = file.Open();
+    if (stream == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size() || !file.Commit())
         return false;
-    }
     stamp_ = CurrentStamp();
     return true;
 }

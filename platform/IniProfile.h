@@ -10,7 +10,8 @@ namespace plat {
 
 // The program's INI profile: sections of key=value lines. Reads UTF-8 and UTF-16LE files (with
 // or without a byte-order mark; UTF-16LE is told by its mark or by zero bytes at odd positions)
-// and writes in the encoding it read, or the one it was told to use for a new file. Sections and
+// and writes in the encoding it read, or the one it was told to use for a new file (UTF-16LE text
+// that would not show as such without a mark gets one). Sections and
 // keys are found without regard to case. Every write goes to disk at once through a temporary
 // file and a rename, so a crash never leaves half a profile. A damaged file reads as whatever
 // lines parse. Names and values that hold a line break (and keys that hold '=') are refused,

@@ -174,15 +174,20 @@ void SerialPort::ReaderLoop()
             return;
         const short events = watched[0].revents;
         if ((events & POLLIN) != 0) {
-            if (!ReadIntoRing())
+            const ssize_t count = ReadIntoRing();
+            if (count > 0)
+                continue;
+            if (count < 0 && errno != EAGAIN && errno != EINTR)
                 return;
-        } else if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-            return;  // the device went away (adapter unplugged); reads now time out
+            // A read of nothing is not an end: raw mode without a minimum count returns 0 when a
+            // purge emptied the input that poll() had just reported. Only a hang-up ends.
         }
+        if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return;  // the device went away (adapter unplugged); reads now time out
     }
 }
 
-bool SerialPort::ReadIntoRing()
+ssize_t SerialPort::ReadIntoRing()
 {
     std::array<std::uint8_t, 4096> chunk{};
     ssize_t count = 0;
@@ -193,11 +198,9 @@ bool SerialPort::ReadIntoRing()
         if (count > 0)
             ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
     }
-    if (count > 0) {
+    if (count > 0)
         arrived_.notify_all();
-        return true;
-    }
-    return count < 0 && (errno == EAGAIN || errno == EINTR);
+    return count;
 }
 
 bool SerialPort::SetSpeed(int baud)

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/types.h>
+
 #include "platform/ByteRing.h"
 #include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
@@ -45,7 +47,8 @@ private:
     SerialOpenStatus Configure(int baud);
     bool StartReader();
     void ReaderLoop();
-    bool ReadIntoRing();
+    // Moves what the device has into the ring; the read's result (errno is kept on failure).
+    ssize_t ReadIntoRing();
 
     PortMap map_;
     std::filesystem::path devicePath_;

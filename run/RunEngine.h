@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     // The link died during this run (no answer to handshakes, resynchronisation or a reading):
     // later commands of the run send nothing.
     bool LinkLost() const { return m_linkLost != 0; }
+    // Input bytes were dropped during this run (the input queue overflowed); the run ended there.
+    bool InputLost() const { return m_inputLost != 0; }
 
     // --- Conversions and senders (RunEngineConvert.cpp) ---------------------------------------------
     void SetE1(float volts);
@@ -422,6 +425,14 @@ public:
     std::int32_t m_reverseCountdown = 0;
     // Set when the link died during the run; reported once when the run ends.
     std::int32_t m_linkLost = 0;
+    // Set when received bytes were dropped during the run; reported once when the run ends.
+    std::int32_t m_inputLost = 0;
+    // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
+    // watch belongs to, whether a reading of that scan came, and the longest wait for a reading's
+    // first byte after that one, ms.
+    std::int32_t m_watchedScanStart = 0;
+    bool m_scanReadingSeen = false;
+    std::optional<std::uint32_t> m_longestReadingWaitMs;
 
     RunWordBlock m_word;
     // The data buffers (slots [102]..[107] of the word block stay reserved for them): X (time or
@@ -443,6 +454,16 @@ private:
     bool AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte);
     float ReadWaitReading(plat::DrawContext& dc, int byteCount);
     void MarkLinkLost();
+    // Silence watch (RunEngineSilence.cpp). How long the instrument may stay silent before the
+    // next reading: until one reading interval of this scan is known, the whole expected run and
+    // a grace; then a few times the longest wait of the scan, never less than a floor of seconds
+    // (a run of about 20 s or less keeps its whole-run limit).
+    std::uint32_t SilenceLimitMs() const;
+    void NoteReadingWait(std::uint32_t waitedMs);
+    // True (and the run marked as having lost input) when the input queue dropped bytes.
+    bool CheckInputLost();
+    // The message for a run that the link or lost input ended, with the points it kept.
+    void ShowRunCut();
     void DrawStatus(plat::DrawContext& dc, std::int32_t x, std::int32_t y, const std::string& text);
     // Conversion helpers (RunEngineConvert.cpp).
     std::int32_t BipolarCode(float volts, std::size_t dac);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
@@ -345,15 +344,17 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
         return false;
     }
     plat::Clock& clock = plat::CurrentClock();
-    // A reading cannot be due later than the end of the run; an instrument silent for longer
-    // than that is gone.
-    const double expectedMs = std::max(0.0, static_cast<double>(m_word.F(RunSlot::kExpectedDuration))) * 1000.0;
-    const double maximumMs = std::numeric_limits<std::int32_t>::max();
-    const auto limitMs = static_cast<std::uint32_t>(std::min(expectedMs + kFirstByteGraceMs, maximumMs));
+    const std::uint32_t limitMs = SilenceLimitMs();
     const std::uint32_t start = clock.TickCount();
     for (;;) {
+        if (CheckInputLost()) {
+            // The stream has a hole: what follows cannot be matched to its points.
+            StopInstrumentFromReader();
+            return false;
+        }
         firstByte = m_link.ReadAvailableByte();
         if (firstByte >= 0) {
+            NoteReadingWait(clock.TickCount() - start);
             return true;
         }
         clock.Sleep(1);

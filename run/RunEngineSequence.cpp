@@ -662,8 +662,6 @@ std::int32_t CRunEngine::Run(plat::DrawContext& dc)
     } else if (!SetUpAndAcquire(dc, *entry)) {
         return 0;
     }
-    if (m_linkLost != 0) {
-        ShowError(1);
-    }
+    ShowRunCut();
     return m_pointCount > 0 ? 1 : 0;
 }

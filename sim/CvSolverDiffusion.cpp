@@ -12,7 +12,6 @@ namespace {
 constexpr double kBeta = 0.2;
 constexpr double kSmallestD = 1e-15;
 constexpr double kStiffnessLimit = 1e20;
-constexpr int kMaxPasses = 10;
 constexpr double kPassChange = 0.2;
 constexpr double kNegligible = 1e-20;
 
@@ -26,6 +25,12 @@ std::int32_t GridPointsFor(double steps, double largestModelD)
 }  // namespace
 
 void CvSolverState::PrepareDiffusion(double firstSpan)
+{
+    const double dE = m_stepE;
+    PrepareDiffusionSteps(firstSpan / dE + (static_cast<double>(m_highE) - m_lowE) / dE * (m_sweepSegments - 1.0));
+}
+
+void CvSolverState::PrepareDiffusionSteps(double steps)
 {
     const int n = SpeciesCount();
     const double dE = m_stepE;
@@ -57,7 +62,6 @@ void CvSolverState::PrepareDiffusion(double firstSpan)
     for (int g = 0; g < kCvGridPoints; ++g) {
         m_gridX[static_cast<std::size_t>(g)] = (std::exp((g - 0.5) * kBeta) - 1.0) / m_expBeta1;
     }
-    const double steps = firstSpan / dE + (static_cast<double>(m_highE) - m_lowE) / dE * (m_sweepSegments - 1.0);
     m_gridCount = GridPointsFor(steps, largestModelD);
 
     m_totalConc = 0.0;
@@ -93,12 +97,12 @@ std::int32_t CvSolverState::ActiveCountAt(std::int32_t point) const
     return std::min(GridPointsFor(point, largestModelD), m_gridCount);
 }
 
-CvCurrent CvSolverState::SolveDiffusivePoint()
+CvCurrent CvSolverState::SolveDiffusivePoint(int maxPasses)
 {
     for (int g = 0; g <= m_activeCount; ++g) {
         m_concPrev[static_cast<std::size_t>(g)] = m_concNow[static_cast<std::size_t>(g)];
     }
-    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    for (int pass = 1; pass <= maxPasses; ++pass) {
         for (int g = 0; g <= m_activeCount; ++g) {
             m_concIter[static_cast<std::size_t>(g)] = m_concNow[static_cast<std::size_t>(g)];
         }

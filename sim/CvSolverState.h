@@ -72,10 +72,12 @@ public:
     // Model diffusion coefficients, the grid, its size for the whole sweep, the bulk values and
     // the coupling coefficients.
     void PrepareDiffusion(double firstSpan);
+    // The same for a sweep of `steps` steps of m_stepE (the fit's experimental points).
+    void PrepareDiffusionSteps(double steps);
     // Grid points reached by diffusion after `point` steps.
     std::int32_t ActiveCountAt(std::int32_t point) const;
     // The implicit step of one point at m_potential: repeated passes for second-order mechanisms.
-    CvCurrent SolveDiffusivePoint();
+    CvCurrent SolveDiffusivePoint(int maxPasses = 10);
     void BuildDiffusionStep();
     void SolveDiffusionStep();
     void EliminateBlocks();

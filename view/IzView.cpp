@@ -245,12 +245,12 @@ void CIzView::DrawFitAnnotation(plat::DrawContext& dc)
     const CCvFitEngine& fit = doc.m_cvFit;
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     dc.SetTextColour({127, 127, 255});
-    const int y = fit.m_fitHeaderShown ? 9500 : 10000;
+    const int y = fit.m_titleShown ? 9500 : 10000;
     const int x0 = m_plotLeft - 300;
-    const float span = fit.m_fitPlotXMin - fit.m_fitPlotXMax;
+    const float span = fit.m_leftEdgeE - fit.m_rightEdgeE;
     const float scale = span != 0.0f ? 5800.0f / span : 0.0f;
-    for (const float value : {fit.m_fitWindowE1, fit.m_fitWindowE2}) {
-        const int x = x0 + plat::SaturateToInt((value - fit.m_fitPlotXMax) * scale);
+    for (const float value : {fit.m_windowLowShown, fit.m_windowHighShown}) {
+        const int x = x0 + plat::SaturateToInt((value - fit.m_rightEdgeE) * scale);
         dc.TextOut({x, y}, TrimmedPotential(value) + "V");
     }
     dc.SetTextAlign({plat::HorizontalAlign::Left, plat::VerticalAlign::Top});

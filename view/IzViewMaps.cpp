@@ -18,16 +18,18 @@ constexpr int kLastMessage = 19;
 float LogicalToData(int at, int low, int high, float minimum, float maximum, bool reversed)
 {
     const double span = static_cast<double>(maximum) - minimum;
-    const int box = high - low;
-    const double share = box != 0 ? static_cast<double>(at - low) / box : 0.0;
+    const double box = static_cast<double>(high) - low;
+    const double share = box != 0.0 ? (static_cast<double>(at) - low) / box : 0.0;
     return static_cast<float>(reversed ? maximum - span * share : minimum + span * share);
 }
 
 int DataToLogical(float value, int low, int high, float minimum, float maximum, bool reversed)
 {
     const double span = static_cast<double>(maximum) - minimum;
-    const int offset = span != 0.0 ? plat::SaturateToInt((high - low) * (value - static_cast<double>(minimum)) / span) : 0;
-    return reversed ? high - offset : low + offset;
+    const double box = static_cast<double>(high) - low;
+    const int offset = span != 0.0 ? plat::SaturateToInt(box * (value - static_cast<double>(minimum)) / span) : 0;
+    // A value far outside the range (from a damaged file) saturates instead of wrapping.
+    return plat::SaturateToInt(reversed ? static_cast<double>(high) - offset : static_cast<double>(low) + offset);
 }
 
 }  // namespace

@@ -96,7 +96,10 @@ const char* DecimalFormat(float magnitude)
 const std::string& CIzView::FormatNumber(float value)
 {
     const float magnitude = std::fabs(value);
-    if (magnitude == 0.0f) {
+    if (!std::isfinite(value)) {
+        // Infinity and NaN (from a damaged file) print as the formatter's text for them.
+        m_numberText = plat::Format("%.3e", static_cast<double>(value));
+    } else if (magnitude == 0.0f) {
         m_numberText = "0";
     } else if (magnitude < 0.000999f || magnitude > 1000.0001f) {
         m_numberText = ExponentForm(value);

@@ -22,6 +22,9 @@ namespace {
 enum PeakRow { kPotential = 0, kCurrent = 1, kHalfPotential = 2, kHalfWidth = 3, kArea = 4, kFirstPoint = 5 };
 
 constexpr int kMaxPasses = 1024;  // bound on the segment loop of a damaged header
+// The passes together measure at most this many times the display arrays: a damaged header can
+// name a thousand segments that each cover the whole data.
+constexpr std::int64_t kMaxMeasuredShare = 2;
 
 bool IsTimeBase(const ExperimentParams& header)
 {
@@ -137,8 +140,10 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
     const float initPolarity = header.initPolarity;
     const auto capacity = static_cast<std::int32_t>(std::min(doc.m_xDisp.size(), doc.m_yDisp.size()));
     const bool cvOrStaircase = technique == 0 || technique == 2;
-    int s = cvOrStaircase ? header.segmentFrom : 0;
-    const int lastSegment = header.segmentTo;
+    // Segments are counted from 1, and there are no more of them than the sweep has.
+    int s = cvOrStaircase ? std::max(header.segmentFrom, 1) : 0;
+    const int sweepSegments = header.segments >= 1.0f ? plat::SaturateToInt(std::ceil(header.segments)) : 1;
+    const int lastSegment = std::min(header.segmentTo, sweepSegments);
 
     engine.m_cathodicPositive = g_cathodicPositive;
     engine.m_technique = technique;
@@ -156,7 +161,8 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
         engine.m_minHeight = header.peakParamC;
     }
 
-    for (int pass = 0; pass < kMaxPasses; ++pass, ++s) {
+    std::int64_t measured = 0;
+    for (int pass = 0; pass < kMaxPasses && measured <= kMaxMeasuredShare * std::max(capacity, 1); ++pass, ++s) {
         float polarity = initPolarity;
         if (cvOrStaircase) {
             const std::int32_t keptKind = header.plotKind;
@@ -202,6 +208,7 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
         const std::int32_t from = std::clamp(header.displayFrom, 0, capacity);
         const std::int32_t to = std::clamp(header.displayTo, from, capacity);
         CopyDisplayToEngine(engine, from, to);
+        measured += to - from;
         engine.m_interval = header.sampleIntervalUsed;
         if (!(engine.m_interval > 0.0f) && to - from > 1) {
             // A header without its interval: the spacing of the points stands in.

@@ -244,8 +244,8 @@ void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange rang
     if (step == 1 && noBreaks && !Sticks() && !doc.m_cvFit.m_fitRunning && graph.CanPlotLineRun()) {
         // Every point of a plain line: the engine's run drawing gives the same picture faster.
         if (blockStyles) {
-            m_doc.m_cvFit.m_fitClientWidth = g_plotWidth;
-            m_doc.m_cvFit.m_fitClientHeight = g_plotHeight;
+            m_doc.m_cvFit.m_clientWidth = g_plotWidth;
+            m_doc.m_cvFit.m_clientHeight = g_plotHeight;
         }
         graph.PlotLineRun(dc, doc.m_xDisp.data(), doc.m_yDisp.data(), from, to);
         return;
@@ -289,8 +289,8 @@ void CIzView::DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, f
         graph.PlotPoint(dc, x, std::min(y, graph.m_yMax));
         return;
     }
-    doc.m_cvFit.m_fitClientWidth = g_plotWidth;
-    doc.m_cvFit.m_fitClientHeight = g_plotHeight;
+    doc.m_cvFit.m_clientWidth = g_plotWidth;
+    doc.m_cvFit.m_clientHeight = g_plotHeight;
     if (!doc.m_cvFit.m_fitRunning) {
         graph.PlotPoint(dc, x, y);
     }

@@ -168,18 +168,18 @@ void CIzView::StartCvFit(plat::DrawContext& dc, PaintState& paint)
 {
     CIzDoc& doc = m_doc;
     CCvFitEngine& fit = doc.m_cvFit;
-    if (doc.m_params.technique != 0 || !fit.m_fitRequested || fit.m_fitStopRequested) {
+    if (doc.m_params.technique != 0 || !fit.m_fitRequested || fit.m_stopRequested) {
         return;
     }
     CDrawGraph& graph = paint.graph;
     fit.m_fitRequested = 0;
-    fit.m_fitHeaderShown = (m_showHeader && !doc.m_dataText[2].empty()) ? 1 : 0;
+    fit.m_titleShown = (m_showHeader && !doc.m_dataText[2].empty()) ? 1 : 0;
     const float xSpan = graph.m_xMin - graph.m_xMax;
     const float ySpan = graph.m_yMax - graph.m_yMin;
-    fit.m_fitXScale = xSpan != 0.0f ? static_cast<float>(m_plotRight - m_plotLeft) / xSpan : 0.0f;
-    fit.m_fitYScale = ySpan != 0.0f ? static_cast<float>(m_plotTop - m_plotBottom) / ySpan : 0.0f;
-    fit.m_fitPlotXMax = graph.m_xMax;
-    fit.m_fitPlotXMin = graph.m_xMin;
+    fit.m_xScale = xSpan != 0.0f ? static_cast<float>(m_plotRight - m_plotLeft) / xSpan : 0.0f;
+    fit.m_yScale = ySpan != 0.0f ? static_cast<float>(m_plotTop - m_plotBottom) / ySpan : 0.0f;
+    fit.m_rightEdgeE = graph.m_xMax;
+    fit.m_leftEdgeE = graph.m_xMin;
     if (graph.m_labelFont) {
         dc.SelectFont(*graph.m_labelFont);
     }

@@ -482,6 +482,14 @@ TEST(ProgramFilesNames, UnwritableFolderMovesTheFilesToTheConfigFolder)
     EXPECT_EQ(beside.DataFileNamed("secm.cfg"), writable.Path() / "secm.cfg");
 }
 
+TEST(ProgramFilesNames, TheUserDataFolderFollowsTheXdgRules)
+{
+    EXPECT_EQ(ProgramFiles::UserDataFolder(std::string("/data/home"), std::string("/home/u")), "/data/home/izlab");
+    EXPECT_EQ(ProgramFiles::UserDataFolder(std::string("relative"), std::string("/home/u")),
+              "/home/u/.local/share/izlab");
+    EXPECT_EQ(ProgramFiles::UserDataFolder(std::nullopt, std::string("/home/u")), "/home/u/.local/share/izlab");
+}
+
 TEST(ProgramFilesNames, WithoutFilesNothingIsNamed)
 {
     const ProgramFiles none;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -18,6 +19,11 @@ using apptest::Int32At;
 using apptest::PutInt32At;
 using apptest::ReadBytes;
 using apptest::WriteBytes;
+
+void PutFloatAt(std::vector<std::uint8_t>& bytes, std::size_t offset, float value)
+{
+    PutInt32At(bytes, offset, std::bit_cast<std::int32_t>(value));
+}
 
 float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
@@ -179,6 +185,38 @@ TEST_F(SettingsFile, ReadAdjustmentsAndRanges)
     EXPECT_EQ(g_comPort, 1);
     EXPECT_EQ(g_textSeparator, 0);
     EXPECT_EQ(g_curveSymbol[0], 0);
+}
+
+// Display values that would make a paint draw lines a screen wide, divide by nothing or turn
+// text by millions of degrees keep the nearest value the dialogs offer.
+TEST_F(SettingsFile, DisplayValuesOutsideTheirRangesKeepTheNearestValidOne)
+{
+    { const auto doc = std::make_unique<CIzDoc>(); }
+    std::vector<std::uint8_t> bytes = ReadBytes(SettingsPath());
+    PutInt32At(bytes, 596, 1 << 30);    // curve 0 size
+    PutInt32At(bytes, 600, -7);         // curve 1 size
+    PutInt32At(bytes, 636, 77);         // grid style
+    PutInt32At(bytes, 640, 978583552);  // axis thickness
+    PutInt32At(bytes, 644, -3);         // axis label points
+    PutInt32At(bytes, 672, 5);          // title rotation
+    PutInt32At(bytes, 692, 0);          // panes
+    PutFloatAt(bytes, 744, std::numeric_limits<float>::infinity());
+    PutFloatAt(bytes, 748, -2.0f);
+    PutInt32At(bytes, 1204, -2000000000);  // font 0 height
+    WriteBytes(SettingsPath(), bytes);
+    ResetDocGlobals();  // a new process
+    apptest::UseProgramFolder(folder);
+    const auto doc = std::make_unique<CIzDoc>();
+    EXPECT_EQ(g_curveSymbolSize[0], 20);
+    EXPECT_EQ(g_curveSymbolSize[1], 1);
+    EXPECT_EQ(g_gridStyle, 5);
+    EXPECT_EQ(g_axisThickness, 10);
+    EXPECT_EQ(g_fontSizes[0], 1);
+    EXPECT_EQ(g_yTitleRotation, 1);
+    EXPECT_EQ(g_graphPanes, 1);
+    EXPECT_EQ(g_xScale, 1.0f);
+    EXPECT_EQ(g_yScale, 0.01f);
+    EXPECT_EQ(g_plotFonts[0].height, -2000);
 }
 
 TEST_F(SettingsFile, StoredFaceIsHalfTheNameAndTheRestComesFromTheSlot)

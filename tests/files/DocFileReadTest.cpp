@@ -200,6 +200,26 @@ TEST_F(DocFileTest, OldVersionFixUps)
     EXPECT_EQ(tafelFile.m_yData[3], 1.0f);
 }
 
+// A version-3 two-series CA file at the capacity limit: doubling the count must not carry the
+// rebuilt times past the arrays.
+TEST_F(DocFileTest, OldChronoamperometryWithTwoSeriesStaysInsideTheArrays)
+{
+    g_maxPoints = 64;
+    HandBuiltFile ca;
+    ca.version = 3;
+    ca.texts = {"CA", "Chronoamperometry", "", "", "", ""};
+    ca.blockA[28] = 1;  // dualChannelData
+    ca.blockB[1] = 4;
+    ca.blockB[6] = 31;  // the most that fits two planes of 64
+    ca.floats[9] = 0.5f;
+    for (int i = 0; i < 31; ++i) ca.yValues.push_back(static_cast<float>(i)), ca.yValues.push_back(-1.0f);
+    CDocFile file;
+    ASSERT_EQ(Read(ca.Bytes(), file), 1);
+    EXPECT_LE(2 * file.m_fields.pointCount, g_maxPoints);
+    EXPECT_EQ(file.m_yData[0], 0.0f);
+    EXPECT_EQ(file.m_xData[0], 0.5f);
+}
+
 TEST_F(DocFileTest, ATechniqueThatIsNotOfferedReadsAsAnEmptySet)
 {
     HandBuiltFile built = FivePointCv(27);

@@ -3,6 +3,7 @@
 
 #include "app/DocGlobals.h"
 #include "DocFileTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 using doctest_support::ByteWriter;
 using doctest_support::DocFileTest;
@@ -97,6 +98,7 @@ TEST_F(DocFileTest, EveryStoredFieldSurvivesARoundTripBitForBit)
     f.electrodeArea = 0.5f;
     f.totalPoints = 9.0f;
     f.scaleFactorA = 5e6f;
+    f.axisDivisions = {0, 7, 20, 3};  // display values the reader bounds (tested on their own)
     f.sensitivity = 1e-6f, f.sensIndex = 4;
     f.sensitivity2 = 1e-8f, f.sens2Index = 6;
     for (int i = 0; i < 600; ++i) {
@@ -181,4 +183,41 @@ TEST_F(DocFileTest, WriteFileReplacesALongerFileWhole)
     file.m_signature = 62080;
     ASSERT_EQ(file.WriteFile(path.string()), 1);
     EXPECT_EQ(std::filesystem::file_size(path), 1440u);
+}
+
+// A full disk while the earlier file is replaced: the earlier file stays, and the message says
+// what failed rather than that the file could not be opened.
+TEST_F(DocFileTest, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy)
+{
+    const auto path = dir / "kept.bin";
+    const std::vector<std::uint8_t> earlier(3000, 0xEE);
+    doctest_support::WriteBytes(path, earlier);
+    CDocFile file;
+    file.m_reading = 0;
+    file.m_signature = 62080;
+    ui.QueueMessageResult(plat::MessageResult::Ok);
+    {
+        const FileSizeLimit fullDisk(600);
+        EXPECT_EQ(file.WriteFile(path.string()), 0);
+    }
+    EXPECT_EQ(doctest_support::ReadBytes(path), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "Can not write " + path.string() + ".\nFile too large.\nThe file on disk was not changed.");
+}
+
+// Axis divisions and note rotations beyond what the program offers keep the nearest valid value,
+// so that no paint is asked for thousands of divisions or a text turned by millions of degrees.
+TEST_F(DocFileTest, DisplayValuesOutsideTheirRangesAreBoundedWhenRead)
+{
+    CDocFile file;
+    file.m_fields.axisDivisions = {6000, -4, 20, 21};
+    file.m_noteCount = 1;
+    file.m_noteRotation[0] = 125765;
+    const auto bytes = Write(file);
+    CDocFile back;
+    ASSERT_EQ(Read(bytes, back), 1);
+    EXPECT_EQ(back.m_fields.axisDivisions, (std::array<std::int32_t, 4>{20, 0, 20, 20}));
+    EXPECT_EQ(back.m_noteRotation[0], 125765 % 360);
 }

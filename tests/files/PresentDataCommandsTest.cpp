@@ -127,7 +127,7 @@ TEST_F(PresentDataCommands, SaveAsThatWritesNothingLeavesTheDataUnsaved)
     Command(*failed, kIdFileSaveAs);
     EXPECT_EQ(failed->m_dataSaved, 0);
     ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open bin file for write.");
+    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open bin file for write.\nThe folder does not exist.");
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/SettingsGlobals.h"
 #include "PresentDataTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 using doctest_support::PresentDataTest;
 
@@ -176,6 +177,24 @@ TEST_F(PresentDataTest, AutomaticSaveThatCannotWriteLeavesTheDataUnsaved)
     autoSaveBase = (dir / "no-such-folder" / "x.bin").string();
     Save();
     EXPECT_EQ(errors, std::vector<std::int32_t>{32});
+    EXPECT_EQ(errorTexts, std::vector<std::string>{"Can not open file for write.\nThe folder does not exist."});
+    EXPECT_EQ(dataSaved, 0);
+}
+
+TEST_F(PresentDataTest, AutomaticSaveOnAFullDiskLeavesNoEmptyFile)
+{
+    MakeCv(200);
+    dataSaved = 0;
+    autoSaving = 1;
+    autoSaveBase = (dir / "run.bin").string();
+    {
+        const FileSizeLimit fullDisk(1000);
+        Save();
+    }
+    EXPECT_EQ(errors, std::vector<std::int32_t>{32});
+    ASSERT_EQ(errorTexts.size(), 1u);
+    EXPECT_EQ(errorTexts[0].rfind("Can not write " + autoSaveBase + ".\nFile too large.", 0), 0u) << errorTexts[0];
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
     EXPECT_EQ(dataSaved, 0);
 }
 

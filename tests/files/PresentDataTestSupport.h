@@ -80,6 +80,7 @@ protected:
     std::array<float, 10> peakPlotValues{};
 
     std::vector<std::int32_t> errors;
+    std::vector<std::string> errorTexts;  // texts of the numbered errors shown with their own text
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::int32_t>> textCopies;  // path, separator at the time
 
@@ -96,6 +97,10 @@ protected:
         modelNumber, dataSaved, dataStateWord, dataVersionWord, autoSaving, autoSaveBase, titleText, dataFilePath,
         openedPath, graphData, graphWordA, selectedSegment, running,
         [this](std::int32_t code) { errors.push_back(code); },
+        [this](std::int32_t code, const std::string& text) {
+            errors.push_back(code);
+            errorTexts.push_back(text);
+        },
         [this] { calls.push_back("reset"); },
         [this] {
             calls.push_back("headerToParams");

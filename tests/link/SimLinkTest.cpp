@@ -2,8 +2,18 @@
 // real bytes on a real line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include <pty.h>
+#include <unistd.h>
+
 #include "link/CellCmd.h"
 #include "link/ComPort.h"
+#include "link/ModelCatalog.h"
+#include "platform/PortMap.h"
 #include "platform/VirtualClock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
@@ -54,12 +64,33 @@ TEST_F(SimLink, StirOnAtLevelOneSendsItsFrameAfterTheHandshake)
     EXPECT_EQ(log, (std::vector<std::string>{"sync", "model 30 ack", "frame 21 00 01 00 01 00"}));
 }
 
+// The instrument's side of a pseudo-terminal played by the test: stray bytes, the echo and the
+// acknowledge wait on the line before the handshake starts, so that its 110 ms windows never
+// depend on how soon another process is scheduled.
 TEST_F(SimLink, StrayBytesBeforeTheEchoAreDropped)
 {
-    SimInstrumentProcess instrument(kPort, {"--garbage=6"});
-    ASSERT_TRUE(instrument.Started());
+    int instrument = -1;
+    int terminal = -1;
+    ASSERT_EQ(::openpty(&instrument, &terminal, nullptr, nullptr, nullptr), 0);
+    ::setenv(plat::PortMap::EnvironmentVariable(kPort).c_str(), ::ttyname(terminal), 1);
     CComPort link = OpenLink();
+    const std::vector<std::uint8_t> replies{0x00, 0x41, 0xFF, 0x13, 0x06, 0x7E, ModelCatalog::kSyncByte,
+                                            ModelCatalog::kAcknowledgeByte};
+    ASSERT_EQ(::write(instrument, replies.data(), replies.size()), static_cast<ssize_t>(replies.size()));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (g_hComPort->BytesWaiting() < replies.size() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(link.Handshake(), 1);
+    EXPECT_EQ(g_hComPort->BytesWaiting(), 0u);
+    std::uint8_t sent[2] = {};
+    EXPECT_EQ(::read(instrument, sent, sizeof sent), 2);
+    EXPECT_EQ(sent[0], ModelCatalog::kSyncByte);
+    EXPECT_EQ(sent[1], ModelCatalog::HandshakeCode(link.m_modelNumber));
+    g_hComPort->Close();
+    ::unsetenv(plat::PortMap::EnvironmentVariable(kPort).c_str());
+    ::close(terminal);
+    ::close(instrument);
 }
 
 struct DeadCase {

@@ -148,6 +148,35 @@ TEST_F(IniProfileTest, EncodingsAreDetectedAndKept)
     EXPECT_EQ(IniProfile(path_).GetString("S", "T", ""), "\xC2\xB5" "A");
 }
 
+// Trimmed on a rewrite, a first line that starts with U+BBEF U+00BF would begin the file with the
+// bytes of a UTF-8 mark; the writer then marks the file as UTF-16LE.
+TEST_F(IniProfileTest, AUtf16FileWithoutAMarkStaysUtf16WhateverItsFirstCharacter)
+{
+    const std::string umlautEuro("\xE4\x00\xAC\x20", 4);
+    WriteFile(Utf16(" ") + std::string("\xEF\xBB\xBF\x00", 4) + Utf16("\r\n[S]\r\nFolder=C:") + umlautEuro +
+              Utf16("\r\n"));
+    IniProfile profile(path_);
+    ASSERT_EQ(profile.GetString("S", "Folder", ""), "C:\xC3\xA4\xE2\x82\xAC");
+    EXPECT_TRUE(profile.WriteInt("S", "N", 5));
+    IniProfile reread(path_);
+    EXPECT_EQ(reread.GetString("S", "Folder", ""), "C:\xC3\xA4\xE2\x82\xAC");
+    EXPECT_EQ(reread.GetInt("S", "N", 0), 5);
+    EXPECT_EQ(ReadFile().substr(0, 2), "\xFF\xFE");
+}
+
+// A zero byte before a UTF-8 mark: the mark is not read as the start of the first line, so the
+// section behind it is found now and after the rewrite alike.
+TEST_F(IniProfileTest, AMarkBehindAStrayZeroStillStartsTheText)
+{
+    WriteFile(std::string("\0\xEF\xBB\xBF[CIzApp]\r\nFolder=x\r\n", 24));
+    IniProfile profile(path_);
+    EXPECT_EQ(profile.GetString("CIzApp", "Folder", ""), "x");
+    EXPECT_TRUE(profile.WriteInt("CIzApp", "ProgramVersion", 1608));
+    IniProfile reread(path_);
+    EXPECT_EQ(reread.GetInt("CIzApp", "ProgramVersion", 0), 1608);
+    EXPECT_EQ(reread.Sections(), std::vector<std::string>{"CIzApp"});
+}
+
 TEST_F(IniProfileTest, NewFileEncodingIsUsedForANewFile)
 {
     IniProfile profile(path_, IniProfile::Encoding::Utf16Le);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -208,6 +210,49 @@ TEST_F(SerialPortTest, PurgeKeepsWrittenOutput)
     ASSERT_EQ(port.Write(command, 1000), command.size());
     port.Purge();
     EXPECT_EQ(InstrumentReceives(command.size()), command);
+}
+
+// A purge can empty input that the reader had just been told about; the reader must take the
+// empty read as "nothing there" and keep listening.
+TEST_F(SerialPortTest, PurgesDuringAStreamNeverSilenceThePort)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    std::atomic<bool> streaming{true};
+    std::thread instrument([&] {
+        const Bytes burst(64, 0x55);
+        pollfd writable{instrument_, POLLOUT, 0};
+        while (streaming) {
+            // A deaf port stops draining the line; never block on it.
+            if (::poll(&writable, 1, 10) > 0)
+                [[maybe_unused]] const ssize_t n = ::write(instrument_, burst.data(), burst.size());
+            std::this_thread::sleep_for(100us);
+        }
+    });
+    for (int purge = 0; purge < 1000; ++purge) {
+        port.Purge();
+        std::this_thread::sleep_for(1ms);
+    }
+    streaming = false;
+    instrument.join();
+    ASSERT_TRUE(WaitFor([&] {
+        const std::size_t before = port.BytesWaiting();
+        std::this_thread::sleep_for(20ms);
+        return port.BytesWaiting() == before;
+    }));
+    port.Purge();
+    Bytes after(300);
+    std::iota(after.begin(), after.end(), std::uint8_t{0});
+    InstrumentSends(after);
+    Bytes got;
+    std::array<std::uint8_t, 512> chunk{};
+    while (got.size() < after.size()) {
+        const std::size_t n = port.Read(chunk, 2000);
+        if (n == 0)
+            break;
+        got.insert(got.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    EXPECT_EQ(got, after);
 }
 
 TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)

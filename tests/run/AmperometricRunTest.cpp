@@ -2,19 +2,24 @@
 // stored time axis must be exact however many points, and whose unpolled runs must end after a
 // compaction of the stored points.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
+#include "platform/MessagePump.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
 #include "run/RunWordBlock.h"
+#include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/SimInstrument.h"
 
@@ -81,18 +86,51 @@ protected:
     std::int32_t result = 0;
 };
 
+// The instrument runs 400 times faster than the program reads; the whole stream (30000 readings
+// of 4 bytes) fits the input queue, so however loaded the machine, no byte is dropped.
 TEST_F(AmperometricRunTest, TimeAxisIsExactOverManyPoints)
 {
     engine.m_sampleInterval = 0.01f;
-    engine.m_runTime = 400.0f;
+    engine.m_runTime = 300.0f;
     ASSERT_TRUE(RunAgainst({"--time-scale=400"}));
     EXPECT_EQ(result, 1);
-    ASSERT_EQ(engine.m_pointCount, 40000);
+    ASSERT_EQ(engine.m_pointCount, 30000);
+    ASSERT_LE(30000u * static_cast<unsigned>(engine.m_word.I(178) % 20), plat::SerialDevice::kInputQueueBytes);
     const double dt = 0.01f;
     for (std::int32_t j = 0; j < engine.m_pointCount; ++j) {
         ASSERT_EQ(engine.m_xData[static_cast<std::size_t>(j)], static_cast<float>((j + 1) * dt)) << j;
     }
-    EXPECT_NEAR(engine.m_xData[39999], 400.0f, 1e-3f);
+    EXPECT_NEAR(engine.m_xData[29999], 300.0f, 1e-3f);
+}
+
+// The program stalls while the instrument streams more than the input queue holds (until the
+// queue has dropped bytes): the run ends at the hole with the points before it, and says that
+// data were lost.
+TEST_F(AmperometricRunTest, AStreamWithAHoleEndsTheRunWithThePointsBeforeIt)
+{
+    engine.m_sampleInterval = 0.001f;
+    engine.m_runTime = 100.0f;
+    bool stalled = false;
+    plat::Pump().SetTimer(this, 1, 10, [&] {
+        if (!stalled && engine.m_pointCount > 0) {
+            stalled = true;
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (g_hComPort->BytesDropped() == 0 && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            plat::Pump().KillTimer(this, 1);
+        }
+    });
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ASSERT_TRUE(RunAgainst({"--time-scale=100"}));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(engine.InputLost());
+    EXPECT_GT(engine.m_pointCount, 0);
+    EXPECT_LT(engine.m_pointCount, 100000);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Data were lost in transfer: the program could not keep up with the instrument.\nThe run was ended; "
+              "the " + std::to_string(engine.m_pointCount) + " points taken before were kept.");
 }
 
 TEST_F(AmperometricRunTest, UnpolledRunEndsAfterCompaction)

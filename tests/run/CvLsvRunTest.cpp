@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +22,11 @@
 #include "platform/MessagePump.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
 #include "run/RunJournal.h"
 #include "run/RunWordBlock.h"
+#include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/SimInstrument.h"
 
@@ -271,6 +274,27 @@ TEST_F(CvLsvRunTest, StopEndsTheRunWithThePointsSoFarAndLowersTheSegments)
     EXPECT_EQ(engine.m_segments, 2.0f);  // stopped in the second segment
     EXPECT_TRUE(instrument->WaitForLog(
         [](const std::vector<std::string>& lines) { return SimInstrumentProcess::Count(lines, "control 1B") >= 2; }));
+}
+
+// A cable cut 500 points into a 400 s sweep: the run ends a few seconds later, not after the
+// expected run time, and keeps the points taken.
+TEST_F(CvLsvRunTest, ACutInstrumentEndsTheRunPromptlyWithThePointsKept)
+{
+    engine.m_scanRate = 0.01f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=200", "--cut-after=500"}));
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 60.0);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(engine.LinkLost());
+    // Readings still queued inside the instrument at the cut never leave it.
+    EXPECT_GT(engine.m_pointCount, 0);
+    EXPECT_LE(engine.m_pointCount, 500);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Link failed: the instrument stopped answering during the run.\nThe run was ended; the " +
+                  std::to_string(engine.m_pointCount) + " points taken before were kept.");
 }
 
 TEST_F(CvLsvRunTest, ReverseTurnsTheSweepTwoPointsLaterAndMarksTheResults)

@@ -3,6 +3,7 @@
 // the automatic name; the run commands and the Run Status dialog.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -31,6 +32,28 @@
 namespace {
 
 constexpr int kPort = 7;
+
+std::regex AutoSaveName(const std::filesystem::path& folder, const std::string& technique)
+{
+    const auto quoted = [](const std::string& text) {
+        return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    };
+    return std::regex(quoted(folder.string()) + R"(/20\d{6}_\d{6}_)" + quoted(technique) + R"(\.bin)");
+}
+
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : m_name(name)
+    {
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() { ::unsetenv(m_name); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+};
 
 class RunDocumentTest : public testing::Test {
 protected:
@@ -81,6 +104,8 @@ protected:
 TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAutomatically)
 {
     g_autoSaveAfterRun = 1;
+    // No data file used yet: the user's data folder, never the program's own.
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", (m_folder.Path() / "data").string());
     RunThroughThePaint();
     const CIzDoc& doc = *m_doc;
     EXPECT_EQ(doc.m_running, 0);
@@ -96,11 +121,24 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
     EXPECT_EQ(doc.m_xRaw[2999], -1.0f);
     // 1 V over 10 kOhm: an anodic 0.1 mA, negative in the cathodic-positive convention.
     EXPECT_NEAR(doc.m_yRaw[999], g_cathodicPositive != 0 ? -1e-4f : 1e-4f, 1e-6f);
-    const std::regex name(std::regex_replace(m_folder.Path().string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                          R"(/20\d{6}_\d{6}_CV\.bin)");
-    EXPECT_TRUE(std::regex_match(doc.m_autoSaveBase, name)) << doc.m_autoSaveBase;
+    EXPECT_TRUE(std::regex_match(doc.m_autoSaveBase, AutoSaveName(m_folder.Path() / "data" / "izlab", "CV")))
+        << doc.m_autoSaveBase;
     EXPECT_TRUE(std::filesystem::exists(doc.m_autoSaveBase));
     EXPECT_EQ(g_stopRequest, 0);
+}
+
+// The folder of the last data file takes the automatic save; a technique text from a loaded file
+// cannot reach another folder through the name.
+TEST_F(RunDocumentTest, TheAutomaticSaveGoesBesideTheLastDataFileUnderASafeName)
+{
+    g_autoSaveAfterRun = 1;
+    const std::filesystem::path last = m_folder.Path() / "last";
+    std::filesystem::create_directories(last);
+    g_fileFolder = last.string();
+    m_doc->m_paramText[0] = "../C\\V:*";
+    RunThroughThePaint();
+    EXPECT_TRUE(std::regex_match(m_doc->m_autoSaveBase, AutoSaveName(last, ".._C_V__"))) << m_doc->m_autoSaveBase;
+    EXPECT_TRUE(std::filesystem::exists(m_doc->m_autoSaveBase));
 }
 
 TEST_F(RunDocumentTest, ARefusedRunKeepsTheDataTheTitleAndTheSavedState)

@@ -194,6 +194,54 @@ TEST_F(RunLinkTest, AnInstrumentSilentPastTheEndOfTheRunIsTakenAsLost)
     EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
 }
 
+// Readings 200 ms apart, then silence in the middle of an hour-long scan: the silence limit
+// follows the reading interval (with its floor), not the length of the run. Scans whose readings
+// follow step tables of differing lengths, and runs short enough, keep the whole run and its
+// grace as the limit. Each wait ends with the 200 ms of stopping the instrument.
+TEST_F(RunLinkTest, SilenceMidScanIsNoticedAfterAFewReadingIntervals)
+{
+    struct Case {
+        std::int32_t technique;
+        float expectedSeconds;
+        std::uint32_t lowestWait;
+        std::uint32_t highestWait;
+    };
+    for (const Case c : {Case{0, 3600.0f, 16000, 16100}, Case{29, 3600.0f, 3610200, 3610300},
+                         Case{0, 18.0f, 28200, 28300}}) {
+        engine = std::make_unique<CRunEngine>();
+        engine->m_technique = c.technique;
+        engine->m_word.SetF(RunSlot::kExpectedDuration, c.expectedSeconds);
+        engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
+        timed.QueueInput({0x01, 0x00});
+        EXPECT_EQ(engine->ReadWaitLE16(dc), 1.0f);
+        for (std::uint8_t k = 2; k <= 3; ++k) {
+            plat::Pump().SetTimer(this, k, 200, [this, k] {
+                timed.QueueInput({k, 0x00});
+                plat::Pump().KillTimer(this, k);
+            });
+            EXPECT_EQ(engine->ReadWaitLE16(dc), static_cast<float>(k));
+        }
+        const std::uint32_t start = TestClock().TickCount();
+        EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
+        const std::uint32_t waited = TestClock().TickCount() - start;
+        EXPECT_GE(waited, c.lowestWait) << c.technique << " " << c.expectedSeconds;
+        EXPECT_LE(waited, c.highestWait) << c.technique << " " << c.expectedSeconds;
+        EXPECT_TRUE(engine->LinkLost());
+    }
+}
+
+// A full input queue dropped bytes: the stream has a hole, so the reading ends the scan (the
+// instrument is stopped) and the run knows that data were lost.
+TEST_F(RunLinkTest, BytesDroppedByAFullInputQueueEndTheScan)
+{
+    timed.QueueInput(std::vector<std::uint8_t>(plat::SerialDevice::kInputQueueBytes + 10, 0x01));
+    EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
+    EXPECT_TRUE(engine->InputLost());
+    EXPECT_FALSE(engine->LinkLost());
+    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+    EXPECT_EQ(timed.written.back().second, ModelCatalog::kEscape);
+}
+
 TEST_F(RunLinkTest, CountdownChangesAtMostOncePerTenthOfASecond)
 {
     engine->m_technique = 0;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/view/IzViewTestKit.h"
 
 namespace {
@@ -223,6 +225,18 @@ TEST_F(Panel, FormatNumber)
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(view->FormatNumber(c.value), c.text) << c.value;
+    }
+}
+
+TEST_F(Panel, NumbersThatAreNotFiniteNeverBreakTheFormatting)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const NumberCase cases[] = {{infinity, "1.#INF"}, {-infinity, "-1.#INF"},
+                                {std::numeric_limits<float>::quiet_NaN(), "1.#QNAN"}};
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(view->FormatNumber(c.value), c.text) << c.value;
+        EXPECT_EQ(view->FormatExponent(c.value, 3), c.text) << c.value;
+        EXPECT_EQ(view->FormatFixed(c.value, 2), c.text) << c.value;
     }
 }
 

@@ -48,17 +48,18 @@ TEST_F(SinglePlot, RequestedCvFitStartsFromThePaint)
         EXPECT_EQ(d.m_cvFit.m_fitRequested, 0);
     };
     doc->m_cvFit.m_fitRequested = 1;
+    doc->m_cvFit.m_stopRequested = 0;
     Paint();
     EXPECT_EQ(fits, 1);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(doc->m_cvFit.m_fitPlotXMax, view->m_xMax);
-    EXPECT_EQ(doc->m_cvFit.m_fitPlotXMin, view->m_xMin);
-    EXPECT_LT(doc->m_cvFit.m_fitXScale, 0.0f);
+    EXPECT_EQ(doc->m_cvFit.m_rightEdgeE, view->m_xMax);
+    EXPECT_EQ(doc->m_cvFit.m_leftEdgeE, view->m_xMin);
+    EXPECT_LT(doc->m_cvFit.m_xScale, 0.0f);
     Paint();
     EXPECT_EQ(fits, 1);
 
     doc->m_cvFit.m_fitRequested = 1;
-    doc->m_cvFit.m_fitStopRequested = 1;
+    doc->m_cvFit.m_stopRequested = 1;
     Paint();
     EXPECT_EQ(fits, 1);
 }
@@ -81,10 +82,10 @@ TEST_F(SinglePlot, FittedCurveFollowsTheDataWithItsAnnotation)
     }
     doc->m_fitState.counter = 3;
     doc->m_fitState.bestError = 0.0125;
-    doc->m_cvFit.m_fitWindowE1 = 0.25f;
-    doc->m_cvFit.m_fitWindowE2 = -0.1f;
-    doc->m_cvFit.m_fitPlotXMax = 0.5f;
-    doc->m_cvFit.m_fitPlotXMin = -0.5f;
+    doc->m_cvFit.m_windowLowShown = 0.25f;
+    doc->m_cvFit.m_windowHighShown = -0.1f;
+    doc->m_cvFit.m_rightEdgeE = 0.5f;
+    doc->m_cvFit.m_leftEdgeE = -0.5f;
     int marks = 0;
     g_viewHooks.drawFitWindowMarks = [&](CIzDoc&, plat::DrawContext&) { ++marks; };
     const plat::RecordingDrawContext& dc = Paint();

@@ -1,0 +1,137 @@
+#pragma once
+
+// What every fuzz target shares: a fresh process state with a desktop that answers every question
+// as a cautious user would, a scratch file for the input, and one paint of a document's view.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GlobalState.h"
+#include "app/IzDoc.h"
+#include "platform/Clock.h"
+#include "platform/DialogBackend.h"
+#include "platform/NullUiServices.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/UiServices.h"
+#include "platform/VirtualClock.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "view/IzView.h"
+
+namespace fuzz {
+
+// Cancel, No, nothing chosen, without a word on stderr for every box.
+class QuietUi : public plat::NullUiServices {
+public:
+    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
+    {
+        return CautiousAnswer(request.buttons);
+    }
+    void Beep(plat::BeepKind) override {}
+};
+
+// The process as a fresh program has it, with the quiet desktop, headless dialogs (an unscripted
+// dialog is refused) and a virtual clock, so that no wait takes real time.
+class FreshProcess {
+public:
+    FreshProcess()
+    {
+        ResetGlobalState();
+        plat::InstallUi(&ui_);
+        plat::InstallDialogBackend(&dialogs_);
+        // Each tick read moves the clock on, so that the start-up calibration of the busy-wait
+        // loop ends at once.
+        clock_.SetNanosecondsPerTickRead(100000);
+        plat::InstallClock(&clock_);
+    }
+    ~FreshProcess()
+    {
+        plat::InstallClock(nullptr);
+        plat::InstallDialogBackend(nullptr);
+        plat::InstallUi(nullptr);
+    }
+    FreshProcess(const FreshProcess&) = delete;
+    FreshProcess& operator=(const FreshProcess&) = delete;
+
+private:
+    QuietUi ui_;
+    plat::HeadlessDialogBackend dialogs_;
+    plat::VirtualClock clock_;
+};
+
+// The input as a file of this process, named with the given extension.
+inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t size, const std::string& extension)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("izlab-fuzz-" + std::to_string(::getpid()) + extension);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
+    return path;
+}
+
+// Hands the input, as a scratch file with the given extension, to `use` in a fresh process state;
+// the file goes afterwards.
+template <typename Use>
+int WithInputFile(const std::uint8_t* data, std::size_t size, const std::string& extension, Use use)
+{
+    const FreshProcess process;
+    const std::filesystem::path path = WriteInput(data, size, extension);
+    use(path);
+    std::filesystem::remove(path);
+    return 0;
+}
+
+// One paint of the document in a window of a common size, as the screen shows it.
+inline std::unique_ptr<plat::RecordingDrawContext> PaintOnce(CIzDoc& doc)
+{
+    CIzView view(doc);
+    view.OnSize(1000, 700);
+    plat::DeviceCaps caps;
+    caps.widthPixels = 1000;
+    caps.heightPixels = 700;
+    auto dc = std::make_unique<plat::RecordingDrawContext>(caps);
+    view.OnDraw(*dc);
+    return dc;
+}
+
+// A data file opened as the File Open command opens it, painted once; none when it was refused.
+inline std::unique_ptr<plat::RecordingDrawContext> OpenAndPaint(const std::filesystem::path& path)
+{
+    CIzDoc doc;
+    if (!doc.OnOpenDocument(path.string())) {
+        return nullptr;
+    }
+    doc.m_plotReady = 1;
+    return PaintOnce(doc);
+}
+
+// A settings file read as a new document reads it, then a small sweep painted with the colours,
+// fonts, scales and options it set.
+inline std::unique_ptr<plat::RecordingDrawContext> PaintWithSettings(const std::filesystem::path& path)
+{
+    CIzDoc doc;
+    doc.m_settingsPath = path;
+    doc.ReadSettingsFile();
+    ExperimentParams& p = doc.m_params;
+    p.technique = 0;
+    p.pointCount = 5;
+    p.segmentCount = 5;
+    p.segments = 1.0f;
+    p.segmentFrom = 1;
+    p.segmentTo = 1;
+    for (std::size_t i = 0; i < 5; ++i) {
+        doc.m_xRaw[i] = 0.1f * static_cast<float>(i);
+        doc.m_yRaw[i] = 1e-6f * static_cast<float>(i * i);
+    }
+    doc.CopyParamsToHeader();
+    doc.PreparePlotData();
+    doc.m_plotReady = 1;
+    return PaintOnce(doc);
+}
+
+}  // namespace fuzz

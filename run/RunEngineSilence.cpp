@@ -1,0 +1,89 @@
+// The watch over the instrument's stream during a run: how long a reading may be awaited before
+// the instrument counts as gone, and received bytes the input queue had to drop.
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Format.h"
+#include "platform/UiServices.h"
+#include "run/RunEngine.h"
+#include "run/RunWordBlock.h"
+
+namespace {
+
+// Never less than this: a slow reading, an instrument or machine that falters for a moment.
+constexpr std::uint32_t kSilenceFloorMs = 15000;
+// A reading may be this many times as late as the longest wait of the scan so far.
+constexpr std::uint32_t kSilenceWaitFactor = 4;
+// A run whose whole-run limit is no longer than this keeps it (a run of about 20 s).
+constexpr std::uint32_t kShortRunLimitMs = 30000;
+// Waits longer than a day are not reading intervals; the cap keeps the product in range.
+constexpr std::uint32_t kLongestLearntWaitMs = 24u * 3600u * 1000u;
+
+// Techniques whose readings follow tables of steps of differing lengths: one step's waits say
+// nothing of the next one's, so the whole expected run stays the limit.
+bool ReadingsFollowStepTables(std::int32_t technique)
+{
+    return technique == 27 || technique == 29 || technique == 31 || technique == 32 || technique == 33;
+}
+
+}  // namespace
+
+std::uint32_t CRunEngine::SilenceLimitMs() const
+{
+    // A reading cannot be due later than the end of the run: the limit until one reading interval
+    // has been seen (the instrument may still be setting up or buffering the whole scan).
+    const double expectedMs =
+        std::max(0.0, static_cast<double>(m_word.F(RunSlot::kExpectedDuration))) * 1000.0 + kFirstByteGraceMs;
+    const auto wholeRunMs =
+        static_cast<std::uint32_t>(std::min(expectedMs, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    const bool learnt = m_longestReadingWaitMs && m_watchedScanStart == m_word.I(RunSlot::kScanStartTick);
+    if (!learnt || ReadingsFollowStepTables(m_technique)) {
+        return wholeRunMs;
+    }
+    const std::uint32_t intervalMs =
+        kSilenceFloorMs + kSilenceWaitFactor * std::min(*m_longestReadingWaitMs, kLongestLearntWaitMs);
+    // A short run keeps its whole-run limit: the reading interval only shortens long waits.
+    return wholeRunMs <= kShortRunLimitMs ? std::max(intervalMs, wholeRunMs) : intervalMs;
+}
+
+void CRunEngine::NoteReadingWait(std::uint32_t waitedMs)
+{
+    const std::int32_t scanStart = m_word.I(RunSlot::kScanStartTick);
+    if (!m_scanReadingSeen || m_watchedScanStart != scanStart) {
+        // The first reading of a scan (or the first after a pause moved its start): its wait
+        // held the instrument's own set-up, not a reading interval.
+        m_watchedScanStart = scanStart;
+        m_scanReadingSeen = true;
+        m_longestReadingWaitMs.reset();
+        return;
+    }
+    m_longestReadingWaitMs = std::max(m_longestReadingWaitMs.value_or(0), waitedMs);
+}
+
+bool CRunEngine::CheckInputLost()
+{
+    if (!m_link.InputDropped()) {
+        return false;
+    }
+    m_inputLost = 1;
+    return true;
+}
+
+void CRunEngine::ShowRunCut()
+{
+    if (m_inputLost == 0 && (m_linkLost == 0 || m_pointCount <= 0)) {
+        if (m_linkLost != 0) {
+            ShowError(1);
+        }
+        return;
+    }
+    const std::string cause = m_inputLost != 0
+                                  ? "Data were lost in transfer: the program could not keep up with the instrument."
+                                  : "Link failed: the instrument stopped answering during the run.";
+    const std::string kept = m_pointCount > 0
+                                 ? plat::Format("\nThe run was ended; the %d points taken before were kept.", m_pointCount)
+                                 : std::string("\nThe run was ended before a point was taken.");
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Error", cause + kept, plat::MessageIcon::Error);
+}

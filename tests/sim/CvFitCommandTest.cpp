@@ -1,0 +1,145 @@
+// Sim > CV Fitting through the program's own objects: the view's paint runs the fit on the
+// present data with the scripted mechanism and parameter dialogs, and the result is stored.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/DocCommandTarget.h"
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/MainFrame.h"
+#include "platform/MessagePump.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/CommandIds.h"
+#include "res/SimDialogTemplates.h"
+#include "sim/SimCvFitK.h"
+#include "sim/SimDlg.h"
+#include "sim/SimHooks.h"
+#include "sim/SimSetupExchange.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/FrameTestSupport.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
+
+namespace {
+
+class CvFitCommand : public testing::Test {
+protected:
+    CvFitCommand() : frame(host), dc(plat::DeviceCaps{800, 600})
+    {
+        frame.OnCreate();
+        InstallSimHooks();
+        document = std::make_unique<CIzDoc>();
+        view = std::make_unique<CIzView>(*document);
+        view->OnSize(800, 600);
+        g_paintTechnique = 0;
+        SetUpCouple(*document);
+        SetUpValues(0.005f, 0.05f, 0.5f, 10.0f);
+        DocCommandTarget(*document).OnCommand(kIdCvSimulate);
+        view->OnDraw(dc);
+        view->OnDraw(dc);  // the clean plot of the simulated data
+    }
+
+    // A + e = B, 1 mM A, 0.45 .. -0.35 V at 0.1 V/s, 1 mV per point, currents in amperes.
+    static void SetUpCouple(CIzDoc& doc)
+    {
+        ExperimentParams& p = doc.m_params;
+        p.technique = 0;
+        p.initE = 0.45f;
+        p.highE = 0.45f;
+        p.lowE = -0.35f;
+        p.initPolarity = 0.0f;
+        p.sweepSegments = 2.0f;
+        p.segments = 2.0f;
+        p.scanRate = 0.1f;
+        p.sampleInterval = 0.001f;
+        p.electrodeArea = 0.0707f;
+        doc.m_simOptions = {0, 0, 0};
+        doc.m_simValues[0] = 25.0f;
+        doc.m_simValues[45 + 1] = 0.001f;
+        doc.m_simValues[55 + 1] = doc.m_simValues[55 + 2] = 1e-5f;
+        doc.m_simMechanism = "A + e = B";
+        CSimDlg dialog;
+        TransferSimSetup(doc, dialog, SimSetupTransfer::ToDialog);
+        dialog.m_text = doc.m_simMechanism;
+        ASSERT_EQ(dialog.ParseMechanism(), 1);
+        TransferSimSetup(doc, dialog, SimSetupTransfer::MechanismToDocument);
+    }
+
+    void SetUpValues(float k0, float e0, float alpha, float capacitance)
+    {
+        document->m_simValues[3 + 1] = k0;
+        document->m_simValues[17 + 1] = e0;
+        document->m_simValues[31 + 1] = alpha;
+        document->m_simValues[2] = capacitance;
+    }
+
+    // What Sim > CV Fitting asks of the view: the next paint runs the fit.
+    void FitOnPaint(plat::HeadlessDialogScript parameters)
+    {
+        TestDialogs().Script(kIddSimDlg, plat::HeadlessDialogScript().PressCancel());
+        TestDialogs().Script(kIddSimCvFitK, std::move(parameters));
+        document->m_cvFit.m_stopRequested = 0;
+        document->m_cvFit.m_fitRequested = 1;
+        view->OnDraw(dc);
+    }
+
+    apptest::FakeFrameHost host;
+    CMainFrame frame;
+    std::unique_ptr<CIzDoc> document;
+    std::unique_ptr<CIzView> view;
+    plat::RecordingDrawContext dc;
+};
+
+TEST_F(CvFitCommand, DataOfTheSetUpValuesAreStoredWithoutASearch)
+{
+    document->m_dataSaved = 1;
+    FitOnPaint(plat::HeadlessDialogScript().PressOk());
+    const CIzDoc& doc = *document;
+    EXPECT_EQ(doc.m_cvFit.m_startFits, 1);
+    EXPECT_EQ(doc.m_fitState.counter, 1);
+    EXPECT_LT(doc.m_fitState.bestError, 5e-5);
+    EXPECT_NEAR(doc.m_fitState.simValues[4], 0.005f, 1e-6f);
+    EXPECT_NEAR(doc.m_fitState.simValues[18], 0.05f, 1e-6f);
+    EXPECT_NEAR(doc.m_fitState.simValues[2], 10.0f, 1e-4f);
+    const auto n = static_cast<std::size_t>(doc.m_params.pointCount);
+    EXPECT_NEAR(doc.m_yRaw[n + 300], doc.m_yRaw[300], 0.01f * std::fabs(doc.m_yRaw[300]) + 1e-8f);
+    EXPECT_EQ(doc.m_xDisp[n + 300], doc.m_xRaw[300]);
+    EXPECT_EQ(doc.m_dataSaved, 0);
+    EXPECT_EQ(g_cvFitActive, 0);
+    EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
+}
+
+TEST_F(CvFitCommand, CancelInTheParameterDialogStoresNothing)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    FitOnPaint(plat::HeadlessDialogScript().PressCancel());
+    const CIzDoc& doc = *document;
+    EXPECT_EQ(doc.m_fitState.counter, 0);
+    EXPECT_FLOAT_EQ(doc.m_simValues[4], 0.02f);
+    EXPECT_EQ(g_cvFitActive, 0);
+}
+
+TEST_F(CvFitCommand, FitStoresTheRecoveredValuesAndCurve)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    FitOnPaint(plat::HeadlessDialogScript().SetText(1463, "1e-4").PressOk());
+    const CIzDoc& doc = *document;
+    EXPECT_EQ(doc.m_fitState.counter, 1);
+    EXPECT_NEAR(doc.m_simValues[18], 0.05f, 0.002f);
+    EXPECT_NEAR(doc.m_simValues[4], 0.005f, 0.0005f);
+    EXPECT_NEAR(doc.m_simValues[32], 0.5f, 0.03f);
+    EXPECT_NEAR(doc.m_simValues[2], 10.0f, 1.0f);
+    EXPECT_EQ(doc.m_fitState.simValues[18], doc.m_simValues[18]);
+    // A second fit of the same data keeps the engine's data.
+    EXPECT_EQ(doc.m_cvFit.m_firstFit, 1);
+    FitOnPaint(plat::HeadlessDialogScript().PressCancel());
+    EXPECT_EQ(doc.m_cvFit.m_firstFit, 0);
+}
+
+}  // namespace
