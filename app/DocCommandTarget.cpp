@@ -40,6 +40,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFileSave, &CIzDoc::OnFileSave},
     {kIdFileSaveAs, &CIzDoc::OnFileSave},
     {kIdFileDelete, &CIzDoc::OnFileDelete},
+    {kIdFileImportText, &CIzDoc::OnFileImportText},
     {kIdFileRetrieve, &CIzDoc::OnFileRetrieve},
     {kIdFileOpenOtherFamily, &CIzDoc::OnFileOpen},
     {kIdDataListing, &CIzDoc::OnViewDataListing},

@@ -138,8 +138,13 @@ public:
     // File > Retrieve (and document creation): the run journal becomes the present data
     // (IzDocRetrieve.cpp).
     void OnFileRetrieve();
-    // Opens a data file into this document; false while a run or the circuit editor holds it.
+    // Opens a data file or a text listing (".txt", ".csv") into this document; false while a run
+    // or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);
+    // File > Import Text File: a listing read into the present data, after the override warning.
+    void OnFileImportText();
+    // Makes the data of a text import the present, unsaved data.
+    void TakeImportedData(CDocFile& file);
 
     // --- Text listing and lists of data files (IzDocListing.cpp, IzDocFileList.cpp) -------------
     // Lists the present data: mode 0 in the "Data List" dialog, mode 1 to the text file named by
@@ -499,6 +504,8 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
+    void SetUpTextReader(CDocFile& file) const;
+    void OpenTextDocument(const std::string& path);
     // Retrieve's reading of the open journal, and the take-over of what it read.
     void RetrieveFromJournal();
     void TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names);

@@ -148,6 +148,55 @@ void CIzDoc::OnFileOpen()
 {
 }
 
+void CIzDoc::SetUpTextReader(CDocFile& file) const
+{
+    file.m_reading = 1;
+    file.m_currentModel = m_modelNumber;
+    file.m_signature = g_fileSignature;
+    file.m_folder = g_fileFolder;
+}
+
+// A text file that cannot be read still opens, titled with its name and with the present data kept.
+void CIzDoc::OpenTextDocument(const std::string& path)
+{
+    CDocFile file;
+    SetUpTextReader(file);
+    if (file.ReadTextFile(path) == 0) {
+        plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
+                          plat::MessageButtons::Ok);
+    } else {
+        TakeImportedData(file);
+    }
+    m_titleText = NameAfterLastSeparator(path);
+    SetFrameTitle(*this, m_titleText);
+    m_openedPath = path;
+    g_openPath = path;
+    m_dataFilePath = path;
+}
+
+void CIzDoc::OnFileImportText()
+{
+    if (g_overrideWarning != 0 && m_dataSaved == 0) {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        if (plat::ShowMessage("Warning",
+                              "Present data will be lost. \nTo avoid the data lost, please click File New before import.",
+                              plat::MessageIcon::Warning, plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
+            return;
+        }
+    }
+    CDocFile file;
+    SetUpTextReader(file);
+    file.m_filePath = g_openPath;
+    if (file.ImportText() != 0) TakeImportedData(file);
+}
+
+void CIzDoc::TakeImportedData(CDocFile& file)
+{
+    PresentDataRefs refs = PresentDataFileRefs();
+    CPresentDataFile(refs).TakeImportedData(file);
+    m_titlePending = 1;
+}
+
 void CIzDoc::OnFileDelete()
 {
     if (m_running != 0 || g_commandsLocked != 0) return;
@@ -182,10 +231,8 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
         if (m_running != 0 || g_commandsLocked != 0) {
             return false;
         }
-        // Text files are not read into a document yet: nothing is opened.
-        plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
-                          plat::MessageButtons::Ok);
-        return false;
+        OpenTextDocument(path);
+        return true;
     }
     PresentDataRefs refs = PresentDataFileRefs();
     if (!CPresentDataFile(refs).OpenDataDocument(path)) {

@@ -32,20 +32,6 @@ bool IsTechniqueOffered(std::int32_t technique)
     return chooser.IsTechniqueOffered() != 0;
 }
 
-// The sensitivities as the instrument's ladder keeps them, with their indexes.
-void NormaliseSensitivities(ExperimentParams& params)
-{
-    CParamZoA set;
-    set.technique = params.technique;
-    set.sensitivity = params.sensitivity;
-    set.SensitivityToIndex1();
-    params.sensitivity = set.sensitivity;
-    params.sensIndex = set.sensIndex;
-    set.sensitivity2 = params.sensitivity2;
-    set.SensitivityToIndex2();
-    params.sensitivity2 = set.sensitivity2;
-    params.sens2Index = set.sens2Index;
-}
 
 }  // namespace
 
@@ -103,7 +89,7 @@ void CIzDoc::RetrieveFromJournal()
     const JournalData data = reader.ReadData(scratch);
     m_retrieveFile.close();
     data.ApplyTo(scratch);
-    NormaliseSensitivities(scratch);
+    CParamZoA::SnapSensitivities(scratch);
     if (technique == 4 || technique == 5) scratch.segmentCount = scratch.pointCount / 2;
     if (scratch.pointCount < 1) {
         ErrorMessage(kNoDataRetrieved);

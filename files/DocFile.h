@@ -6,12 +6,17 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ExperimentParams.h"
 
 namespace plat {
 class BinaryExchange;
+}
+namespace TextImportTables {
+struct TechniqueTitle;
+struct ParamLabel;
 }
 
 // The in-memory image of one data file ("*.bin") and the code that moves it between memory and
@@ -66,6 +71,17 @@ public:
     int ReadXYFile();
     // One line of a text file into m_line; sets m_endOfText when no line feed ends it.
     void ReadLine();
+
+    // The text import: a file dialog over listings, then ReadTextFile; 1 when data were read.
+    int ImportText();
+    // Reads a listing of the current or the old layout; the result is m_textImported. A refused
+    // file has shown its message and leaves the caller nothing to take.
+    int ReadTextFile(const std::string& path);
+    void ParseText();
+    void ParseTextHeader();
+    void ParseTextData();
+    void ParseOldText();
+    void ParseOldTextData();
 
     static void ShowError(int code);
     static std::string ErrorText(int code);
@@ -178,6 +194,25 @@ private:
     void RebuildX();
     void RebuildExtraX();
     int Refuse(int errorCode);
+
+    void RefuseText(int code);
+    bool ReadTextDate();
+    bool TakeTextTitle(std::span<const TextImportTables::TechniqueTitle> titles);
+    void ReadTextHeaderLines();
+    bool ReadParameterLines(std::span<const TextImportTables::ParamLabel> first,
+                            std::span<const TextImportTables::ParamLabel> common);
+    int TextColumnCount() const;
+    bool ReadTextRows(int columns, bool stopAtSummary);
+    void RecordSegmentEnd(std::int32_t& segment, std::int32_t rowsSoFar, std::string_view line);
+    void SplitHoldPoints(std::int32_t holdStart);
+    void CompleteTextSegments();
+    float FirstXStep() const;
+    void CompleteTextTechnique();
+    void MoveSecondChannel();
+    bool ReadOldTextHead();
+    void CompleteOldTechnique();
+    void RepeatAsThreeBlocks();
+    void RearrangeOldPlanes();
 
     std::unique_ptr<std::FILE, FileCloser> m_fileHandle;
     std::FILE* m_file = nullptr;

@@ -166,6 +166,27 @@ int CDocFile::ReadXYFile()
     return 1;
 }
 
+int CDocFile::ImportText()
+{
+    m_fields.technique = 0;
+    plat::FileDialogRequest request;
+    request.title = "Import Text File";
+    request.folder = m_folder;
+    request.filters = {{"Data Files (*.txt) ", {"*.txt"}}};
+    const auto chosen = plat::Ui().ChooseOpenFiles(request);
+    if (!chosen || chosen->paths.empty()) return 0;
+    m_filePath = chosen->paths.front().string();
+    SetFolderFromPath();
+    const std::string extension = NameExtension(m_filePath);
+    if (extension.empty()) {
+        m_filePath += ".txt";
+    } else if (!EqualNoCase(extension, "txt")) {
+        ShowError(7);
+        return 0;
+    }
+    return ReadTextFile(m_filePath);
+}
+
 void CDocFile::ReadLine()
 {
     constexpr std::size_t kMaxLineBytes = 65536;

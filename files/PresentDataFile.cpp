@@ -123,25 +123,50 @@ bool CPresentDataFile::LoadDataFile()
     if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return false;
 
     m_doc.titleText = NameAfterLastSeparator(g_openPath);
+    TakeFile(file, Road::DataFile);
+}
+
+void CPresentDataFile::TakeImportedData(CDocFile& file)
+{
+    m_doc.titleText = file.m_fileTitle;
+    TakeFile(file, Road::TextImport);
+}
+
+// One copy for both roads; the text import keeps the document's own file-only state (version,
+// set-up-only fields, notes, simulation and circuit, replot lists) and its peak definition.
+void CPresentDataFile::TakeFile(CDocFile& file, Road road)
+{
+    const bool fromDataFile = road == Road::DataFile;
     m_doc.paramText[0] = file.m_text[0];
     g_fileFolder = file.m_folder;
-    m_doc.overlayFileList.assign(file.m_overlayFiles.begin(), file.m_overlayFiles.end());
-    m_doc.parallelFileList.assign(file.m_parallelFiles.begin(), file.m_parallelFiles.end());
-    m_doc.dataVersionWord = file.m_version;
+    if (fromDataFile) {
+        m_doc.overlayFileList.assign(file.m_overlayFiles.begin(), file.m_overlayFiles.end());
+        m_doc.parallelFileList.assign(file.m_parallelFiles.begin(), file.m_parallelFiles.end());
+        m_doc.dataVersionWord = file.m_version;
+    }
     m_doc.dataText = file.m_text;
     m_doc.dataRefElectrode = file.m_refElectrode;
     m_doc.dataText8 = file.m_text8;
 
-    if (file.m_fields.technique == TechId::IMP) AdjustImpedanceRange(file);
-    TakeParameters(file);
-    TakeArrays(file);
-    TakeNotes(file);
+    if (fromDataFile && file.m_fields.technique == TechId::IMP) AdjustImpedanceRange(file);
+    if (fromDataFile) {
+        TakeParameters(file);
+        TakeArrays(file);
+        TakeNotes(file);
+    } else {
+        DocFileLayout::CopyStoredFields(file.m_fields, m_doc.dataParams);
+        m_doc.dataParams.axisDivisions.fill(0);
+        CopyAll(file.m_xData, m_doc.xDisp);
+        CopyAll(file.m_yData, m_doc.yDisp);
+    }
     const std::int32_t technique = m_doc.dataParams.technique;
-    if ((technique == TechId::CV || technique == TechId::LSV) && file.m_fields.srcSimulation) TakeSimulation(file);
-    if (technique == TechId::IMP && (file.m_fields.srcSimulation || file.m_fields.srcFitted)) TakeCircuit(file);
+    if (fromDataFile) {
+        if ((technique == TechId::CV || technique == TechId::LSV) && file.m_fields.srcSimulation) TakeSimulation(file);
+        if (technique == TechId::IMP && (file.m_fields.srcSimulation || file.m_fields.srcFitted)) TakeCircuit(file);
+    }
 
     ExperimentParams& setup = m_doc.params;
-    const ExperimentParams& header = m_doc.dataParams;
+    ExperimentParams& header = m_doc.dataParams;
     m_doc.graphData = header.plotKind;
     m_doc.graphWordA = header.plotKind;
     setup.plotOptionH = header.plotOptionH;
@@ -152,10 +177,12 @@ bool CPresentDataFile::LoadDataFile()
     setup.endCurrentMode = header.endCurrentMode;
     setup.peakShape = header.peakShape;
     setup.depositionCharge = header.depositionCharge;
-    setup.peakDataForm = header.peakDataForm;
-    setup.peakWidth = header.peakWidth;
-    setup.peakParamB = header.peakParamB;
-    setup.peakParamC = header.peakParamC;
+    ExperimentParams& peakFrom = fromDataFile ? header : setup;
+    ExperimentParams& peakTo = fromDataFile ? setup : header;
+    peakTo.peakDataForm = peakFrom.peakDataForm;
+    peakTo.peakWidth = peakFrom.peakWidth;
+    peakTo.peakParamB = peakFrom.peakParamB;
+    peakTo.peakParamC = peakFrom.peakParamC;
     m_doc.selectedSegment = technique >= TechId::CV && technique <= TechId::TAFEL ? 1 : 0;
     g_frameTechnique = technique;
 
@@ -166,8 +193,12 @@ bool CPresentDataFile::LoadDataFile()
         m_doc.errorMessage(kNoDataAvailable);
         return false;
     }
-    m_doc.dataSaved = 1;
-    m_doc.dataStateWord = 0;
+    if (fromDataFile) {
+        m_doc.dataSaved = 1;
+        m_doc.dataStateWord = 0;
+    } else {
+        m_doc.dataSaved = 0;
+    }
     m_doc.updateAllViews();
     return true;
 }

@@ -19,8 +19,13 @@ public:
     // File > Open of a data file into the document; false while a run or the circuit editor
     // holds the commands, and when the file gave no data.
     bool OpenDataDocument(const std::string& path);
+    // Takes over data read by the text import; the data are then unsaved.
+    void TakeImportedData(CDocFile& file);
 
 private:
+    enum class Road { DataFile, TextImport };
+
+    void TakeFile(CDocFile& file, Road road);
     void TakeParameters(CDocFile& file);
     void AdjustImpedanceRange(CDocFile& file);
     void TakeArrays(const CDocFile& file);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/ExperimentParams.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -51,6 +52,20 @@ const char* WarningText(int code)
 }
 
 }  // namespace
+
+void CParamZoA::SnapSensitivities(ExperimentParams& params)
+{
+    CParamZoA set;
+    set.technique = params.technique;
+    set.sensitivity = params.sensitivity;
+    set.SensitivityToIndex1();
+    params.sensitivity = set.sensitivity;
+    params.sensIndex = set.sensIndex;
+    set.sensitivity2 = params.sensitivity2;
+    set.SensitivityToIndex2();
+    params.sensitivity2 = set.sensitivity2;
+    params.sens2Index = set.sens2Index;
+}
 
 void CParamZoA::SensitivityToIndex1()
 {

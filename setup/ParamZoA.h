@@ -5,6 +5,8 @@
 
 #include "app/DocGlobals.h"
 
+struct ExperimentParams;
+
 // Parameter set of the series ZoA: one copy of an experiment's parameters with the series' defaults,
 // the sensitivity ladder both ways, and the normaliser that moves values onto what the instrument
 // can run. A short-lived value object: callers fill it, call one operation and read it back.
@@ -15,6 +17,9 @@ public:
 
     void SensitivityToIndex1();
     void SensitivityToIndex2();
+    // Both sensitivities of a data header snapped onto the ladder of the header's technique, with
+    // their indexes.
+    static void SnapSensitivities(ExperimentParams& params);
     // The index-to-value direction: an index 0..8 sets the value of its decade, any other index
     // leaves the value alone.
     void IndexToSensitivity1();

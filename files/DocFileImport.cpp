@@ -1,0 +1,572 @@
+// The text import: a listing written by this program, in the current or the old layout, read back
+// into the members that the binary reader fills.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "app/FileExists.h"
+#include "app/TechName.h"
+#include "files/DocFile.h"
+#include "files/TextImportTables.h"
+#include "platform/UiServices.h"
+#include "setup/MWu.h"
+#include "setup/ParamZoA.h"
+
+namespace T = TextImportTables;
+
+namespace {
+
+constexpr int kNotProperText = 9;
+constexpr int kNonValidTechnique = 5;
+// A number of the data rows is copied into a buffer of this many characters before conversion.
+constexpr std::size_t kMaxNumberChars = 257;
+
+constexpr std::array<std::string_view, 12> kMonthNames{"Jan.", "Feb.", "Mar.",  "Apr.", "May",  "June",
+                                                       "July", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
+constexpr std::array<std::string_view, 24> kOldMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
+                                                          "Sep", "Oct", "Nov", "Dec", "JAN", "FEB", "MAR", "APR",
+                                                          "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+template <std::size_t Count>
+int MonthIn(std::string_view line, const std::array<std::string_view, Count>& names)
+{
+    for (std::size_t i = 0; i < Count; ++i)
+        if (line.find(names[i]) != std::string_view::npos) return static_cast<int>(i % 12) + 1;
+    return 0;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+bool Contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+
+// Lines keep the carriage return of a CR LF file; a file with bare line feeds has none to drop.
+std::string_view WithoutReturn(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// At most maxChars characters from column, without the carriage return.
+std::string TextFrom(std::string_view line, std::size_t column, std::size_t maxChars)
+{
+    line = WithoutReturn(line);
+    if (column >= line.size()) return {};
+    return std::string(line.substr(column, maxChars));
+}
+
+bool IsRowStart(std::string_view line) { return !line.empty() && (IsDigit(line[0]) || line[0] == '-' || line[0] == '+'); }
+
+// The first `count` numbers of a data row; false when the row has fewer or one is too long.
+bool SplitRow(std::string_view line, int count, std::array<float, 4>& values)
+{
+    std::size_t i = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            while (i < line.size() && !IsNumberChar(line[i])) ++i;
+        std::size_t end = i;
+        while (end < line.size() && IsNumberChar(line[end])) ++end;
+        if (end == i || end - i > kMaxNumberChars) return false;
+        values[static_cast<std::size_t>(k)] = T::LenientFloat(line.substr(i, end - i));
+        i = end;
+    }
+    return true;
+}
+
+bool TechniqueOffered(std::int32_t technique)
+{
+    CMWu chooser;
+    chooser.m_technique = technique;
+    return chooser.IsTechniqueOffered() != 0;
+}
+
+// The scan range of a sweep from its initial and final potentials.
+void RangeFromSweep(ExperimentParams& p)
+{
+    const bool rising = p.initE < p.finalE;
+    p.highE = rising ? p.finalE : p.initE;
+    p.lowE = rising ? p.initE : p.finalE;
+    p.initPolarity = rising ? 1.0f : 0.0f;
+}
+
+using HeaderApply = void (*)(CDocFile& file, std::string_view line);
+
+struct HeaderRule {
+    std::string_view text;
+    HeaderApply apply;
+};
+
+#define FLAG(field) [](CDocFile& f, std::string_view) { f.m_fields.field = 1; }
+
+// First match wins, so a header text that names a processing step sets only that step's flag.
+constexpr std::array kHeaderRules{
+    HeaderRule{"File:",
+               [](CDocFile& f, std::string_view line) {
+                   f.m_fileTitle = TextFrom(line, 6, 100);
+                   f.m_filePath = f.m_fileTitle;
+               }},
+    HeaderRule{"Data Source:  Experiment", FLAG(srcExperiment)},
+    HeaderRule{"Data Source:  Int Dummy",
+               [](CDocFile& f, std::string_view) { f.m_fields.srcExperiment = f.m_fields.srcInternalDummy = 1; }},
+    HeaderRule{"Data Source:  Simulation", FLAG(srcSimulation)},
+    HeaderRule{"Data Source:  Exp_Fit",
+               [](CDocFile& f, std::string_view) { f.m_fields.srcExperiment = f.m_fields.srcFitted = 1; }},
+    HeaderRule{"Data Source:  Sim_Fit",
+               [](CDocFile& f, std::string_view) { f.m_fields.srcSimulation = f.m_fields.srcFitted = 1; }},
+    HeaderRule{"Instrument Model:",
+               [](CDocFile& f, std::string_view line) {
+                   const std::string model = TextFrom(line, 22, 6);
+                   f.m_fields.runResultB = 0;
+                   constexpr std::string_view kEditions = "ABCDE";
+                   for (std::size_t e = 0; e < kEditions.size(); ++e)
+                       if (model.find(kEditions[e]) != std::string::npos)
+                           f.m_fields.runResultB = static_cast<std::int32_t>(e) + 1;
+                   f.m_fields.runResultA = T::LenientInt(model);
+               }},
+    HeaderRule{"Smoothing", FLAG(procSmoothed)},
+    HeaderRule{"1st Derivative", FLAG(procDeriv1)},
+    HeaderRule{"2nd Derivative", FLAG(procDeriv2)},
+    HeaderRule{"3rd Derivative", FLAG(procDeriv3)},
+    HeaderRule{"4th Derivative", FLAG(procDeriv4)},
+    HeaderRule{"5th Derivative", FLAG(procDeriv5)},
+    HeaderRule{"Integration", FLAG(procIntegrated)},
+    HeaderRule{"Semi-Derivative", FLAG(procSemiDerivative)},
+    HeaderRule{"Semi-Integral", FLAG(procSemiIntegral)},
+    HeaderRule{"Interpolation", FLAG(procInterpolated)},
+    HeaderRule{"Baseline", FLAG(procBaseline)},
+    HeaderRule{"Data Point Removing", FLAG(procPointsRemoved)},
+    HeaderRule{"Data Point Modifying", FLAG(procPointsModified)},
+    HeaderRule{"Background Subtraction", FLAG(procBackgroundSub)},
+    HeaderRule{"Signal Averaging", FLAG(procAveraged)},
+    HeaderRule{"Fourier Spectra", FLAG(procFourier)},
+    HeaderRule{"X Math Operation", FLAG(procXMath)},
+    HeaderRule{"Y Math Operation", FLAG(procYMath)},
+    HeaderRule{"Ref. Electrode: ",
+               [](CDocFile& f, std::string_view line) { f.m_refElectrode = TextFrom(line, 16, 30); }},
+    HeaderRule{"Header:", [](CDocFile& f, std::string_view line) { f.m_text[2] = TextFrom(line, 8, 200); }},
+    HeaderRule{"Note:", [](CDocFile& f, std::string_view line) { f.m_text[3] = TextFrom(line, 6, 200); }},
+};
+
+#undef FLAG
+
+}  // namespace
+
+int CDocFile::ReadTextFile(const std::string& path)
+{
+    m_filePath = path;
+    if (FileExists(path) == 0) {
+        ShowError(8);
+        return 0;
+    }
+    if (!OpenForReading(path)) {
+        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
+        return 0;
+    }
+    m_fileTitle = path;
+    m_filePath = path;
+    ParseText();
+    CloseFile();
+    return m_textImported;
+}
+
+void CDocFile::ParseText()
+{
+    m_fields.pointCount = 0;
+    m_textImported = 0;
+    m_endOfText = 0;
+    ReadLine();
+    if (Contains(m_line, "Date:")) ParseOldText();
+    else ParseTextHeader();
+}
+
+void CDocFile::RefuseText(int code)
+{
+    ShowError(code);
+    m_textImported = 0;
+}
+
+bool CDocFile::ReadTextDate()
+{
+    ExperimentParams& p = m_fields;
+    p.runMonth = MonthIn(m_line, kMonthNames);
+    if (p.runMonth == 0) return false;
+    const std::string_view line = m_line;
+    std::size_t last = 10;
+    p.runDay = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, line.size()); ++i) {
+        if (!IsDigit(line[i])) continue;
+        const bool twoDigits = i + 1 < line.size() && IsDigit(line[i + 1]);
+        last = twoDigits ? i + 1 : i;
+        p.runDay = T::LenientInt(line.substr(i, last - i + 1));
+        break;
+    }
+    if (p.runDay == 0 && line.size() > 11 && IsDigit(line[11])) last = 11;
+    const int at = static_cast<int>(last);
+    const auto year = T::IntAt(line, at + 3, 4);
+    const auto hour = T::IntAt(line, at + 10, 2);
+    const auto minute = T::IntAt(line, at + 13, 2);
+    const auto second = T::IntAt(line, at + 16, 2);
+    if (!year || !hour || !minute || !second) return false;
+    p.runYear = *year;
+    p.runHour = *hour;
+    p.runMinute = *minute;
+    p.runSecond = *second;
+    return true;
+}
+
+bool CDocFile::TakeTextTitle(std::span<const TextImportTables::TechniqueTitle> titles)
+{
+    m_text[1] = std::string(WithoutReturn(m_line));
+    const T::TechniqueTitle* title = T::FindTitle(titles, m_text[1]);
+    if (!title) {
+        RefuseText(kNotProperText);
+        return false;
+    }
+    ExperimentParams& p = m_fields;
+    p.technique = title->technique;
+    p.polarographicMode = title->flag == T::TitleFlag::Polarographic ? 1 : 0;
+    p.strippingMode =
+        title->flag == T::TitleFlag::Stripping || title->flag == T::TitleFlag::OSquareWaveStripping ? 1 : 0;
+    m_oSquareWave =
+        title->flag == T::TitleFlag::OSquareWave || title->flag == T::TitleFlag::OSquareWaveStripping ? 1 : 0;
+    if (!TechniqueOffered(p.technique)) {
+        RefuseText(kNonValidTechnique);
+        p.pointCount = 0;
+        p.technique = 0;
+        return false;
+    }
+    CTechName names;
+    names.m_technique = p.technique;
+    names.m_polarographic = p.polarographicMode;
+    names.m_stripping = p.strippingMode;
+    names.GetNames();
+    m_text[0] = names.m_shortName;
+    m_text[1] = names.m_longName;
+    return true;
+}
+
+void CDocFile::ReadTextHeaderLines()
+{
+    for (ReadLine(); m_line.size() >= 2 && m_endOfText == 0; ReadLine()) {
+        const auto rule = std::find_if(kHeaderRules.begin(), kHeaderRules.end(),
+                                       [&](const HeaderRule& r) { return Contains(m_line, r.text); });
+        if (rule != kHeaderRules.end()) rule->apply(*this, m_line);
+    }
+}
+
+bool CDocFile::ReadParameterLines(std::span<const TextImportTables::ParamLabel> first,
+                                  std::span<const TextImportTables::ParamLabel> common)
+{
+    T::LabelState state{m_fields};
+    while (m_endOfText == 0) {
+        ReadLine();
+        if (m_line.size() < 2) continue;
+        const T::ParamLabel* label = T::FindLabel(first, m_line);
+        if (!label) label = T::FindLabel(common, m_line);
+        if (!label) return true;
+        float value = 0.0f;
+        if (label->column >= 0) {
+            const std::optional<float> read = T::FloatAt(m_line, label->column);
+            if (!read) return false;
+            value = *read / label->divisor;
+        }
+        label->apply(state, value, m_line);
+    }
+    return true;
+}
+
+void CDocFile::ParseTextHeader()
+{
+    if (!ReadTextDate()) return RefuseText(kNotProperText);
+    ReadLine();
+    if (!TakeTextTitle(T::CurrentTitles())) return;
+    ReadTextHeaderLines();
+    if (!ReadParameterLines({}, T::CurrentLabels())) return RefuseText(kNotProperText);
+    ParseTextData();
+}
+
+int CDocFile::TextColumnCount() const
+{
+    const ExperimentParams& p = m_fields;
+    const bool dual = p.dualChannelData != 0;
+    switch (p.technique) {
+    case 8:
+    case 18:
+    case 9:
+    case 10:
+    case 14:
+    case 17:
+    case 28: return dual ? 3 : 4;
+    case 23: return dual || p.secmMode == 3 ? 4 : 3;
+    default: return dual ? 3 : 2;
+    }
+}
+
+bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
+{
+    const std::size_t n = static_cast<std::size_t>(m_maxPoints);
+    const std::size_t capacity = columns >= 3 ? n / 3 : n;
+    const std::array<std::size_t, 4> offsets{0, 0, n / 3, 2 * n / 3};
+    std::int64_t rows = 0;
+    std::size_t stored = 0;
+    std::int32_t segment = 0;
+    std::int32_t holdStart = -1;
+    while (true) {
+        ReadLine();
+        const bool last = m_endOfText != 0;
+        if (last && m_line.empty()) break;
+        if (stopAtSummary && Contains(m_line, "Summary")) break;
+        if (m_fields.technique == 27 && Contains(m_line, "Segment")) {
+            RecordSegmentEnd(segment, static_cast<std::int32_t>(stored), m_line);
+        } else if (Contains(m_line, "Hold Time/sec, Current/A") && holdStart < 0) {
+            holdStart = static_cast<std::int32_t>(stored);
+        } else if (IsRowStart(m_line)) {
+            std::array<float, 4> values{};
+            if (!SplitRow(m_line, columns, values)) return false;
+            if (stored < capacity) {
+                m_xData[stored] = values[0];
+                for (int k = 1; k < columns; ++k)
+                    m_yData[offsets[static_cast<std::size_t>(k)] + stored] = values[static_cast<std::size_t>(k)];
+                ++stored;
+            }
+            ++rows;
+        }
+        if (last) break;
+    }
+    m_fields.pointCount = static_cast<std::int32_t>(stored);
+    if (holdStart >= 0) SplitHoldPoints(holdStart);
+    if (m_fields.technique == 27) m_fields.segmentFlags[static_cast<std::size_t>(segment)] = m_fields.pointCount;
+    if (static_cast<std::size_t>(rows) > stored) WarnTruncation(rows * (columns >= 3 ? 3 : 1), 1);
+    return true;
+}
+
+// A "Segment" line of a sweep-step listing: the segment before it ends at the rows read so far.
+void CDocFile::RecordSegmentEnd(std::int32_t& segment, std::int32_t rowsSoFar, std::string_view line)
+{
+    const std::int32_t next = std::clamp(T::IntAt(line, 8, 10).value_or(1), 1, 12);
+    if (next >= 2) m_fields.segmentFlags[static_cast<std::size_t>(next - 2)] = rowsSoFar;
+    segment = next - 1;
+}
+
+// Rows after the hold-time heading of a charge-discharge listing are its extra points.
+void CDocFile::SplitHoldPoints(std::int32_t holdStart)
+{
+    ExperimentParams& p = m_fields;
+    const bool holds = (p.technique == 15 && (p.levelT[2] > 0.0f || p.levelT[3] > 0.0f)) ||
+                       (p.technique == 43 && (p.highEHoldTime > 0.0f || p.lowEHoldTime > 0.0f));
+    if (!holds) return;
+    p.extraPointCount = p.pointCount - holdStart;
+    p.pointCount = holdStart;
+    p.displayTo = p.pointCount;
+    p.plotOptionD = 1;
+}
+
+void CDocFile::CompleteTextSegments()
+{
+    ExperimentParams& p = m_fields;
+    p.sweepSegments = p.segments;
+    p.sampleInterval = p.sampleIntervalUsed;
+    p.segmentFrom = 1;
+    p.segmentTo = static_cast<std::int32_t>(p.segments);
+}
+
+float CDocFile::FirstXStep() const { return m_maxPoints >= 2 ? m_xData[1] - m_xData[0] : 0.0f; }
+
+void CDocFile::CompleteTextTechnique()
+{
+    ExperimentParams& p = m_fields;
+    switch (p.technique) {
+    case 0:
+    case 1:
+        p.peakShape = 1;
+        p.plotKind = 1;
+        break;
+    case 2:
+        p.plotKind = 1;
+        p.peakShape = p.polarographicMode != 0 ? 2 : 1;
+        p.sampleIntervalUsed = FirstXStep();
+        break;
+    case 3:
+        p.peakShape = 1;
+        p.plotKind = 1;
+        break;
+    case 4:
+    case 5:
+        if (p.segments >= 1.0f) p.segmentCount = p.pointCount / static_cast<std::int32_t>(p.segments);
+        break;
+    case 6:
+        p.peakShape = 0;
+        p.sampleIntervalUsed = FirstXStep();
+        break;
+    case 7:
+        p.peakShape = 2;
+        p.sampleIntervalUsed = FirstXStep();
+        break;
+    case 13: p.peakShape = 2; break;
+    case 22: p.sampleIntervalUsed = FirstXStep(); break;
+    case 26: p.peakShape = 0; break;
+    default: break;
+    }
+    if (p.technique != 0) RangeFromSweep(p);
+}
+
+void CDocFile::MoveSecondChannel()
+{
+    const std::size_t n = static_cast<std::size_t>(m_fields.pointCount);
+    const std::size_t third = static_cast<std::size_t>(m_maxPoints) / 3;
+    for (std::size_t i = 0; i < n; ++i) {
+        m_xData[n + i] = m_xData[i];
+        m_yData[n + i] = m_yData[third + i];
+    }
+}
+
+void CDocFile::ParseTextData()
+{
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    const bool read = ReadTextRows(TextColumnCount(), true);
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    if (!read) return RefuseText(kNotProperText);
+    CompleteTextSegments();
+    CompleteTextTechnique();
+    if (m_fields.dualChannelData != 0) MoveSecondChannel();
+    CParamZoA::SnapSensitivities(m_fields);
+    m_textImported = 1;
+}
+
+bool CDocFile::ReadOldTextHead()
+{
+    ExperimentParams& p = m_fields;
+    p.runMonth = MonthIn(m_line, kOldMonthNames);
+    const auto year = T::IntAt(m_line, 13, 4);
+    const auto day = T::IntAt(m_line, 6, 2);
+    if (p.runMonth == 0 || !year || !day) return false;
+    p.runYear = *year < 1990 ? *year + (*year > 90 ? 1900 : 2000) : *year;
+    p.runDay = *day;
+    ReadLine();
+    const auto hour = T::IntAt(m_line, 6, 2);
+    const auto minute = T::IntAt(m_line, 9, 2);
+    const auto second = T::IntAt(m_line, 12, 2);
+    if (!Contains(m_line, "Time:") || !hour || !minute || !second) return false;
+    p.runHour = *hour;
+    p.runMinute = *minute;
+    p.runSecond = *second;
+    ReadLine();
+    if (!Contains(m_line, "Label:")) return false;
+    m_text[2] = TextFrom(m_line, 7, 200);
+    return true;
+}
+
+void CDocFile::ParseOldText()
+{
+    if (!ReadOldTextHead()) return RefuseText(kNotProperText);
+    ReadLine();
+    if (!TakeTextTitle(T::OldTitles())) return;
+    ExperimentParams& p = m_fields;
+    if (p.technique == 19) p.incrE = 0.0f;
+    ReadLine();
+    ReadLine();
+    if (!ReadParameterLines(T::OldTechniqueLabels(p.technique), T::OldLabels()))
+        return RefuseText(kNotProperText);
+    if (p.technique == 18) {
+        p.levelE[1] = p.initE;
+        p.levelE[2] = p.finalE;
+        p.levelT[1] = p.pulseWidth;
+        p.levelT[2] = p.pulsePeriod - p.pulseWidth;
+    } else if (p.technique == 19) {
+        p.runTime = (p.levelT[0] + p.levelT[1] + p.levelT[2]) * p.segments;
+    }
+    while (m_endOfText == 0 && !Contains(m_line, "##")) ReadLine();
+    ParseOldTextData();
+}
+
+void CDocFile::CompleteOldTechnique()
+{
+    ExperimentParams& p = m_fields;
+    switch (p.technique) {
+    case 0:
+    case 1:
+        p.peakShape = 1;
+        p.plotKind = 1;
+        break;
+    case 2:
+        p.plotKind = 1;
+        p.peakShape = p.polarographicMode != 0 ? 2 : 1;
+        p.sampleIntervalUsed = p.incrE;
+        break;
+    case 3:
+        p.peakShape = 1;
+        p.plotKind = 0;
+        break;
+    case 4:
+    case 5:
+        if (p.segments >= 1.0f) p.segmentCount = p.pointCount / static_cast<std::int32_t>(p.segments);
+        break;
+    case 7:
+    case 13: p.peakShape = 2; break;
+    case 9:
+    case 10: p.pulsePeriod = static_cast<float>(static_cast<std::int64_t>(p.pulsePeriod + 1.0f)); break;
+    default: p.peakShape = 0; break;
+    }
+    const bool millivolts = (p.technique >= 0 && p.technique <= 10) || p.technique == 13;
+    if (millivolts)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(p.pointCount); ++i) m_xData[i] /= 1000.0f;
+    constexpr std::array kStepped{2, 6, 7, 8, 9, 13, 22};
+    if (std::find(kStepped.begin(), kStepped.end(), p.technique) != kStepped.end())
+        p.sampleIntervalUsed = FirstXStep();
+    if (p.technique != 0 && p.technique != 4) RangeFromSweep(p);
+}
+
+void CDocFile::ParseOldTextData()
+{
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    const bool read = ReadTextRows(m_fields.technique == 14 ? 3 : 2, false);
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    if (!read) return RefuseText(kNotProperText);
+    CompleteTextSegments();
+    CompleteOldTechnique();
+    RearrangeOldPlanes();
+    CParamZoA::SnapSensitivities(m_fields);
+    m_textImported = 1;
+}
+
+// Repeats the first n points as three blocks, kept inside the arrays.
+void CDocFile::RepeatAsThreeBlocks()
+{
+    const std::size_t n = std::min(static_cast<std::size_t>(m_fields.pointCount), static_cast<std::size_t>(m_maxPoints) / 3);
+    m_fields.pointCount = static_cast<std::int32_t>(n);
+    for (std::size_t block = 1; block < 3; ++block)
+        for (std::size_t i = 0; i < n; ++i) {
+            m_xData[block * n + i] = m_xData[i];
+            m_yData[block * n + i] = m_yData[i];
+        }
+}
+
+void CDocFile::RearrangeOldPlanes()
+{
+    ExperimentParams& p = m_fields;
+    const std::size_t n = static_cast<std::size_t>(p.pointCount);
+    switch (p.technique) {
+    case 3:
+        for (std::size_t i = 0; i < n; ++i) m_yData[i] = std::pow(10.0f, m_yData[i]);
+        break;
+    case 8:
+        if (m_oSquareWave != 0) p.pointCount /= 3;
+        else RepeatAsThreeBlocks();
+        break;
+    case 9:
+    case 10: RepeatAsThreeBlocks(); break;
+    case 14: MoveSecondChannel(); break;
+    case 19: {
+        const std::size_t third = n / 3;
+        const float period = p.levelT[0] + p.levelT[1] + p.levelT[2];
+        for (std::size_t i = 0; i < third; ++i) {
+            m_xData[i] = m_xData[2 * third + i] * (p.incrE == 0.0f ? period : 1.0f);
+            m_yData[i] = m_yData[2 * third + i];
+        }
+        p.pointCount = static_cast<std::int32_t>(third);
+        break;
+    }
+    default: break;
+    }
+}

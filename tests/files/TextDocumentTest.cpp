@@ -1,0 +1,199 @@
+// Text listings opened as documents and imported through File > Import Text File, and the round
+// trip through the listing that Save writes beside the data file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+#include <memory>
+#include <system_error>
+
+#include "app/DocCommandTarget.h"
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
+#include "files/FileGlobals.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/CommandIds.h"
+#include "tests/TestEnvironment.h"
+
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(IZLAB_FIXTURES) / "text";
+
+class TextDocument : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("izlab-text-document-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        g_overrideWarning = 0;
+        g_saveTextAsWell = 0;
+        g_commandsLocked = 0;
+    }
+    void TearDown() override
+    {
+        g_saveTextAsWell = 0;
+        g_textSeparator = 0;
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    std::filesystem::path CopyFixture(const char* name, const char* as)
+    {
+        const auto path = dir / as;
+        std::filesystem::copy_file(kFixtures / name, path);
+        return path;
+    }
+
+    static plat::FileDialogResult Chosen(const std::filesystem::path& path)
+    {
+        plat::FileDialogResult result;
+        result.paths = {path};
+        return result;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(TextDocument, TextNamesInAnyCaseOpenAsUnsavedDocuments)
+{
+    for (const char* name : {"DATA.TXT", "x.Csv"}) {
+        SCOPED_TRACE(name);
+        const auto path = CopyFixture("lsv.txt", name);
+        auto doc = std::make_unique<CIzDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(path.string()));
+        EXPECT_EQ(doc->m_dataParams.technique, 1);
+        EXPECT_EQ(doc->m_dataParams.pointCount, 5);
+        EXPECT_FLOAT_EQ(doc->m_xDisp[4], 0.2f);
+        EXPECT_FLOAT_EQ(doc->m_yDisp[4], 4e-6f);
+        EXPECT_EQ(doc->m_titleText, name);
+        EXPECT_EQ(doc->m_dataFilePath, path.string());
+        EXPECT_EQ(doc->m_openedPath, path.string());
+        EXPECT_EQ(g_openPath, path.string());
+        EXPECT_EQ(doc->m_dataSaved, 0);
+        EXPECT_EQ(doc->m_titlePending, 1);
+        EXPECT_TRUE(TestUi().Messages().empty());
+    }
+}
+
+TEST_F(TextDocument, TextFileWhileCommandsAreLockedFailsWithoutAMessage)
+{
+    const auto path = CopyFixture("lsv.txt", "a.txt");
+    auto doc = std::make_unique<CIzDoc>();
+    g_commandsLocked = 1;
+    EXPECT_FALSE(doc->OnOpenDocument(path.string()));
+    g_commandsLocked = 0;
+    EXPECT_TRUE(TestUi().Messages().empty());
+}
+
+TEST_F(TextDocument, UnreadableTextOpensTitledWithItsNameAndKeepsTheDefaults)
+{
+    const auto path = dir / "bad.txt";
+    std::ofstream(path) << "no listing here\n";
+    auto doc = std::make_unique<CIzDoc>();
+    const ExperimentParams before = doc->m_dataParams;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ASSERT_TRUE(doc->OnOpenDocument(path.string()));
+    const auto& shown = TestUi().Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Not a proper text file.");
+    EXPECT_EQ(shown[1].text, "Open Document: error reading " + path.string());
+    EXPECT_EQ(doc->m_titleText, "bad.txt");
+    EXPECT_EQ(doc->m_dataParams.pointCount, before.pointCount);
+    EXPECT_EQ(doc->m_dataSaved, 1);
+}
+
+TEST_F(TextDocument, ImportTextCancelledAtTheOverrideWarningChangesNothing)
+{
+    const auto path = CopyFixture("dpv.txt", "dpv.txt");
+    auto doc = std::make_unique<CIzDoc>();
+    doc->m_dataSaved = 0;
+    g_overrideWarning = 1;
+    TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+    DocCommandTarget target(*doc);
+    ASSERT_TRUE(target.OnCommand(kIdFileImportText));
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Present data will be lost. \nTo avoid the data lost, please click File New before import.");
+    EXPECT_TRUE(TestUi().OpenFileRequests().empty());
+    EXPECT_EQ(doc->m_dataParams.technique, 0);
+
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestUi().QueueOpenFiles(Chosen(path));
+    ASSERT_TRUE(target.OnCommand(kIdFileImportText));
+    ASSERT_EQ(TestUi().OpenFileRequests().size(), 1u);
+    EXPECT_EQ(TestUi().OpenFileRequests()[0].title, "Import Text File");
+    EXPECT_EQ(doc->m_dataParams.technique, 6);
+    EXPECT_EQ(doc->m_dataParams.pointCount, 3);
+    EXPECT_EQ(doc->m_titleText, "DPV.BIN");
+    EXPECT_EQ(doc->m_dataSaved, 0);
+}
+
+TEST_F(TextDocument, ImportTextRefusesOtherExtensions)
+{
+    const auto path = CopyFixture("lsv.txt", "lsv.dat");
+    auto doc = std::make_unique<CIzDoc>();
+    TestUi().QueueOpenFiles(Chosen(path));
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    DocCommandTarget(*doc).OnCommand(kIdFileImportText);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "File must have a .txt extension.");
+    EXPECT_EQ(doc->m_dataParams.pointCount, 0);
+}
+
+// A CV saved with its text copy, under each separator, opens again from the listing.
+TEST_F(TextDocument, ListingWrittenBySaveReadsBackTheSameData)
+{
+    for (std::int32_t separator : {0, 1, 2}) {
+        SCOPED_TRACE(separator);
+        g_textSeparator = separator;
+        g_saveTextAsWell = 1;
+        auto saved = std::make_unique<CIzDoc>();
+        ExperimentParams& p = saved->m_params;
+        constexpr std::int32_t n = 40;
+        p.pointCount = n;
+        p.initE = 0.0f, p.highE = 0.39f, p.lowE = 0.0f, p.initPolarity = 1.0f;
+        p.sampleIntervalUsed = 0.01f;
+        p.segments = 1.0f;
+        p.segmentFrom = p.segmentTo = 1;
+        p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
+        for (std::int32_t i = 0; i < n; ++i) {
+            saved->m_xRaw[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i);
+            saved->m_yRaw[static_cast<std::size_t>(i)] = 1e-6f * static_cast<float>(i * i);
+            saved->m_xDisp[static_cast<std::size_t>(i)] = saved->m_xRaw[static_cast<std::size_t>(i)];
+            saved->m_yDisp[static_cast<std::size_t>(i)] = saved->m_yRaw[static_cast<std::size_t>(i)];
+        }
+        saved->m_dataParams = p;
+        saved->m_dataParams.displayFrom = 0;
+        saved->m_dataParams.displayTo = n;
+        saved->m_dataSaved = 0;
+        const auto base = dir / ("run" + std::to_string(separator));
+        TestUi().QueueSaveFile(Chosen(base));
+        DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+        const auto listing = std::filesystem::path(base.string() + ".txt");
+        ASSERT_TRUE(std::filesystem::exists(listing));
+
+        auto opened = std::make_unique<CIzDoc>();
+        ASSERT_TRUE(opened->OnOpenDocument(listing.string()));
+        const ExperimentParams& d = opened->m_dataParams;
+        EXPECT_EQ(d.technique, 0);
+        EXPECT_EQ((std::vector{d.runYear, d.runMonth, d.runDay, d.runHour, d.runMinute, d.runSecond}),
+                  (std::vector{2026, 9, 15, 10, 20, 30}));
+        EXPECT_FLOAT_EQ(d.highE, 0.39f);
+        EXPECT_FLOAT_EQ(d.initPolarity, 1.0f);
+        ASSERT_EQ(d.pointCount, n);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+            EXPECT_NEAR(opened->m_xDisp[i], saved->m_xDisp[i], 1e-3f) << i;
+            EXPECT_NEAR(opened->m_yDisp[i], saved->m_yDisp[i], std::fabs(saved->m_yDisp[i]) * 1e-3f + 1e-12f) << i;
+        }
+    }
+}
+
+}  // namespace
