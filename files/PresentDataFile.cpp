@@ -123,7 +123,7 @@ bool CPresentDataFile::LoadDataFile()
     if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return false;
 
     m_doc.titleText = NameAfterLastSeparator(g_openPath);
-    TakeFile(file, Road::DataFile);
+    return TakeFile(file, Road::DataFile);
 }
 
 void CPresentDataFile::TakeImportedData(CDocFile& file)
@@ -134,7 +134,8 @@ void CPresentDataFile::TakeImportedData(CDocFile& file)
 
 // One copy for both roads; the text import keeps the document's own file-only state (version,
 // set-up-only fields, notes, simulation and circuit, replot lists) and its peak definition.
-void CPresentDataFile::TakeFile(CDocFile& file, Road road)
+// False when the data give nothing to display (the reason has been shown).
+bool CPresentDataFile::TakeFile(CDocFile& file, Road road)
 {
     const bool fromDataFile = road == Road::DataFile;
     m_doc.paramText[0] = file.m_text[0];

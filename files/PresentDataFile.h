@@ -25,7 +25,7 @@ public:
 private:
     enum class Road { DataFile, TextImport };
 
-    void TakeFile(CDocFile& file, Road road);
+    bool TakeFile(CDocFile& file, Road road);
     void TakeParameters(CDocFile& file);
     void AdjustImpedanceRange(CDocFile& file);
     void TakeArrays(const CDocFile& file);
