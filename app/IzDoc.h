@@ -70,7 +70,7 @@ public:
     static std::string ErrorText(std::int32_t code, const std::string& currentFolder);
     static std::string WarningText(std::int32_t code);
 
-    // --- DataProc commands (IzDocDataProc.cpp, IzDocSpectrum.cpp, IzDocBaseline.cpp) -------------
+    // --- DataProc commands (IzDocDataProc.cpp, IzDocFourierTransform.cpp, IzDocBaseline.cpp) -------------
     void OnSmooth();
     void OnDerivatives();
     void OnIntegration();

@@ -12,7 +12,7 @@
 #include "res/SimDialogTemplates.h"
 #include "sim/SimK.h"
 #include "sim/SimParamDialogs.h"
-#include "sim/SpeciesTableDialog.h"
+#include "sim/ReactantTableDialog.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ const Command kCommands[] = {
 };
 
 // The species and mechanism tables that the species dialogs show.
-void ShowTables(SpeciesTableDialog& dialog, const CSimDlg& mechanism)
+void ShowTables(ReactantTableDialog& dialog, const CSimDlg& mechanism)
 {
     dialog.m_speciesCount = mechanism.m_speciesCount;
     dialog.m_species = mechanism.m_species;

@@ -10,7 +10,7 @@
 #include "sim/SimDlg.h"
 #include "sim/SimK.h"
 #include "sim/SimParamDialogs.h"
-#include "sim/SpeciesTableDialog.h"
+#include "sim/ReactantTableDialog.h"
 #include "tests/TestEnvironment.h"
 #include "tests/sim/SimTestKit.h"
 
@@ -340,12 +340,12 @@ TEST(SimDialog, HiddenSimulateClosesLikeOk)
     EXPECT_EQ(dialog.Result(), plat::kIdOk);
 }
 
-TEST(SpeciesTableDialog, HeightFollowsTheLongerColumn)
+TEST(ReactantTableDialog, HeightFollowsTheLongerColumn)
 {
     const int h = 240;
-    EXPECT_EQ(SpeciesTableDialog::HeightFor(h, 2, 1), h * 7 / 12);
-    EXPECT_EQ(SpeciesTableDialog::HeightFor(h, 6, 1), h * 7 / 12 + 3 * h / 13);
-    EXPECT_EQ(SpeciesTableDialog::HeightFor(h, 4, 13), h * 7 / 12 + 8 * h / 18);
+    EXPECT_EQ(ReactantTableDialog::HeightFor(h, 2, 1), h * 7 / 12);
+    EXPECT_EQ(ReactantTableDialog::HeightFor(h, 6, 1), h * 7 / 12 + 3 * h / 13);
+    EXPECT_EQ(ReactantTableDialog::HeightFor(h, 4, 13), h * 7 / 12 + 8 * h / 18);
 }
 
 TEST(SimK, FourRowsHeight)

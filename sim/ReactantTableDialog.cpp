@@ -1,4 +1,4 @@
-#include "sim/SpeciesTableDialog.h"
+#include "sim/ReactantTableDialog.h"
 
 #include <algorithm>
 
@@ -15,16 +15,16 @@ const SpeciesTableDescriptor kSimEq{SimEqTemplate(), false, 0.0f, false, 0.0f};
 
 }  // namespace
 
-SpeciesTableDialog::SpeciesTableDialog(const SpeciesTableDescriptor& descriptor)
+ReactantTableDialog::ReactantTableDialog(const SpeciesTableDescriptor& descriptor)
     : plat::Dialog(descriptor.dialogTemplate), m_descriptor(descriptor)
 {
 }
 
-CSimC0::CSimC0() : SpeciesTableDialog(kSimC0) {}
-CSimC1::CSimC1() : SpeciesTableDialog(kSimC1) {}
-CSimEq::CSimEq() : SpeciesTableDialog(kSimEq) {}
+CSimC0::CSimC0() : ReactantTableDialog(kSimC0) {}
+CSimC1::CSimC1() : ReactantTableDialog(kSimC1) {}
+CSimEq::CSimEq() : ReactantTableDialog(kSimEq) {}
 
-int SpeciesTableDialog::HeightFor(int designedHeight, int speciesCount, int lineCount)
+int ReactantTableDialog::HeightFor(int designedHeight, int speciesCount, int lineCount)
 {
     const int h = designedHeight;
     const int base = h * 7 / 12;
@@ -33,7 +33,7 @@ int SpeciesTableDialog::HeightFor(int designedHeight, int speciesCount, int line
     return std::max(forSpecies, forLines);
 }
 
-bool SpeciesTableDialog::OnInitDialog()
+bool ReactantTableDialog::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();
     const int species = std::clamp(m_speciesCount, 0, kSimSpeciesRowCount);
@@ -63,7 +63,7 @@ bool SpeciesTableDialog::OnInitDialog()
     return true;
 }
 
-void SpeciesTableDialog::DoDataExchange(plat::DataExchange& exchange)
+void ReactantTableDialog::DoDataExchange(plat::DataExchange& exchange)
 {
     for (int i = 1; i <= kSimSpeciesRowCount; ++i) {
         const SimSpeciesRowIds& row = kSimSpeciesRows[i - 1];

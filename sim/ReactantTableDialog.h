@@ -20,9 +20,9 @@ struct SpeciesTableDescriptor {
 // beside the mechanism's reactions; rows 1 to m_speciesCount are shown and the dialog takes the
 // height that its longer column needs. The caller fills the members and reads the values back
 // after OK.
-class SpeciesTableDialog : public plat::Dialog {
+class ReactantTableDialog : public plat::Dialog {
 public:
-    explicit SpeciesTableDialog(const SpeciesTableDescriptor& descriptor);
+    explicit ReactantTableDialog(const SpeciesTableDescriptor& descriptor);
 
     // The height rule: 7/12 of the designed height H, plus H/13 for each species beyond 3 and
     // H/18 for each line beyond 5, whichever column is longer.
@@ -46,19 +46,19 @@ private:
 };
 
 // "Concentration and Diffusion Coefficients".
-class CSimC0 : public SpeciesTableDialog {
+class CSimC0 : public ReactantTableDialog {
 public:
     CSimC0();
 };
 
 // "Surface Concentration".
-class CSimC1 : public SpeciesTableDialog {
+class CSimC1 : public ReactantTableDialog {
 public:
     CSimC1();
 };
 
 // "Concentration at Equilibrium": the values are shown, not edited.
-class CSimEq : public SpeciesTableDialog {
+class CSimEq : public ReactantTableDialog {
 public:
     CSimEq();
 };
