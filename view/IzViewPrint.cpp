@@ -28,6 +28,8 @@ void CIzView::OnFilePrintPreview(const plat::Window* owner)
             }
         },
         owner);
+    // The view comes back from behind the preview.
+    UpdateAllViews();
     if (!shown) {
         plat::ShowMessage("Print Preview", "Command failed.", plat::MessageIcon::Warning, plat::MessageButtons::Ok,
                           owner);

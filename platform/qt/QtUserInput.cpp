@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -217,6 +218,15 @@ QFileDialog* ShownFileDialog()
         if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
             dialog->windowHandle()->isExposed())
             return dialog;
+    }
+    return nullptr;
+}
+
+QPrintPreviewDialog* ShownPrintPreview()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget); preview != nullptr && preview->isVisible())
+            return preview;
     }
     return nullptr;
 }
@@ -623,6 +633,20 @@ bool QtUserInput::AnswerMessageBox()
     if (button == nullptr)
         return false;
     SendClick(button, button->rect().center());
+    return true;
+}
+
+bool QtUserInput::PrintPreviewShown()
+{
+    return ShownPrintPreview() != nullptr;
+}
+
+bool QtUserInput::ClosePrintPreview()
+{
+    QPrintPreviewDialog* preview = ShownPrintPreview();
+    if (preview == nullptr)
+        return false;
+    SendKey(preview, Qt::Key_Escape);
     return true;
 }
 

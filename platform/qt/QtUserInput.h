@@ -116,6 +116,10 @@ public:
     static std::optional<std::string> MessageBoxText();
     static bool AnswerMessageBox();
 
+    // Whether the print preview window is on the screen; and Escape pressed in it, which closes it.
+    static bool PrintPreviewShown();
+    static bool ClosePrintPreview();
+
 private:
     const QtDialogBackend& m_dialogs;
 };

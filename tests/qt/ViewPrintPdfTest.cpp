@@ -9,21 +9,16 @@
 #include <regex>
 #include <string>
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QWidget>
-
 #include "app/IzDoc.h"
 #include "platform/PrintServices.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessPrinting.h"
 #include "platform/headless/HeadlessUi.h"
-#include "platform/qt/QPainterDrawContext.h"
-#include "platform/qt/QtImageConversion.h"
+#include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtPrintServices.h"
 #include "platform/qt/QtPrinting.h"
+#include "platform/qt/QtUserInput.h"
 #include "tests/TestEnvironment.h"
 #include "tests/qt/QtTestApp.h"
 #include "view/IzView.h"
@@ -190,8 +185,7 @@ TEST(ViewPrintPdf, PreviewOpensAndClosesWithoutChangingTheDocument)
     g_viewHooks.refreshBars = [&] {
         printingWhileOpen = view.m_printing;
         g_barRefreshPending = 0;
-        if (QWidget* preview = QApplication::activeModalWidget())
-            preview->close();
+        plat::QtUserInput::ClosePrintPreview();
     };
     view.OnFilePrintPreview(nullptr);
     EXPECT_EQ(printingWhileOpen, 1);
@@ -206,16 +200,12 @@ TEST(ViewPrintPdf, PreviewOpensAndClosesWithoutChangingTheDocument)
 }
 
 // The view's paint on a picture of the client area's size, as the window paints it.
-QImage PaintPicture(CIzView& view, int width, int height)
+plat::RgbImage PaintPicture(CIzView& view, int width, int height)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    plat::QPainterDrawContext dc(painter, plat::QPainterDrawContext::CapsOf(picture, false));
+    plat::QtImageCanvas canvas(width, height);
     view.OnSize(width, height);
-    view.OnDraw(dc);
-    dc.Flush();
-    return picture;
+    view.OnDraw(canvas.Context());
+    return canvas.Picture();
 }
 
 TEST(ViewClipboard, CopyIsThePaintsPictureWithoutTheFitAnnotation)
@@ -227,17 +217,17 @@ TEST(ViewClipboard, CopyIsThePaintsPictureWithoutTheFitAnnotation)
     doc->m_fitState.bestError = 0.0125;
     CIzView view(*doc);
     g_paintTechnique = doc->m_params.technique;
-    const QImage annotated = PaintPicture(view, 640, 480);
+    const plat::RgbImage annotated = PaintPicture(view, 640, 480);
 
     g_clipboardCopyPending = 1;
-    const QImage copiedPaint = PaintPicture(view, 640, 480);
+    const plat::RgbImage copiedPaint = PaintPicture(view, 640, 480);
     EXPECT_EQ(g_clipboardCopyPending, 0);
     ASSERT_EQ(TestUi().ClipboardImages().size(), 1u);
     const plat::RgbImage& copied = TestUi().ClipboardImages()[0];
     EXPECT_EQ(copied.Width(), 640);
     EXPECT_EQ(copied.Height(), 480);
-    EXPECT_TRUE(copied == plat::ToRgbImage(copiedPaint)) << "pixel for pixel the view's image";
-    EXPECT_FALSE(copied == plat::ToRgbImage(annotated)) << "the fit annotation is not in the copy";
+    EXPECT_TRUE(copied == copiedPaint) << "pixel for pixel the view's image";
+    EXPECT_FALSE(copied == annotated) << "the fit annotation is not in the copy";
 }
 
 }  // namespace
