@@ -490,19 +490,15 @@ void CDrawGraph::SetBoxRanges(BoxTexts& texts)
         std::swap(m_boxYMin, m_boxYMax);
         break;
     case 4:
-        m_boxXMin = m_yMin;
-        m_boxXMax = m_yMax;
-        m_boxYMin = m_xMax;
-        m_boxYMax = m_xMin;
+    case 5: {
+        const bool turned = m_plotKind == 5;
+        m_boxXMin = turned ? m_yMax : m_yMin;
+        m_boxXMax = turned ? m_yMin : m_yMax;
+        m_boxYMin = turned ? m_xMin : m_xMax;
+        m_boxYMax = turned ? m_xMax : m_xMin;
         std::swap(texts.x, texts.y);
         break;
-    case 5:
-        m_boxXMin = m_yMax;
-        m_boxXMax = m_yMin;
-        m_boxYMin = m_xMin;
-        m_boxYMax = m_xMax;
-        std::swap(texts.x, texts.y);
-        break;
+    }
     case 6:
     case 7: {
         const bool opposite = m_plotKind == 7;

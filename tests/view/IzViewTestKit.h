@@ -73,6 +73,12 @@ protected:
             x[i] = 0.5f - 0.005f * static_cast<float>(i);
             y[i] = 1e-6f * std::exp(-std::pow((x[i] - 0.1f) / 0.05f, 2.0f));
         }
+        SetCvData(x, y);
+    }
+
+    // CV present data between 0.5 and -0.5 V, starting at 0.5 V in the negative direction.
+    void SetCvData(const std::vector<float>& x, const std::vector<float>& y)
+    {
         SetPresentData(0, x, y, [](ExperimentParams& setup) {
             setup.initE = 0.5f;
             setup.highE = 0.5f;
