@@ -163,6 +163,20 @@ TEST(ViewPrintPdf, FilePrintToThePdfPrinterChosenDrawsThePrinterMapping)
     EXPECT_EQ(view.m_graphExtY, printedExtY);
 }
 
+TEST(ViewPrintPdf, APrinterThatCannotBeOpenedIsReported)
+{
+    TestQtApp();
+    const QtPrinters printers;
+    plat::QtPrinting::UsePdfFile(std::filesystem::temp_directory_path() / "izlab-no-such-folder" / "page.pdf");
+    const auto doc = CvDocument();
+    CIzView view(*doc);
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    view.OnFilePrint(false, nullptr);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "The printer could not be opened.");
+    EXPECT_EQ(view.m_printing, 0);
+}
+
 TEST(ViewPrintPdf, PreviewOpensAndClosesWithoutChangingTheDocument)
 {
     TestQtApp();
