@@ -261,7 +261,10 @@ std::vector<std::string_view> OptCV2Data(const GraphOptionValues& values, bool l
         return {kLinearSweep.begin(), kLinearSweep.end()};
     }
     std::vector<std::string_view> entries;
-    const auto append = [&entries](ListEntries group) { entries.insert(entries.end(), group.begin(), group.end()); };
+    // Element by element: GCC 12 at -O3 reports a false array bound on a range insert here.
+    const auto append = [&entries](ListEntries group) {
+        for (const std::string_view entry : group) entries.push_back(entry);
+    };
     if (values.auxInput == 0 && values.qcmData == 0) {
         append(kCurrents);
     }

@@ -626,4 +626,14 @@ bool QtUserInput::AnswerMessageBox()
     return true;
 }
 
+bool QtUserInput::DeclineMessageBox()
+{
+    QMessageBox* box = ShownMessageBox();
+    if (box == nullptr || box->escapeButton() == nullptr)
+        return false;
+    QAbstractButton* button = box->escapeButton();
+    SendClick(button, button->rect().center());
+    return true;
+}
+
 }  // namespace plat
