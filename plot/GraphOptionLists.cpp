@@ -319,3 +319,23 @@ ListEntries OptionSECMData(const GraphOptionValues& values)
     }
     return {};
 }
+
+ListEntries OptionZeData(const GraphOptionValues& values)
+{
+    switch (values.technique) {
+    case 4: return kCaOnly;
+    case 5: return kCc;
+    case 8: return kSwv;
+    case 9: return kAcv;
+    case 10: return kShacv;
+    case 11: return kIt;
+    case 12: return kBe;
+    case 16:
+    case 26: return kPsa;
+    case 18: return kDpa;
+    case 20: return kDdpa;
+    case 27: return kSsf;
+    case 41: return kFtacv;
+    default: return {};
+    }
+}

@@ -111,6 +111,9 @@ public:
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();
     static bool AnswerFileDialog(const std::string& path);
+    // The colour chooser on the screen; a colour typed as "#rrggbb" into its HTML field, then OK.
+    static bool ColorDialogShown();
+    static bool AnswerColorDialog(const std::string& htmlColour);
 
     // The message box on the screen, if any: its text; a click on its default button, or on the
     // button that Esc stands for (Cancel or No).
