@@ -104,6 +104,50 @@ bool ReadsAsZero(const std::string& text)
     return value && *value == 0.0;
 }
 
+// "%.3e" without the mantissa's trailing zeros (and its point when all three go) and without the
+// exponent's leading zeros, as in 1.5e-5.
+std::string ExponentLabel(double value)
+{
+    std::string text = plat::Format("%.3e", value);
+    // "1.500e-005": the mantissa's last digit is the sixth character from the end.
+    int removed = 0;
+    while (removed < 3 && text[text.size() - 6] == '0') {
+        text.erase(text.size() - 6, 1);
+        ++removed;
+    }
+    if (removed == 3) {
+        text.erase(text.size() - 6, 1);  // the decimal point
+    }
+    if (text[text.size() - 3] != '0') {
+        return text;
+    }
+    text.erase(text.size() - 3, 1);
+    if (text[text.size() - 2] == '0') {
+        text.erase(text.size() - 2, 1);
+    }
+    return ReadsAsZero(text) ? "0" : text;
+}
+
+// Decimals by magnitude, trailing zeros cut; whole numbers from 100 on.
+std::string FixedLabel(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 100.0) {
+        const std::string text = plat::Format("%.0f", value);
+        return ReadsAsZero(text) ? "0" : text;
+    }
+    const char* format = magnitude < 0.01  ? "%.6f"
+                         : magnitude < 0.1 ? "%.5f"
+                         : magnitude < 1.0 ? "%.4f"
+                         : magnitude < 10.0 ? "%.3f"
+                                            : "%.1f";
+    std::string text = plat::Format(format, value);
+    while (text.size() > 2 && text.back() == '0') {
+        text.pop_back();
+    }
+    return text.size() == 2 && ReadsAsZero(text) ? "0" : text;
+}
+
 }  // namespace
 
 void CDrawGraph::ScaleColor(int index)
@@ -154,50 +198,15 @@ const std::string& CDrawGraph::FormatValue(float value)
     const double magnitude = std::fabs(v);
     if (magnitude == 0.0) {
         m_labelText = "0";
-        return m_labelText;
-    }
-    if (!std::isfinite(v)) {
+    } else if (!std::isfinite(v)) {
         m_labelText = plat::Format("%.3e", v);
-        return m_labelText;
-    }
-    if (magnitude < 0.001 || magnitude > 1000.0) {
-        std::string text = plat::Format("%.3e", v);
-        // "1.500e-005": the mantissa's last digit is the sixth character from the end.
-        int removed = 0;
-        while (removed < 3 && text[text.size() - 6] == '0') {
-            text.erase(text.size() - 6, 1);
-            ++removed;
-        }
-        if (removed == 3) {
-            text.erase(text.size() - 6, 1);  // the decimal point
-        }
-        if (text[text.size() - 3] == '0') {
-            text.erase(text.size() - 3, 1);
-            if (text[text.size() - 2] == '0') {
-                text.erase(text.size() - 2, 1);
-            }
-            m_labelText = ReadsAsZero(text) ? "0" : text;
-            return m_labelText;
-        }
-        m_labelText = text;
-        return m_labelText;
-    }
-    if (std::fabs(v - std::trunc(v)) < 0.001) {
+    } else if (magnitude < 0.001 || magnitude > 1000.0) {
+        m_labelText = ExponentLabel(v);
+    } else if (std::fabs(v - std::trunc(v)) < 0.001) {
         m_labelText = plat::Format("%.0f", v);
-        return m_labelText;
+    } else {
+        m_labelText = FixedLabel(v);
     }
-    if (magnitude >= 100.0) {
-        const std::string text = plat::Format("%.0f", v);
-        m_labelText = ReadsAsZero(text) ? "0" : text;
-        return m_labelText;
-    }
-    const char* format = magnitude < 0.01 ? "%.6f" : magnitude < 0.1 ? "%.5f" : magnitude < 1.0 ? "%.4f"
-                       : magnitude < 10.0 ? "%.3f" : "%.1f";
-    std::string text = plat::Format(format, v);
-    while (text.size() > 2 && text.back() == '0') {
-        text.pop_back();
-    }
-    m_labelText = text.size() == 2 && ReadsAsZero(text) ? "0" : text;
     return m_labelText;
 }
 
