@@ -1,23 +1,25 @@
 // The X-Y Plot dialog: its parser, its plot buttons and the X-Y data file it reads and writes.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "app/DocGlobals.h"
+#include "files/DocFile.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
 #include "plot/XYPlot.h"
 #include "res/SpecialPlotTemplates.h"
 #include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 
@@ -88,18 +90,7 @@ const std::vector<std::string> kTexts = {"1,2\n3,4\n5,6", "E", "V", "i", "A", "H
 
 class XYPlotDialog : public testing::Test {
 protected:
-    XYPlotDialog()
-    {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("izlab-xy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(dir);
-        dialog.m_signature = 62080;
-    }
-    ~XYPlotDialog() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
+    XYPlotDialog() { dialog.m_signature = 62080; }
 
     std::vector<std::pair<float, float>> Points() const
     {
@@ -123,7 +114,8 @@ protected:
         TestUi().QueueSaveFile(result);
     }
 
-    fs::path dir;
+    apptest::TempFolder folder;  // memory-backed: the mutation test writes thousands of files
+    const fs::path& dir = folder.Path();
     CXYPlot dialog;
 };
 
@@ -338,6 +330,53 @@ TEST_F(XYPlotDialog, FieldLimitsAreTheDialogsOwn)
                                          .PressCancel());
     EXPECT_EQ(dialog.DoModal(), plat::kIdCancel);
     EXPECT_EQ(TestUi().Messages().at(0).text, "Enter no more than 20 characters.");
+}
+
+// Random mutations of a written file: both readers never crash nor read beyond their arrays (the
+// sanitizer build watches); a refusal shows its message and leaves the dialog as it was.
+TEST_F(XYPlotDialog, MutatedFilesAreReadWholeOrRefusedWithTheDialogUnchanged)
+{
+    g_maxPoints = 8;
+    const fs::path path = dir / "mutated.xy";
+    const Bytes seeds[] = {XyBytes::File(100, {{1, 2}, {3, 4}, {5, 6}}, kTexts), XyBytes::File(12, {{1, 2}}, kTexts)};
+    std::mt19937 random(62080);
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes bytes = seeds[round % 2];
+        for (int k = 0, edits = 1 + static_cast<int>(random() % 6); k < edits && !bytes.empty(); ++k) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 4) {
+            case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
+            case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
+            case 2: bytes[at] = 0xFF; break;
+            default: bytes.resize(at); break;
+            }
+        }
+        WriteBytes(path, bytes);
+        TestUi().Reset();
+        for (int k = 0; k < 2; ++k) TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        CXYPlot d;
+        d.m_signature = 62080;
+        d.m_pointCount = 1;
+        d.SetText(kIdcXYNote, "kept");
+        if (d.ReadXYFile(path.string()) == 0) {
+            ++refused;
+            ASSERT_EQ(TestUi().Messages().at(0).text, "Not a xy data file.") << round;
+            ASSERT_EQ(d.m_pointCount, 1) << round;
+            ASSERT_EQ(d.Text(kIdcXYNote), "kept") << round;
+        } else {
+            ASSERT_LE(d.m_pointCount, CXYPlot::kMaxPoints) << round;
+        }
+        CDocFile file;
+        ASSERT_TRUE(file.OpenForReading(path.string()));
+        const std::size_t shown = TestUi().Messages().size();
+        if (file.ReadXYFile() == 0) {
+            ASSERT_GT(TestUi().Messages().size(), shown) << round;
+        } else {
+            ASSERT_LE(file.m_fields.pointCount, g_maxPoints) << round;
+        }
+    }
+    EXPECT_GT(refused, 500);
 }
 
 }  // namespace
