@@ -378,6 +378,24 @@ TEST_F(ManageDialog, MovesKeepTheirRefusalsAndTheMovedRowsSelected)
     EXPECT_EQ(redraws, 1);
 }
 
+// The steps the desktop test takes in the real window (SpecialPlotsWindowTest), to the same list.
+TEST_F(ManageDialog, TheWindowsStepsLeaveTheSecondAndThirdFile)
+{
+    TestDialogs().Script(kIddFileList, HeadlessDialogScript()
+                                           .SelectItems(kIdcFileListBox, {0})
+                                           .SelectItems(kIdcFileListBox, {1})
+                                           .Click(kIdcFileListMoveUp)
+                                           .SelectItems(kIdcFileListBox, {3})
+                                           .Click(kIdcFileListMoveDown)
+                                           .SelectItems(kIdcFileListBox, {2, 3})
+                                           .Click(kIdcFileListMoveUp)
+                                           .SelectItems(kIdcFileListBox, {3})
+                                           .Click(kIdcFileListRemove)
+                                           .PressOk());
+    Command(kIdManageOverlay);
+    EXPECT_EQ(doc->m_overlayFileList, (std::vector<fs::path>{files[1], files[2]}));
+}
+
 TEST_F(ManageDialog, RemovingEveryRowStoresAnEmptyListAndDrawsNothing)
 {
     TestDialogs().Script(kIddFileList, HeadlessDialogScript()
