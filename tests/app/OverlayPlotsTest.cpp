@@ -259,7 +259,8 @@ TEST_F(OverlayPlots, AddDataAppendsTheNewSelectionToTheSavedOne)
 {
     WithPresentData();
     const Paths first = {DataFile("d/a.bin"), DataFile("d/b.bin")};
-    const Paths added = {DataFile("e/x.bin"), DataFile("e/y.bin")};
+    // A name may hold '|': the selection is a list of paths, not one joined text.
+    const Paths added = {DataFile("e/x|1.bin"), DataFile("e/y.bin")};
     Choose(first);
     Command(kIdNewOverlayPlots);
     DrawLikeTheView(kOverlay);

@@ -238,6 +238,21 @@ TEST_F(PeakPlots, RotatingDiskFilesGiveTheLevichAndKouteckyLevichPlots)
     EXPECT_EQ(doc->m_dataText[6], "1 / Current (A)");
 }
 
+TEST_F(PeakPlots, EveryUsableFileGivesItsPointBeyondAHundred)
+{
+    std::vector<fs::path> files;
+    for (int k = 1; k <= 101; ++k) {
+        const double v = 0.01 * k;
+        const double ip = RandlesSevcik(v);
+        files.push_back(VoltammogramFile("many" + std::to_string(k) + ".bin", 0, static_cast<float>(v), 0.0f,
+                                         [ip](double e, int) { return -Gaussian(e, ip, 0.25, 0.03); }));
+    }
+    PeakParameterPlot(0, files, 0.1f, 0.4f);
+    ASSERT_EQ(doc->m_dataParams.pointCount, 101);
+    EXPECT_NEAR(doc->m_xDisp[100], 1.01, 1e-6);
+    EXPECT_NEAR(doc->m_yDisp[100], RandlesSevcik(1.01), 0.01 * RandlesSevcik(1.01));
+}
+
 TEST_F(PeakPlots, TooFewFilesOrPeaksAreRefused)
 {
     const std::vector<fs::path> cv = RandlesSevcikFiles();
