@@ -2,6 +2,7 @@
 // overlay or a parallel plot, and the two replot lists of the files drawn.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "app/DocGlobals.h"
@@ -19,17 +20,6 @@ constexpr std::int32_t kKeepMode = -1;
 bool CommandsHeld(const CIzDoc& doc)
 {
     return doc.m_running != 0 || g_commandsLocked != 0;
-}
-
-bool HoldsNoData(const ExperimentParams& setup)
-{
-    return setup.pointCount < 1 && setup.dataSetsA < 1 && setup.dataSetsB < 1;
-}
-
-std::string NameAfterLastSeparator(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string MissingFilesText(const std::vector<std::string>& missing)
@@ -73,7 +63,7 @@ void CIzDoc::OnGraphicsOverlayPlots()
     if (ChoosePlotFiles("Overlay Data Display") == 0) return;
     m_overlayFileList.clear();
     m_parallelFileList.clear();
-    if (HoldsNoData(m_params) && OpenFirstSelectedFile() == 0) return;
+    if (HasNoData() != 0 && OpenFirstSelectedFile() == 0) return;
     ShowPlot(1);
 }
 
@@ -92,7 +82,7 @@ void CIzDoc::OnGraphicsParallelPlots()
     }
     if (ChoosePlotFiles("Parallel Data Display") == 0) return;
     m_parallelFileList.clear();
-    if (HoldsNoData(m_params) && OpenFirstSelectedFile() == 0) return;
+    if (HasNoData() != 0 && OpenFirstSelectedFile() == 0) return;
     ShowPlot(2);
 }
 
@@ -106,7 +96,7 @@ std::int32_t CIzDoc::OpenFirstSelectedFile()
     m_overlayFolder = m_overlayNames;
     --m_fileListCount;
     if (!OnOpenDocument(m_currentFolder)) return 0;
-    m_titleText = NameAfterLastSeparator(m_currentFolder);
+    m_titleText = std::filesystem::path(m_currentFolder).filename().string();
     m_titlePending = 1;
     return 1;
 }
