@@ -17,7 +17,21 @@
 namespace {
 
 namespace fs = std::filesystem;
-using SpecialPlotsWindowTest = ProgramWindowFixture;
+class SpecialPlotsWindowTest : public ProgramWindowFixture {
+protected:
+    // The derived plot whose flag is set is on the screen, its points drawn.
+    Step PlotOf(std::int32_t CIzDoc::*flag, plat::RgbImage& shown)
+    {
+        return {"see the derived plot", [this, flag, &shown] {
+                    const CIzDoc* doc = Document();
+                    if (doc == nullptr || doc->*flag == 0 || !NothingModalShown() || plat::Pump().PostedCount() != 0)
+                        return false;
+                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
+                    return shown == DocumentWindow()->Picture() && TraceOf(shown).columns > 10;
+                },
+                {}};
+    }
+};
 
 // A cyclic voltammogram rising from 0 V with one oxidation peak of the height at 0.25 V.
 fs::path WriteCv(const fs::path& path, float scanRate, float peakHeight, const std::vector<std::string>& overlays = {})
@@ -50,15 +64,24 @@ fs::path WriteCv(const fs::path& path, float scanRate, float peakHeight, const s
     return path;
 }
 
-TEST_F(SpecialPlotsWindowTest, ManageOverlayLeavesTheListTheHeadlessScriptLeaves)
+// One session (every start of the program in this test process costs a window): the Manage
+// Overlay dialog, then a peak parameter plot, then an X-Y plot of pasted pairs.
+TEST_F(SpecialPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot)
 {
     const fs::path a = WriteCv(Folder() / "a.bin", 0.1f, 1e-5f);
     const fs::path b = WriteCv(Folder() / "b.bin", 0.1f, 2e-5f);
     const fs::path c = WriteCv(Folder() / "c.bin", 0.1f, 3e-5f);
     const fs::path present = WriteCv(Folder() / "present.bin", 0.1f, 4e-5f, {a.string(), b.string(), c.string()});
+    std::string chosen;
+    for (float v : {0.02f, 0.05f, 0.1f, 0.2f, 0.5f}) {
+        const fs::path path = WriteCv(Folder() / ("v" + std::to_string(static_cast<int>(v * 1000)) + ".bin"), v,
+                                      6e-5f * std::sqrt(v));
+        chosen += "\"" + path.string() + "\" ";
+    }
     StartProgram({"--cell=resistor"}, {present.string()});
+
     fs::path shot;
-    const std::optional<std::string> failure = Perform({
+    std::optional<std::string> failure = Perform({
         WindowReady(),
         Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
         DialogShown(kIddFileList, "Manage Overlay Files"),
@@ -84,21 +107,9 @@ TEST_F(SpecialPlotsWindowTest, ManageOverlayLeavesTheListTheHeadlessScriptLeaves
     // The headless ManageDialog test drives the same steps to the same list.
     EXPECT_EQ(Document()->m_overlayFileList, (std::vector<fs::path>{b, c}));
     EXPECT_EQ(Document()->m_displayMode, 1);
-}
 
-TEST_F(SpecialPlotsWindowTest, PeakParameterPlotShowsThePointsAndTheirLine)
-{
-    const fs::path present = WriteCv(Folder() / "present.bin", 0.1f, 1e-5f);
-    std::string chosen;
-    for (float v : {0.02f, 0.05f, 0.1f, 0.2f, 0.5f}) {
-        const fs::path path = WriteCv(Folder() / ("v" + std::to_string(static_cast<int>(v * 1000)) + ".bin"), v,
-                                      6e-5f * std::sqrt(v));
-        chosen += "\"" + path.string() + "\" ";
-    }
-    StartProgram({"--cell=resistor"}, {present.string()});
     plat::RgbImage shown;
-    const std::optional<std::string> failure = Perform({
-        WindowReady(),
+    failure = Perform({
         Menu(kIdPeakParameterPlot, "Graphics > Peak Parameter Plot"),
         DialogShown(kIddPeakParameterPlot, "Peak Parameters Plot"),
         Click(kIdcPlotTypeFirst + 1, "ip vs Sqrt (Scan Rate)"),
@@ -108,29 +119,15 @@ TEST_F(SpecialPlotsWindowTest, PeakParameterPlotShowsThePointsAndTheirLine)
         ChooseFile(chosen),
         DialogShown(kIddPeakParameterPlot, "Peak Parameters Plot again"),
         Click(plat::kIdOk, "OK"),
-        {"see the peak parameter plot", [this, &shown] {
-             const CIzDoc* doc = Document();
-             if (doc == nullptr || doc->m_peakParamPlot == 0 || !NothingModalShown() || plat::Pump().PostedCount() != 0)
-                 return false;
-             shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
-             return shown == DocumentWindow()->Picture() && TraceOf(shown).columns > 10;
-         },
-         {}},
+        PlotOf(&CIzDoc::m_peakParamPlot, shown),
     });
-    const fs::path shot = SaveScreenshot("izlab-peak-parameter-plot.png");
+    shot = SaveScreenshot("izlab-peak-parameter-plot.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_EQ(Document()->m_dataParams.pointCount, 5);
     EXPECT_NEAR(Document()->m_yDisp[4] / Document()->m_xDisp[4], 6e-5f, 1e-6f);
-}
 
-TEST_F(SpecialPlotsWindowTest, XYPlotOfPastedPairsShowsThemWithTheirLine)
-{
-    const fs::path present = WriteCv(Folder() / "present.bin", 0.1f, 1e-5f);
-    StartProgram({"--cell=resistor"}, {present.string()});
-    plat::RgbImage shown;
     fs::path dialogShot;
-    const std::optional<std::string> failure = Perform({
-        WindowReady(),
+    failure = Perform({
         Menu(kIdXyPlot, "Graphics > X-Y Plot"),
         DialogShown(kIddXYPlot, "X-Y Plot"),
         {"paste the pairs", {}, [this] { return User().Paste(kIdcPlotFrom, "0, 1.1\n1, 2.9\n2, 5.2\n3, 6.8\n4, 9.1\n"); }},
@@ -143,16 +140,9 @@ TEST_F(SpecialPlotsWindowTest, XYPlotOfPastedPairsShowsThemWithTheirLine)
              return true;
          }},
         Click(kIdcXYPlot, "Plot"),
-        {"see the X-Y plot", [this, &shown] {
-             const CIzDoc* doc = Document();
-             if (doc == nullptr || doc->m_analysisPlot == 0 || !NothingModalShown() || plat::Pump().PostedCount() != 0)
-                 return false;
-             shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
-             return shown == DocumentWindow()->Picture() && TraceOf(shown).columns > 10;
-         },
-         {}},
+        PlotOf(&CIzDoc::m_analysisPlot, shown),
     });
-    const fs::path shot = SaveScreenshot("izlab-xy-plot.png");
+    shot = SaveScreenshot("izlab-xy-plot.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot << " " << dialogShot;
     const CIzDoc* doc = Document();
     EXPECT_EQ(doc->m_dataParams.pointCount, 5);
