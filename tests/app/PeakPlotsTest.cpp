@@ -236,6 +236,14 @@ TEST_F(PeakPlots, RotatingDiskFilesGiveTheLevichAndKouteckyLevichPlots)
     ASSERT_EQ(doc->m_dataParams.pointCount, 4);
     EXPECT_NEAR(doc->m_xDisp[2], 0.0773, 0.00005);  // 1600 rpm
     EXPECT_EQ(doc->m_dataText[6], "1 / Current (A)");
+
+    // The current difference between the two potentials instead of the wave's height.
+    TestUi().Reset();
+    PeakParameterPlot(3, files, -0.2f, 0.2f, true);
+    ASSERT_EQ(doc->m_dataParams.pointCount, 4);
+    const auto share = [](double e) { return 1.0 / (1.0 + std::exp(-kF * e / (kR * kT))); };
+    const double between = LevichSlope() * (share(0.2) - share(-0.2));
+    EXPECT_NEAR(FitLine(Shown(doc->m_xDisp), Shown(doc->m_yDisp)).slope, between, 0.001 * between);
 }
 
 TEST_F(PeakPlots, EveryUsableFileGivesItsPointBeyondAHundred)
