@@ -78,10 +78,19 @@ TEST_F(SpecialPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot)
                                       6e-5f * std::sqrt(v));
         chosen += "\"" + path.string() + "\" ";
     }
-    StartProgram({"--cell=resistor"}, {present.string()});
+    // Dropped on the window rather than named on the command line: a program started again in this
+    // process with a file on its command line sometimes crashes as it first shows its window.
+    StartProgram({"--cell=resistor"});
 
     fs::path shot;
     std::optional<std::string> failure = Perform({
+        WindowReady(),
+        {"drop the data file on the window", {},
+         [this, present] {
+             plat::QtUserInput::DropFiles(MainWindow(), {present});
+             return true;
+         }},
+        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 1000; }, {}},
         WindowReady(),
         Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
         DialogShown(kIddFileList, "Manage Overlay Files"),
