@@ -292,6 +292,16 @@ public:
     bool TakeCvFitData();
     void TakeCvFitMechanism();
     void StoreCvFit();
+    // Probe approach curves (IzDocProbeApproach.cpp): CV Simulate and CV Fitting of techniques 24
+    // and 25, both through "Probe Approach Curve Simulation and Fitting".
+    void SimulateApproachCurve();
+    void FitApproachCurve();
+    bool EditApproachCurveSettings();
+    void StoreApproachCurve(bool fitted);
+    // Normalised probe current over an insulator at normalised distance L, c = 2.08 / RG^0.358.
+    static float PacInsulatorCurrent(float distance, float rg, float c);
+    // The six run requests (run now, stop, pause, reverse, zero current, zero time) cleared.
+    static void ClearSimulationRequests();
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -438,6 +448,9 @@ public:
     std::string m_xyNote;
     std::array<std::int32_t, 13> m_segmentIndex{};  // sweep-step segment boundaries
     std::int32_t m_simDimensionless = 0; // simulated or fitted data shown dimensionless
+    float m_pacRg = 5.0f;                 // RG ratio of the probe tip
+    float m_pacCurrentInf = 1e-9f;        // A, probe current at infinite distance
+    std::int32_t m_pacSubstrate = 0;      // 0 insulating, 1 conducting substrate
     ColorRef m_fitValueColor = MakeColorRef(0, 0, 255);
     ColorRef m_fitFixedColor = MakeColorRef(128, 128, 128);
     // Text annotations of the present data (anchor in data units, rotation in degrees).
