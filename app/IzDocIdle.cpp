@@ -49,19 +49,8 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
         }
         g_replotPending = 0;
     }
-    std::string status = m_paramText[0];
-    if (g_checkComIdle != 0) {
-        plat::CurrentClock().Sleep(1);
-        m_showErrors = 0;
-        g_linkOk = 0;
-        OpenComPort();
-        m_showErrors = 1;
-        status += g_linkOk == 1 ? "        COM OK" : "        No COM";
-    }
+    ShowTechniqueStatus();
     CMainFrame* frame = TheMainFrame();
-    if (frame != nullptr) {
-        frame->Host().Window().SetStatusText(kStatusPane, status);
-    }
     if (m_titlePending != 0) {
         if (frame != nullptr) {
             frame->Host().SetDocumentTitle(*this, m_titleText);
@@ -76,6 +65,22 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
     }
     const bool dataPresent = m_params.pointCount >= 1 || m_params.dataSetsA >= 1 || m_params.dataSetsB >= 1;
     ui.Enable(m_running == 0 && dataPresent);
+}
+
+void CIzDoc::ShowTechniqueStatus()
+{
+    std::string status = m_paramText[0];
+    if (g_checkComIdle != 0) {
+        plat::CurrentClock().Sleep(1);
+        m_showErrors = 0;
+        g_linkOk = 0;
+        OpenComPort();
+        m_showErrors = 1;
+        status += g_linkOk == 1 ? "        COM OK" : "        No COM";
+    }
+    if (CMainFrame* frame = TheMainFrame()) {
+        frame->Host().Window().SetStatusText(kStatusPane, status);
+    }
 }
 
 void CIzDoc::OnViewEquations()

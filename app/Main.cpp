@@ -10,6 +10,7 @@
 #include "app/ProgramHost.h"
 #include "files/FileHooks.h"
 #include "link/LinkHooks.h"
+#include "macro/MacroHooks.h"
 #include "platform/qt/QtApplication.h"
 #include "run/RunHooks.h"
 #include "sim/SimHooks.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     InstallRunHooks();
     InstallSimHooks();
     InstallFileHooks();
+    InstallMacroHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);
