@@ -211,6 +211,9 @@ public:
     // same port inside that run's message pumping.
     std::int32_t IsOtherRunGoing() const;
     void OnUpdatePresentDataPlot(plat::CommandUi& ui);
+    // The model Ja's unattended sequence (IzDocAutorun.cpp): its macro file, then runs until a Stop.
+    bool IsUnattendedSequenceDue() const;
+    void RunUnattendedSequence();
     // The technique's short name in pane 1 of the status bar, with the COM indicator when the
     // System Setup asks for the port check.
     void ShowTechniqueStatus();
@@ -528,6 +531,8 @@ public:
     std::int32_t m_macroReady = 0;  // the text in g_macroText passed the checker
     std::int32_t m_macroRunOption = 1;
     std::int32_t m_macroTestMode = 0;
+    std::int32_t m_macroLineCount = 0;  // lines taken by the unattended sequence
+    std::int32_t m_autorunActive = 0;   // the unattended sequence has started
     std::string m_macroFolder;
 
     // --- Files and lists ----------------------------------------------------------------------

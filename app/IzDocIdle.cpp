@@ -42,6 +42,9 @@ std::string MainWindowTitle(std::int32_t modelNumber, std::int32_t edition)
 
 void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
 {
+    if (IsUnattendedSequenceDue()) {
+        RunUnattendedSequence();
+    }
     g_frameTechnique = m_params.technique;
     if (g_replotPending != 0) {
         if (g_viewHooks.updateAllViews) {
