@@ -499,6 +499,7 @@ public:
         std::int32_t callPending = 0;
         std::int32_t returnPending = 0;
     };
+    static_assert(sizeof(MacroState) == 35 * sizeof(std::int32_t));
     // Executes g_macroText line by line until "end", a failing line, a stop or the end of the text.
     // A second macro started from its pump is refused (IsMacroRefused).
     void RunMacro();

@@ -29,6 +29,24 @@ bool RunEndedOrStopped(const CIzDoc& doc)
     return doc.m_runFailed != 0 || doc.m_stopBatch != 0;
 }
 
+// The waits of "delay" and "wait": nothing in the test mode, the end of the macro after a failed
+// run or a Stop, nothing for a time of 0.
+template <class Waiting>
+std::int32_t WaitUnlessStopped(CIzDoc& doc, Waiting wait)
+{
+    if (doc.m_macroTestMode != 0) {
+        return 1;
+    }
+    if (RunEndedOrStopped(doc)) {
+        return 0;
+    }
+    const std::int32_t time = MacroTruncated(doc.m_macroValue);
+    if (time != 0) {
+        wait(time);
+    }
+    return 1;
+}
+
 // The fields a run's normalisation sees, in both directions.
 template <class From, class To>
 void CopyNormalizedFields(From& from, To& to)
@@ -186,34 +204,17 @@ std::int32_t Channel(CIzDoc& doc, const MacroKeyword& row)
 
 std::int32_t Delay(CIzDoc& doc, const MacroKeyword&)
 {
-    if (doc.m_macroTestMode != 0) {
-        return 1;
-    }
-    if (RunEndedOrStopped(doc)) {
-        return 0;
-    }
-    const std::int32_t seconds = MacroTruncated(doc.m_macroValue);
-    if (seconds != 0) {
-        CDelayPrm prompt;
-        prompt.SetCount(seconds);
-        prompt.DoModal();
-    }
-    return 1;
+    return WaitUnlessStopped(doc, [](std::int32_t seconds) { CountDown<CDelayPrm>(seconds); });
 }
 
 std::int32_t Wait(CIzDoc& doc, const MacroKeyword&)
 {
-    if (doc.m_macroTestMode != 0) {
-        return 1;
-    }
-    if (RunEndedOrStopped(doc)) {
-        return 0;
-    }
-    const std::int32_t milliseconds = MacroTruncated(doc.m_macroValue);
-    if (milliseconds > 0) {
-        plat::CurrentClock().Sleep(static_cast<std::uint32_t>(milliseconds));
-    }
-    return 1;
+    // Milliseconds on the clock, without pumping messages.
+    return WaitUnlessStopped(doc, [](std::int32_t milliseconds) {
+        if (milliseconds > 0) {
+            plat::CurrentClock().Sleep(static_cast<std::uint32_t>(milliseconds));
+        }
+    });
 }
 
 std::int32_t ForceQuit(CIzDoc& doc, const MacroKeyword&)

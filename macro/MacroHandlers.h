@@ -53,6 +53,15 @@ std::int32_t Delay(CIzDoc& doc, const MacroKeyword& row);
 std::int32_t Wait(CIzDoc& doc, const MacroKeyword& row);
 std::int32_t ForceQuit(CIzDoc& doc, const MacroKeyword& row);
 
+// Runs a count-down prompt (CPurgePrm, CStirPrm, CDelayPrm) of whole seconds modally.
+template <class Prompt>
+void CountDown(std::int32_t seconds)
+{
+    Prompt prompt;
+    prompt.SetCount(seconds);
+    prompt.DoModal();
+}
+
 // The multiplexer word of channel n.
 std::int32_t ChannelWord(std::int32_t n);
 // The loop suffixes of the open loops ("_J%i" .. "_A%i", then "_%i") in their pass numbers.

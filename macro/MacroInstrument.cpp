@@ -33,14 +33,6 @@ std::int32_t SendMultiplexer(CIzDoc& doc, std::uint32_t code)
     return 1;
 }
 
-template <class Prompt>
-void CountDown(std::int32_t seconds)
-{
-    Prompt prompt;
-    prompt.SetCount(seconds);
-    prompt.DoModal();
-}
-
 }  // namespace
 
 namespace macro {

@@ -21,6 +21,7 @@
 #include "platform/PortMap.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/LineFit.h"
 #include "tests/support/SimInstrument.h"
 
 #ifdef IZLAB_PROGRAM
@@ -109,24 +110,6 @@ protected:
     pid_t m_pid = -1;
 };
 
-struct Line {
-    double slope = 0.0;
-    double intercept = 0.0;
-};
-
-Line FitLine(const std::vector<float>& x, const std::vector<float>& y, std::size_t n)
-{
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        sx += x[k];
-        sy += y[k];
-        sxx += static_cast<double>(x[k]) * x[k];
-        sxy += static_cast<double>(x[k]) * y[k];
-    }
-    const double d = static_cast<double>(n) * sxx - sx * sx;
-    return Line{(static_cast<double>(n) * sxy - sx * sy) / d, (sy * sxx - sx * sxy) / d};
-}
-
 TEST_F(ProgramMacroRun, LoopOfRunsSavesOneFilePerPassWithTheIncrementApplied)
 {
     m_instrument = std::make_unique<SimInstrumentProcess>(
@@ -149,8 +132,8 @@ TEST_F(ProgramMacroRun, LoopOfRunsSavesOneFilePerPassWithTheIncrementApplied)
         file.m_filePath = path.string();
         ASSERT_EQ(file.ReadFile(), 1) << path;
         EXPECT_NEAR(file.m_fields.initE, 0.01f * static_cast<float>(pass), 1e-5f) << path;
-        const std::size_t n = static_cast<std::size_t>(file.m_fields.pointCount);
-        ASSERT_GT(n, 100u);
+        const std::int32_t n = file.m_fields.pointCount;
+        ASSERT_GT(n, 100);
         const Line line = FitLine(file.m_xData, file.m_yData, n);
         EXPECT_NEAR(std::fabs(line.slope), 1e-4, 0.005e-4) << path;
     }
