@@ -140,6 +140,21 @@ TEST_F(ProgramMacroRun, LoopOfRunsSavesOneFilePerPassWithTheIncrementApplied)
     EXPECT_FALSE(std::filesystem::exists(Data() / "cv_4.bin"));
 }
 
+TEST_F(ProgramMacroRun, TestModeRunsTheSameMacroWithoutRunsOrFiles)
+{
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    WriteMacro("macrotest\nfolder:" + Data().string() +
+               "\ntech:cv\nei:0\neh:0.3\nel:-0.3\nfor:3\nrun\nsave:cv\nmch:3\npurge:2\nnext\nforcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0);
+    EXPECT_FALSE(std::filesystem::exists(Data() / "cv_1.bin"));
+    for (const std::string& line : m_instrument->LogLines()) {
+        EXPECT_EQ(line.rfind("frame", 0), std::string::npos) << "no command reaches the instrument: " << line;
+    }
+}
+
 TEST_F(ProgramMacroRun, MultiplexerChannelGoesOnTheWire)
 {
     m_instrument = std::make_unique<SimInstrumentProcess>(
