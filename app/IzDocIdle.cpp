@@ -51,6 +51,7 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
             g_viewHooks.updateAllViews(*this);
         }
         g_replotPending = 0;
+        OnGraphicsPresentDataPlot();
     }
     ShowTechniqueStatus();
     CMainFrame* frame = TheMainFrame();
