@@ -54,8 +54,17 @@ QtPumpBackend::QtPumpBackend() : m_impl(std::make_unique<Impl>())
 
 QtPumpBackend::~QtPumpBackend() = default;
 
+namespace {
+int g_toolkitDispatches = 0;
+}  // namespace
+
+QtPumpBackend::ToolkitDispatch::ToolkitDispatch() { ++g_toolkitDispatches; }
+QtPumpBackend::ToolkitDispatch::~ToolkitDispatch() { --g_toolkitDispatches; }
+
 void QtPumpBackend::ProcessToolkitEvents()
 {
+    if (g_toolkitDispatches > 0)
+        return;
     ++m_impl->processingDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_impl->processingDepth;

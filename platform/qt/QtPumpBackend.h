@@ -21,6 +21,18 @@ public:
     void WaitForEvents(std::uint32_t maxMilliseconds) override;
     void Wake() override;
 
+    // While a window is being shown or a size change is handled the toolkit is inside its own
+    // dispatch: a pump called from there runs our tasks and timers but leaves the toolkit's events,
+    // deferred deletions among them, to the toolkit's loop (a widget the toolkit is still using,
+    // such as the menu whose click made the window, would be deleted under it).
+    class ToolkitDispatch {
+    public:
+        ToolkitDispatch();
+        ~ToolkitDispatch();
+        ToolkitDispatch(const ToolkitDispatch&) = delete;
+        ToolkitDispatch& operator=(const ToolkitDispatch&) = delete;
+    };
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
