@@ -22,9 +22,9 @@ public:
     void Wake() override;
 
     // While a window is being shown or a size change is handled the toolkit is inside its own
-    // dispatch: a pump called from there runs our tasks and timers but leaves the toolkit's events,
-    // deferred deletions among them, to the toolkit's loop (a widget the toolkit is still using,
-    // such as the menu whose click made the window, would be deleted under it).
+    // dispatch: a pump called from there runs our tasks and timers but leaves the toolkit's events
+    // to the toolkit's loop, since they include deferred deletions of widgets still in use there
+    // (the menu whose click made the window). A long loop started inside pumps as usual.
     class ToolkitDispatch {
     public:
         ToolkitDispatch();
@@ -32,6 +32,7 @@ public:
         ToolkitDispatch(const ToolkitDispatch&) = delete;
         ToolkitDispatch& operator=(const ToolkitDispatch&) = delete;
     };
+    static bool InsideToolkitDispatch();
 
 private:
     struct Impl;
