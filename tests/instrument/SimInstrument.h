@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/BootLoader.h"
 #include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/CellAccessories.h"
@@ -24,7 +25,7 @@
 // Log lines (--log): "sync", "model XX ack" / "model XX refused", "resync ack" (an echo taken
 // alone after an ESC stop), "frame XX XX ..." (the frame's bytes from the command word on),
 // "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
-// "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
+// "line speed N" (the host set the line to N baud), "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
 // changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
@@ -41,6 +42,8 @@ public:
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
     bool Active() const { return Scanning() || m_resyncDeadline.has_value(); }
+    // The speed the host set on the line, as the terminal reports it; logged when it changes.
+    void NoteLineSpeed(unsigned baud);
 
 private:
     void ReceiveByte(std::uint8_t byte, double now);
@@ -61,7 +64,8 @@ private:
     void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
     void EndScan();
     void ReplyInformation();
-    double PotentialInputVolts() const;
+    // What the reference electrode shows: E1 while it and the counter electrode are on the cell.
+    double ReferenceVolts() const;
     void ReplySum(double volts, std::uint64_t samples);
     // Command 9: the sum of samples of the input the first word names.
     void ReplyInputSum(const std::vector<std::uint16_t>& words);
@@ -85,13 +89,14 @@ private:
     std::optional<double> m_resyncDeadline;
 
     // Front-end state.
-    std::uint16_t m_e1Code = 32768;
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
-    bool m_potentialInputOnCell = false;  // switch word 92
+    std::uint16_t m_range2Word = 0;  // command 5, the range of current channel 2
     ExcitationTable m_excitation;
     CalibrationMemory m_calibration;
     CellAccessories m_accessories;
+    AnalogFrontEnd m_frontEnd;
     int m_framesTaken = 0;  // command frames taken, for --silent-after
+    unsigned m_lineSpeed = 0;
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

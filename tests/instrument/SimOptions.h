@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
 
 // Command line of the simulated instrument:
@@ -15,6 +16,12 @@
 //                      forms in the bulk the couple rests at its Nernst potential
 //   --rest-potential=V open circuit potential of a cottrell or couple cell (a resistor rests at 0 V)
 //   --erased-calibration  the calibration memory reads as erased (else it holds this front end's)
+//   --calibration-file=PATH  keep the calibration memory in this file: taken from it when it
+//                      exists, written back by every store
+// Analog front end (see AnalogFrontEnd):
+//   --adc-offsets=V1,V2,VP  offsets of current channel 1, current channel 2 and the potential input
+//   --adc-gains=G1,G2,GP    their gains (default 1)
+//   --scale-errors=E2,E3    how much high the 1e-2 and 1e-3 A/V scales read (default 1.05,1.004)
 //   --open-reference   the reference or counter electrode is not connected: the potential input
 //                      floats at 0 V
 //   --time-scale=X     run scans X times faster than real time (default 1)
@@ -22,6 +29,8 @@
 //   --log-states       add the changes of the cell accessories and switches to the log
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
+//   --firmware-version=N  the version word of command 62 (default the model number)
+//   --firmware-date=YYMMDD  the firmware's date in command 62 (default 080307)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -38,6 +47,10 @@ struct SimOptions {
     bool logStates = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
+    std::optional<int> firmwareVersion;
+    std::string firmwareDate = "080307";
+    AnalogErrors analog;
+    std::string calibrationFile;
     bool erasedCalibration = false;
     bool openReference = false;
     bool silent = false;
