@@ -115,7 +115,7 @@ void SimInstrument::SendLittleEndian(std::uint64_t value, int bytes)
 
 void SimInstrument::NoteLineSpeed(unsigned baud)
 {
-    if (baud != m_lineSpeed) {
+    if (m_options.logLineSpeed && baud != m_lineSpeed) {
         m_lineSpeed = baud;
         Log("line speed " + std::to_string(baud));
     }

@@ -25,7 +25,7 @@
 // Log lines (--log): "sync", "model XX ack" / "model XX refused", "resync ack" (an echo taken
 // alone after an ESC stop), "frame XX XX ..." (the frame's bytes from the command word on),
 // "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
-// "line speed N" (the host set the line to N baud), "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
+// "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
 // changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
@@ -42,7 +42,8 @@ public:
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
     bool Active() const { return Scanning() || m_resyncDeadline.has_value(); }
-    // The speed the host set on the line, as the terminal reports it; logged when it changes.
+    // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
+    // when it changes, with --log-line-speed.
     void NoteLineSpeed(unsigned baud);
 
 private:

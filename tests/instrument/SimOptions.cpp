@@ -110,6 +110,7 @@ const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
     {"--log-states", [](SimOptions& o) { o.logStates = true; }},
+    {"--log-line-speed", [](SimOptions& o) { o.logLineSpeed = true; }},
     {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
     {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };

@@ -27,6 +27,7 @@
 //   --time-scale=X     run scans X times faster than real time (default 1)
 //   --log=PATH         append what the instrument received, one event per line
 //   --log-states       add the changes of the cell accessories and switches to the log
+//   --log-line-speed   add "line speed N" to the log whenever the host sets the line to N baud
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
 //   --firmware-version=N  the version word of command 62 (default the model number)
@@ -45,6 +46,7 @@ struct SimOptions {
     double timeScale = 1.0;
     std::string logPath;
     bool logStates = false;
+    bool logLineSpeed = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
     std::optional<int> firmwareVersion;

@@ -27,6 +27,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
 #include "run/RunHooks.h"
+#include "setup/CalibrationGlobals.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
@@ -306,6 +307,45 @@ TEST_F(DocumentRunSimTest, AnErasedCalibrationIsReportedAndTheRunGoesOn)
                          "No ADC calibration data is stored. \nDo you want to calibrate now?",
                          "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
                      }));
+}
+
+// OK at the questions of an erased memory: the run calibrates the front end on the instrument and
+// stores the result there, and the next run, with the coefficients loaded, asks nothing.
+TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNotAskAgain)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    const SimInstrumentProcess instrument(
+        kPort, {"--cell=couple", "--erased-calibration", "--adc-offsets=0.012,-0.008,0.005", "--time-scale=20"});
+    plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+    for (int box = 0; box < 7; ++box) {
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    }
+    RunDocumentThroughThePaint(*m_doc, instrument, dc);
+    std::vector<std::string> texts;
+    for (const plat::MessageRequest& box : TestUi().Messages()) {
+        texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "No ADC calibration data is stored. \nDo you want to calibrate now?",
+                         "ADC offset check and save successful",
+                         "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
+                         "1e-2A/V and 1e-3A/V sensitivity test. Please connect a 1K ohm resistors for dummy "
+                         "cell.\nDo you want to proceed?",
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "Sensitivity 1e-2A/V and 1e-3A/V check and save successful",
+                     }));
+    EXPECT_NEAR(g_adcOffset[0], 0.012, 1e-4);
+    EXPECT_NEAR(g_sensFactor[0], 1.05, 1e-3);
+    EXPECT_NEAR(g_sensFactor[2], 1.004, 1e-3);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
+    ASSERT_TRUE(instrument.WaitForLine("calibration write 16 8"));
+
+    RunDocumentThroughThePaint(*m_doc, instrument, dc);
+    EXPECT_EQ(TestUi().Messages().size(), texts.size());
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
 }
 
 }  // namespace
