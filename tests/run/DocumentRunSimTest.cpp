@@ -83,6 +83,16 @@ std::string FrameLine(int code, std::vector<int> words)
     return line;
 }
 
+// The texts of the message boxes shown so far.
+std::vector<std::string> BoxTexts()
+{
+    std::vector<std::string> texts;
+    for (const plat::MessageRequest& box : TestUi().Messages()) {
+        texts.push_back(box.text);
+    }
+    return texts;
+}
+
 // The frame that sets E1 to a potential, as the run sends it.
 std::string E1Line(float volts)
 {
@@ -298,10 +308,7 @@ TEST_F(DocumentRunSimTest, AnErasedCalibrationIsReportedAndTheRunGoesOn)
     Run({"--cell=couple", "--erased-calibration", "--time-scale=20"});
     EXPECT_EQ(m_doc->m_runFailed, 0);
     EXPECT_EQ(m_doc->m_params.pointCount, 2000);
-    std::vector<std::string> texts;
-    for (const plat::MessageRequest& box : TestUi().Messages()) {
-        texts.push_back(box.text);
-    }
+    const std::vector<std::string> texts = BoxTexts();
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "No DAC calibration data is stored. \nPlease check with the vendor.",
                          "No ADC calibration data is stored. \nDo you want to calibrate now?",
@@ -322,10 +329,7 @@ TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNot
         TestUi().QueueMessageResult(plat::MessageResult::Ok);
     }
     RunDocumentThroughThePaint(*m_doc, instrument, dc);
-    std::vector<std::string> texts;
-    for (const plat::MessageRequest& box : TestUi().Messages()) {
-        texts.push_back(box.text);
-    }
+    const std::vector<std::string> texts = BoxTexts();
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "No DAC calibration data is stored. \nPlease check with the vendor.",
                          "No ADC calibration data is stored. \nDo you want to calibrate now?",
