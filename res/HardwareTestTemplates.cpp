@@ -1,5 +1,8 @@
 #include "res/HardwareTestTemplates.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using plat::ControlKind;
@@ -15,7 +18,89 @@ const plat::DialogTemplate kSelftest{
     },
 };
 
+constexpr int kDacGroup = 2801;
+constexpr int kSensGroup = 2802;
+constexpr int kAdjustGroup = 2803;
+constexpr int kAdcGroup = 2804;
+constexpr int kFilterGroup = 2805;
+constexpr int kRepeatGroup = 2806;
+
+const std::vector<std::string> kScales = {"1e-2", "1e-3", "1e-4", "1e-5", "1e-6", "1e-7", "1e-8", "1e-9"};
+const std::vector<std::string> kFilters = {"0", "4.7 pF", "47 pF", "470 pF", "0.0047 uF", "0.047 uF", "0.47 uF"};
+
+std::vector<std::string> PortNames()
+{
+    std::vector<std::string> names;
+    for (int port = 1; port <= 12; ++port) {
+        names.push_back("COM " + std::to_string(port));
+    }
+    return names;
+}
+
+const plat::DialogTemplate kHardwareTest{
+    kIddHardwareTest,
+    "Hardware Test",
+    {
+        ControlTemplate{ControlKind::GroupBox, kDacGroup, "DACs", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcBenchDac1, "&DAC1:", plat::kGroupStart, kDacGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchDac2, "DAC&2:", plat::kGroupStart, kDacGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchRde, "&RDE:", plat::kGroupStart, kDacGroup},
+        ControlTemplate{ControlKind::CheckBox, kIdcBenchCalibrated, "Calibrated", plat::kGroupStart, kDacGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSetDacs, "Se&t", plat::kGroupStart, kDacGroup},
+        ControlTemplate{ControlKind::GroupBox, kSensGroup, "Sens", plat::kGroupStart},
+        ControlTemplate{ControlKind::ComboDropList, kIdcBenchSens1, "Sens &1:", plat::kGroupStart, kSensGroup, kScales},
+        ControlTemplate{ControlKind::ComboDropList, kIdcBenchSens2, "&Sens 2:", plat::kGroupStart, kSensGroup, kScales},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSetSens, "S&et", plat::kGroupStart, kSensGroup},
+        ControlTemplate{ControlKind::GroupBox, kAdjustGroup, "DAC Offset and Gain Adj", plat::kGroupStart},
+        ControlTemplate{ControlKind::RadioButton, kIdcBenchE1, "E1", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::RadioButton, kIdcBenchE2, "E2", plat::kStyleNone, kAdjustGroup},
+        ControlTemplate{ControlKind::RadioButton, kIdcBenchRdeDac, "RDE", plat::kStyleNone, kAdjustGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchReadOffset, "Read Offset", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchOffset, "", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchAdjustOffset, "Adjust Offset", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchReadFullScale, "Read FS", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchFullScale, "", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchAdjustFullScale, "Adjust FS", plat::kGroupStart, kAdjustGroup},
+        ControlTemplate{ControlKind::GroupBox, kAdcGroup, "ADCs", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcBenchI1, "i 1:", plat::kGroupStart | plat::kReadOnly, kAdcGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchI2, "i 2:", plat::kGroupStart | plat::kReadOnly, kAdcGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchE, "E", plat::kGroupStart | plat::kReadOnly, kAdcGroup},
+        ControlTemplate{ControlKind::CheckBox, kIdcBenchAdcCorrect, "Offset", plat::kGroupStart, kAdcGroup},
+        ControlTemplate{ControlKind::CheckBox, kIdcBenchAdcVolts, "Volt", plat::kGroupStart, kAdcGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchReadAdc, "&Read", plat::kGroupStart, kAdcGroup},
+        ControlTemplate{ControlKind::GroupBox, kFilterGroup, "Filters", plat::kGroupStart},
+        ControlTemplate{ControlKind::ComboDropList, kIdcBenchFilter1, "Filter 1:", plat::kGroupStart, kFilterGroup,
+                        kFilters},
+        ControlTemplate{ControlKind::ComboDropList, kIdcBenchFilter2, "Filter 2:", plat::kGroupStart, kFilterGroup,
+                        kFilters},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSetFilters, "Set", plat::kGroupStart, kFilterGroup},
+        ControlTemplate{ControlKind::GroupBox, kRepeatGroup, "Repetitive Hardware Test", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcBenchTimes, "Times:", plat::kGroupStart, kRepeatGroup},
+        ControlTemplate{ControlKind::Edit, kIdcBenchDelay, "Delay (s):", plat::kGroupStart, kRepeatGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchRepetitiveTest, "Repetitive Test", plat::kGroupStart,
+                        kRepeatGroup},
+        ControlTemplate{ControlKind::CheckBox, kIdcBenchDiagnose, "Diagnose", plat::kGroupStart},
+        ControlTemplate{ControlKind::ComboDropList, kIdcBenchComPort, "", plat::kGroupStart, 0, PortNames()},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSetComPort, "Set ComPort", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchCellOn, "Cell O&n", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchCellOff, "Cell O&ff", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSensCalib, "Sens Calib", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchAdcOffset, "ADC Offset", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchFindModel, "Find Model", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcBenchModel, "Model:", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchSelfTest, "Se&lf Test", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcBenchTestChannel2, "Test CH 2", plat::kGroupStart},
+        ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, plat::kIdHelp, "&Help"},
+    },
+};
+
 }  // namespace
+
+const plat::DialogTemplate& HardwareTestTemplate()
+{
+    return kHardwareTest;
+}
 
 const plat::DialogTemplate& SelftestTemplate()
 {

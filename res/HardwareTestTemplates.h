@@ -7,3 +7,48 @@ inline constexpr int kIddSelftest = 235;
 inline constexpr int kIdcSelftestResults = 349;  // multi-line, read-only
 
 const plat::DialogTemplate& SelftestTemplate();
+
+// "Hardware Test", the bench panel of the analog front end.
+inline constexpr int kIddHardwareTest = 882;
+inline constexpr int kIdcBenchDac1 = 349;
+inline constexpr int kIdcBenchDac2 = 350;
+inline constexpr int kIdcBenchRde = 1397;
+inline constexpr int kIdcBenchCalibrated = 1753;
+inline constexpr int kIdcBenchSetDacs = 459;
+inline constexpr int kIdcBenchSens1 = 377;
+inline constexpr int kIdcBenchSens2 = 441;
+inline constexpr int kIdcBenchSetSens = 464;
+inline constexpr int kIdcBenchE1 = 201;  // radio group E1, E2 (202), RDE (203)
+inline constexpr int kIdcBenchE2 = 202;
+inline constexpr int kIdcBenchRdeDac = 203;
+inline constexpr int kIdcBenchReadOffset = 1674;
+inline constexpr int kIdcBenchOffset = 1670;
+inline constexpr int kIdcBenchAdjustOffset = 1565;
+inline constexpr int kIdcBenchReadFullScale = 1675;
+inline constexpr int kIdcBenchFullScale = 1676;
+inline constexpr int kIdcBenchAdjustFullScale = 1677;
+inline constexpr int kIdcBenchI1 = 355;  // read-only
+inline constexpr int kIdcBenchI2 = 356;  // read-only
+inline constexpr int kIdcBenchE = 357;   // read-only
+inline constexpr int kIdcBenchAdcCorrect = 1322;
+inline constexpr int kIdcBenchAdcVolts = 1323;
+inline constexpr int kIdcBenchReadAdc = 460;
+inline constexpr int kIdcBenchFilter1 = 442;
+inline constexpr int kIdcBenchFilter2 = 378;
+inline constexpr int kIdcBenchSetFilters = 1319;
+inline constexpr int kIdcBenchTimes = 353;
+inline constexpr int kIdcBenchDelay = 354;
+inline constexpr int kIdcBenchRepetitiveTest = 1763;
+inline constexpr int kIdcBenchDiagnose = 1408;
+inline constexpr int kIdcBenchComPort = 1526;
+inline constexpr int kIdcBenchSetComPort = 1598;
+inline constexpr int kIdcBenchCellOn = 330;
+inline constexpr int kIdcBenchCellOff = 331;
+inline constexpr int kIdcBenchSensCalib = 1754;
+inline constexpr int kIdcBenchAdcOffset = 1371;
+inline constexpr int kIdcBenchFindModel = 1065;
+inline constexpr int kIdcBenchModel = 476;
+inline constexpr int kIdcBenchSelfTest = 463;
+inline constexpr int kIdcBenchTestChannel2 = 1548;
+
+const plat::DialogTemplate& HardwareTestTemplate();
