@@ -1,6 +1,7 @@
 // Setup > Hardware Test and Setup > System in the real window, as a user does them: the self test
 // of the simulated instrument lists its results with the verdict; System Setup moves the link to a
-// second instrument on another pseudo-terminal. The screenshots are kept by CI.
+// second instrument on another pseudo-terminal; the Hardware Test bench panel, which no menu
+// opens, sets DAC1 and reads the converters. The screenshots are kept by CI.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "link/ComPort.h"
+#include "platform/MessagePump.h"
+#include "setup/HardwareTestDialog.h"
+#include "setup/TestZoCOnLink.h"
 #include "link/LinkGlobals.h"
 #include "res/CommandIds.h"
 #include "res/HardwareTestTemplates.h"
@@ -95,6 +99,40 @@ TEST_F(HardwareSetupWindowTest, SystemSetupMovesTheLinkToAnotherPort)
     EXPECT_TRUE(other.WaitForLog([](const std::vector<std::string>& lines) {
         return SimInstrumentProcess::Count(lines, "sync") > 0;
     }));
+}
+
+TEST_F(HardwareSetupWindowTest, TheBenchPanelSetsDac1AndReadsTheConverters)
+{
+    StartProgram({});
+    CTestZoC test = TestZoCOnLink();
+    std::filesystem::path shot;
+    const std::optional<std::string> failure = Perform({
+        WindowReady(),
+        {"open the Hardware Test panel", {},
+         [&test] {
+             plat::Pump().Post([&test] {
+                 HardwareTestDialog panel(test);
+                 panel.DoModal();
+             });
+             return true;
+         }},
+        DialogShown(kIddHardwareTest, "Hardware Test"),
+        Type(kIdcBenchModel, "100"),
+        Type(kIdcBenchDac1, "1"),
+        Click(kIdcBenchSetDacs, "Set of the DACs"),
+        Click(kIdcBenchReadAdc, "Read"),
+        // E1 at 1 V: the potential input reads it through its divider, corrected back to E1.
+        {"see the potential read back", [this] { return User().ShownText(kIdcBenchE).rfind("-1.000", 0) == 0; },
+         [this, &shot] {
+             shot = ScreenshotFolder() / "izlab-hardware-test-panel.png";
+             return plat::SavePngFile(User().ShownDialogPicture(), shot);
+         }},
+        Click(plat::kIdOk, "OK in the panel"),
+        WindowReady(),
+    });
+    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-hardware-test-panel-failed.png");
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(Instrument().WaitForLine("frame 03 00 01 00 66 66"));
 }
 
 }  // namespace
