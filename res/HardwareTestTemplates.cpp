@@ -95,7 +95,58 @@ const plat::DialogTemplate kHardwareTest{
     },
 };
 
+// One column of the DAC calibration: a group box with an edit per DAC.
+void AddDacColumn(std::vector<ControlTemplate>& controls, int group, const char* caption,
+                  const std::array<int, 8>& ids, unsigned style)
+{
+    controls.emplace_back(ControlKind::GroupBox, group, caption, plat::kGroupStart);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        controls.emplace_back(ControlKind::Edit, ids[k], "DAC " + std::to_string(k + 1) + ": ", plat::kGroupStart | style,
+                              group);
+    }
+}
+
+std::array<int, 8> Run(int first)
+{
+    std::array<int, 8> ids{};
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        ids[k] = first + static_cast<int>(k);
+    }
+    return ids;
+}
+
+plat::DialogTemplate DacZeB()
+{
+    std::vector<ControlTemplate> controls;
+    AddDacColumn(controls, 2811, "+10V", kIdcDacPlus10, plat::kStyleNone);
+    AddDacColumn(controls, 2812, "-10V", Run(kIdcDacMinus10First), plat::kStyleNone);
+    AddDacColumn(controls, 2813, "0V", Run(kIdcDacZeroFirst), plat::kStyleNone);
+    AddDacColumn(controls, 2814, "Gain", Run(kIdcDacGainFirst), plat::kReadOnly);
+    AddDacColumn(controls, 2815, "Offset", Run(kIdcDacOffsetFirst), plat::kReadOnly);
+    for (const auto& [id, label] : std::vector<std::pair<int, const char*>>{{kIdcDacRawPlus10, "+10V"},
+                                                                          {kIdcDacRawZero, "0V"},
+                                                                          {kIdcDacRawMinus10, "-10V"},
+                                                                          {kIdcDacPlus9, "+9V"},
+                                                                          {kIdcDacZero, "0V"},
+                                                                          {kIdcDacMinus9, "-9V"},
+                                                                          {kIdcDacCalibrate, "Calibrate"},
+                                                                          {kIdcDacWrite, "&Write"},
+                                                                          {kIdcDacRead, "&Read"}}) {
+        controls.emplace_back(ControlKind::PushButton, id, label, plat::kGroupStart);
+    }
+    controls.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
+    controls.emplace_back(ControlKind::PushButton, plat::kIdCancel, "Cancel");
+    return plat::DialogTemplate{kIddDacZeB, "DAC Calibration", std::move(controls)};
+}
+
+const plat::DialogTemplate kDacZeB = DacZeB();
+
 }  // namespace
+
+const plat::DialogTemplate& DacZeBTemplate()
+{
+    return kDacZeB;
+}
 
 const plat::DialogTemplate& HardwareTestTemplate()
 {

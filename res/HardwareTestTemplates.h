@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/DialogTemplate.h"
 
 // The hardware self test's results dialog.
@@ -52,3 +54,23 @@ inline constexpr int kIdcBenchSelfTest = 463;
 inline constexpr int kIdcBenchTestChannel2 = 1548;
 
 const plat::DialogTemplate& HardwareTestTemplate();
+
+// "DAC Calibration" of the eight DACs of series Ze: per DAC the readings at +10 V, -10 V and 0 V
+// and the computed gain and offset.
+inline constexpr int kIddDacZeB = 765;
+inline constexpr std::array<int, 8> kIdcDacPlus10{1555, 1556, 351, 352, 353, 354, 355, 356};
+inline constexpr int kIdcDacMinus10First = 1557;  // to 1564
+inline constexpr int kIdcDacZeroFirst = 1565;     // to 1572
+inline constexpr int kIdcDacGainFirst = 1573;     // to 1580, read-only
+inline constexpr int kIdcDacOffsetFirst = 1581;   // to 1588, read-only
+inline constexpr int kIdcDacRawPlus10 = 1590;
+inline constexpr int kIdcDacRawMinus10 = 1591;
+inline constexpr int kIdcDacRawZero = 1592;
+inline constexpr int kIdcDacPlus9 = 1593;
+inline constexpr int kIdcDacZero = 1594;
+inline constexpr int kIdcDacMinus9 = 1595;
+inline constexpr int kIdcDacCalibrate = 1589;
+inline constexpr int kIdcDacWrite = 1597;
+inline constexpr int kIdcDacRead = 380;
+
+const plat::DialogTemplate& DacZeBTemplate();

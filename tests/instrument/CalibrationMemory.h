@@ -10,7 +10,8 @@
 
 // The instrument's calibration memory as command 112 reads it: the DAC block at 0 (six words),
 // the sensitivity block at 16 (four words, factor x 50000) and the ADC block at 32 (five sums of
-// 20000 samples); every other location, and all of an erased memory, reads as bytes of 255.
+// 20000 samples), the eight-DAC block of series Ze at 244 (24 words); every other location, and
+// all of an erased memory, reads as bytes of 255.
 // A filled memory describes this instrument's own front end, as its factory calibration found it:
 // mid-scale DAC codes, and the offsets, gains and scale errors of its analog model, so that a
 // calibrated program reads the simulated currents exactly.
@@ -32,7 +33,7 @@ public:
     void Store(std::uint32_t address, std::span<const std::uint8_t> bytes);
 
 private:
-    static constexpr std::size_t kSize = 64;
+    static constexpr std::size_t kSize = 512;
     static constexpr std::uint8_t kErased = 255;
 
     CalibrationMemory() { m_bytes.fill(kErased); }

@@ -299,7 +299,9 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 67: SendLittleEndian(m_excitation.Identity(), 2); break;
     case 72: StartScan(PulseScan::DnpvFromBlock(w, m_modeWord & 0x0f, *m_cell), frame.code, now); break;
     case 5:
-        if (!w.empty()) {
+        if (w.size() == m_dacCodes.size()) {
+            SetDacCodes(w);
+        } else if (!w.empty()) {
             m_range2Word = w[0];
         }
         break;
@@ -335,6 +337,16 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         break;
     default: break;
     }
+}
+
+void SimInstrument::SetDacCodes(const std::vector<std::uint16_t>& codes)
+{
+    std::copy(codes.begin(), codes.end(), m_dacCodes.begin());
+    std::string line = "state dac-codes";
+    for (const std::uint16_t code : m_dacCodes) {
+        line += " " + std::to_string(code);
+    }
+    LogState(line);
 }
 
 double SimInstrument::ReferenceVolts() const

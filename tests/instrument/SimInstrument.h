@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -28,7 +29,8 @@
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
-// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
+// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command;
+// "state dac-codes C1 .. C8" the eight DACs of series Ze).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -65,6 +67,8 @@ private:
     void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
     void EndScan();
     void ReplyInformation();
+    // Command 5 with eight codes: the eight DACs of series Ze.
+    void SetDacCodes(const std::vector<std::uint16_t>& codes);
     // What the reference electrode shows: E1 while it and the counter electrode are on the cell.
     double ReferenceVolts() const;
     void ReplySum(double volts, std::uint64_t samples);
@@ -92,6 +96,7 @@ private:
     // Front-end state.
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
     std::uint16_t m_range2Word = 0;  // command 5, the range of current channel 2
+    std::array<std::uint16_t, 8> m_dacCodes{};  // command 5 with eight codes (series Ze)
     ExcitationTable m_excitation;
     CalibrationMemory m_calibration;
     CellAccessories m_accessories;
