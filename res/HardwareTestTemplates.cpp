@@ -141,7 +141,49 @@ plat::DialogTemplate DacZeB()
 
 const plat::DialogTemplate kDacZeB = DacZeB();
 
+constexpr int kTrackGroup = 2821;
+constexpr int kDirectGroup = 2822;
+constexpr int kReadingGroup = 2823;
+
+const plat::DialogTemplate kCloseLp{
+    kIddCloseLp,
+    "Closed Loop Controller",
+    {
+        ControlTemplate{ControlKind::GroupBox, kTrackGroup, "XYZ Position Track", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcLoopTrackX, "X:", plat::kGroupStart, kTrackGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopTrackY, "Y:", plat::kGroupStart, kTrackGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopTrackZ, "Z:", plat::kGroupStart, kTrackGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcLoopTrack, "Track", plat::kGroupStart, kTrackGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcLoopStop, "Stop", plat::kGroupStart, kTrackGroup},
+        ControlTemplate{ControlKind::GroupBox, kDirectGroup, "DACs Direct Set", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcLoopDacX, "X:", plat::kGroupStart, kDirectGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopDacX + 1, "Y:", plat::kGroupStart, kDirectGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopDacX + 2, "Z:", plat::kGroupStart, kDirectGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopDacX + 3, "U:", plat::kGroupStart, kDirectGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcLoopSetDacs, "Se&t", plat::kGroupStart, kDirectGroup},
+        ControlTemplate{ControlKind::GroupBox, kReadingGroup, "ADS1256 Reading", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcLoopReadX, "X:", plat::kGroupStart | plat::kReadOnly, kReadingGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopReadY, "Y:", plat::kGroupStart | plat::kReadOnly, kReadingGroup},
+        ControlTemplate{ControlKind::Edit, kIdcLoopReadZ, "Z:", plat::kGroupStart | plat::kReadOnly, kReadingGroup},
+        ControlTemplate{ControlKind::PushButton, kIdcLoopRead, "&Read", plat::kGroupStart, kReadingGroup},
+        ControlTemplate{ControlKind::CheckBox, kIdcLoopHvFilter, "HV Filter On", plat::kGroupStart},
+        ControlTemplate{ControlKind::ComboDropList, kIdcLoopDataRate, "Data Rate (Hz):", plat::kGroupStart, 0,
+                        {"30,000", "15,000", "7,500", "3,750", "2,000", "1,000", "500", "100", "60", "50", "30",
+                         "25", "15", "10", "5", "2.5"}},
+        ControlTemplate{ControlKind::ComboDropList, kIdcLoopGain, "Gain:", plat::kGroupStart, 0,
+                        {"1", "2", "4", "8", "16", "32", "64", "64"}},
+        ControlTemplate{ControlKind::PushButton, kIdcLoopSetConverter, "&Set", plat::kGroupStart},
+        ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, plat::kIdCancel, "Cancel"},
+    },
+};
+
 }  // namespace
+
+const plat::DialogTemplate& CloseLpTemplate()
+{
+    return kCloseLp;
+}
 
 const plat::DialogTemplate& DacZeBTemplate()
 {

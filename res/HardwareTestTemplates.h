@@ -74,3 +74,23 @@ inline constexpr int kIdcDacWrite = 1597;
 inline constexpr int kIdcDacRead = 380;
 
 const plat::DialogTemplate& DacZeBTemplate();
+
+// "Closed Loop Controller" of the XYZ positioner of series Yi.
+inline constexpr int kIddCloseLp = 588;
+inline constexpr int kIdcLoopTrackX = 349;
+inline constexpr int kIdcLoopTrackY = 350;
+inline constexpr int kIdcLoopTrackZ = 353;
+inline constexpr int kIdcLoopDacX = 362;  // to 365 (U)
+inline constexpr int kIdcLoopReadX = 387;  // read-only
+inline constexpr int kIdcLoopReadY = 361;  // read-only
+inline constexpr int kIdcLoopReadZ = 366;  // read-only
+inline constexpr int kIdcLoopHvFilter = 1370;
+inline constexpr int kIdcLoopDataRate = 1377;
+inline constexpr int kIdcLoopGain = 1378;
+inline constexpr int kIdcLoopTrack = 1379;
+inline constexpr int kIdcLoopStop = 1380;
+inline constexpr int kIdcLoopSetDacs = 1381;
+inline constexpr int kIdcLoopRead = 1382;
+inline constexpr int kIdcLoopSetConverter = 1383;
+
+const plat::DialogTemplate& CloseLpTemplate();

@@ -74,7 +74,8 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
       m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased()
                                                 : CalibrationMemory::Filled(m_options.analog)),
       m_accessories([this](const std::string& line) { LogState(line); }),
-      m_frontEnd(m_options.analog)
+      m_frontEnd(m_options.analog),
+      m_positioner(m_options.presenceByte, [this](const std::string& line) { LogState(line); })
 {
     if (!m_options.calibrationFile.empty()) {
         m_calibration.KeepIn(m_options.calibrationFile);
@@ -324,6 +325,11 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 62: ReplyInformation(); break;
+    case 90:
+        for (const std::uint8_t byte : m_positioner.Apply(w)) {
+            Send(byte);
+        }
+        break;
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
     case 109:

@@ -16,6 +16,7 @@
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
+#include "tests/instrument/PositionController.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
 
@@ -30,7 +31,8 @@
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
 // changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command;
-// "state dac-codes C1 .. C8" the eight DACs of series Ze).
+// "state dac-codes C1 .. C8" the eight DACs of series Ze; "state controller-NAME VALUE" a setting
+// of the positioner of series Yi).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -101,6 +103,7 @@ private:
     CalibrationMemory m_calibration;
     CellAccessories m_accessories;
     AnalogFrontEnd m_frontEnd;
+    PositionController m_positioner;
     int m_framesTaken = 0;  // command frames taken, for --silent-after
     unsigned m_lineSpeed = 0;
 

@@ -80,6 +80,14 @@ const std::map<std::string, Setter> kValueOptions = {
          return true;
      }},
     {"--firmware-date", [](SimOptions& o, const std::string& v) { return ParseDate(v, o.firmwareDate); }},
+    {"--presence-byte", [](SimOptions& o, const std::string& v) {
+         int byte = 0;
+         if (!ParseWhole(v, byte) || byte > 255) {
+             return false;
+         }
+         o.presenceByte = static_cast<std::uint8_t>(byte);
+         return true;
+     }},
     {"--adc-offsets", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.offsets); }},
     {"--adc-gains", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.gains); }},
     {"--scale-errors", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.scaleErrors); }},

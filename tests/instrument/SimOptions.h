@@ -32,6 +32,7 @@
 //   --info=TEXT        the 16-character information text of command 62
 //   --firmware-version=N  the version word of command 62 (default the model number)
 //   --firmware-date=YYMMDD  the firmware's date in command 62 (default 080307)
+//   --presence-byte=N  what the positioner of series Yi answers to its presence query (default 2)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -51,6 +52,7 @@ struct SimOptions {
     std::string info = "ZOV SIMULATOR   ";
     std::optional<int> firmwareVersion;
     std::string firmwareDate = "080307";
+    std::uint8_t presenceByte = 2;
     AnalogErrors analog;
     std::string calibrationFile;
     bool erasedCalibration = false;
