@@ -178,7 +178,51 @@ const plat::DialogTemplate kCloseLp{
     },
 };
 
+constexpr int kModeGroup = 2831;
+constexpr int kRepeatChoiceGroup = 2832;
+constexpr int kManualGroup = 2833;
+constexpr int kResultGroup = 2834;
+
+const plat::DialogTemplate kIrComp{
+    kIddIrComp,
+    "iR Compensation",
+    {
+        ControlTemplate{ControlKind::Edit, kIdcIrTestE, "Test &E (V)", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcIrStepAmplitude, "&Step Amplitude (V)", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcIrCompLevel, "Comp &Level (%)", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcIrOvershoot, "O&vershoot (%)", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, kIdcIrTest, "&Test", plat::kGroupStart},
+        ControlTemplate{ControlKind::GroupBox, kResultGroup, "Test Results", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcIrResistance, "Resistance (ohm)", plat::kGroupStart | plat::kReadOnly,
+                        kResultGroup},
+        ControlTemplate{ControlKind::Edit, kIdcIrRcConstant, "RC Constant (usec)", plat::kGroupStart | plat::kReadOnly,
+                        kResultGroup},
+        ControlTemplate{ControlKind::Edit, kIdcIrLevelFound, "Comp Level (%)", plat::kGroupStart | plat::kReadOnly,
+                        kResultGroup},
+        ControlTemplate{ControlKind::Edit, kIdcIrUncompensated, "Uncomp R (ohm)", plat::kGroupStart | plat::kReadOnly,
+                        kResultGroup},
+        ControlTemplate{ControlKind::GroupBox, kModeGroup, "Compensation", plat::kGroupStart},
+        ControlTemplate{ControlKind::RadioButton, kIdcIrAutomatic, "&Automatic", plat::kGroupStart, kModeGroup},
+        ControlTemplate{ControlKind::RadioButton, kIdcIrManual, "&Manual", plat::kStyleNone, kModeGroup},
+        ControlTemplate{ControlKind::GroupBox, kRepeatChoiceGroup, "Apply", plat::kGroupStart},
+        ControlTemplate{ControlKind::RadioButton, kIdcIrOnce, "&Once", plat::kGroupStart, kRepeatChoiceGroup},
+        ControlTemplate{ControlKind::RadioButton, kIdcIrAlways, "Al&ways", plat::kStyleNone, kRepeatChoiceGroup},
+        ControlTemplate{ControlKind::GroupBox, kManualGroup, "Manual Compensation", plat::kGroupStart},
+        ControlTemplate{ControlKind::Edit, kIdcIrManualResistance, "&Resistance (ohm)", plat::kGroupStart,
+                        kManualGroup},
+        ControlTemplate{ControlKind::ThreeStateCheckBox, kIdcIrNextRun, "&iR Compensation for Next Run",
+                        plat::kGroupStart},
+        ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart},
+        ControlTemplate{ControlKind::PushButton, plat::kIdCancel, "Cancel"},
+    },
+};
+
 }  // namespace
+
+const plat::DialogTemplate& IrCompTemplate()
+{
+    return kIrComp;
+}
 
 const plat::DialogTemplate& CloseLpTemplate()
 {

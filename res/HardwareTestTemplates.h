@@ -94,3 +94,23 @@ inline constexpr int kIdcLoopRead = 1382;
 inline constexpr int kIdcLoopSetConverter = 1383;
 
 const plat::DialogTemplate& CloseLpTemplate();
+
+// "iR Compensation" of series Wu.
+inline constexpr int kIddIrComp = 161;
+inline constexpr int kIdcIrStepAmplitude = 154;
+inline constexpr int kIdcIrCompLevel = 369;
+inline constexpr int kIdcIrManualResistance = 373;
+inline constexpr int kIdcIrTestE = 368;
+inline constexpr int kIdcIrOvershoot = 351;
+inline constexpr int kIdcIrResistance = 370;    // read-only results
+inline constexpr int kIdcIrRcConstant = 371;
+inline constexpr int kIdcIrLevelFound = 353;
+inline constexpr int kIdcIrUncompensated = 354;
+inline constexpr int kIdcIrNextRun = 372;       // three states
+inline constexpr int kIdcIrAutomatic = 201;
+inline constexpr int kIdcIrManual = 202;
+inline constexpr int kIdcIrOnce = 203;
+inline constexpr int kIdcIrAlways = 204;
+inline constexpr int kIdcIrTest = 1612;
+
+const plat::DialogTemplate& IrCompTemplate();

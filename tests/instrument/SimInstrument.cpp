@@ -75,7 +75,8 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
                                                 : CalibrationMemory::Filled(m_options.analog)),
       m_accessories([this](const std::string& line) { LogState(line); }),
       m_frontEnd(m_options.analog),
-      m_positioner(m_options.presenceByte, [this](const std::string& line) { LogState(line); })
+      m_positioner(m_options.presenceByte, [this](const std::string& line) { LogState(line); }),
+      m_irCell(m_options.irCell)
 {
     if (!m_options.calibrationFile.empty()) {
         m_calibration.KeepIn(m_options.calibrationFile);
@@ -285,6 +286,7 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 0:
         if (!w.empty()) {
             m_modeWord = w[0];
+            m_irCell.SetSensitivityIndex(w[0] & 0x0f);
         }
         break;
     case 23:
@@ -302,6 +304,8 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 5:
         if (w.size() == m_dacCodes.size()) {
             SetDacCodes(w);
+        } else if (w.size() == 2) {
+            m_irCell.SetCompensationDac(w[0], w[1]);
         } else if (!w.empty()) {
             m_range2Word = w[0];
         }
@@ -325,6 +329,17 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 62: ReplyInformation(); break;
+    case 44:
+    case 45:
+        for (const std::uint8_t byte : frame.code == 44 ? m_irCell.Transient(w) : m_irCell.Response(w)) {
+            Send(byte);
+        }
+        break;
+    case 46:
+        if (!w.empty()) {
+            m_irCell.SetTimes10(w[0] != 0);
+        }
+        break;
     case 90:
         for (const std::uint8_t byte : m_positioner.Apply(w)) {
             Send(byte);

@@ -16,6 +16,7 @@
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
+#include "tests/instrument/IrCompensationCell.h"
 #include "tests/instrument/PositionController.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
@@ -104,6 +105,7 @@ private:
     CellAccessories m_accessories;
     AnalogFrontEnd m_frontEnd;
     PositionController m_positioner;
+    IrCompensationCell m_irCell;
     int m_framesTaken = 0;  // command frames taken, for --silent-after
     unsigned m_lineSpeed = 0;
 

@@ -88,6 +88,17 @@ const std::map<std::string, Setter> kValueOptions = {
          o.presenceByte = static_cast<std::uint8_t>(byte);
          return true;
      }},
+    {"--ir-cell", [](SimOptions& o, const std::string& v) {
+         std::array<double, 2> values{};
+         if (!ParseNumbers(v, values) || values[0] <= 0.0 || values[1] <= 0.0) {
+             return false;
+         }
+         o.irCell.ruOhms = values[0];
+         o.irCell.cdlFarads = values[1];
+         return true;
+     }},
+    {"--ir-shunt", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.irCell.rpOhms) && o.irCell.rpOhms > 0; }},
+    {"--ir-threshold", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.irCell.threshold); }},
     {"--adc-offsets", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.offsets); }},
     {"--adc-gains", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.gains); }},
     {"--scale-errors", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.scaleErrors); }},

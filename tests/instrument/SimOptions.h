@@ -7,6 +7,7 @@
 
 #include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
+#include "tests/instrument/IrCompensationCell.h"
 
 // Command line of the simulated instrument:
 //   --model=N          model number (default the model Wu); the handshake code follows from it
@@ -33,6 +34,9 @@
 //   --firmware-version=N  the version word of command 62 (default the model number)
 //   --firmware-date=YYMMDD  the firmware's date in command 62 (default 080307)
 //   --presence-byte=N  what the positioner of series Yi answers to its presence query (default 2)
+//   --ir-cell=RU,CDL   the iR test of series Wu (commands 44 and 45) on Ru ohms and Cdl farads
+//   --ir-shunt=OHMS    the resistance across Cdl (default 1e9)
+//   --ir-threshold=F   the compensated share of Ru beyond which the response overshoots (0.8)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -53,6 +57,7 @@ struct SimOptions {
     std::optional<int> firmwareVersion;
     std::string firmwareDate = "080307";
     std::uint8_t presenceByte = 2;
+    IrCompensationCell::Parameters irCell;
     AnalogErrors analog;
     std::string calibrationFile;
     bool erasedCalibration = false;
