@@ -7,11 +7,11 @@
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "res/HardwareTestTemplates.h"
+#include "setup/PanelLink.h"
 
 namespace {
 
 constexpr int kController = 90;
-constexpr int kFunctionWords = 5;
 constexpr std::uint32_t kPresenceReplyMs = 1000;
 constexpr std::uint32_t kSettleMs = 100;
 constexpr std::uint32_t kTrackSettleMs = 60;
@@ -81,12 +81,6 @@ bool CCloseLp::OnCommand(int id, plat::Notification notification)
     return plat::Dialog::OnCommand(id, notification);
 }
 
-void CCloseLp::WriteWord(int value)
-{
-    link.WriteByte(value & 0xFF);
-    link.WriteByte((value >> 8) & 0xFF);
-}
-
 void CCloseLp::Wait(std::uint32_t milliseconds)
 {
     plat::CurrentClock().Sleep(milliseconds);
@@ -94,19 +88,11 @@ void CCloseLp::Wait(std::uint32_t milliseconds)
 
 void CCloseLp::SendCommand(int code)
 {
-    link.m_modelNumber = modelNumber;
-    linkOk = link.Handshake();
-    if (!linkOk) {
-        return;
+    std::optional<std::vector<std::int32_t>> words;
+    if (code == kController) {
+        words = std::vector<std::int32_t>{function, argFlag, argValue, argWord4, argWord5};
     }
-    WriteWord(code);
-    if (code != kController) {
-        return;
-    }
-    WriteWord(kFunctionWords);
-    for (const int word : {function, argFlag, argValue, argWord4, argWord5}) {
-        WriteWord(word);
-    }
+    linkOk = SendPanelCommand(link, modelNumber, code, words);
 }
 
 void CCloseLp::SendFunction(int f, int value)

@@ -58,7 +58,6 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
 
 private:
-    void WriteWord(int value);
     void Wait(std::uint32_t milliseconds);
     // Function `f` with an argument (argFlag 1).
     void SendFunction(int f, int value);

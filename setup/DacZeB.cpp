@@ -12,6 +12,7 @@
 #include "platform/UiServices.h"
 #include "res/HardwareTestTemplates.h"
 #include "setup/CalibrationGlobals.h"
+#include "setup/PanelLink.h"
 #include "setup/TestZoCOnLink.h"
 
 namespace {
@@ -106,12 +107,6 @@ bool CDacZeB::OnCommand(int id, plat::Notification notification)
     }
 }
 
-void CDacZeB::WriteWord(int value)
-{
-    link.WriteByte(value & 0xFF);
-    link.WriteByte((value >> 8) & 0xFF);
-}
-
 bool CDacZeB::Handshake()
 {
     link.m_modelNumber = modelNumber;
@@ -121,18 +116,13 @@ bool CDacZeB::Handshake()
 
 void CDacZeB::SendCommand(int code)
 {
-    if (!Handshake()) {
-        return;
-    }
-    WriteWord(code);
+    std::optional<std::vector<std::int32_t>> words;
     if (code == kSetDacs) {
-        WriteWord(static_cast<int>(kDacs));
-        std::for_each(dacCodes.begin(), dacCodes.end(), [this](int c) { WriteWord(c); });
+        words.emplace(dacCodes.begin(), dacCodes.end());
     } else if (code == kWriteMemory || code == kReadMemory) {
-        WriteWord(2);
-        WriteWord(address);
-        WriteWord(byteCount);
+        words = std::vector<std::int32_t>{address, byteCount};
     }
+    linkOk = SendPanelCommand(link, modelNumber, code, words);
 }
 
 void CDacZeB::SetAllDacs(float volts)

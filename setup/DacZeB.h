@@ -44,7 +44,6 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
 
 private:
-    void WriteWord(int value);
     // Takes the readings, checks them, computes and shows the gains and offsets and makes them
     // the coefficients; false after the box of the first failing check.
     bool CheckAndCompute();

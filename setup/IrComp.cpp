@@ -10,6 +10,7 @@
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "res/HardwareTestTemplates.h"
+#include "setup/PanelLink.h"
 
 namespace {
 
@@ -89,12 +90,6 @@ bool CIrComp::OnCommand(int id, plat::Notification notification)
     }
 }
 
-void CIrComp::WriteWord(int value)
-{
-    link.WriteByte(value & 0xFF);
-    link.WriteByte((value >> 8) & 0xFF);
-}
-
 void CIrComp::Wait(std::uint32_t milliseconds)
 {
     plat::CurrentClock().Sleep(milliseconds);
@@ -102,32 +97,25 @@ void CIrComp::Wait(std::uint32_t milliseconds)
 
 void CIrComp::SendCommand(int code)
 {
-    link.m_modelNumber = modelNumber;
-    linkOk = link.Handshake();
-    if (!linkOk) {
-        return;
-    }
-    WriteWord(code);
-    std::vector<std::int32_t> words;
+    std::optional<std::vector<std::int32_t>> words;
     switch (code) {
     case 0: words = {sensIndex}; break;
-    case 1: case 2: case 35: case 38: case 39: break;
+    case 1: case 2: case 35: case 38: case 39: words.emplace(); break;
     case 3: words = {e1Word}; break;
     case 4: words = {testEHigh, testELow}; break;
     case 5: words = {compDacHigh, compDacLow}; break;
-    case 6: words.assign(cmd6Words.begin(), cmd6Words.end()); break;
+    case 6: words.emplace(cmd6Words.begin(), cmd6Words.end()); break;
     case 8: words = {gainWord}; break;
     case 44:
     case 45:
         words = {e1Word, stepWord};
-        words.insert(words.end(), pulseWords.begin(), pulseWords.end());
-        words.insert(words.end(), {durationWord, modeWord, divider, preCount, postCount});
+        words->insert(words->end(), pulseWords.begin(), pulseWords.end());
+        words->insert(words->end(), {durationWord, modeWord, divider, preCount, postCount});
         break;
     case 46: words = {times10}; break;
-    default: return;
+    default: break;
     }
-    WriteWord(static_cast<int>(words.size()));
-    std::for_each(words.begin(), words.end(), [this](int word) { WriteWord(word); });
+    linkOk = SendPanelCommand(link, modelNumber, code, words);
 }
 
 void CIrComp::SendSettled(int code)

@@ -86,7 +86,6 @@ private:
         float low = 0.0f;
     };
 
-    void WriteWord(int value);
     void Wait(std::uint32_t milliseconds);
     // Sends a command and waits 50 ms.
     void SendSettled(int code);

@@ -32,6 +32,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/run/DocumentRun.h"
+#include "tests/support/SimFrameLine.h"
 #include "tests/support/SimInstrument.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
@@ -65,23 +66,6 @@ protected:
         return log;
     }
 };
-
-// The frame of a command as the instrument logs it: the command word, the count and the words.
-std::string FrameLine(int code, std::vector<int> words)
-{
-    std::string line = "frame";
-    const auto add = [&line](int word) {
-        char bytes[16];
-        std::snprintf(bytes, sizeof bytes, " %02X %02X", word & 0xff, (word >> 8) & 0xff);
-        line += bytes;
-    };
-    add(code);
-    add(static_cast<int>(words.size()));
-    for (const int word : words) {
-        add(word);
-    }
-    return line;
-}
 
 // The texts of the message boxes shown so far.
 std::vector<std::string> BoxTexts()

@@ -18,7 +18,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/setup/InstrumentOnPort.h"
 
 namespace {
 
@@ -26,24 +26,11 @@ constexpr int kPort = 6;
 
 // The calibrations and the guarded write of calibration memory against the simulated instrument
 // on its port, whose analog model they measure; the instrument keeps its memory in a file.
-class CalibrationSim : public testing::Test {
+class CalibrationSim : public InstrumentOnPort {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-    }
-    void TearDown() override { ResetLinkGlobals(); }
+    CalibrationSim() : InstrumentOnPort(kPort) {}
 
-    void Start(std::vector<std::string> options)
-    {
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
-    }
+    void Start(std::vector<std::string> options) { StartInstrument(std::move(options)); }
 
     CTestZoC Make(std::int32_t twoChannel)
     {
@@ -63,7 +50,6 @@ protected:
 
     apptest::TempFolder folder;
     std::filesystem::path memoryFile = folder.Path() / "calibration.bin";
-    std::unique_ptr<SimInstrumentProcess> instrument;
     RecordingUi ui;
 };
 

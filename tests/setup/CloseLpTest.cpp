@@ -20,7 +20,7 @@
 #include "tests/link/LinkTestSupport.h"
 #include "tests/setup/InstrumentLine.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/setup/InstrumentOnPort.h"
 
 namespace {
 
@@ -37,24 +37,14 @@ std::string ControllerFrame(int function, int flag, int value)
     return line;
 }
 
-class ClosedLoop : public testing::Test {
+class ClosedLoop : public InstrumentOnPort {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-    }
-    void TearDown() override { ResetLinkGlobals(); }
+    ClosedLoop() : InstrumentOnPort(kPort) {}
 
     void Start(std::vector<std::string> options = {})
     {
         options.push_back("--model=" + std::to_string(ModelCatalog::kModelYi));
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        StartInstrument(std::move(options));
     }
 
     void Run(HeadlessDialogScript script)
@@ -64,7 +54,6 @@ protected:
         EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
     }
 
-    std::unique_ptr<SimInstrumentProcess> instrument;
     RecordingUi ui;
     CCloseLp dialog;
 };

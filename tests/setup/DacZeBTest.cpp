@@ -22,7 +22,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/setup/InstrumentOnPort.h"
 
 namespace {
 
@@ -37,16 +37,15 @@ struct Readings {
     std::string zero = "0.01";
 };
 
-class DacCalibration : public testing::Test {
+class DacCalibration : public InstrumentOnPort {
 protected:
+    DacCalibration() : InstrumentOnPort(kPort) {}
+
     void SetUp() override
     {
-        apptest::QuickCalibration();
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
+        InstrumentOnPort::SetUp();
         ResetCalibrationGlobals();
     }
-    void TearDown() override { ResetLinkGlobals(); }
 
     void Start(std::vector<std::string> options = {})
     {
@@ -54,11 +53,7 @@ protected:
                                    std::string("--erased-calibration"), "--calibration-file=" + memoryFile.string()}) {
             options.push_back(option);
         }
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        StartInstrument(std::move(options));
     }
 
     // The 24 readings typed in, DAC 1 with its own where given.
@@ -91,7 +86,6 @@ protected:
 
     apptest::TempFolder folder;
     std::filesystem::path memoryFile = folder.Path() / "memory.bin";
-    std::unique_ptr<SimInstrumentProcess> instrument;
     RecordingUi ui;
     CDacZeB dialog;
 };

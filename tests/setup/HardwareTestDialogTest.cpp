@@ -22,7 +22,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/setup/InstrumentOnPort.h"
+#include "tests/support/SimFrameLine.h"
 
 namespace {
 
@@ -31,42 +32,15 @@ using plat::HeadlessDialogScript;
 constexpr int kPort = 7;
 constexpr int kMissingPortIndex = 10;  // COM 11: no device behind it
 
-// The log line of a frame: the command word, the count and the words, low byte first.
-std::string FrameLine(int code, std::vector<int> words)
-{
-    std::string line = "frame";
-    const auto add = [&line](int word) {
-        char bytes[16];
-        std::snprintf(bytes, sizeof bytes, " %02X %02X", word & 0xff, (word >> 8) & 0xff);
-        line += bytes;
-    };
-    add(code);
-    add(static_cast<int>(words.size()));
-    for (const int word : words) {
-        add(word);
-    }
-    return line;
-}
-
-class HardwareTestPanel : public testing::Test {
+class HardwareTestPanel : public InstrumentOnPort {
 protected:
-    void SetUp() override
-    {
-        apptest::QuickCalibration();
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
-    }
-    void TearDown() override { ResetLinkGlobals(); }
+    HardwareTestPanel() : InstrumentOnPort(kPort) {}
 
     // The instrument, a two-channel model unless the options say otherwise, on the program's port.
     void Start(std::vector<std::string> options)
     {
         options.insert(options.begin(), "--model=160");
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        StartInstrument(std::move(options));
     }
 
     // Runs the panel with the script, then OK.
@@ -92,7 +66,6 @@ protected:
     }
 
     apptest::TempFolder folder;
-    std::unique_ptr<SimInstrumentProcess> instrument;
     CTestZoC test = TestZoCOnLink();
     RecordingUi ui;
 };

@@ -24,7 +24,7 @@
 #include "tests/link/LinkTestSupport.h"
 #include "tests/setup/InstrumentLine.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/SimInstrument.h"
+#include "tests/setup/InstrumentOnPort.h"
 
 namespace {
 
@@ -48,25 +48,20 @@ public:
     std::function<void()> onTestStarted;
 };
 
-class IrCompensation : public testing::Test {
+class IrCompensation : public InstrumentOnPort {
 protected:
+    IrCompensation() : InstrumentOnPort(kPort) {}
+
     void SetUp() override
     {
-        apptest::QuickCalibration();
-        linktest::IsolatePorts();
-        g_linkSetUpDone = 1;
+        InstrumentOnPort::SetUp();
         dialog.runSensIndex = 3;
     }
-    void TearDown() override { ResetLinkGlobals(); }
 
     void Start(std::vector<std::string> options)
     {
         options.push_back("--ir-threshold=" + std::to_string(kThreshold));
-        instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(instrument->Started());
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        StartInstrument(std::move(options));
     }
 
     // Step 0.05 V, levels up to 100 %, overshoot 50 %; then the test.
@@ -84,7 +79,6 @@ protected:
 
     long Logged(const std::string& line) const { return SimInstrumentProcess::Count(instrument->LogLines(), line); }
 
-    std::unique_ptr<SimInstrumentProcess> instrument;
     TestUi ui;
     CIrComp dialog;
 };
