@@ -36,6 +36,8 @@ public:
     void SegmentRange();
     void FitIndexRange(std::int32_t first, std::int32_t last, int mode);
     void FitPotentialWindow(float upper, float lower, int mode);
+    // The three rates from the corrosion current, area, density, formula weight and electrons.
+    void ComputeRates();
 
     // Fields.
     std::int32_t m_segment = 0;
@@ -112,7 +114,6 @@ private:
     bool ShiftSearch(Window& moving, bool cathodic, WindowLimit limit, float e0, std::array<float, 2>& lines,
                      bool& below);
     void FitOneWindow(bool cathodic);
-    void ComputeRates();
     void ShowValue(int id, const char* format, float value);
     void ShowError(int code) const;
 };
