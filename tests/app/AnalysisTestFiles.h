@@ -22,8 +22,10 @@ struct RunTime {
 
 // A differential pulse file of 251 points from -0.5 V in 4 mV steps whose Gaussian peaks (position
 // in V, signed height in A, width 0.02 V) lie on a flat baseline; written by the data-file writer.
+// Initial polarity 1 has the peak search look for minima.
 inline bool WritePeakFile(const std::filesystem::path& path, std::initializer_list<std::pair<float, float>> peaks,
-                          RunTime run = {}, std::int32_t technique = TechId::DPV)
+                          RunTime run = {}, std::int32_t technique = TechId::DPV, float baseline = 0.0f,
+                          float initPolarity = 0.0f)
 {
     CDocFile file;
     file.m_reading = 0;
@@ -39,6 +41,7 @@ inline bool WritePeakFile(const std::filesystem::path& path, std::initializer_li
     d.sampleIntervalUsed = 0.004f;
     d.peakWidth = 0.2f;
     d.segmentFrom = 1;
+    d.initPolarity = initPolarity;
     d.segments = 1.0f;
     d.sensitivity = 1e-6f;
     d.electrodeOn[0] = 1;
@@ -50,7 +53,7 @@ inline bool WritePeakFile(const std::filesystem::path& path, std::initializer_li
     d.runSecond = run.second;
     for (int i = 0; i < d.pointCount; ++i) {
         const float e = d.initE + d.incrE * static_cast<float>(i);
-        float y = 0.0f;
+        float y = baseline;
         for (const auto& [position, height] : peaks) {
             const float u = (e - position) / 0.02f;
             y += height * std::exp(-0.5f * u * u);
