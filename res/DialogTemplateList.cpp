@@ -1,6 +1,7 @@
 #include "res/DialogTemplateList.h"
 
 #include "res/AboutDialogTemplate.h"
+#include "res/AnalysisTemplates.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
@@ -20,5 +21,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &DnpvZoATemplate(),      &DnpvWoATemplate(),        &SwvZoATemplate(),           &SwvYuATemplate(),
         &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
         &TpaZoATemplate(),       &OcptZoTemplate(),
+        &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
+        &ListRepTemplate(),      &TimeDepTemplate(),
     };
 }
