@@ -61,16 +61,24 @@ bool TakeEntryPoints(CIzDoc& doc, const EntryTableDialog& table, std::vector<flo
     return true;
 }
 
+// Runs an analysis dialog on the values remembered for the program run and remembers them again
+// after OK; false (nothing changed) while the document is busy or on Cancel.
+template <class Dialog, class Fields>
+bool RunRemembered(const CIzDoc& doc, Dialog& dialog, Fields& memory)
+{
+    if (DocumentBusy(doc)) return false;
+    static_cast<Fields&>(dialog) = memory;
+    if (dialog.DoModal() != plat::kIdOk) return false;
+    memory = dialog;
+    return true;
+}
+
 }  // namespace
 
 void CIzDoc::OnCalibrationCurve()
 {
-    if (DocumentBusy(*this)) return;
     CCalib dialog;
-    static_cast<CalibFields&>(dialog) = g_calibMemory;
-    if (dialog.DoModal() != plat::kIdOk) return;
-    g_calibMemory = dialog;
-    if (dialog.m_plotWanted == 0) return;
+    if (!RunRemembered(*this, dialog, g_calibMemory) || dialog.m_plotWanted == 0) return;
     m_xyPlot = 1;
     dialog.Calculate();
     g_analysisUnknownConc = dialog.m_unknownConc;
@@ -84,12 +92,8 @@ void CIzDoc::OnCalibrationCurve()
 
 void CIzDoc::OnStandardAddition()
 {
-    if (DocumentBusy(*this)) return;
     CStdadd dialog;
-    static_cast<StdAddFields&>(dialog) = g_stdAddMemory;
-    if (dialog.DoModal() != plat::kIdOk) return;
-    g_stdAddMemory = dialog;
-    if (dialog.m_plotWanted == 0) return;
+    if (!RunRemembered(*this, dialog, g_stdAddMemory) || dialog.m_plotWanted == 0) return;
     m_xyPlot = 1;
     std::vector<float> x;
     std::vector<float> y;
@@ -121,22 +125,15 @@ void CIzDoc::OnSpecialAnalysis()
 
 void CIzDoc::OnDataFileReport()
 {
-    if (DocumentBusy(*this)) return;
     CReport dialog;
-    static_cast<ReportFields&>(dialog) = g_reportMemory;
     dialog.m_fileFolder = g_fileFolder;
-    if (dialog.DoModal() != plat::kIdOk) return;
-    g_reportMemory = dialog;
+    RunRemembered(*this, dialog, g_reportMemory);
 }
 
 void CIzDoc::OnTimeDependence()
 {
-    if (DocumentBusy(*this)) return;
     CTimeDep dialog;
-    static_cast<TimeDepFields&>(dialog) = g_timeDepMemory;
-    if (dialog.DoModal() != plat::kIdOk) return;
-    g_timeDepMemory = dialog;
-    if (dialog.m_plotWanted == 0) return;
+    if (!RunRemembered(*this, dialog, g_timeDepMemory) || dialog.m_plotWanted == 0) return;
     const bool concentrations = dialog.m_reportDataType == 0;
     std::array<std::string, kAnalysisTexts> texts;
     texts[kTextHeader] = dialog.m_header;

@@ -49,6 +49,33 @@ AnalysisFileResult ReadAnalysisFile(const AnalysisFileKind& kind, const std::fun
 AnalysisFileResult SaveAnalysisFile(const AnalysisFileKind& kind, const std::filesystem::path& folder,
                                     const std::function<void(plat::BinaryExchange&)>& transfer);
 
+// A file's id or extension names another kind of file, or the file is damaged: the dialog's
+// message 7.
+inline bool IsForeignFile(AnalysisFileResult result)
+{
+    return result == AnalysisFileResult::WrongExtension || result == AnalysisFileResult::Refused;
+}
+
+// Read and Save of a record with a Transfer routine: Read loads a scratch copy and takes it only
+// when the whole file was read (Done).
+template <class Record>
+AnalysisFileResult ReadAnalysisRecord(const AnalysisFileKind& kind, Record& record)
+{
+    Record scratch = record;
+    const AnalysisFileResult result =
+        ReadAnalysisFile(kind, [&scratch](plat::BinaryExchange& io) { scratch.Transfer(io); });
+    if (result == AnalysisFileResult::Done) record = scratch;
+    return result;
+}
+
+template <class Record>
+AnalysisFileResult SaveAnalysisRecord(const AnalysisFileKind& kind, const std::filesystem::path& folder,
+                                      const Record& record)
+{
+    Record image = record;
+    return SaveAnalysisFile(kind, folder, [&image](plat::BinaryExchange& io) { image.Transfer(io); });
+}
+
 // The main window, owner of the analyses' file dialogs and boxes (none while there is no window).
 const plat::Window* AnalysisBoxOwner();
 

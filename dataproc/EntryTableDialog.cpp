@@ -43,9 +43,7 @@ void EntryTableDialog::OnRead()
     std::array<std::string, kTexts> texts;
     const AnalysisFileResult result =
         ReadAnalysisFile(m_kind, [&](plat::BinaryExchange& io) { scratch.Transfer(io, texts); });
-    if (result == AnalysisFileResult::WrongExtension || result == AnalysisFileResult::Refused) {
-        ShowError(kMsgNotThisFile);
-    }
+    if (IsForeignFile(result)) ShowError(kMsgNotThisFile);
     if (result != AnalysisFileResult::Done) return;
     static_cast<EntryTableFile&>(*this) = scratch;
     ShowEntries();

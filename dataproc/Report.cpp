@@ -118,27 +118,21 @@ void CReport::ShowError(int code) const
     ShowAnalysisError("Data File Report Error", kTexts[code]);
 }
 
-// The whole file is read into a scratch copy first: a damaged file changes nothing.
+// A damaged file changes nothing.
 void CReport::OnRead()
 {
-    ReportFile scratch = *this;
-    const AnalysisFileResult result =
-        ReadAnalysisFile(kReportFileKind, [&scratch](plat::BinaryExchange& io) { scratch.Transfer(io); });
-    if (result == AnalysisFileResult::WrongExtension || result == AnalysisFileResult::Refused) {
-        ShowError(kMsgNotThisFile);
-    }
-    if (result != AnalysisFileResult::Done) return;
-    static_cast<ReportFile&>(*this) = scratch;
-    UpdateData(false);
+    const AnalysisFileResult result = ReadAnalysisRecord(kReportFileKind, static_cast<ReportFile&>(*this));
+    if (IsForeignFile(result)) ShowError(kMsgNotThisFile);
+    if (result == AnalysisFileResult::Done) UpdateData(false);
 }
 
 void CReport::OnSave()
 {
     if (!UpdateData(true)) return;
-    ReportFile image = *this;
-    const AnalysisFileResult result = SaveAnalysisFile(
-        kReportFileKind, m_fileFolder, [&image](plat::BinaryExchange& io) { image.Transfer(io); });
-    if (result == AnalysisFileResult::WrongExtension) ShowError(kMsgWrongExtension);
+    if (SaveAnalysisRecord(kReportFileKind, m_fileFolder, static_cast<const ReportFile&>(*this)) ==
+        AnalysisFileResult::WrongExtension) {
+        ShowError(kMsgWrongExtension);
+    }
 }
 
 bool CReport::CheckSpecies() const

@@ -143,27 +143,21 @@ void CTimeDep::ShowError(int code) const
     ShowAnalysisError("Time Dependence Error", kTexts[code]);
 }
 
-// The whole file is read into a scratch copy first: a damaged file changes nothing.
+// A damaged file changes nothing.
 void CTimeDep::OnRead()
 {
-    TimeDepFile scratch = *this;
-    const AnalysisFileResult result =
-        ReadAnalysisFile(kTimeDepFileKind, [&scratch](plat::BinaryExchange& io) { scratch.Transfer(io); });
-    if (result == AnalysisFileResult::WrongExtension || result == AnalysisFileResult::Refused) {
-        ShowError(kMsgNotThisFile);
-    }
-    if (result != AnalysisFileResult::Done) return;
-    static_cast<TimeDepFile&>(*this) = scratch;
-    UpdateData(false);
+    const AnalysisFileResult result = ReadAnalysisRecord(kTimeDepFileKind, static_cast<TimeDepFile&>(*this));
+    if (IsForeignFile(result)) ShowError(kMsgNotThisFile);
+    if (result == AnalysisFileResult::Done) UpdateData(false);
 }
 
 void CTimeDep::OnSave()
 {
     if (!UpdateData(true)) return;
-    TimeDepFile image = *this;
-    const AnalysisFileResult result = SaveAnalysisFile(
-        kTimeDepFileKind, m_browseFolder, [&image](plat::BinaryExchange& io) { image.Transfer(io); });
-    if (result == AnalysisFileResult::WrongExtension) ShowError(kMsgWrongExtension);
+    if (SaveAnalysisRecord(kTimeDepFileKind, m_browseFolder, static_cast<const TimeDepFile&>(*this)) ==
+        AnalysisFileResult::WrongExtension) {
+        ShowError(kMsgWrongExtension);
+    }
 }
 
 bool CTimeDep::CheckLine() const
