@@ -449,3 +449,72 @@ TEST_F(TimeDependence, CombineNeedsMoreThanThreeFiles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimeDependence, ConcentrationReportUsesTheCalibrationLine)
+{
+    const std::vector<fs::path> files = ThreeFiles();
+    Dialogs().Script(kIddTimeDep, HeadlessDialogScript()
+                                      .SetText(kIdcTimeEpFrom, "-0.3")
+                                      .SetText(kIdcTimeEpTo, "-0.1")
+                                      .SetText(kIdcTimeSlope, "1e-6")
+                                      .SetText(kIdcTimeIntercept, "0")
+                                      .SetText(kIdcTimeYAxisUnit, "mM")
+                                      .SetText(kIdcTimeReportName, "conc")
+                                      .Click(kIdcReportRun));
+    WatchViewer();
+    ChooseFiles(files);
+    doc->OnTimeDependence();
+    const std::vector<std::string> lines = Lines(viewerText);
+    ASSERT_EQ(lines.size(), 9u) << viewerText;
+    EXPECT_EQ(lines[2], "Time (s)        Concentration/mM\r");
+    EXPECT_NEAR(std::stof(lines[4].substr(16, 16)), 3.0f, 0.03f);
+    EXPECT_EQ(lines[6], "\r");
+    EXPECT_EQ(lines[7], "Slope = 1.0000e-006\r");
+    EXPECT_EQ(lines[8], "Intercept = 0.0000e+000\r");
+}
+
+TEST_F(TimeDependence, FolderBrowseTakesTheBaseNameAndItsFolder)
+{
+    const fs::path chosen = folder.Path() / "v1.2" / "run.3.bin";
+    Dialogs().Script(kIddTimeDep, HeadlessDialogScript()
+                                      .Click(kIdcTimeFolderBrowse)
+                                      .ExpectText(kIdcTimeBaseName, (folder.Path() / "v1.2" / "run").string())
+                                      .PressOk());
+    ChooseFiles({chosen});
+    doc->OnTimeDependence();
+    EXPECT_EQ(TestUi().OpenFileRequests().back().folder, fs::path());
+    EXPECT_EQ(g_timeDepMemory.m_baseName, (folder.Path() / "v1.2" / "run").string());
+}
+
+TEST_F(TimeDependence, CombineOfAllPointsStopsBeforeTheLimit)
+{
+    // 261 files of 251 points fit below 65,534 points; the 262nd does not.
+    constexpr int kFiles = 262;
+    for (int n = 1; n <= kFiles; ++n) {
+        RunTime run;
+        run.hour = n / 60;
+        run.minute = n % 60;
+        ASSERT_TRUE(WritePeakFile(folder.Path() / ("all" + std::to_string(n) + ".bin"), {}, run));
+    }
+    Dialogs().Script(kIddTimeDep, HeadlessDialogScript()
+                                      .SetText(kIdcTimeBaseName, (folder.Path() / "all").string())
+                                      .SetText(kIdcTimeFileCount, std::to_string(kFiles))
+                                      .Click(kIdcTimeOnePoint)
+                                      .Click(kIdcTimeCombine)
+                                      .PressCancel());
+    const Shown shown = WithBoxes(1, [&] { doc->OnTimeDependence(); });
+    EXPECT_EQ(shown.lastText, "Exceeds maximum allow points.");
+    CDocFile result;
+    result.m_filePath = (folder.Path() / "all.bin").string();
+    result.m_signature = g_fileSignature;
+    ASSERT_EQ(result.ReadFile(), 1);
+    EXPECT_EQ(result.m_fields.pointCount, 261 * 251);
+    EXPECT_EQ(result.m_fields.procXMath, 1);
+    // The second file's points start at its run time, 60 s after the first one's.
+    EXPECT_NEAR(result.m_xData[251], 60.0f, 1e-3f);
+    EXPECT_NEAR(result.m_xData[252], 60.004f, 1e-3f);
+}
+
+}  // namespace
