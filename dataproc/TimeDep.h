@@ -5,21 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dataproc/AnalysisFields.h"
-#include "platform/BinaryExchange.h"
+#include "dataproc/TimeDepFile.h"
 #include "platform/Dialog.h"
-
-// The time dependence settings file (".td", id 103): the dialog's fields but those of Combine, and
-// the values of the file that the dialog does not show.
-struct TimeDepFile : TimeDepFields {
-    // The one routine that moves every field of the file, in the file's order.
-    void Transfer(plat::BinaryExchange& io);
-
-    std::int32_t m_fileId = 103;
-    std::int32_t m_version = 1;
-    std::int32_t m_reservedInt = 0;
-    std::int32_t m_reservedValue = 0;
-};
 
 // Analysis > Time Dependence: one species followed through a series of data files, one point per
 // file (its signed peak height, or the concentration from the calibration line) at the file's run

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
-#include "dataproc/EntryTableDialog.h"
-#include "dataproc/Report.h"
-#include "dataproc/TimeDep.h"
+#include "dataproc/EntryTableFile.h"
+#include "dataproc/ReportFile.h"
+#include "dataproc/TimeDepFile.h"
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
