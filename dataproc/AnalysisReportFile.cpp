@@ -35,6 +35,9 @@ bool AnalysisReportFile::ConfirmName(const std::string& reportName)
         !AskYesNo("Report name is not given, Report will not be saved.\nDo you still want to continue?")) {
         return false;
     }
+    // Without a name the report goes to the scratch file "temp.txt", which the user was just told
+    // is not kept: only a named report is asked about.
+    if (reportName.empty()) return true;
     const std::ifstream existing(PathFor(reportName));
     return !existing.is_open() || AskYesNo("Report name exists, Do you want to override?");
 }
