@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kMaxTextUnits = 255;
+constexpr std::size_t kMaxFileBytes = 65536;
 
 plat::FileDialogRequest Request(const AnalysisFileKind& kind, const fs::path& folder)
 {
@@ -93,7 +93,10 @@ AnalysisFileResult ReadAnalysisFile(const AnalysisFileKind& kind,
         ShowFileError("Can not open file for read.");
         return AnalysisFileResult::Failed;
     }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    // Every layout is far shorter than this, whatever its texts hold.
+    std::vector<std::uint8_t> bytes(kMaxFileBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     plat::BinaryExchange io(std::move(bytes));
     std::int32_t id = 0;
     io.Exchange(id);
