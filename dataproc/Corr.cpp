@@ -319,77 +319,81 @@ void CCorr::FitPotentialWindow(float upper, float lower, int mode)
     FitIndexRange(m_lastFit.first, m_lastFit.last, mode);
 }
 
-void CCorr::FitOneWindow(bool cathodic)
+// Fits one Tafel window and shows its slope and its line's log10 current at the equilibrium
+// potential in `format`.
+void CCorr::FitTafelWindow(bool cathodic, const char* format)
 {
     const float from = cathodic ? m_cathFrom : m_anodFrom;
     const float to = cathodic ? m_cathTo : m_anodTo;
     FitPotentialWindow(std::max(from, to), std::min(from, to), 1);
     (cathodic ? m_cathFit : m_anodFit) = m_lastFit;
     (cathodic ? m_cathRawSlope : m_anodRawSlope) = m_fitSlope;
+    const float slope = std::fabs(m_fitSlope);
+    const float intercept = m_fitSlope * m_eqPotential + m_fitIntercept;
+    (cathodic ? m_cathSlope : m_anodSlope) = slope;
+    (cathodic ? m_cathIntercept : m_anodIntercept) = intercept;
+    ShowValue(cathodic ? kIdcCorrCathSlope : kIdcCorrAnodSlope, format, slope);
+    ShowValue(cathodic ? kIdcCorrCathIntercept : kIdcCorrAnodIntercept, format, intercept);
 }
 
-bool CCorr::Calculate()
+// The equilibrium potential inside the data and at least one usable Tafel window; message 1
+// otherwise.
+bool CCorr::WindowsUsable()
 {
-    if (!UpdateData(true)) return false;
     m_cathUnusable = m_anodUnusable = false;
-    const float cathWidth = std::fabs(m_cathTo - m_cathFrom);
-    const float anodWidth = std::fabs(m_anodTo - m_anodFrom);
     if (m_eqPotential < m_lowE || m_eqPotential > m_highE) {
         ShowError(kMsgEquilibriumOutside);
         return false;
     }
     m_cathUnusable = m_eqPotential < m_cathFrom || m_cathFrom < m_lowE || m_eqPotential < m_cathTo ||
-                     m_cathTo < m_lowE || cathWidth < kMinWindowWidth;
+                     m_cathTo < m_lowE || std::fabs(m_cathTo - m_cathFrom) < kMinWindowWidth;
     m_anodUnusable = m_anodFrom < m_eqPotential || m_highE < m_anodFrom || m_anodTo < m_eqPotential ||
-                     m_highE < m_anodTo || anodWidth < kMinWindowWidth;
+                     m_highE < m_anodTo || std::fabs(m_anodTo - m_anodFrom) < kMinWindowWidth;
     if (m_cathUnusable && m_anodUnusable) {
         ShowError(kMsgEquilibriumOutside);
         return false;
     }
+    return true;
+}
+
+// The linear polarization resistance over +-10 mV around the equilibrium potential; the
+// conductance (A/V).
+float CCorr::FitPolarizationResistance()
+{
+    const IndexRange window = LocateWindow(static_cast<float>(m_eqPotential + kPolarizationHalf),
+                                           static_cast<float>(m_eqPotential - kPolarizationHalf));
+    FitIndexRange(window.first, window.last, 0);
+    const float conductance = std::fabs(m_fitSlope);
+    m_polarizationR = conductance == 0.0f ? 1e20f : 1.0f / conductance;
+    ShowValue(kIdcCorrPolarizationR, "%.1f", m_polarizationR);
+    return conductance;
+}
+
+bool CCorr::Calculate()
+{
+    if (!UpdateData(true) || !WindowsUsable()) return false;
     ClampBoundsInside();
     SegmentRange();
-    if (ZeroCrossing() < 0) {
-        if (!m_cathUnusable && !m_anodUnusable) {
-            ShowError(kMsgNoZeroCurrent);
-            return false;
-        }
-        FitOneWindow(!m_cathUnusable);
-    } else {
-        const IndexRange window = LocateWindow(static_cast<float>(m_eqPotential + kPolarizationHalf),
-                                               static_cast<float>(m_eqPotential - kPolarizationHalf));
-        FitIndexRange(window.first, window.last, 0);
-        const float conductance = std::fabs(m_fitSlope);
-        m_polarizationR = conductance == 0.0f ? 1e20f : 1.0f / conductance;
-        ShowValue(kIdcCorrPolarizationR, "%.1f", m_polarizationR);
-        if (m_cathUnusable || m_anodUnusable) {
-            FitOneWindow(!m_cathUnusable);
-        } else {
-            for (const bool cathodic : {true, false}) {
-                FitOneWindow(cathodic);
-                const float slope = std::fabs(m_fitSlope);
-                const float intercept = m_fitSlope * m_eqPotential + m_fitIntercept;
-                (cathodic ? m_cathSlope : m_anodSlope) = slope;
-                (cathodic ? m_cathIntercept : m_anodIntercept) = intercept;
-                ShowValue(cathodic ? kIdcCorrCathSlope : kIdcCorrAnodSlope, "%.3f", slope);
-                ShowValue(cathodic ? kIdcCorrCathIntercept : kIdcCorrAnodIntercept, "%.3f", intercept);
-            }
-            const float ba = 1.0f / m_anodSlope;
-            const float bc = 1.0f / m_cathSlope;
-            m_corrCurrent = ba * bc / ((ba + bc) * 2.3f) * conductance;
-            ShowValue(kIdcCorrCurrent, "%.3e", m_corrCurrent);
-            ComputeRates();
-            return true;
-        }
+    const bool crossing = ZeroCrossing() >= 0;
+    const bool bothWindows = !m_cathUnusable && !m_anodUnusable;
+    if (!crossing && bothWindows) {
+        ShowError(kMsgNoZeroCurrent);
+        return false;
     }
-    // One usable window: the corrosion current is its line's value at the equilibrium potential.
-    const bool cathodic = !m_cathUnusable;
-    const float slope = std::fabs(m_fitSlope);
-    const float intercept = m_fitSlope * m_eqPotential + m_fitIntercept;
-    (cathodic ? m_cathSlope : m_anodSlope) = slope;
-    (cathodic ? m_cathIntercept : m_anodIntercept) = intercept;
-    ShowValue(cathodic ? kIdcCorrCathSlope : kIdcCorrAnodSlope, "%.3e", slope);
-    ShowValue(cathodic ? kIdcCorrCathIntercept : kIdcCorrAnodIntercept, "%.3e", intercept);
-    m_corrCurrent = static_cast<float>(std::exp(2.303 * intercept));
+    const float conductance = crossing ? FitPolarizationResistance() : 0.0f;
+    if (bothWindows) {
+        // Stern-Geary, with the Tafel constants in V per decade.
+        FitTafelWindow(true, "%.3f");
+        FitTafelWindow(false, "%.3f");
+        const float ba = 1.0f / m_anodSlope;
+        const float bc = 1.0f / m_cathSlope;
+        m_corrCurrent = ba * bc / ((ba + bc) * 2.3f) * conductance;
+    } else {
+        // One usable window: the current is its line's value at the equilibrium potential.
+        const bool cathodic = !m_cathUnusable;
+        FitTafelWindow(cathodic, "%.3e");
+        m_corrCurrent = static_cast<float>(std::exp(2.303 * (cathodic ? m_cathIntercept : m_anodIntercept)));
+    }
     ShowValue(kIdcCorrCurrent, "%.3e", m_corrCurrent);
     ComputeRates();
     return true;
@@ -471,6 +475,35 @@ bool CCorr::ShiftSearch(Window& moving, bool cathodic, WindowLimit limit, float 
     return reversed;
 }
 
+// The windows the search starts from: the default windows around e0 unless fixed; false after
+// message 1, 2 or 3 when the data leave no room for them.
+bool CCorr::StartWindows(float e0, Window& cath, Window& anod) const
+{
+    if (e0 <= m_lowE || e0 >= m_highE) {
+        ShowError(kMsgEquilibriumOutside);
+        return false;
+    }
+    cath = {std::min(m_cathFrom, m_cathTo), std::max(m_cathFrom, m_cathTo)};
+    anod = {std::min(m_anodFrom, m_anodTo), std::max(m_anodFrom, m_anodTo)};
+    if (e0 - kFitRoom <= m_lowE) {
+        ShowError(kMsgNoCathodicRoom);
+        return false;
+    }
+    if (m_fixCathodic == 0) {
+        cath = {std::max(m_lowE, static_cast<float>(e0 - (m_tafelRange + kWindowOffset))),
+                static_cast<float>(e0 - kWindowOffset)};
+    }
+    if (m_highE <= e0 + kFitRoom) {
+        ShowError(kMsgNoAnodicRoom);
+        return false;
+    }
+    if (m_fixAnodic == 0) {
+        anod = {static_cast<float>(e0 + kWindowOffset),
+                std::min(m_highE, static_cast<float>(e0 + m_tafelRange + kWindowOffset))};
+    }
+    return true;
+}
+
 void CCorr::OnFit()
 {
     if (!UpdateData(true)) return;
@@ -482,28 +515,9 @@ void CCorr::OnFit()
     ClampBoundsInside();
     SegmentRange();
     const float e0 = ZeroCurrentPotential();
-    if (e0 <= m_lowE || e0 >= m_highE) {
-        ShowError(kMsgEquilibriumOutside);
-        return;
-    }
-    Window cath{std::min(m_cathFrom, m_cathTo), std::max(m_cathFrom, m_cathTo)};
-    Window anod{std::min(m_anodFrom, m_anodTo), std::max(m_anodFrom, m_anodTo)};
-    if (e0 - kFitRoom <= m_lowE) {
-        ShowError(kMsgNoCathodicRoom);
-        return;
-    }
-    if (m_fixCathodic == 0) {
-        cath = {std::max(m_lowE, static_cast<float>(e0 - (m_tafelRange + kWindowOffset))),
-                static_cast<float>(e0 - kWindowOffset)};
-    }
-    if (m_highE <= e0 + kFitRoom) {
-        ShowError(kMsgNoAnodicRoom);
-        return;
-    }
-    if (m_fixAnodic == 0) {
-        anod = {static_cast<float>(e0 + kWindowOffset),
-                std::min(m_highE, static_cast<float>(e0 + m_tafelRange + kWindowOffset))};
-    }
+    Window cath;
+    Window anod;
+    if (!StartWindows(e0, cath, anod)) return;
     if (ZeroCrossing() < 0) {
         ShowError(kMsgNoZeroCurrent);
         return;
@@ -522,6 +536,7 @@ void CCorr::OnFit()
         const bool reversed = startBelow ? ShiftSearch(cath, true, WindowLimit::Low, e0, lines, below)
                                          : ShiftSearch(anod, false, WindowLimit::High, e0, lines, below);
         if (!reversed) {
+            // The first search only ever moved one way: the other window searches instead.
             cath = startCath;
             anod = startAnod;
             lines = startLines;
@@ -532,9 +547,9 @@ void CCorr::OnFit()
     m_cathTo = cath.upper;
     m_anodFrom = anod.lower;
     m_anodTo = anod.upper;
-    ShowValue(kIdcCorrCathFrom, "%.3f", m_cathFrom);
-    ShowValue(kIdcCorrCathTo, "%.3f", m_cathTo);
-    ShowValue(kIdcCorrAnodFrom, "%.3f", m_anodFrom);
-    ShowValue(kIdcCorrAnodTo, "%.3f", m_anodTo);
+    for (const auto& [id, value] : {std::pair{kIdcCorrCathFrom, m_cathFrom}, std::pair{kIdcCorrCathTo, m_cathTo},
+                                    std::pair{kIdcCorrAnodFrom, m_anodFrom}, std::pair{kIdcCorrAnodTo, m_anodTo}}) {
+        ShowValue(id, "%.3f", value);
+    }
     Calculate();
 }

@@ -111,9 +111,12 @@ private:
     IndexRange LocateWindow(float upper, float lower) const;
     // Fits the window in mode 1 and gives its line's log10 current at e0.
     float LineAt(const Window& window, float e0);
+    bool StartWindows(float e0, Window& cath, Window& anod) const;
     bool ShiftSearch(Window& moving, bool cathodic, WindowLimit limit, float e0, std::array<float, 2>& lines,
                      bool& below);
-    void FitOneWindow(bool cathodic);
+    void FitTafelWindow(bool cathodic, const char* format);
+    bool WindowsUsable();
+    float FitPolarizationResistance();
     void ShowValue(int id, const char* format, float value);
     void ShowError(int code) const;
 };

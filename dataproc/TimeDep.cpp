@@ -80,6 +80,55 @@ struct CombinedSeries {
     ExperimentParams runDate;
 };
 
+// Adds the points of a file just read at its run time since the first point's file: its mean, or
+// every point at p x interval + t. False when the series is full (the mean that passes the limit
+// stays; a whole file that does not fit is left out).
+bool AddFilePoints(const CDocFile& file, bool onePointPerFile, std::size_t capacity, CombinedSeries& series)
+{
+    const ExperimentParams& header = file.m_fields;
+    const std::int64_t stamp = RunTimeStamp(header);
+    if (series.x.empty()) {
+        series.startStamp = stamp;
+        series.runDate = header;
+    }
+    const auto t = static_cast<float>(stamp - series.startStamp);
+    const auto points = static_cast<std::size_t>(std::clamp(header.pointCount, 0, file.m_maxPoints));
+    const auto y = file.m_yData.begin();
+    if (onePointPerFile) {
+        if (points == 0) return true;
+        series.x.push_back(t);
+        series.y.push_back(std::accumulate(y, y + static_cast<std::ptrdiff_t>(points), 0.0f) /
+                           static_cast<float>(points));
+        return series.x.size() <= capacity;
+    }
+    if (series.x.size() + points > capacity) return false;
+    for (std::size_t p = 0; p < points; ++p) {
+        series.x.push_back(static_cast<float>(p) * header.sampleIntervalUsed + t);
+        series.y.push_back(file.m_yData[p]);
+    }
+    return true;
+}
+
+// The last file read, with the series' run date, points and explicit X values, written to `path`;
+// a file that cannot be written ends the Combine without a word.
+void WriteSeries(CDocFile& file, const CombinedSeries& series, const fs::path& path)
+{
+    ExperimentParams& header = file.m_fields;
+    header.runYear = series.runDate.runYear;
+    header.runMonth = series.runDate.runMonth;
+    header.runDay = series.runDate.runDay;
+    header.runHour = series.runDate.runHour;
+    header.runMinute = series.runDate.runMinute;
+    header.runSecond = series.runDate.runSecond;
+    header.pointCount = static_cast<std::int32_t>(series.x.size());
+    header.runTime = series.x.back();
+    header.procXMath = 1;
+    std::copy(series.x.begin(), series.x.end(), file.m_xData.begin());
+    std::copy(series.y.begin(), series.y.end(), file.m_yData.begin());
+    file.m_reading = 0;
+    file.StoreFile(path.string());
+}
+
 }  // namespace
 
 std::string TimeDepBaseName(const std::string& path)
@@ -292,8 +341,7 @@ void CTimeDep::OnCombine()
     }
     const auto numbered = [&base](std::int32_t r) { return InDataFolder(base + std::to_string(r) + ".bin"); };
     std::int32_t found = 0;
-    std::int32_t r = 0;
-    for (; r <= m_combineFileCount && found <= kProbedFilesNeeded; ++r) {
+    for (std::int32_t r = 0; r <= m_combineFileCount && found <= kProbedFilesNeeded; ++r) {
         if (Opens(numbered(r))) ++found;
     }
     if (found <= kProbedFilesNeeded) {
@@ -313,35 +361,13 @@ void CTimeDep::OnCombine()
         const int read = file.Serialize();
         file.CloseFile();
         if (read == 0) {
+            // A file the reader refuses ends the Combine with nothing written.
             plat::Ui().SetCursor(plat::CursorShape::Arrow);
             return;
         }
-        const ExperimentParams& header = file.m_fields;
-        const std::int64_t stamp = RunTimeStamp(header);
-        if (series.x.empty()) {
-            series.startStamp = stamp;
-            series.runDate = header;
-        }
-        const auto t = static_cast<float>(stamp - series.startStamp);
-        const auto points = static_cast<std::size_t>(std::clamp(header.pointCount, 0, file.m_maxPoints));
-        if (m_onePointPerFile != 0) {
-            if (points == 0) continue;
-            const float sum = std::accumulate(file.m_yData.begin(), file.m_yData.begin() + static_cast<std::ptrdiff_t>(points), 0.0f);
-            series.x.push_back(t);
-            series.y.push_back(sum / static_cast<float>(points));
-            if (series.x.size() > capacity) {
-                ShowError(kMsgTooManyPoints);
-                break;
-            }
-        } else {
-            if (series.x.size() + points > capacity) {
-                ShowError(kMsgTooManyPoints);
-                break;
-            }
-            for (std::size_t p = 0; p < points; ++p) {
-                series.x.push_back(static_cast<float>(p) * header.sampleIntervalUsed + t);
-                series.y.push_back(file.m_yData[p]);
-            }
+        if (!AddFilePoints(file, m_onePointPerFile != 0, capacity, series)) {
+            ShowError(kMsgTooManyPoints);
+            break;
         }
     }
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
@@ -349,17 +375,5 @@ void CTimeDep::OnCombine()
         ShowError(kMsgNoFiles);
         return;
     }
-    file.m_fields.runYear = series.runDate.runYear;
-    file.m_fields.runMonth = series.runDate.runMonth;
-    file.m_fields.runDay = series.runDate.runDay;
-    file.m_fields.runHour = series.runDate.runHour;
-    file.m_fields.runMinute = series.runDate.runMinute;
-    file.m_fields.runSecond = series.runDate.runSecond;
-    file.m_fields.pointCount = static_cast<std::int32_t>(series.x.size());
-    file.m_fields.runTime = series.x.back();
-    file.m_fields.procXMath = 1;
-    std::copy(series.x.begin(), series.x.end(), file.m_xData.begin());
-    std::copy(series.y.begin(), series.y.end(), file.m_yData.begin());
-    file.m_reading = 0;
-    file.StoreFile(InDataFolder(base + ".bin").string());
+    WriteSeries(file, series, InDataFolder(base + ".bin"));
 }
