@@ -10,19 +10,14 @@ using plat::ControlTemplate;
 using plat::DialogTemplate;
 using Controls = std::vector<ControlTemplate>;
 
-ControlTemplate Label(std::string text)
+ControlTemplate Edit(int id, std::string label, int group = 0)
 {
-    return {ControlKind::Label, plat::kIdStatic, std::move(text), plat::kGroupStart};
+    return {ControlKind::Edit, id, std::move(label), plat::kGroupStart, group};
 }
 
-ControlTemplate Edit(int id, std::string label)
+ControlTemplate Shown(int id, std::string label, int group = 0)
 {
-    return {ControlKind::Edit, id, std::move(label), plat::kGroupStart};
-}
-
-ControlTemplate Shown(int id, std::string label)
-{
-    return {ControlKind::Edit, id, std::move(label), plat::kGroupStart | plat::kReadOnly};
+    return {ControlKind::Edit, id, std::move(label), plat::kGroupStart | plat::kReadOnly, group};
 }
 
 ControlTemplate List(int id, std::string label, std::vector<std::string> items)
@@ -30,20 +25,30 @@ ControlTemplate List(int id, std::string label, std::vector<std::string> items)
     return {ControlKind::ComboDropList, id, std::move(label), plat::kGroupStart, 0, std::move(items)};
 }
 
-ControlTemplate Group(std::string label)
+ControlTemplate Group(int id, std::string label)
 {
-    return {ControlKind::GroupBox, plat::kIdStatic, std::move(label), plat::kGroupStart};
+    return {ControlKind::GroupBox, id, std::move(label), plat::kGroupStart};
 }
 
-ControlTemplate Radio(int id, std::string label, unsigned style = plat::kStyleNone)
+ControlTemplate Radio(int id, std::string label, int group, unsigned style = plat::kStyleNone)
 {
-    return {ControlKind::RadioButton, id, std::move(label), style};
+    return {ControlKind::RadioButton, id, std::move(label), style, group};
 }
 
-ControlTemplate Check(int id, std::string label)
+ControlTemplate Check(int id, std::string label, int group = 0)
 {
-    return {ControlKind::CheckBox, id, std::move(label), plat::kGroupStart};
+    return {ControlKind::CheckBox, id, std::move(label), plat::kGroupStart, group};
 }
+
+// Group boxes of the forms.
+constexpr int kEntryGroup = 1050;  // + row
+constexpr int kCathodicGroup = 1130;
+constexpr int kAnodicGroup = 1131;
+constexpr int kFittingGroup = 1132;
+constexpr int kSpeciesGroup = 1240;  // + species
+constexpr int kReportTypeGroup = 1245;
+constexpr int kTimeReportTypeGroup = 1320;
+constexpr int kCombineGroup = 1321;
 
 ControlTemplate Button(int id, std::string label)
 {
@@ -80,25 +85,29 @@ Controls TableButtons()
             Button(kIdcPlot, "&Plot")};
 }
 
-// Rows "<name> 1:" .. "<name> n:" of a concentration and a peak height.
-Controls EntryRows(const std::string& name, int rows)
+// A box "<title>" with the row's "Concentration" and "Peak Height" fields.
+Controls EntryRow(const std::string& title, int row, int concId, int peakId, bool concShown)
+{
+    const int group = kEntryGroup + row;
+    return {Group(group, title),
+            concShown ? Shown(concId, "Concentration", group) : Edit(concId, "Concentration", group),
+            Edit(peakId, "Peak Height", group)};
+}
+
+// Rows "<name> 1:" .. "<name> n:".
+Controls EntryRows(const std::string& name, int rows, int firstGroupRow)
 {
     Controls controls;
     for (int row = 0; row < rows; ++row) {
-        controls.push_back(Edit(kIdcEntryConc + row, name + " " + std::to_string(row + 1) + ":"));
-        controls.push_back(Edit(kIdcEntryPeak + row, ""));
+        const std::string title = name + " " + std::to_string(row + 1) + ":";
+        Append(controls, EntryRow(title, firstGroupRow + row, kIdcEntryConc + row, kIdcEntryPeak + row, false));
     }
     return controls;
 }
 
-Controls UnknownRow()
+Controls UnknownRow(int groupRow)
 {
-    return {Shown(kIdcUnknownConc, "Unknown:"), Edit(kIdcUnknownPeak, "")};
-}
-
-Controls ColumnTitles()
-{
-    return {Label("Concentration"), Label("Peak Height")};
+    return EntryRow("Unknown:", groupRow, kIdcUnknownConc, kIdcUnknownPeak, true);
 }
 
 }  // namespace
@@ -106,9 +115,8 @@ Controls ColumnTitles()
 const DialogTemplate& CalibTemplate()
 {
     static const DialogTemplate t = [] {
-        Controls controls = ColumnTitles();
-        Append(controls, EntryRows("Standard", 6));
-        Append(controls, UnknownRow());
+        Controls controls = EntryRows("Standard", 6, 0);
+        Append(controls, UnknownRow(6));
         Append(controls, {Shown(kIdcSlope, "Slope:"), Shown(kIdcIntercept, "Intercept:"),
                           Shown(kIdcCorrelation, "Correlation:")});
         Append(controls, AxisTexts());
@@ -120,9 +128,8 @@ const DialogTemplate& CalibTemplate()
 const DialogTemplate& StdaddTemplate()
 {
     static const DialogTemplate t = [] {
-        Controls controls = ColumnTitles();
-        Append(controls, UnknownRow());
-        Append(controls, EntryRows("Addition", 4));
+        Controls controls = UnknownRow(0);
+        Append(controls, EntryRows("Addition", 4, 1));
         Append(controls, {Shown(kIdcSlope, "Slope:"), Shown(kIdcCorrelation, "Correlation:")});
         Append(controls, AxisTexts());
         return Make(kIddStdadd, "Standard Addition", std::move(controls), TableButtons());
@@ -138,19 +145,19 @@ const DialogTemplate& CorrTemplate()
             List(kIdcCorrSegment, "Data Segment:", {}),
             Edit(kIdcCorrEqPotential, "Equilibrium Potential (V):"),
             Edit(kIdcCorrTafelRange, "Tafel Slope E Range:"),
-            Group("Cathodic Tafel Slope Potential Range"),
-            Edit(kIdcCorrCathFrom, "from"),
-            Edit(kIdcCorrCathTo, "to"),
-            Group("Anodic Tafel Slope Potential Range"),
-            Edit(kIdcCorrAnodFrom, "from"),
-            Edit(kIdcCorrAnodTo, "to"),
+            Group(kCathodicGroup, "Cathodic Tafel Slope Potential Range"),
+            Edit(kIdcCorrCathFrom, "from", kCathodicGroup),
+            Edit(kIdcCorrCathTo, "to", kCathodicGroup),
+            Group(kAnodicGroup, "Anodic Tafel Slope Potential Range"),
+            Edit(kIdcCorrAnodFrom, "from", kAnodicGroup),
+            Edit(kIdcCorrAnodTo, "to", kAnodicGroup),
             Edit(kIdcCorrArea, "Area (cm^2):"),
             Edit(kIdcCorrFormulaWeight, "Formular Weight:"),
             Edit(kIdcCorrElectrons, "No of Electrons:"),
             Edit(kIdcCorrDensity, "Density (g/cm^3):"),
-            Group("Exchange Current Fitting"),
-            Check(kIdcCorrFixCathodic, "Fix Cathodic E Range"),
-            Check(kIdcCorrFixAnodic, "Fix Anodic E Range"),
+            Group(kFittingGroup, "Exchange Current Fitting"),
+            Check(kIdcCorrFixCathodic, "Fix Cathodic E Range", kFittingGroup),
+            Check(kIdcCorrFixAnodic, "Fix Anodic E Range", kFittingGroup),
             Shown(kIdcCorrCathSlope, "Cathodic Tafel Slope:"),
             Shown(kIdcCorrAnodSlope, "Anodic Tafel Slope:"),
             Shown(kIdcCorrCathIntercept, "Cathodic Intercept:"),
@@ -170,26 +177,26 @@ const DialogTemplate& ReportTemplate()
 {
     static const DialogTemplate t = [] {
         Controls controls;
-        const auto row = [&controls](int firstId, const std::string& label) {
-            for (int k = 0; k < 4; ++k) {
-                controls.push_back(Edit(firstId + k, k == 0 ? label : ""));
-            }
-        };
-        Append(controls, {Label("Species 1"), Label("Species 2"), Label("Species 3"), Label("Species 4")});
-        row(kIdcSpeciesName, "Species:");
-        row(kIdcSpeciesEpFrom, "Ep From (V):");
-        row(kIdcSpeciesEpTo, "Ep To (V):");
-        row(kIdcSpeciesSlope, "Slope:");
-        row(kIdcSpeciesIntercept, "Intercept:");
+        for (int k = 0; k < 4; ++k) {
+            const int group = kSpeciesGroup + k;
+            Append(controls, {
+                                 Group(group, "Species " + std::to_string(k + 1)),
+                                 Edit(kIdcSpeciesName + k, "Species:", group),
+                                 Edit(kIdcSpeciesEpFrom + k, "Ep From (V):", group),
+                                 Edit(kIdcSpeciesEpTo + k, "Ep To (V):", group),
+                                 Edit(kIdcSpeciesSlope + k, "Slope:", group),
+                                 Edit(kIdcSpeciesIntercept + k, "Intercept:", group),
+                             });
+        }
         Append(controls, {
                              List(kIdcReportPeakShape, "Peak Shape:", {}),
                              List(kIdcReportDataType, "Data Type:", {}),
                              Edit(kIdcSpeciesCount, "Number of Species:"),
                              Edit(kIdcConcUnit, "Concentration Uni&t:"),
                              Edit(kIdcReportName, "Report Filename:"),
-                             Group("Report Data Type"),
-                             Radio(kIdcReportConc, "Conc.", plat::kGroupStart),
-                             Radio(kIdcReportConc + 1, "Current"),
+                             Group(kReportTypeGroup, "Report Data Type"),
+                             Radio(kIdcReportConc, "Conc.", kReportTypeGroup, plat::kGroupStart),
+                             Radio(kIdcReportConc + 1, "Current", kReportTypeGroup),
                              Edit(kIdcReportHeader, "&Header:"),
                              Edit(kIdcReportNote, "&Note:"),
                          });
@@ -224,19 +231,19 @@ const DialogTemplate& TimeDepTemplate()
             List(kIdcTimePeakShape, "Peak Shape:", {}),
             List(kIdcTimeDataType, "Data Type:", {}),
             Edit(kIdcTimeReportName, "Report Name:"),
-            Group("Report Data Type"),
-            Radio(kIdcTimeConc, "Conc.", plat::kGroupStart),
-            Radio(kIdcTimeConc + 1, "Current"),
+            Group(kTimeReportTypeGroup, "Report Data Type"),
+            Radio(kIdcTimeConc, "Conc.", kTimeReportTypeGroup, plat::kGroupStart),
+            Radio(kIdcTimeConc + 1, "Current", kTimeReportTypeGroup),
             Edit(kIdcTimeYAxisTitle, "Y Axis Title:"),
             Edit(kIdcTimeYAxisUnit, "Y Axis Uni&t:"),
             Edit(kIdcTimeHeader, "&Header:"),
             Edit(kIdcTimeNote, "&Note:"),
-            Group("Combine Mulitiple Time based Data Files into One Time Based File "),
-            Edit(kIdcTimeBaseName, "Folder and Base Filename: "),
-            Edit(kIdcTimeFileCount, "Number of Files:"),
-            Check(kIdcTimeOnePoint, "Combine to One Point per File"),
-            Button(kIdcTimeFolderBrowse, "Folder Browse"),
-            Button(kIdcTimeCombine, "Combine"),
+            Group(kCombineGroup, "Combine Mulitiple Time based Data Files into One Time Based File "),
+            Edit(kIdcTimeBaseName, "Folder and Base Filename: ", kCombineGroup),
+            Edit(kIdcTimeFileCount, "Number of Files:", kCombineGroup),
+            Check(kIdcTimeOnePoint, "Combine to One Point per File", kCombineGroup),
+            {ControlKind::PushButton, kIdcTimeFolderBrowse, "Folder Browse", plat::kGroupStart, kCombineGroup},
+            {ControlKind::PushButton, kIdcTimeCombine, "Combine", plat::kGroupStart, kCombineGroup},
         },
         {Button(kIdcTimeRead, "&Read"), Button(kIdcTimeSave, "&Save"), Button(kIdcReportRun, "R&eport"),
          Button(kIdcTimePlot, "Plot")});
