@@ -200,3 +200,19 @@ TEST_F(Corrosion, EquilibriumJustBelowZeroShowsAsZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CorrosionWithoutData, RefusesWithAMessageAndReadsNothing)
+{
+    CCorr dialog;
+    dialog.m_initE = -0.5f;
+    dialog.m_finalE = 0.5f;
+    dialog.m_sampleInterval = 0.001f;
+    dialog.Initialise();
+    EXPECT_EQ(dialog.m_segTo, 0);
+    const Shown shown = WithBoxes(1, [&] { EXPECT_FALSE(dialog.Calculate()); });
+    EXPECT_EQ(shown.count, 1u);
+}
+
+}  // namespace
