@@ -29,14 +29,15 @@ fs::path AnalysisReportFile::PathFor(const std::string& reportName)
     return name.has_parent_path() ? name : fs::path(g_fileFolder) / name;
 }
 
-bool AnalysisReportFile::ConfirmName(const std::string& reportName)
+bool AnalysisReportFile::ConfirmUnnamed(const std::string& reportName)
 {
-    if (reportName.empty() &&
-        !AskYesNo("Report name is not given, Report will not be saved.\nDo you still want to continue?")) {
-        return false;
-    }
-    // Without a name the report goes to the scratch file "temp.txt", which the user was just told
-    // is not kept: only a named report is asked about.
+    return !reportName.empty() ||
+           AskYesNo("Report name is not given, Report will not be saved.\nDo you still want to continue?");
+}
+
+bool AnalysisReportFile::ConfirmReplace(const std::string& reportName)
+{
+    // The scratch file "temp.txt" of an unnamed report is not kept, so it is not asked about.
     if (reportName.empty()) return true;
     const std::ifstream existing(PathFor(reportName));
     return !existing.is_open() || AskYesNo("Report name exists, Do you want to override?");

@@ -12,9 +12,11 @@ public:
     // The report's file: the name + ".txt", or "temp.txt" for an empty name; a name without a
     // folder lies in g_fileFolder, the folder of the data files last chosen.
     static std::filesystem::path PathFor(const std::string& reportName);
-    // The two questions before a report: an empty name (the report is still written, to
-    // "temp.txt") and a report file that exists. False when the user answered No.
-    static bool ConfirmName(const std::string& reportName);
+    // The questions before a report, each false when the user answered No: an empty name (the
+    // report still goes to "temp.txt"), asked before the data files are chosen; and a named report
+    // whose file exists, asked after they were chosen, so that it names the file to be written.
+    static bool ConfirmUnnamed(const std::string& reportName);
+    static bool ConfirmReplace(const std::string& reportName);
     // "%.4e" padded with spaces to 16 characters.
     static std::string FormatValue(float value);
 

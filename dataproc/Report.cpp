@@ -132,9 +132,9 @@ bool CReport::CheckSpecies() const
 
 void CReport::OnReport()
 {
-    if (!UpdateData(true) || !CheckSpecies() || !AnalysisReportFile::ConfirmName(m_reportName)) return;
+    if (!UpdateData(true) || !CheckSpecies() || !AnalysisReportFile::ConfirmUnnamed(m_reportName)) return;
     const std::vector<std::filesystem::path> files = ChooseAnalysisDataFiles("Data File Report", m_fileFolder);
-    if (files.empty()) return;
+    if (files.empty() || !AnalysisReportFile::ConfirmReplace(m_reportName)) return;
     AnalysisReportFile report;
     if (!report.Create(m_reportName)) return;
     report.WriteLine((m_header.empty() ? std::string("Data File Report") : m_header) + "\n\n");

@@ -285,8 +285,8 @@ std::string CTimeDep::ValueTitle() const
 
 void CTimeDep::OnReport()
 {
-    if (!UpdateData(true) || !CheckLine() || !AnalysisReportFile::ConfirmName(m_reportName)) return;
-    if (!CollectPoints()) return;
+    if (!UpdateData(true) || !CheckLine() || !AnalysisReportFile::ConfirmUnnamed(m_reportName)) return;
+    if (!CollectPoints() || !AnalysisReportFile::ConfirmReplace(m_reportName)) return;
     AnalysisReportFile report;
     if (!report.Create(m_reportName)) return;
     report.WriteLine((m_header.empty() ? std::string("Time Dependence") : m_header) + "\n\n");

@@ -302,18 +302,23 @@ TEST_F(AnalysisCommand, ReportChecksTheSpeciesFromTheLastOneDown)
     EXPECT_EQ(shown.lastCaption, "Data File Report Error");
 }
 
-TEST_F(AnalysisCommand, AnExistingReportIsKeptWhenTheUserSaysNo)
+TEST_F(AnalysisCommand, AnExistingReportBesideTheChosenFilesIsKeptWhenTheUserSaysNo)
 {
-    g_fileFolder = folder.Path().string();
+    apptest::TempFolder earlier;
+    g_fileFolder = earlier.Path().string();  // the data folder of an earlier command
+    const fs::path data = folder.Path() / "a.bin";
+    ASSERT_TRUE(WritePeakFile(data, {{-0.2f, 1e-6f}}));
     apptest::WriteBytes(folder.Path() / "old.txt", {'k'});
     Dialogs().Script(kIddReport, HeadlessDialogScript()
                                      .SetText(kIdcReportName, "old")
                                      .Click(kIdcReportConc + 1)
                                      .Click(kIdcReportRun)
                                      .PressCancel());
+    ChooseFiles({data});
     const Shown shown = WithBoxes(1, [&] { doc->OnDataFileReport(); }, plat::MessageResult::No);
     EXPECT_EQ(shown.lastText, "Report name exists, Do you want to override?");
     EXPECT_EQ(apptest::ReadBytes(folder.Path() / "old.txt"), std::vector<std::uint8_t>{'k'});
+    EXPECT_FALSE(fs::exists(earlier.Path() / "old.txt"));
 }
 
 class TimeDependence : public AnalysisCommand {
