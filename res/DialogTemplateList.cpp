@@ -5,6 +5,7 @@
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
+#include "res/SpecialPlotTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
@@ -21,6 +22,8 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &DnpvZoATemplate(),      &DnpvWoATemplate(),        &SwvZoATemplate(),           &SwvYuATemplate(),
         &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
         &TpaZoATemplate(),       &OcptZoTemplate(),
+        &FileListTemplate(),     &PeakParameterPlotTemplate(), &SemilogPlotTemplate(), &PolarizationPlotTemplate(),
+        &XYPlotTemplate(),
         &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
         &ListRepTemplate(),      &TimeDepTemplate(),
     };
