@@ -16,11 +16,14 @@ namespace {
 
 using AnalysisWindowTest = ProgramWindowFixture;
 
-TEST_F(AnalysisWindowTest, CalibrationCurvePlotShowsTheStandardsAndTheirLine)
+// One session (each start of the program costs seconds): the calibration plot, then a report.
+TEST_F(AnalysisWindowTest, CalibrationPlotThenADataFileReportInTheViewer)
 {
+    const std::filesystem::path data = Folder() / "lead-sample.bin";
+    ASSERT_TRUE(analysistest::WritePeakFile(data, {{-0.2f, 1.5e-6f}}));
     StartProgram({"--cell=resistor"});
     plat::RgbImage shown;
-    const std::optional<std::string> failure = Perform({
+    std::optional<std::string> failure = Perform({
         WindowReady(),
         Menu(kIdCalibrationCurve, "Analysis > Calibration Curve"),
         DialogShown(kIddCalib, "Calibration Curve"),
@@ -48,20 +51,13 @@ TEST_F(AnalysisWindowTest, CalibrationCurvePlotShowsTheStandardsAndTheirLine)
          },
          {}},
     });
-    const std::filesystem::path shot = SaveScreenshot("izlab-calibration-curve.png");
-    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    const std::filesystem::path plotShot = SaveScreenshot("izlab-calibration-curve.png");
+    ASSERT_FALSE(failure) << *failure << "; see " << plotShot;
     EXPECT_EQ(Document()->m_dataParams.pointCount, 4);
-}
 
-TEST_F(AnalysisWindowTest, DataFileReportIsShownInTheViewer)
-{
-    const std::filesystem::path data = Folder() / "lead-sample.bin";
-    ASSERT_TRUE(analysistest::WritePeakFile(data, {{-0.2f, 1.5e-6f}}));
-    StartProgram({"--cell=resistor"});
     std::string report;
-    std::filesystem::path shot;
-    const std::optional<std::string> failure = Perform({
-        WindowReady(),
+    std::filesystem::path reportShot;
+    failure = Perform({
         Menu(kIdDataFileReport, "Analysis > Data File Report"),
         DialogShown(kIddReport, "Data File Report"),
         Type(kIdcSpeciesName, "Lead"),
@@ -77,14 +73,14 @@ TEST_F(AnalysisWindowTest, DataFileReportIsShownInTheViewer)
              report = User().ShownText(kIdcReportText);
              return report.find("Lead") != std::string::npos;
          },
-         [this, &shot] {
-             shot = ScreenshotFolder() / "izlab-analytical-report.png";
-             return plat::SavePngFile(User().TopDialogPicture(), shot);
+         [this, &reportShot] {
+             reportShot = ScreenshotFolder() / "izlab-analytical-report.png";
+             return plat::SavePngFile(User().TopDialogPicture(), reportShot);
          }},
         Click(plat::kIdOk, "OK in the viewer"),
         WindowReady(),
     });
-    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    ASSERT_FALSE(failure) << *failure << "; see " << reportShot;
     EXPECT_NE(report.find(data.string() + ":  1.5"), std::string::npos) << report;
     EXPECT_TRUE(std::filesystem::exists(Folder() / "desktop-report.txt"));
 }
