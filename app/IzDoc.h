@@ -84,6 +84,14 @@ public:
     // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
     std::int32_t ProposeBaselineWindows();
 
+    // --- Analysis commands (IzDocAnalysis.cpp) ---------------------------------------------------
+    void OnCalibrationCurve();
+    void OnStandardAddition();
+    // The corrosion rate of a Tafel sweep.
+    void OnSpecialAnalysis();
+    void OnDataFileReport();
+    void OnTimeDependence();
+
     // --- Set-up commands (IzDocSetup.cpp) -------------------------------------------------------
     // Setup > Parameters: edits m_params in the technique's dialog, then may offer to run.
     void OnSetupParameters();
@@ -526,7 +534,9 @@ public:
     std::array<float, 10> m_baselineCoeffs{};
     std::int32_t m_corrosionMode = 0;
     std::array<std::int32_t, 5> m_corrosionOptions{};
-    std::array<float, 20> m_corrosionValues{};
+    std::array<float, 20> m_corrosionValues{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.06f};
+    std::int32_t m_corrFixAnodic = 0;
+    std::int32_t m_corrFixCathodic = 0;
     std::int32_t m_peakSearchC = 18;
     std::array<std::int32_t, 3> m_simOptions{};
     std::array<std::int32_t, 4> m_simOptions2{};

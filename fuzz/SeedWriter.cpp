@@ -1,6 +1,7 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
-// techniques, a settings file, profiles in both encodings, a text file, a firmware image and
-// numbers. Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
+// techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
+// X-Y files and the analysis settings files. Usage: izlab_fuzz_seeds <corpus folder>; each target gets a
+// folder of its name.
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "dataproc/EntryTableFile.h"
+#include "dataproc/ReportFile.h"
+#include "dataproc/TimeDepFile.h"
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
@@ -71,6 +75,37 @@ void WriteProfiles(const fs::path& folder)
     }
 }
 
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// One file of each analysis layout, with texts.
+void WriteAnalysisFiles(const fs::path& folder)
+{
+    for (const std::int32_t id : {100, 101}) {
+        EntryTableFile table;
+        table.m_fileId = id;
+        table.m_entries[0] = {1.0f, 2.0f};
+        std::array<std::string, EntryTableFile::kTexts> texts = {"Conc", "mM", "Peak", "A", "Header", "Note"};
+        plat::BinaryExchange io;
+        table.Transfer(io, texts);
+        WriteBytes(folder / ("table" + std::to_string(id)), io.Bytes());
+    }
+    ReportFile report;
+    report.m_speciesName = {"Lead", "Cadmium", "", ""};
+    report.m_note = "note";
+    plat::BinaryExchange reportIo;
+    report.Transfer(reportIo);
+    WriteBytes(folder / "report", reportIo.Bytes());
+    TimeDepFile timeDep;
+    timeDep.m_reportName = "series";
+    plat::BinaryExchange timeDepIo;
+    timeDep.Transfer(timeDepIo);
+    WriteBytes(folder / "timedep", timeDepIo.Bytes());
+}
+
 // X-Y files as the X-Y Plot dialog saves them.
 void WriteXYFiles(const fs::path& folder)
 {
@@ -92,7 +127,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path corpus = argv[1];
-    for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse", "xy_file"}) {
+    for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
+                               "xy_file", "analysis_files"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -100,6 +136,7 @@ int main(int argc, char** argv)
     WriteSettingsFile(corpus / "settings_file");
     WriteProfiles(corpus / "profile");
     WriteXYFiles(corpus / "xy_file");
+    WriteAnalysisFiles(corpus / "analysis_files");
     WriteText(corpus / "text_import" / "columns.txt", "Potential/V, Current/A\r\n0.1, 1e-6\r\n0.2, 2.5e-6\r\n0.3");
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};

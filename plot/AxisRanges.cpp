@@ -85,7 +85,7 @@ void CAxisRanges::ComputeAxisRanges(std::int32_t from, std::int32_t to)
     if (m_ctx.peakParamPlot && (kind == 0 || kind == 1 || kind == 3 || kind == 4)) showOrigin();
     if (m_ctx.calibPlot) showOrigin();
     if (m_ctx.stdAddPlot) {
-        r.axisXMin = -g_sampleConcentration;
+        r.axisXMin = -g_analysisUnknownConc;
         if (r.axisYMin > 0.0f) r.axisYMin = 0.0f;
     }
 }

@@ -2,11 +2,11 @@
 
 std::int32_t g_cvTimeDisplay = 0;
 std::int32_t g_applyToOverlay = 0;
-float g_sampleConcentration = 0.0f;
+float g_analysisUnknownConc = 0.0f;
 
 void ResetPlotGlobals()
 {
     g_cvTimeDisplay = 0;
     g_applyToOverlay = 0;
-    g_sampleConcentration = 0.0f;
+    g_analysisUnknownConc = 0.0f;
 }

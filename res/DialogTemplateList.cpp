@@ -1,6 +1,7 @@
 #include "res/DialogTemplateList.h"
 
 #include "res/AboutDialogTemplate.h"
+#include "res/AnalysisTemplates.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
@@ -23,5 +24,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &TpaZoATemplate(),       &OcptZoTemplate(),
         &FileListTemplate(),     &PeakParameterPlotTemplate(), &SemilogPlotTemplate(), &PolarizationPlotTemplate(),
         &XYPlotTemplate(),
+        &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
+        &ListRepTemplate(),      &TimeDepTemplate(),
     };
 }

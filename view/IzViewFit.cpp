@@ -147,8 +147,8 @@ void CIzView::DrawAnalysisFitResults(plat::DrawContext& dc)
             WriteResultLine(dc, "Int = " + FormatNumber(m_fitIntercept), 1.0f);
         }
         WriteResultLine(dc, plat::Format("Cor = %.5f", static_cast<double>(m_fitCorrelation)), 1.5f);
-        if ((doc.m_calibPlot && g_sampleConcentration != 0.0f) || doc.m_stdAddPlot) {
-            WriteResultLine(dc, "Conc. = " + FormatNumber(g_sampleConcentration), 1.5f);
+        if ((doc.m_calibPlot && g_analysisUnknownConc != 0.0f) || doc.m_stdAddPlot) {
+            WriteResultLine(dc, "Conc. = " + FormatNumber(g_analysisUnknownConc), 1.5f);
         }
     }
     dc.SelectPen(previousPen);

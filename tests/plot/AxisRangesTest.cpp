@@ -77,7 +77,7 @@ TEST_F(PlotTest, SpecialPlotRules)
     context.stdAddPlot = 1;
     params.plotOptionE = params.plotOptionF = 1;
     params.axisXMin = 1.0f, params.axisXMax = 2.0f, params.axisYMin = 1.0f, params.axisYMax = 2.0f;
-    g_sampleConcentration = 0.3f;
+    g_analysisUnknownConc = 0.3f;
     CAxisRanges(context).ComputeAxisRanges(0, 10);
     EXPECT_EQ(params.axisXMin, -0.3f);
     EXPECT_EQ(params.axisYMin, 0.0f);

@@ -109,7 +109,7 @@ TEST_F(AnalysisResults, CalibrationWithoutConcentrationShowsTheLineOnly)
 {
     doc->m_calibPlot = 1;
     EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"Slp = 2", "Int = 1", "Cor = 1.00000"}));
-    g_sampleConcentration = 0.25f;
+    g_analysisUnknownConc = 0.25f;
     EXPECT_EQ(ResultTexts().back(), "Conc. = 0.25");
 }
 
