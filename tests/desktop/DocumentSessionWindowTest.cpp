@@ -68,11 +68,6 @@ protected:
 
 TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Open fault: under AddressSanitizer the file chooser of the Open after New never appears,
-    // although the command is enabled and the click arrives. The normal build runs the whole session.
-    GTEST_SKIP() << "the file chooser after File > New does not appear under AddressSanitizer";
-#endif
     StartProgram({"--cell=resistor", "--time-scale=50"});
     const std::string saved = (Folder() / "first.bin").string();
     std::optional<std::string> failure = Perform(Joined({
