@@ -255,6 +255,49 @@ public:
     bool TakeCvFitData();
     void TakeCvFitMechanism();
     void StoreCvFit();
+    // --- Circuit editor (IzDocCircuit.cpp, IzDocCircuitUpdate.cpp, IzDocCircuitResults.cpp) -----
+    // The common gate of the circuit commands: stores the editor code and has the views repaint.
+    void PostEditorCommand(std::int32_t code);
+    void OnCircuitUndo();
+    void OnCircuitRedo();
+    void OnCircuitRank();
+    void OnCircuitMode1();
+    void OnCircuitMode2();
+    void OnCircuitMode3();
+    void OnCircuitMode4();
+    void OnCircuitMove();
+    void OnCircuitRight();
+    void OnCircuitLeft();
+    void OnCircuitUp();
+    void OnCircuitDown();
+    void OnCircuitCut();
+    void OnCircuitClear();
+    // The ten element commands: each posts its element's placement code.
+    template <std::int32_t Code>
+    void OnCircuitElement()
+    {
+        PostEditorCommand(Code);
+    }
+    void OnCircuitRead();
+    void OnCircuitSave();
+    void OnCircuitParam();
+    void OnCircuitSimulate();
+    void OnCircuitFitting();
+    void OnCircuitFittingStop();
+    void OnCircuitExit();
+    void ChooseCircuitFile(std::int32_t open);
+    // The editor's paint on the view's context, then the exit a simulation asked for.
+    void DrawCircuitEditor(plat::DrawContext& dc, const plat::Rect& window, std::int32_t printing);
+    void TakeCircuitResults();
+    void OnUpdateCircuitUndo(plat::CommandUi& ui);
+    void OnUpdateCircuitRedo(plat::CommandUi& ui);
+    void OnUpdateCircuitCut(plat::CommandUi& ui);
+    void OnUpdateCircuitClear(plat::CommandUi& ui);
+    void OnUpdateCircuitComplete(plat::CommandUi& ui);
+    void OnUpdateCircuitEdit(plat::CommandUi& ui);
+    void OnUpdateCircuitFitting(plat::CommandUi& ui);
+    void OnUpdateCircuitFittingStop(plat::CommandUi& ui);
+    void OnUpdateCircuitExit(plat::CommandUi& ui);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;

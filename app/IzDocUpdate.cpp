@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "app/CircuitCommandTable.h"
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
@@ -444,6 +445,10 @@ bool CIzDoc::OnUpdateCommand(plat::CommandUi& ui)
             row.apply(*this, ui);
             return true;
         }
+    }
+    if (const CircuitCommandRow* row = FindCircuitCommand(command)) {
+        (this->*(row->update))(ui);
+        return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "app/CommandLineInfoZOV.h"
 #include "app/IzApp.h"
 #include "app/ProgramHost.h"
+#include "circuit/CircuitHooks.h"
 #include "files/FileHooks.h"
 #include "link/LinkHooks.h"
 #include "platform/qt/QtApplication.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     InstallRunHooks();
     InstallSimHooks();
     InstallFileHooks();
+    InstallCircuitHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

@@ -102,7 +102,7 @@ public:
     // Editor command codes that the document's handlers post.
     enum EditorCode : std::int32_t {
         kCodeUndo = 1, kCodeRedo = 2, kCodeRank = 3, kCodeMove = 4, kCodeCut = 5, kCodeRead = 11, kCodeSave = 12,
-        kCodeSimulate = 14, kCodeFitting = 15, kCodeFittingStop = 16, kCodeClear = 17, kCodeMode1 = 21,
+        kCodeSimulate = 14, kCodeFitting = 15, kCodeFittingStop = 16, kCodeClear = 17, kCodeMode1 = 21, kCodeMode2 = 22, kCodeMode3 = 23,
         kCodeMode4 = 24, kCodeRight = 26, kCodeLeft = 27, kCodeUp = 28, kCodeDown = 29,
     };
     std::int32_t OnDraw(plat::DrawContext& dc);

@@ -31,6 +31,16 @@ public:
     std::int32_t IsViewBusy() const { return 0; }
     CIzDoc* GetDocument() const { return &m_doc; }
 
+    // --- Circuit editor input (IzViewCircuit.cpp) ----------------------------------------------
+    // While the editor holds the view they only record the event (client pixels) for its next
+    // paint and ask for that paint.
+    void OnLButtonDown(plat::Point at);
+    void OnLButtonUp(plat::Point at);
+    void OnLButtonDblClk(plat::Point at);
+    void OnMouseMove(plat::Point at);
+    void OnKeyDown(int scanCode);
+    void OnSetCursor();
+
     // --- Axis directions ---------------------------------------------------------------------
     std::int32_t IsXReversed() const;
     std::int32_t IsYReversed() const;
