@@ -8,6 +8,7 @@
 
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
+#include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "circuit/CircuitHooks.h"
