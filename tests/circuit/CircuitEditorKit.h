@@ -29,7 +29,7 @@ namespace circuit_test {
 // recorded by the view, each carried out by the next paint. The view is 1000 x 1000 pixels, so a
 // logical point (x, y) lies at the pixel (x / 10, (10000 - y) / 10).
 class EditorSession : public testing::Test {
-protected:
+public:
     static constexpr int kViewPixels = 1000;
 
     EditorSession() : frame(host)
@@ -42,6 +42,7 @@ protected:
         view->OnSize(kViewPixels, kViewPixels);
         document->m_params.technique = 14;
         document->m_dataParams.technique = 14;
+        g_frameTechnique = 14;  // as the frame's idle update leaves it
         Command(kIdSimMechanism);
         Paint();  // notices the editor and re-enters it
         Paint();
