@@ -1,16 +1,19 @@
 // The circuit editor's commands through the document: entering and leaving the editor, the
 // enabling rules, Param, Fitting over two paints with its progress lines and its stop, and the
-// results handed to the document.
+// results handed to the document; the file commands and the cursor.
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 #include "CircuitEditorKit.h"
 #include "CircuitTestSupport.h"
 #include "platform/MessagePump.h"
-#include "res/CircuitDialogTemplates.h"
 #include "platform/VirtualClock.h"
+#include "res/CircuitDialogTemplates.h"
 #include "res/MenuTable.h"
 
 namespace {
@@ -341,6 +344,73 @@ TEST_F(EditorCommands, APaintWithoutAResultStampsOnlyTheDateAndTheInstrument)
     EXPECT_EQ(document->m_params.pointCount, 7);
     EXPECT_EQ(document->m_xRaw[0], 42.0f);
     EXPECT_EQ(document->m_params.srcSimulation, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class EditorFileCommands : public EditorCommands {
+public:
+    EditorFileCommands()
+    {
+        folder = std::filesystem::temp_directory_path() / ("izlab_editor_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        document->m_titleText = "Untitled Data";
+    }
+    ~EditorFileCommands() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(EditorFileCommands, SaveNamesTheDocumentAndWritesOnTheNextPaint)
+{
+    BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
+    const std::filesystem::path file = folder / "randles.imp";
+    TestUi().QueueSaveFile(plat::FileDialogResult{{file}, 0});
+    Command(kIdCircuitSaveFile);
+    const plat::FileDialogRequest& request = TestUi().SaveFileRequests().back();
+    EXPECT_EQ(request.defaultExtension, "imp");
+    EXPECT_EQ(request.fileName, ".imp");
+    EXPECT_TRUE(request.promptOverwrite);
+    ASSERT_EQ(request.filters.size(), 1u);
+    EXPECT_EQ(request.filters[0].label, "imp Files (*.imp)");
+    EXPECT_EQ(document->m_titleText, "randles.imp - Untitled");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Paint();
+    EXPECT_EQ(std::filesystem::file_size(file), 11u + 4 + 5 * 180 + 4 + 5 * 276);
+
+    circuit().Clear();
+    TestUi().QueueOpenFiles(plat::FileDialogResult{{file}, 0});
+    Command(kIdCircuitReadFile);
+    Paint();
+    EXPECT_EQ(circuit().m_elementCount, 5);
+    EXPECT_EQ(circuit().m_wireCount, 5);
+}
+
+TEST_F(EditorFileCommands, ACancelledFileDialogChangesNothing)
+{
+    BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
+    TestUi().QueueSaveFile(std::nullopt);
+    Command(kIdCircuitSaveFile);
+    Paint();
+    EXPECT_EQ(document->m_titleText, "Untitled Data");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(circuit().m_fileChosen, 0);
+}
+
+TEST_F(EditorCommands, TheCursorShowsAPlacementAndARunningFit)
+{
+    Command(kIdCircuitResistance);
+    view->OnSetCursor();
+    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Cross);
+    circuit().m_pendingCommand = 0;
+    g_circuitFitRunning = 1;
+    view->OnSetCursor();
+    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Wait);
+    g_circuitFitRunning = 0;
+    view->OnSetCursor();
+    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Arrow);
 }
 
 }  // namespace
