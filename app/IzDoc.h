@@ -261,17 +261,23 @@ public:
     void OnCircuitUndo();
     void OnCircuitRedo();
     void OnCircuitRank();
-    void OnCircuitMode1();
-    void OnCircuitMode2();
-    void OnCircuitMode3();
-    void OnCircuitMode4();
     void OnCircuitMove();
-    void OnCircuitRight();
-    void OnCircuitLeft();
-    void OnCircuitUp();
-    void OnCircuitDown();
     void OnCircuitCut();
     void OnCircuitClear();
+    // Mode1 to Mode4 of Rank's menu and the four directions of Move's: each sets its mode or
+    // direction and posts its code.
+    template <std::int32_t Code, std::int32_t RankMode>
+    void OnCircuitRankMode()
+    {
+        m_circuit.m_rankMode = RankMode;
+        PostEditorCommand(Code);
+    }
+    template <std::int32_t Code, std::int32_t Direction>
+    void OnCircuitDirection()
+    {
+        m_circuit.m_moveDirection = Direction;
+        PostEditorCommand(Code);
+    }
     // The ten element commands: each posts its element's placement code.
     template <std::int32_t Code>
     void OnCircuitElement()

@@ -86,57 +86,9 @@ void CIzDoc::OnCircuitRank()
     PostEditorCommand(Code::kCodeRank);
 }
 
-void CIzDoc::OnCircuitMode1()
-{
-    m_circuit.m_rankMode = 4;
-    PostEditorCommand(Code::kCodeMode1);
-}
-
-void CIzDoc::OnCircuitMode2()
-{
-    m_circuit.m_rankMode = 2;
-    PostEditorCommand(Code::kCodeMode2);
-}
-
-void CIzDoc::OnCircuitMode3()
-{
-    m_circuit.m_rankMode = 3;
-    PostEditorCommand(Code::kCodeMode3);
-}
-
-void CIzDoc::OnCircuitMode4()
-{
-    m_circuit.m_rankMode = 1;
-    PostEditorCommand(Code::kCodeMode4);
-}
-
 void CIzDoc::OnCircuitMove()
 {
     PostEditorCommand(Code::kCodeMove);
-}
-
-void CIzDoc::OnCircuitRight()
-{
-    m_circuit.m_moveDirection = 1;
-    PostEditorCommand(Code::kCodeRight);
-}
-
-void CIzDoc::OnCircuitLeft()
-{
-    m_circuit.m_moveDirection = 2;
-    PostEditorCommand(Code::kCodeLeft);
-}
-
-void CIzDoc::OnCircuitUp()
-{
-    m_circuit.m_moveDirection = 3;
-    PostEditorCommand(Code::kCodeUp);
-}
-
-void CIzDoc::OnCircuitDown()
-{
-    m_circuit.m_moveDirection = 4;
-    PostEditorCommand(Code::kCodeDown);
 }
 
 void CIzDoc::OnCircuitCut()

@@ -105,6 +105,13 @@ public:
         kCodeSimulate = 14, kCodeFitting = 15, kCodeFittingStop = 16, kCodeClear = 17, kCodeMode1 = 21, kCodeMode2 = 22, kCodeMode3 = 23,
         kCodeMode4 = 24, kCodeRight = 26, kCodeLeft = 27, kCodeUp = 28, kCodeDown = 29,
     };
+    // The keyboard scan codes the editor answers.
+    static constexpr std::int32_t kScanEscape = 1;
+    static constexpr std::int32_t kScanUp = 72;
+    static constexpr std::int32_t kScanLeft = 75;
+    static constexpr std::int32_t kScanRight = 77;
+    static constexpr std::int32_t kScanDown = 80;
+    static constexpr std::int32_t kScanDelete = 83;
     std::int32_t OnDraw(plat::DrawContext& dc);
     void RunEditorCommand(plat::DrawContext& dc);
     // Both terminals wired and at least one element and two wires.

@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kScanEscape = 1;
-constexpr std::int32_t kScanUp = 72;
-constexpr std::int32_t kScanLeft = 75;
-constexpr std::int32_t kScanRight = 77;
-constexpr std::int32_t kScanDown = 80;
-constexpr std::int32_t kScanDelete = 83;
-
 constexpr plat::Rgb kProgressRed{255, 0, 0};
 constexpr plat::Rgb kAllFixedRed{190, 0, 0};
 

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kImpedance = 14;
-constexpr int kScanEscape = 1;
-constexpr int kEditorKeys[] = {83, 77, 75, 72, 80};  // Delete and the arrow keys
+constexpr std::int32_t kEditorKeys[] = {CCircuitModel::kScanDelete, CCircuitModel::kScanRight, CCircuitModel::kScanLeft,
+                                        CCircuitModel::kScanUp, CCircuitModel::kScanDown};
 // The cursor over a circuit while an element follows the pointer, and while a fit runs.
 constexpr plat::CursorShape kPlacementCursor = plat::CursorShape::Cross;
 constexpr plat::CursorShape kFittingCursor = plat::CursorShape::Wait;
@@ -71,7 +71,7 @@ void CIzView::OnKeyDown(int scanCode)
     m_doc.m_circuit.m_keyCode = scanCode & 0xFF;
     if (g_circuitEditorShown == 0) return;
     const bool editorKey = std::find(std::begin(kEditorKeys), std::end(kEditorKeys), scanCode) != std::end(kEditorKeys);
-    if ((g_circuitFitRunning == 0 && editorKey) || (g_circuitFitRunning != 0 && scanCode == kScanEscape)) {
+    if ((g_circuitFitRunning == 0 && editorKey) || (g_circuitFitRunning != 0 && scanCode == CCircuitModel::kScanEscape)) {
         UpdateAllViews();
     }
 }
