@@ -201,8 +201,11 @@ void CIzDoc::OnCircuitFitting()
         c.m_highFreq = m_dataParams.highFreq;
         c.m_fitFirst = 0;
         c.m_fitLast = c.m_fitPointCount = c.m_pointCount;
-    } else {
-        c.SetFitWindow();
+    } else if (c.SetFitWindow() == 0) {
+        // A window without a point has no error to fit.
+        CCircuitModel::SignalBeep();
+        plat::ShowMessage("Error", "No data Available.", plat::MessageIcon::Warning);
+        return;
     }
     m_params.circuitFitResult = {c.m_fitFirst, c.m_fitLast, c.m_fitPointCount};
     c.m_dataCount = c.m_pointCount;

@@ -305,6 +305,34 @@ TEST_F(EditorCommands, FittingWithoutDataIsRefusedWithTheNumberedMessage)
     EXPECT_EQ(circuit().m_pendingCommand, 0);
 }
 
+TEST_F(EditorCommands, AUserRangeWithoutAMeasuredPointIsRefused)
+{
+    BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
+    MeasureSeriesAndParallel();
+    circuit().m_freqRangeSet = 1;
+    circuit().m_lowFreq = 1e6f;
+    circuit().m_highFreq = 1e7f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    Command(kIdCircuitFitting);
+    EXPECT_EQ(TestUi().Messages().back().text, "No data Available.");
+    EXPECT_EQ(circuit().m_pendingCommand, 0);
+}
+
+TEST_F(EditorCommands, AUserRangeFitsOnlyItsWindow)
+{
+    BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
+    MeasureSeriesAndParallel();
+    circuit().m_freqRangeSet = 1;
+    circuit().m_lowFreq = 10.0f;
+    circuit().m_highFreq = 1000.0f;
+    Command(kIdCircuitFitting);
+    const auto& window = document->m_params.circuitFitResult;
+    EXPECT_GT(window[0], 0);
+    EXPECT_LT(window[1], 41);
+    EXPECT_EQ(window[2], window[1] - window[0]);
+    EXPECT_EQ(circuit().m_pendingCommand, CCircuitModel::kCodeFitting);
+}
+
 TEST_F(EditorCommands, FittingCopiesNoMoreThanTheMeasuredHalfOfTheCircuitArrays)
 {
     BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
