@@ -1,6 +1,6 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
-// techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers
-// and a circuit file. Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
+// techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
+// an X-Y file and a circuit file. Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
+#include "plot/XYPlot.h"
+#include "res/SpecialPlotTemplates.h"
 #include "tests/link/HexTestSupport.h"
 
 namespace {
@@ -104,6 +106,18 @@ void WriteCircuitFile(const fs::path& path)
     model->WriteFile();
 }
 
+// X-Y files as the X-Y Plot dialog saves them.
+void WriteXYFiles(const fs::path& folder)
+{
+    CXYPlot dialog;
+    dialog.m_signature = g_fileSignature;
+    dialog.SetText(kIdcXYXTitle, "Potential");
+    dialog.SetText(kIdcXYHeader, "Header");
+    dialog.m_workText = "1,2\n3,4\n5,6.5";
+    dialog.ParseData();
+    dialog.WriteXYFile((folder / "three.xy").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -114,13 +128,14 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
-                               "circuit_file"}) {
+                               "xy_file", "circuit_file"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
     WriteDataFiles(corpus / "data_file");
     WriteSettingsFile(corpus / "settings_file");
     WriteProfiles(corpus / "profile");
+    WriteXYFiles(corpus / "xy_file");
     WriteText(corpus / "text_import" / "columns.txt", "Potential/V, Current/A\r\n0.1, 1e-6\r\n0.2, 2.5e-6\r\n0.3");
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
     WriteCircuitFile(corpus / "circuit_file" / "series.imp");

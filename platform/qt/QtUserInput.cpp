@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -45,21 +47,22 @@ namespace plat {
 
 namespace {
 
-void SendKey(QWidget* target, int key, const QString& text = {})
+void SendKey(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
 }
 
-void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
     QApplication::sendEvent(target, &release);
 }
 
@@ -210,15 +213,46 @@ RgbImage GrabShown(QWidget* widget)
 }
 
 // The file chooser once the window system shows it.
-QFileDialog* ShownFileDialog()
+// The toolkit's file or colour chooser on the screen, if any.
+template <class Chooser>
+Chooser* ShownChooser()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        auto* dialog = qobject_cast<Chooser*>(widget);
         if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
             dialog->windowHandle()->isExposed())
             return dialog;
     }
     return nullptr;
+}
+
+QFileDialog* ShownFileDialog()
+{
+    return ShownChooser<QFileDialog>();
+}
+
+// Selects the whole text of the field and types the new one over it.
+void ReplaceText(QLineEdit* field, const std::string& text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    for (const QChar character : QString::fromStdString(text))
+        SendKey(field, 0, QString(character));
+}
+
+// The chooser's accepting button: Open, Save or OK.
+bool ClickAcceptButton(QWidget& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = qobject_cast<QPushButton*>(button);
+    }
+    if (!Usable(accept))
+        return false;
+    SendClick(accept, accept->rect().center());
+    return true;
 }
 
 QMessageBox* ShownMessageBox()
@@ -326,6 +360,31 @@ bool QtUserInput::Choose(int controlId, int index) const
         return true;
     }
     return false;
+}
+
+bool QtUserInput::ChooseAlso(int controlId, int index) const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    auto* list = form != nullptr ? qobject_cast<QListWidget*>(form->WidgetOf(controlId)) : nullptr;
+    QListWidgetItem* item = Usable(list) ? list->item(index) : nullptr;
+    if (item == nullptr)
+        return false;
+    list->setFocus(Qt::MouseFocusReason);
+    list->scrollToItem(item);
+    SendClick(list->viewport(), list->visualItemRect(item).center(), Qt::LeftButton, Qt::ControlModifier);
+    return true;
+}
+
+bool QtUserInput::Paste(int controlId, std::string_view text) const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    QWidget* widget = form != nullptr ? form->WidgetOf(controlId) : nullptr;
+    if (!Usable(widget) || (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QPlainTextEdit*>(widget) == nullptr))
+        return false;
+    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    widget->setFocus(Qt::MouseFocusReason);
+    SendKey(widget, Qt::Key_V, {}, Qt::ControlModifier);
+    return true;
 }
 
 bool QtUserInput::PressEnter() const
@@ -630,22 +689,29 @@ bool QtUserInput::AnswerFileDialog(const std::string& path)
     auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     if (!Usable(name))
         return false;
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    for (const QChar character : QString::fromStdString(path))
-        SendKey(name, 0, QString(character));
+    ReplaceText(name, path);
     // The completion list that typing opened closes first, then the chooser's Open or Save button.
     CloseMenus();
-    auto* buttons = dialog->findChild<QDialogButtonBox*>();
-    QPushButton* accept = nullptr;
-    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            accept = qobject_cast<QPushButton*>(button);
+    return ClickAcceptButton(*dialog);
+}
+
+bool QtUserInput::ColorDialogShown()
+{
+    return ShownChooser<QColorDialog>() != nullptr;
+}
+
+bool QtUserInput::AnswerColorDialog(const std::string& htmlColour)
+{
+    QColorDialog* dialog = ShownChooser<QColorDialog>();
+    QLineEdit* html = nullptr;
+    for (QLineEdit* edit : dialog != nullptr ? dialog->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
+        if (edit->text().startsWith(QLatin1Char('#')))
+            html = edit;
     }
-    if (!Usable(accept))
+    if (!Usable(html))
         return false;
-    SendClick(accept, accept->rect().center());
-    return true;
+    ReplaceText(html, htmlColour);
+    return ClickAcceptButton(*dialog);
 }
 
 bool QtUserInput::MiddleClickTab(const QtMainWindow& window, int index)
@@ -682,6 +748,16 @@ bool QtUserInput::AnswerMessageBox()
         button = box->buttons().front();
     if (button == nullptr)
         return false;
+    SendClick(button, button->rect().center());
+    return true;
+}
+
+bool QtUserInput::DeclineMessageBox()
+{
+    QMessageBox* box = ShownMessageBox();
+    if (box == nullptr || box->escapeButton() == nullptr)
+        return false;
+    QAbstractButton* button = box->escapeButton();
     SendClick(button, button->rect().center());
     return true;
 }

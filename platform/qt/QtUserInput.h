@@ -53,6 +53,10 @@ public:
     bool Click(int controlId) const;
     // Picks a combo entry as from its drop-down, or clicks a list entry.
     bool Choose(int controlId, int index) const;
+    // A click with Ctrl held on a list entry: it joins the selection of a multi-select list.
+    bool ChooseAlso(int controlId, int index) const;
+    // The text put on the clipboard, then Ctrl+V in the field.
+    bool Paste(int controlId, std::string_view text) const;
     // Return pressed in the widget that has the focus.
     bool PressEnter() const;
     // The dialog the user is working in: its size on the screen (without the window frame),
@@ -119,10 +123,15 @@ public:
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();
     static bool AnswerFileDialog(const std::string& path);
+    // The colour chooser on the screen; a colour typed as "#rrggbb" into its HTML field, then OK.
+    static bool ColorDialogShown();
+    static bool AnswerColorDialog(const std::string& htmlColour);
 
-    // The message box on the screen, if any: its text; and a click on its default button.
+    // The message box on the screen, if any: its text; a click on its default button, or on the
+    // button that Esc stands for (Cancel or No).
     static std::optional<std::string> MessageBoxText();
     static bool AnswerMessageBox();
+    static bool DeclineMessageBox();
 
 private:
     const QtDialogBackend& m_dialogs;
