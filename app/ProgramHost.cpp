@@ -145,6 +145,9 @@ ProgramHost::~ProgramHost()
         m_mainWindow->SetActivationHandler(nullptr);
         m_mainWindow->SetClosedHandler(nullptr);
     }
+    for (const auto& [window, opened] : m_documents) {
+        opened->window->SetHandlers({});
+    }
     m_documents.clear();
     m_frame.reset();
     m_mainWindow.reset();
@@ -514,6 +517,9 @@ void ProgramHost::DiscardDocument(plat::QtDocumentWindow& window)
         return;
     // The activation handler names the next active document once the window is gone.
     m_router.SetActiveDocument(nullptr);
+    // Events that still reach the window (the toolkit sends some while it takes windows down)
+    // must find no handler of the document that goes now.
+    window.SetHandlers({});
     m_documents.erase(found);
 }
 
