@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/CircuitCommandTable.h"
 #include "app/IzDoc.h"
 #include "platform/CommandUi.h"
 #include "res/CommandIds.h"
@@ -115,12 +116,15 @@ DocCommandTarget::DocCommandTarget(CIzDoc& document) : m_document(document)
 
 bool DocCommandTarget::OnCommand(plat::CommandId command)
 {
-    const HandlerRow* row = FindHandler(command);
-    if (row == nullptr) {
-        return false;
+    if (const HandlerRow* row = FindHandler(command)) {
+        (m_document.*(row->handler))();
+        return true;
     }
-    (m_document.*(row->handler))();
-    return true;
+    if (const CircuitCommandRow* row = FindCircuitCommand(command)) {
+        (m_document.*(row->handler))();
+        return true;
+    }
+    return false;
 }
 
 bool DocCommandTarget::OnUpdate(plat::CommandId command, plat::CommandUi& ui)
@@ -146,5 +150,5 @@ bool DocCommandTarget::OnUpdate(plat::CommandId command, plat::CommandUi& ui)
 
 bool DocCommandTarget::HandlesCommand(plat::CommandId command) const
 {
-    return FindHandler(command) != nullptr;
+    return FindHandler(command) != nullptr || FindCircuitCommand(command) != nullptr;
 }

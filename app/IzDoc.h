@@ -316,6 +316,55 @@ public:
     static float PacInsulatorCurrent(float distance, float rg, float c);
     // The six run requests (run now, stop, pause, reverse, zero current, zero time) cleared.
     static void ClearSimulationRequests();
+    // --- Circuit editor (IzDocCircuit.cpp, IzDocCircuitUpdate.cpp, IzDocCircuitResults.cpp) -----
+    // The common gate of the circuit commands: stores the editor code and has the views repaint.
+    void PostEditorCommand(std::int32_t code);
+    void OnCircuitUndo();
+    void OnCircuitRedo();
+    void OnCircuitRank();
+    void OnCircuitMove();
+    void OnCircuitCut();
+    void OnCircuitClear();
+    // Mode1 to Mode4 of Rank's menu and the four directions of Move's: each sets its mode or
+    // direction and posts its code.
+    template <std::int32_t Code, std::int32_t RankMode>
+    void OnCircuitRankMode()
+    {
+        m_circuit.m_rankMode = RankMode;
+        PostEditorCommand(Code);
+    }
+    template <std::int32_t Code, std::int32_t Direction>
+    void OnCircuitDirection()
+    {
+        m_circuit.m_moveDirection = Direction;
+        PostEditorCommand(Code);
+    }
+    // The ten element commands: each posts its element's placement code.
+    template <std::int32_t Code>
+    void OnCircuitElement()
+    {
+        PostEditorCommand(Code);
+    }
+    void OnCircuitRead();
+    void OnCircuitSave();
+    void OnCircuitParam();
+    void OnCircuitSimulate();
+    void OnCircuitFitting();
+    void OnCircuitFittingStop();
+    void OnCircuitExit();
+    void ChooseCircuitFile(std::int32_t open);
+    // The editor's paint on the view's context, then the exit a simulation asked for.
+    void DrawCircuitEditor(plat::DrawContext& dc, const plat::Rect& window, std::int32_t printing);
+    void TakeCircuitResults();
+    void OnUpdateCircuitUndo(plat::CommandUi& ui);
+    void OnUpdateCircuitRedo(plat::CommandUi& ui);
+    void OnUpdateCircuitCut(plat::CommandUi& ui);
+    void OnUpdateCircuitClear(plat::CommandUi& ui);
+    void OnUpdateCircuitComplete(plat::CommandUi& ui);
+    void OnUpdateCircuitEdit(plat::CommandUi& ui);
+    void OnUpdateCircuitFitting(plat::CommandUi& ui);
+    void OnUpdateCircuitFittingStop(plat::CommandUi& ui);
+    void OnUpdateCircuitExit(plat::CommandUi& ui);
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;

@@ -129,14 +129,14 @@ void CIzDoc::ClearSimulationRequests()
     }
 }
 
-// The impedance branch (the circuit editor) belongs to the editor; until it is built the command
-// leaves an impedance document as it is.
+// For an impedance document the circuit editor takes the view; for CV and LSV the main frame
+// has the next paint open the mechanism dialog.
 void CIzDoc::OnSimMechanism()
 {
-    if (m_params.technique == TechId::IMP) {
-        return;
-    }
-    m_circuitEditorOn = 0;
+    const std::int32_t editor = m_params.technique == TechId::IMP ? 1 : 0;
+    m_circuitEditorOn = editor;
+    g_circuitEditorShown = editor;
+    g_commandsLocked = editor;
     if (CMainFrame* frame = TheMainFrame()) {
         frame->OnCommand(kIdMechanismRequest);
     }

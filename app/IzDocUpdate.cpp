@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "app/CircuitCommandTable.h"
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
@@ -224,8 +225,12 @@ void UpdateStopRun(const CIzDoc& doc, CommandUi& ui)
 
 void UpdateReverseScan(CIzDoc& doc, CommandUi& ui)
 {
-    if (Technique(doc) == 14 && doc.m_circuitEditorOn != 0 && g_cvFitActive == 0 && g_viewHooks.onSimMechanism) {
-        g_viewHooks.onSimMechanism(doc);  // brings the circuit editor back
+    // Brings the frame back to the circuit editor's mode when it left it; a frame already in that
+    // mode is left alone, since every update pass would otherwise repaint the editor.
+    const bool frameLeftEditor = g_commandsLocked == 0 || g_circuitEditorShown == 0;
+    if (Technique(doc) == 14 && doc.m_circuitEditorOn != 0 && g_cvFitActive == 0 && frameLeftEditor &&
+        g_viewHooks.onSimMechanism) {
+        g_viewHooks.onSimMechanism(doc);
     }
     ui.Enable(doc.CanReverseScan() == 1);
 }
@@ -445,6 +450,10 @@ bool CIzDoc::OnUpdateCommand(plat::CommandUi& ui)
             row.apply(*this, ui);
             return true;
         }
+    }
+    if (const CircuitCommandRow* row = FindCircuitCommand(command)) {
+        (this->*(row->update))(ui);
+        return true;
     }
     return false;
 }

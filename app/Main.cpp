@@ -8,6 +8,7 @@
 
 #include "app/IzApp.h"
 #include "app/ProgramHost.h"
+#include "circuit/CircuitHooks.h"
 #include "files/FileHooks.h"
 #include "link/LinkHooks.h"
 #include "macro/MacroHooks.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     InstallSimHooks();
     InstallFileHooks();
     InstallMacroHooks();
+    InstallCircuitHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

@@ -33,6 +33,28 @@
 
 namespace {
 
+// The left button's press, release and double-click and every move reach the view's handlers;
+// the cursor follows each of them.
+void DeliverMouse(CIzView& view, const plat::MouseInput& input)
+{
+    const bool left = input.button == plat::MouseButton::Left;
+    switch (input.action) {
+    case plat::MouseAction::Press:
+        if (left) view.OnLButtonDown(input.at);
+        break;
+    case plat::MouseAction::Release:
+        if (left) view.OnLButtonUp(input.at);
+        break;
+    case plat::MouseAction::DoubleClick:
+        if (left) view.OnLButtonDblClk(input.at);
+        break;
+    case plat::MouseAction::Move:
+        view.OnMouseMove(input.at);
+        break;
+    }
+    view.OnSetCursor();
+}
+
 constexpr plat::CommandId kAppCommands[] = {
     kIdFileNew, kIdFileOpen, kIdFileClose, kIdAppExit, kIdFilePrintSetup, kIdOldHelp, kIdHelpTopics, kIdHelpFinder, kIdHelp,
     kIdAppAbout, kIdContextHelp,
@@ -128,6 +150,9 @@ ProgramHost::~ProgramHost()
     if (m_mainWindow != nullptr) {
         m_mainWindow->SetActivationHandler(nullptr);
         m_mainWindow->SetClosedHandler(nullptr);
+    }
+    for (const auto& [window, opened] : m_documents) {
+        opened->window->SetHandlers({});
     }
     m_documents.clear();
     m_frame.reset();
@@ -473,6 +498,10 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     };
     handlers.resized = resized;
     handlers.canClose = [added] { return added->frame->OnClose() && added->document->OnCloseDocument(); };
+    handlers.mouse = [added](const plat::MouseInput& input) { DeliverMouse(*added->view, input); };
+    handlers.key = [added](int scanCode, bool down) {
+        if (down) added->view->OnKeyDown(scanCode);
+    };
     window.SetHandlers(std::move(handlers));
     m_documents[&window] = std::move(opened);
     // The window was shown as it was made: once the main window is on the screen it has its final
@@ -500,6 +529,9 @@ void ProgramHost::DiscardDocument(plat::QtDocumentWindow& window)
     // The activation handler names the next active document once the window is gone.
     m_router.SetActiveView(nullptr);
     m_router.SetActiveDocument(nullptr);
+    // Events that still reach the window (the toolkit sends some while it takes windows down)
+    // must find no handler of the document that goes now.
+    window.SetHandlers({});
     m_documents.erase(found);
 }
 

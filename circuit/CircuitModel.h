@@ -18,6 +18,7 @@
 
 namespace plat {
 class DrawContext;
+class Window;
 }
 
 // The equivalent circuit of an impedance document with everything the circuit editor, the
@@ -85,6 +86,49 @@ public:
     // Shows what is drawn so far on the screen and blocks, without dispatching input, until
     // `milliseconds` have passed since `startTick`.
     static void HoldPicture(plat::DrawContext& dc, std::uint32_t startTick, std::uint32_t milliseconds);
+
+    // --- Editor interaction (CircuitModelInteract.cpp) ------------------------------------------
+    // The element 3..n whose body lies under the logical point, or 0; a hit grabs it.
+    std::int32_t HitTestElementBody(std::int32_t x, std::int32_t y);
+    // Wire x 100 + segment of the first wire segment under the logical point, or 0.
+    std::int32_t HitTestWire(std::int32_t x, std::int32_t y) const;
+    void OnEditorButtonDown(plat::DrawContext& dc);
+    void OnEditorMouseMove(plat::DrawContext& dc);
+    void OnEditorButtonUp(plat::DrawContext& dc);
+    void CutSelection();
+    static bool IsPlacementCommand(std::int32_t code);
+
+    // --- Editor paint and commands (CircuitModelEditor.cpp) -------------------------------------
+    // Editor command codes that the document's handlers post.
+    enum EditorCode : std::int32_t {
+        kCodeUndo = 1, kCodeRedo = 2, kCodeRank = 3, kCodeMove = 4, kCodeCut = 5, kCodeRead = 11, kCodeSave = 12,
+        kCodeSimulate = 14, kCodeFitting = 15, kCodeFittingStop = 16, kCodeClear = 17, kCodeMode1 = 21, kCodeMode2 = 22, kCodeMode3 = 23,
+        kCodeMode4 = 24, kCodeRight = 26, kCodeLeft = 27, kCodeUp = 28, kCodeDown = 29,
+    };
+    // The keyboard scan codes the editor answers.
+    static constexpr std::int32_t kScanEscape = 1;
+    static constexpr std::int32_t kScanUp = 72;
+    static constexpr std::int32_t kScanLeft = 75;
+    static constexpr std::int32_t kScanRight = 77;
+    static constexpr std::int32_t kScanDown = 80;
+    static constexpr std::int32_t kScanDelete = 83;
+    std::int32_t OnDraw(plat::DrawContext& dc);
+    void RunEditorCommand(plat::DrawContext& dc);
+    // Both terminals wired and at least one element and two wires.
+    bool IsComplete() const;
+    // The element dialog of the element under the last double-click (CircuitModelEditElement.cpp).
+    void EditElement(plat::DrawContext& dc);
+
+    // --- Circuit file (CircuitModelFile.cpp) ----------------------------------------------------
+    // The file dialog on `owner`; 1 with the chosen path in m_fileName, 0 when cancelled.
+    std::int32_t ChooseFile(std::int32_t open, const plat::Window* owner = nullptr);
+    // The name after the last path separator, at most 20 characters.
+    static std::string FileNamePart(std::string_view path);
+    // 1 when the whole file was written; 0 after the box "Can not open file for write.".
+    std::int32_t WriteFile();
+    std::int32_t ReadFile();
+    // The version-0 element records 1..n of `bytes` into the tables; false when they are short.
+    static bool ReadLegacyElements(std::span<const std::uint8_t> bytes, CircuitTables& tables);
 
     // --- Routing, Rank and Move (CircuitModelRoute.cpp, CircuitModelArrange.cpp) ----------------
     using SlotNumbers = std::array<std::int32_t, kElementSlots>;
@@ -238,6 +282,8 @@ public:
     std::int32_t m_hoverLeftEnd = 0;
     std::int32_t m_linkFromRightEnd = 0;
     std::int32_t m_linkFromLeftEnd = 0;
+    // A simulation stored its curve: the document leaves the editor after this paint.
+    std::int32_t m_exitRequested = 0;
     // Drawing metrics of the label font.
     std::int32_t m_charWidth = 0;
     std::int32_t m_lineHeight = 0;
@@ -316,6 +362,30 @@ private:
     void AssignNeighbourRow(std::int32_t link, std::int32_t from, std::int32_t& running, std::int32_t widest,
                             std::vector<std::int32_t>& stack, SlotNumbers& row) const;
     void DrawLabelLine(std::int32_t element, plat::DrawContext& dc);
+    // Interaction steps (CircuitModelInteract.cpp).
+    void PlaceElement(plat::DrawContext& dc);
+    void GrabAt(CircuitPoint at);
+    void DragElement(plat::DrawContext& dc);
+    void TrackEnds(plat::DrawContext& dc);
+    void MarkEnds(std::int32_t rightOf, std::int32_t leftOf, plat::DrawContext& dc) const;
+    void DragSegment(plat::DrawContext& dc);
+    bool InsertBend(CircuitWire& wire, plat::DrawContext& dc);
+    void RemoveStraightBends(CircuitWire& wire);
+    void DropElement(plat::DrawContext& dc);
+    void FinishLink(plat::DrawContext& dc);
+    void AppendLink(std::int32_t end, std::int32_t entry);
+    void ShowRefusal(CircuitPoint at, std::string_view text, plat::DrawContext& dc);
+    void ClearLinkState();
+    // Editor paint steps (CircuitModelEditor.cpp).
+    std::int32_t FixedElementCount() const;
+    void RunInteractionEvent(plat::DrawContext& dc);
+    void TranslateKey();
+    // False when the paint ends after the command.
+    bool RunPendingCommand(plat::DrawContext& dc);
+    void RunFitting(plat::DrawContext& dc);
+    void DrawProgressLines(std::int32_t fixedCount, plat::DrawContext& dc);
+    // Circuit file helpers (CircuitModelFile.cpp).
+    void TakeReadTables(const CircuitTables& tables);
 
     float GridRatio() const;
 

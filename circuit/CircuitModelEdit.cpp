@@ -108,7 +108,7 @@ std::int32_t CCircuitModel::InsertElement()
     if (m_elementCount >= CircuitTables::kMaxElementCount) {
         SignalBeep();
         plat::ShowMessage("Inform",
-                          plat::Format("元件数目不能超过(Number of Elements can't over) %d个", kElementLimit),
+                          plat::Format("元件个数不能超过(Number of Elements can't over) %d个", kElementLimit),
                           plat::MessageIcon::None);
         return 0;
     }

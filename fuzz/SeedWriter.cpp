@@ -1,18 +1,22 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
-// X-Y files and the analysis settings files. Usage: izlab_fuzz_seeds <corpus folder>; each target gets a
-// folder of its name.
+// X-Y files, the analysis settings files and a circuit file. Usage: izlab_fuzz_seeds <corpus folder>;
+// each target gets a folder of its name.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DocGlobals.h"
 #include "dataproc/EntryTableFile.h"
 #include "dataproc/ReportFile.h"
 #include "dataproc/TimeDepFile.h"
+#include "circuit/CircuitModel.h"
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
@@ -106,6 +110,37 @@ void WriteAnalysisFiles(const fs::path& folder)
     WriteBytes(folder / "timedep", timeDepIo.Bytes());
 }
 
+// Two resistors in series between the terminals, as Save .imp File writes them.
+void WriteCircuitFile(const fs::path& path)
+{
+    auto model = std::make_unique<CCircuitModel>();
+    const auto link = [&model](std::int32_t end, std::int32_t other) {
+        CircuitElement& element = model->m_elements[static_cast<std::size_t>(std::abs(end))];
+        std::int32_t& count = end < 0 ? element.leftCount : element.rightCount;
+        (end < 0 ? element.leftLinks : element.rightLinks)[static_cast<std::size_t>(++count)] = other;
+    };
+    for (const std::int32_t x : {3000, 6000}) {
+        CircuitElement& element = model->m_elements[static_cast<std::size_t>(++model->m_elementCount)];
+        element = {};
+        element.label = {'R'};
+        element.type = 1;
+        element.x = x;
+        element.y = 5000;
+        element.paramCount = element.freeCount = 1;
+        element.value[0] = 100.0f;
+    }
+    for (const auto& [a, b] : {std::pair{1, -3}, std::pair{3, -4}, std::pair{4, -2}}) {
+        CircuitWire& wire = model->m_wires[static_cast<std::size_t>(++model->m_wireCount)];
+        wire.endA = a;
+        wire.endB = b;
+        link(a, b);
+        link(b, a);
+        model->RouteWire(model->m_wireCount);
+    }
+    model->m_fileName = path.string();
+    model->WriteFile();
+}
+
 // X-Y files as the X-Y Plot dialog saves them.
 void WriteXYFiles(const fs::path& folder)
 {
@@ -128,7 +163,7 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
-                               "xy_file", "analysis_files"}) {
+                               "xy_file", "analysis_files", "circuit_file"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -139,6 +174,7 @@ int main(int argc, char** argv)
     WriteAnalysisFiles(corpus / "analysis_files");
     WriteText(corpus / "text_import" / "columns.txt", "Potential/V, Current/A\r\n0.1, 1e-6\r\n0.2, 2.5e-6\r\n0.3");
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
+    WriteCircuitFile(corpus / "circuit_file" / "series.imp");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

@@ -42,6 +42,16 @@ public:
     void OnPrint(plat::DrawContext& dc, plat::PrintInfo& info) override;
     void OnEndPrinting(plat::PrintInfo& info) override;
 
+    // --- Circuit editor input (IzViewCircuit.cpp) ----------------------------------------------
+    // While the editor holds the view they only record the event (client pixels) for its next
+    // paint and ask for that paint.
+    void OnLButtonDown(plat::Point at);
+    void OnLButtonUp(plat::Point at);
+    void OnLButtonDblClk(plat::Point at);
+    void OnMouseMove(plat::Point at);
+    void OnKeyDown(int scanCode);
+    void OnSetCursor();
+
     // --- Axis directions ---------------------------------------------------------------------
     std::int32_t IsXReversed() const;
     std::int32_t IsYReversed() const;

@@ -550,6 +550,45 @@ bool QtUserInput::ButtonShowsPicture(const QtMainWindow& window, CommandId comma
     return false;
 }
 
+namespace {
+
+// The button of a shown tool bar that carries the command, and its action; nulls when none.
+std::pair<QToolButton*, QAction*> ToolBarButtonOf(const QtMainWindow& window, CommandId command)
+{
+    for (QToolBar* bar : window.Widget()->findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* action : bar->actions()) {
+            if (action->data().toInt() == static_cast<int>(command))
+                return {qobject_cast<QToolButton*>(bar->widgetForAction(action)), action};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+bool QtUserInput::ToolBarButtonShown(const QtMainWindow& window, CommandId command)
+{
+    const auto [button, action] = ToolBarButtonOf(window, command);
+    if (button == nullptr || button->isVisible())
+        return button != nullptr;
+    // A bar too wide for the window keeps its last buttons behind its extension arrow.
+    auto* more = button->parentWidget()->findChild<QToolButton*>("qt_toolbar_ext_button");
+    if (Usable(more) && !more->isChecked())
+        SendClick(more, more->rect().center());
+    return false;
+}
+
+bool QtUserInput::ClickToolBarButton(const QtMainWindow& window, CommandId command)
+{
+    const auto [button, action] = ToolBarButtonOf(window, command);
+    if (!Usable(button) || !action->isEnabled())
+        return false;
+    SendClick(button, button->rect().center());
+    return true;
+}
+
 void QtUserInput::DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files)
 {
     QMimeData data;
@@ -592,6 +631,27 @@ RgbImage QtUserInput::ShownDialogPicture() const
 void QtUserInput::ClickInView(const QtDocumentWindow& window, Point at, bool rightButton)
 {
     SendClick(window.Widget(), QPoint(at.x, at.y), rightButton ? Qt::RightButton : Qt::LeftButton);
+}
+
+void QtUserInput::PointerInView(const QtDocumentWindow& window, MouseAction action, Point at)
+{
+    static constexpr std::pair<MouseAction, QEvent::Type> kTypes[] = {
+        {MouseAction::Press, QEvent::MouseButtonPress},
+        {MouseAction::Move, QEvent::MouseMove},
+        {MouseAction::Release, QEvent::MouseButtonRelease},
+        {MouseAction::DoubleClick, QEvent::MouseButtonDblClick},
+    };
+    QWidget* target = window.Widget();
+    const QPointF local(QPoint(at.x, at.y));
+    const QPointF global(target->mapToGlobal(QPoint(at.x, at.y)));
+    for (const auto& [ours, type] : kTypes) {
+        if (ours != action)
+            continue;
+        const Qt::MouseButton button = action == MouseAction::Move ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = action == MouseAction::Release ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
 }
 
 void QtUserInput::PressKeyInView(const QtDocumentWindow& window, Key key)

@@ -18,6 +18,7 @@ namespace plat {
 class QtDialogBackend;
 class QtDocumentWindow;
 class QtMainWindow;
+enum class MouseAction;
 
 // Acts on the Qt windows the way a user does, with real key and mouse events, so that a test
 // (or a recorded session) goes through the same widgets and signals as a person at the screen.
@@ -73,6 +74,11 @@ public:
 
     // The command's tool-bar button shows a picture (not only its name).
     static bool ButtonShowsPicture(const QtMainWindow& window, CommandId command);
+    // The button of the command on a shown tool bar is on the screen; a bar too wide for the
+    // window is opened at its extension arrow (which takes a while), so this is asked until true.
+    static bool ToolBarButtonShown(const QtMainWindow& window, CommandId command);
+    // Clicks the command's enabled button on a shown tool bar; false when it is not there.
+    static bool ClickToolBarButton(const QtMainWindow& window, CommandId command);
 
     // A menu is open.
     static bool MenuOpen();
@@ -100,6 +106,8 @@ public:
     // A left or right click at a point of a view, and a key pressed and released in it.
     static void ClickInView(const QtDocumentWindow& window, Point at, bool rightButton = false);
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
+    // One part of a left-button gesture in a view, each its own event: the press, a move, the release.
+    static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
     // A middle click on the tab of the document window at the index, in the order of the tabs.

@@ -22,6 +22,7 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
+#include "circuit/CircuitHooks.h"
 #include "app/ProgramHost.h"
 #include "app/SettingsGlobals.h"
 #include "link/LinkGlobals.h"
@@ -114,6 +115,7 @@ protected:
         InstallLinkHooks();
         InstallRunHooks();
         InstallSimHooks();
+        InstallCircuitHooks();
         m_host = std::make_unique<ProgramHost>();
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DocCommandTarget.h"
+#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "platform/RecordingDrawContext.h"
@@ -111,12 +112,14 @@ TEST_F(SimMechanismCommand, DelayIsTruncatedIntoTheDialog)
     ChooseMechanismCommand();
 }
 
-TEST_F(SimMechanismCommand, ImpedanceDocumentIsLeftToTheCircuitEditor)
+TEST_F(SimMechanismCommand, ImpedanceDocumentOpensTheCircuitEditorInstead)
 {
     document->m_params.technique = 14;
+    g_frameTechnique = 14;  // as the frame's idle update leaves it
     DocCommandTarget target(*document);
     target.OnCommand(kIdSimMechanism);
     EXPECT_EQ(g_simMechanismPending, 0);
+    EXPECT_EQ(document->m_circuitEditorOn, 1);
     plat::RecordingDrawContext dc(plat::DeviceCaps{800, 600});
     document->EditSimMechanism(dc);
     EXPECT_TRUE(TestDialogs().Runs().empty());
