@@ -86,6 +86,18 @@ std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
     return reinterpret_cast<std::intptr_t>(window);
 }
 
+// The left button and the moves go to the view's mouse tools.
+void RouteMouse(CIzView& view, const plat::MouseInput& input)
+{
+    if (input.action == plat::MouseAction::Move) {
+        view.OnMouseMove(input.at);
+    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Press) {
+        view.OnLButtonDown(input.at);
+    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Release) {
+        view.OnLButtonUp(input.at);
+    }
+}
+
 }  // namespace
 
 // A document with its window: the frame logic, the view and the document's command target.
@@ -460,6 +472,7 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
     handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
+    handlers.mouse = [added](const plat::MouseInput& input) { RouteMouse(*added->view, input); };
     const auto resized = [added](plat::WindowSize size) {
         added->frame->OnSize(size.width, size.height);
         added->view->OnSize(size.width, size.height);
@@ -467,6 +480,7 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     handlers.resized = resized;
     handlers.canClose = [added] { return added->frame->OnClose() && added->document->OnCloseDocument(); };
     window.SetHandlers(std::move(handlers));
+    added->view->SetSurface(&window);
     m_documents[&window] = std::move(opened);
     // The window was shown as it was made: once the main window is on the screen it has its final
     // size already and hears of no resize, so the frame and the view take that size now.
