@@ -219,6 +219,12 @@ CIzDoc* ProgramHost::ActiveDocument()
     return active != nullptr ? active->document.get() : nullptr;
 }
 
+CIzView* ProgramHost::ActiveView()
+{
+    OpenDocument* active = Find(m_mainWindow != nullptr ? m_mainWindow->ActiveDocumentWindow() : nullptr);
+    return active != nullptr ? active->view.get() : nullptr;
+}
+
 void ProgramHost::LoadChooserSettings()
 {
     CMWu::LoadSettings();

@@ -254,7 +254,7 @@ private:
     // Manual results (IzViewManual.cpp).
     void ErasePickedLines();
     void ManualPress(plat::Point at);
-    void ManualMove(plat::Point at);
+    void ManualMove(plat::DrawContext& dc, plat::Point at);
     void ManualRelease(plat::Point at);
     void ManualLineFit();
     void ManualTimePeak();

@@ -76,14 +76,12 @@ void CIzView::ManualPress(plat::Point at)
 }
 
 // The second pick of a Tafel plot is a click: no rubber line.
-void CIzView::ManualMove(plat::Point at)
+void CIzView::ManualMove(plat::DrawContext& dc, plat::Point at)
 {
     if (m_pickCount > 1 || (m_doc.m_dataParams.technique == kTafel && m_pickCount == 1)) {
         return;
     }
     const plat::Point anchor = m_points[m_pickCount == 0 ? 1 : 3];
-    ViewClientDrawing client = OpenClient();
-    plat::DrawContext& dc = client.Context();
     DrawInverted(dc, [&] {
         DrawSegment(dc, m_points[0], anchor);
         DrawSegment(dc, at, anchor);
@@ -471,24 +469,32 @@ void CIzView::DrawCircle(plat::DrawContext& dc) const
 void CIzView::CircleClick(plat::Point at)
 {
     m_points[static_cast<std::size_t>(4 + std::clamp(m_circleClicks, 0, 2))] = at;
-    ViewClientDrawing client = OpenClient();
-    plat::DrawContext& dc = client.Context();
-    DrawInverted(dc, [&] { DrawPlusMarker(dc, at); });
+    {
+        ViewClientDrawing client = OpenClient();
+        plat::DrawContext& dc = client.Context();
+        DrawInverted(dc, [&] { DrawPlusMarker(dc, at); });
+    }
     if (++m_circleClicks < 3) {
         return;
     }
     m_circleClicks = 0;
     const bool fitted = FitCircleThroughPoints();
-    DrawInverted(dc, [&] {
-        for (std::size_t k = 4; k <= 6; ++k) {
-            DrawPlusMarker(dc, m_points[k]);
-        }
-    });
+    {
+        ViewClientDrawing client = OpenClient();
+        plat::DrawContext& dc = client.Context();
+        DrawInverted(dc, [&] {
+            for (std::size_t k = 4; k <= 6; ++k) {
+                DrawPlusMarker(dc, m_points[k]);
+            }
+            if (fitted) {
+                DrawCircle(dc);
+            }
+        });
+    }
     if (!fitted) {
         plat::Ui().Beep(plat::BeepKind::Default);
         return;
     }
-    DrawInverted(dc, [&] { DrawCircle(dc); });
     const auto number = [](const char* format, float value) { return plat::Format(format, static_cast<double>(value)); };
     WriteManualLines({plat::Format("Xorg=%.3f  Yorg=%.3f ", static_cast<double>(m_circleX), static_cast<double>(m_circleY)),
                       number("Diameter = %.3f  ", 2.0f * m_circleRadius), number("Xleft = %.3f  ", m_circleXLeft),

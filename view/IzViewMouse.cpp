@@ -209,7 +209,7 @@ void CIzView::OnMouseMove(plat::Point device)
         });
     }
     if (doc.m_pickState[2] && m_dragging) {
-        ManualMove(clamped);
+        ManualMove(dc, clamped);
     }
 }
 

@@ -525,6 +525,34 @@ void QtUserInput::ClickInView(const QtDocumentWindow& window, Point at, bool rig
     SendClick(window.Widget(), QPoint(at.x, at.y), rightButton ? Qt::RightButton : Qt::LeftButton);
 }
 
+namespace {
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void QtUserInput::MoveInView(const QtDocumentWindow& window, Point at)
+{
+    SendMouse(window.Widget(), QEvent::MouseMove, QPoint(at.x, at.y), Qt::NoButton, Qt::NoButton);
+}
+
+void QtUserInput::DragInView(const QtDocumentWindow& window, Point from, Point to, int moves)
+{
+    QWidget* target = window.Widget();
+    SendMouse(target, QEvent::MouseMove, QPoint(from.x, from.y), Qt::NoButton, Qt::NoButton);
+    SendMouse(target, QEvent::MouseButtonPress, QPoint(from.x, from.y), Qt::LeftButton, Qt::LeftButton);
+    const int steps = std::max(moves, 1);
+    for (int k = 1; k <= steps; ++k) {
+        const QPoint at(from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps);
+        SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, QPoint(to.x, to.y), Qt::LeftButton, Qt::NoButton);
+}
+
 void QtUserInput::PressKeyInView(const QtDocumentWindow& window, Key key)
 {
     static constexpr std::pair<Key, Qt::Key> kKeys[] = {

@@ -95,6 +95,10 @@ public:
 
     // A left or right click at a point of a view, and a key pressed and released in it.
     static void ClickInView(const QtDocumentWindow& window, Point at, bool rightButton = false);
+    // The pointer moved over a view with no button down; and a drag with the left button from one
+    // point to another, the pointer passing through `moves` points on the way.
+    static void MoveInView(const QtDocumentWindow& window, Point at);
+    static void DragInView(const QtDocumentWindow& window, Point from, Point to, int moves = 8);
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
