@@ -469,6 +469,26 @@ TEST_F(ManualResults, GaussianPeakOfPulseVoltammetryOverOneBaseline)
     EXPECT_FLOAT_EQ(view->m_panelLine, 4.5f);
 }
 
+// A wave of 1e-5 A at 0.3 V rising with the index: the first line (the lower plateau) gives
+// nothing, the second (the upper one) the wave line and its potential and height.
+TEST_F(ManualResults, SigmoidalWaveNeedsTwoLines)
+{
+    const std::vector<float> xs = Steps(0.0f, 0.001f, 601);
+    std::vector<float> ys;
+    for (const float x : xs) {
+        ys.push_back(1e-5f / (1.0f + std::exp(-(x - 0.3f) / 0.0257f)));
+    }
+    SetDisplay(7, 0, xs, ys);
+    doc->m_dataParams.peakShape = 2;
+    DragData(0.02f, 0.0f, 0.12f, 0.0f);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(view->m_pickCount, 1);
+    DragData(0.48f, 1e-5f, 0.58f, 1e-5f);
+    EXPECT_NEAR(Reported("Ew = "), 0.3f, 0.0011f);
+    EXPECT_NEAR(Reported("iw = "), 1e-5f, 1e-7f);
+    EXPECT_EQ(view->m_pickCount, 3);  // the wave line is stored
+}
+
 TEST_F(ManualResults, TimePeakReportsItsTimeAndHalfPeakWidth)
 {
     const std::vector<float> xs = Steps(0.0f, 0.001f, 401);

@@ -1,10 +1,11 @@
-// Axis Options and Insert Text in the Qt form, typed into and confirmed as a user does: the members
-// come back as from the same session in the headless backend, and the pictures (kept by CI) show
-// the swatches in the members' colours.
+// Axis Options and Insert Text in the Qt form on the X server, typed into and confirmed as a user
+// does: the members come back as from the same session in the headless backend, and the pictures
+// (kept by CI) show the swatches in the members' colours.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,16 @@
 #include "tests/qt/QtTestApp.h"
 
 namespace {
+
+class AxisTextDialogsWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs an X display: ctest runs this program under xvfb-run";
+    }
+};
 
 std::filesystem::path ScreenshotFolder()
 {
@@ -134,7 +145,7 @@ AxisMembers MembersOf(const COptionX& d)
             d.axisThickness, d.axisMin, d.axisMax, d.title, d.refElectrode};
 }
 
-TEST(AxisTextDialogsQt, AxisOptionsSessionMatchesTheHeadlessRun)
+TEST_F(AxisTextDialogsWindow, AxisOptionsSessionMatchesTheHeadlessRun)
 {
     Session session;
     session.Click(kIdcAxisFreeze)
@@ -190,7 +201,7 @@ struct NoteMembers {
     bool operator==(const NoteMembers&) const = default;
 };
 
-TEST(AxisTextDialogsQt, InsertTextSessionMatchesTheHeadlessRun)
+TEST_F(AxisTextDialogsWindow, InsertTextSessionMatchesTheHeadlessRun)
 {
     Session session;
     session.Type(kIdcNoteText, "Peak a, second scan")
