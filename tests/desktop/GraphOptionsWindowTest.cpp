@@ -10,16 +10,9 @@
 #include "platform/qt/QtImageCanvas.h"
 #include "res/CommandIds.h"
 #include "res/GraphOptionsTemplates.h"
-#include "res/TechniqueDialogTemplatesZoA.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
-
-constexpr int kInitE = 134;
-constexpr int kHighE = 149;
-constexpr int kLowE = 150;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
 
 using GraphOptionsWindowTest = ProgramWindowFixture;
 
@@ -27,18 +20,9 @@ TEST_F(GraphOptionsWindowTest, YInvertAndAHeaderSetInTheFormAreDrawn)
 {
     StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
     plat::RgbImage before;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        Menu(kIdSetupParameters, "Setup > Parameters"),
-        DialogShown(kIddCvZoA, "of cyclic voltammetry"),
-        Type(kInitE, "0.5"),
-        Type(kHighE, "0.5"),
-        Type(kLowE, "-0.5"),
-        Type(kScanRate, "0.1"),
-        Type(kQuietTime, "0"),
-        PressEnter("confirm the parameters"),
-        Menu(kIdRunExperiment, "Control > Run Experiment"),
-        RunEnded(),
+    std::optional<std::string> failure = Perform(CyclicVoltammogramRun());
+    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-cv-run-failed.png");
+    failure = Perform({
         PlotShown(before),
     });
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-graph-options-failed.png");

@@ -12,17 +12,10 @@
 
 #include "platform/Mapping.h"
 #include "res/CommandIds.h"
-#include "res/TechniqueDialogTemplatesZoA.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 #include "view/IzView.h"
 
 namespace {
-
-constexpr int kInitE = 134;
-constexpr int kHighE = 149;
-constexpr int kLowE = 150;
-constexpr int kScanRate = 137;
-constexpr int kQuietTime = 139;
 
 class MouseToolsWindowTest : public ProgramWindowFixture {
 protected:
@@ -70,18 +63,9 @@ TEST_F(MouseToolsWindowTest, ZoomBoxAndAxisDragOnACyclicVoltammogram)
 {
     StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
     plat::RgbImage plot;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        Menu(kIdSetupParameters, "Setup > Parameters"),
-        DialogShown(kIddCvZoA, "of cyclic voltammetry"),
-        Type(kInitE, "0.5"),
-        Type(kHighE, "0.5"),
-        Type(kLowE, "-0.5"),
-        Type(kScanRate, "0.1"),
-        Type(kQuietTime, "0"),
-        PressEnter("confirm the parameters"),
-        Menu(kIdRunExperiment, "Control > Run Experiment"),
-        RunEnded(),
+    std::optional<std::string> failure = Perform(CyclicVoltammogramRun());
+    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-cv-run-failed.png");
+    failure = Perform({
         PlotShown(plot),
         Menu(kIdZoomIn, "Graphics > Zoom In"),
     });
