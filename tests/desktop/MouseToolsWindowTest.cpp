@@ -63,12 +63,12 @@ TEST_F(MouseToolsWindowTest, ZoomBoxAndAxisDragOnACyclicVoltammogram)
 {
     StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
     plat::RgbImage plot;
-    std::optional<std::string> failure = Perform(CyclicVoltammogramRun());
-    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-cv-run-failed.png");
-    failure = Perform({
-        PlotShown(plot),
-        Menu(kIdZoomIn, "Graphics > Zoom In"),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        SetCvParameters("0.5", "0.5", "-0.5", "0.1"),
+        {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(), PlotShown(plot),
+         Menu(kIdZoomIn, "Graphics > Zoom In")},
+    }));
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-zoom-failed.png");
 
     CIzView& view = *View();

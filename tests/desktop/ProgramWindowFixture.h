@@ -332,30 +332,6 @@ protected:
                 {}};
     }
 
-    // The cyclic voltammogram from 0.5 V to -0.5 V and back at 0.1 V/s without quiet time, set up
-    // in its dialog and run: the window is ready first, and the steps end when the run has ended.
-    std::vector<Step> CyclicVoltammogramRun()
-    {
-        constexpr int kInitE = 134;
-        constexpr int kHighE = 149;
-        constexpr int kLowE = 150;
-        constexpr int kScanRate = 137;
-        constexpr int kQuietTime = 139;
-        return {
-            WindowReady(),
-            Menu(kIdSetupParameters, "Setup > Parameters"),
-            DialogShown(kIddCvZoA, "of cyclic voltammetry"),
-            Type(kInitE, "0.5"),
-            Type(kHighE, "0.5"),
-            Type(kLowE, "-0.5"),
-            Type(kScanRate, "0.1"),
-            Type(kQuietTime, "0"),
-            PressEnter("confirm the parameters"),
-            Menu(kIdRunExperiment, "Control > Run Experiment"),
-            RunEnded(),
-        };
-    }
-
     // The main window as the X server shows it, saved as a PNG; the path.
     std::filesystem::path SaveScreenshot(const std::string& name)
     {
