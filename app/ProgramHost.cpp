@@ -484,7 +484,12 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
     handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
-    handlers.mouse = [added](const plat::MouseInput& input) { RouteMouse(*added->view, input); };
+    // The window can still hear the mouse while it goes, after its document: it looks the view up.
+    handlers.mouse = [this, &window](const plat::MouseInput& input) {
+        if (OpenDocument* open = Find(&window)) {
+            RouteMouse(*open->view, input);
+        }
+    };
     const auto resized = [added](plat::WindowSize size) {
         added->frame->OnSize(size.width, size.height);
         added->view->OnSize(size.width, size.height);

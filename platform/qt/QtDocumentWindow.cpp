@@ -69,6 +69,9 @@ QtDocumentWindow::QtDocumentWindow(Frame* parentFrame, QWidget* viewWidget, QWid
 QtDocumentWindow::~QtDocumentWindow()
 {
     Pump().Forget(this);
+    // A grab must not outlive its widget: the toolkit would go on sending the mouse to it.
+    if (QWidget::mouseGrabber() == m_viewWidget)
+        m_viewWidget->releaseMouse();
     QtViewWidget& view = ViewWidgetOf(m_viewWidget);
     view.onMouse = nullptr;
     view.onKey = nullptr;
