@@ -86,12 +86,13 @@ plat::RgbImage RunInQt(D& dialog, const Session& session, int& result)
     application.InstallBackends();
     const plat::QtUserInput user(application.Dialogs());
     plat::RgbImage picture;
-    std::vector<std::function<void()>> steps{[&] { picture = user.ShownDialogPicture(); }};
+    // The steps hold their own copy of the user: the last one may run after this function returns.
+    std::vector<std::function<void()>> steps{[user, &picture] { picture = user.ShownDialogPicture(); }};
     for (const auto& step : session.steps) {
-        steps.push_back([&user, step] { EXPECT_TRUE(step(user)); });
+        steps.push_back([user, step] { EXPECT_TRUE(step(user)); });
     }
-    steps.push_back([&user] { EXPECT_TRUE(user.Click(plat::kIdOk)); });
-    steps.push_back([&user] {
+    steps.push_back([user] { EXPECT_TRUE(user.Click(plat::kIdOk)); });
+    steps.push_back([user] {
         while (user.TopDialogId().has_value()) {
             ADD_FAILURE() << "dialog " << *user.TopDialogId() << " still open after the session";
             user.Click(plat::kIdCancel);
@@ -99,6 +100,7 @@ plat::RgbImage RunInQt(D& dialog, const Session& session, int& result)
     });
     plat::QtUserInput::RunLater(steps);
     result = dialog.DoModal();
+    plat::QtApplication::ProcessEvents();
     plat::QtApplication::ProcessEvents();
     application.UninstallBackends();
     return picture;
