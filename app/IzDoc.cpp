@@ -81,8 +81,8 @@ CIzDoc::CIzDoc()
     g_comFast = 1;
     LoadOrCreateSettingsFile();
 
-    m_cursors = {plat::CursorShape::Arrow, plat::CursorShape::Wait,    plat::CursorShape::Cross,
-                 plat::CursorShape::Arrow, plat::CursorShape::SizeAll, plat::CursorShape::SizeAll};
+    m_cursors = {plat::CursorShape::Arrow,   plat::CursorShape::Wait,   plat::CursorShape::Cross,
+                 plat::CursorShape::UpArrow, plat::CursorShape::SizeWE, plat::CursorShape::SizeNS};
 
     SetUpLinkOnce();
     FixDataCapacity();

@@ -111,6 +111,18 @@ std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
     return reinterpret_cast<std::intptr_t>(window);
 }
 
+// The left button and the moves go to the view's mouse tools.
+void RouteMouse(CIzView& view, const plat::MouseInput& input)
+{
+    if (input.action == plat::MouseAction::Move) {
+        view.OnMouseMove(input.at);
+    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Press) {
+        view.OnLButtonDown(input.at);
+    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Release) {
+        view.OnLButtonUp(input.at);
+    }
+}
+
 }  // namespace
 
 // A document with its window: the frame logic, the view and the command targets of the document
@@ -236,6 +248,12 @@ CIzDoc* ProgramHost::ActiveDocument()
 {
     OpenDocument* active = Find(m_mainWindow != nullptr ? m_mainWindow->ActiveDocumentWindow() : nullptr);
     return active != nullptr ? active->document.get() : nullptr;
+}
+
+CIzView* ProgramHost::ActiveView()
+{
+    OpenDocument* active = Find(m_mainWindow != nullptr ? m_mainWindow->ActiveDocumentWindow() : nullptr);
+    return active != nullptr ? active->view.get() : nullptr;
 }
 
 void ProgramHost::LoadChooserSettings()
@@ -492,6 +510,12 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
     handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
+    // The window can still hear the mouse while it goes, after its document: it looks the view up.
+    handlers.mouse = [this, &window](const plat::MouseInput& input) {
+        if (OpenDocument* open = Find(&window)) {
+            RouteMouse(*open->view, input);
+        }
+    };
     const auto resized = [added](plat::WindowSize size) {
         added->frame->OnSize(size.width, size.height);
         added->view->OnSize(size.width, size.height);
@@ -503,6 +527,7 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
         if (down) added->view->OnKeyDown(scanCode);
     };
     window.SetHandlers(std::move(handlers));
+    added->view->SetSurface(&window);
     m_documents[&window] = std::move(opened);
     // The window was shown as it was made: once the main window is on the screen it has its final
     // size already and hears of no resize, so the frame and the view take that size now, as in a

@@ -52,6 +52,7 @@ public:
     CIzDoc* NewDocument() override;
     CIzDoc* OpenDocumentFile(const std::filesystem::path& path) override;
     CIzDoc* ActiveDocument() override;
+    CIzView* ActiveView();
     void LoadChooserSettings() override;
     void SaveChooserSettings() override;
     bool ChooserShowsOnStartup() override;

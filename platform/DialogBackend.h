@@ -3,22 +3,12 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/ControlDrawing.h"
 #include "platform/DrawTypes.h"
 
 namespace plat {
 
 class Dialog;
-class DrawContext;
-
-// A drawing context on one control's own surface (a colour swatch on a static control). What is
-// drawn stays shown; destroying the object releases the context.
-class ControlDrawing {
-public:
-    virtual ~ControlDrawing() = default;
-    virtual DrawContext& Context() = 0;
-    // The control's client area in pixels.
-    virtual Size ClientSize() const = 0;
-};
 
 // Shows dialogs to the user. The Qt backend renders any template as a form; the headless backend
 // runs the script a test registered for the dialog's id.

@@ -63,7 +63,9 @@ struct FontChoice {
     Rgb colour;
 };
 
-enum class CursorShape { Arrow, Wait, Cross, SizeAll, Hand, IBeam };
+// UpArrow: a tool waits for a pick; SizeWE and SizeNS: an axis can be stretched; Blank: no cursor
+// at all (the snapping read-out marks the point itself).
+enum class CursorShape { Arrow, Wait, Cross, SizeAll, Hand, IBeam, UpArrow, SizeWE, SizeNS, Blank };
 
 // What the system code asks of the user's desktop. The Qt backend shows real dialogs; the
 // headless backend answers from a script queue and logs every request.

@@ -1,7 +1,6 @@
 #include "plot/Color.h"
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "plot/GraphStyle.h"
@@ -17,8 +16,6 @@ constexpr std::array kLegends = {"Solid Line"sv,     "Point"sv,           "Frame
                                  "Normal Cross"sv,   "Diagonal Cross"sv,  "Asterisk"sv};
 constexpr std::array kIntervals = {"1"sv,  "2"sv,  "4"sv,   "5"sv,   "8"sv,   "10"sv,  "16"sv,  "20"sv, "32"sv,
                                    "50"sv, "64"sv, "100"sv, "128"sv, "200"sv, "256"sv, "500"sv, "512"sv};
-constexpr std::array kGridStyles = {"Point"sv,        "Dotted Line"sv,     "Dashed Line"sv,
-                                    "DashDot Line"sv, "DashDotDot Line"sv, "Solid Line"sv};
 constexpr std::array kColorBars = {"Multi-color"sv, "Two Color"sv,  "Mono-Grey"sv,
                                    "Mono-Red"sv,    "Mono-Green"sv, "Mono-Blue"sv};
 constexpr int kSizeCount = 32;
@@ -53,13 +50,6 @@ void Fill(plat::Dialog& dialog, int listId, std::span<const std::string_view> en
     }
 }
 
-void FillNumbers(plat::Dialog& dialog, int listId, int count)
-{
-    for (int value = 1; value <= count; ++value) {
-        dialog.AddItem(listId, std::to_string(value));
-    }
-}
-
 }  // namespace
 
 CColor::CColor() : plat::Dialog(ColorTemplate())
@@ -82,17 +72,17 @@ void CColor::FillStyleLists()
     for (const CurveRowIds& row : kCurveRows) {
         Fill(*this, row.legend, kLegends);
     }
-    Fill(*this, kIdcGridStyle, kGridStyles);
+    graph_style::FillGridStyles(*this, kIdcGridStyle);
     Fill(*this, kIdcColorBar, kColorBars);
 }
 
 void CColor::FillSizeLists()
 {
     for (const CurveRowIds& row : kCurveRows) {
-        FillNumbers(*this, row.size, kSizeCount);
+        graph_style::FillNumbers(*this, row.size, kSizeCount);
         Fill(*this, row.interval, kIntervals);
     }
-    FillNumbers(*this, kIdcAxisThickness, kThicknessCount);
+    graph_style::FillNumbers(*this, kIdcAxisThickness, kThicknessCount);
 }
 
 void CColor::SelectAll()

@@ -11,9 +11,7 @@ CFontDlg::CFontDlg() : plat::Dialog(FontDlgTemplate())
 bool CFontDlg::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();
-    // The list is sorted: the leading blank puts 90 degrees first.
-    AddItem(kIdcYTitleRotation, "270 degree");
-    AddItem(kIdcYTitleRotation, " 90 degree");
+    graph_style::FillTitleRotations(*this, kIdcYTitleRotation);
     ShowEntries();
     SetSelection(kIdcYTitleRotation, m_yTitleRotation);
     PaintSwatches();

@@ -1,8 +1,11 @@
 #include "plot/GraphStyle.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/CodePage.h"
 #include "platform/Dialog.h"
@@ -82,6 +85,29 @@ bool PickColor(ColorRef& colour, std::array<ColorRef, kCustomColorCount>& custom
     }
     colour = ColorRefOf(*chosen);
     return true;
+}
+
+void FillGridStyles(plat::Dialog& dialog, int listId)
+{
+    using namespace std::string_view_literals;
+    constexpr std::array kGridStyles = {"Point"sv,        "Dotted Line"sv,     "Dashed Line"sv,
+                                        "DashDot Line"sv, "DashDotDot Line"sv, "Solid Line"sv};
+    for (const std::string_view style : kGridStyles) {
+        dialog.AddItem(listId, style);
+    }
+}
+
+void FillNumbers(plat::Dialog& dialog, int listId, int count)
+{
+    for (int value = 1; value <= count; ++value) {
+        dialog.AddItem(listId, std::to_string(value));
+    }
+}
+
+void FillTitleRotations(plat::Dialog& dialog, int listId)
+{
+    dialog.AddItem(listId, "270 degree");
+    dialog.AddItem(listId, " 90 degree");
 }
 
 bool PickFont(LogFontRecord& font, ColorRef& colour, std::int32_t& pointSize, const plat::Window* owner)

@@ -38,6 +38,13 @@ void PaintSwatch(plat::Dialog& dialog, int controlId, ColorRef colour);
 // when the user chose a colour, which then replaces `colour`.
 bool PickColor(ColorRef& colour, std::array<ColorRef, kCustomColorCount>& customColors, const plat::Window* owner);
 
+// The lists these dialogs share: the six grid styles "Point" to "Solid Line"; the numbers "1" to
+// `count`; the printer's Y title rotations into a sorted list, whose leading blank puts " 90 degree"
+// (entry 0) before "270 degree" (entry 1).
+void FillGridStyles(plat::Dialog& dialog, int listId);
+void FillNumbers(plat::Dialog& dialog, int listId, int count);
+void FillTitleRotations(plat::Dialog& dialog, int listId);
+
 // The font chooser on a text style; after OK the chosen font (face, weight, italic, underline,
 // strike-out), the colour of its effects and the whole point size replace the style's.
 bool PickFont(LogFontRecord& font, ColorRef& colour, std::int32_t& pointSize, const plat::Window* owner);

@@ -4,9 +4,11 @@
 
 #include "platform/DialogTemplate.h"
 
-// Dialog resources of Graphics > Color and Legend and Graphics > Font.
+// Dialog resources of Graphics > Color and Legend, Graphics > Font, Axis Options and Insert Text.
 inline constexpr int kIddColor = 142;
 inline constexpr int kIddFontDlg = 153;
+inline constexpr int kIddOptionX = 1035;
+inline constexpr int kIddInstext = 501;
 
 inline constexpr int kIdcStyleDefault = 207;
 inline constexpr int kIdcStyleMonochrome = 1193;
@@ -51,5 +53,43 @@ inline constexpr std::array<TextStyleRowIds, 6> kTextStyleRows{{
 }};
 inline constexpr int kIdcYTitleRotation = 377;
 
+// Axis Options: the edited axis and what both axes share. The label and title font rows are rows 0
+// and 1 of kTextStyleRows; the grid and axis swatches and lists have the ids of Color and Legend.
+inline constexpr int kIdcAxisFreeze = 253;
+inline constexpr int kIdcAxisMin = 254;
+inline constexpr int kIdcAxisMax = 255;
+inline constexpr int kIdcAxisGrid = 245;
+inline constexpr int kIdcAxisInvert = 251;
+inline constexpr int kIdcAxisTitleOn = 259;
+inline constexpr int kIdcAxisTitle = 260;
+inline constexpr int kIdcAxisUnit = 498;
+inline constexpr int kIdcAxisScientific = 201;  // "Engineering" follows
+inline constexpr int kIdcAxisEngineering = 202;
+inline constexpr int kIdcAxisNotationGroup = 200;
+inline constexpr int kIdcAxisLongDivisions = 377;
+inline constexpr int kIdcAxisShortTicks = 441;
+inline constexpr int kIdcAxisGridChange = 257;
+inline constexpr int kIdcAxisColorChange = 256;
+inline constexpr int kIdcAxisTitleRotation = 378;
+inline constexpr int kIdcAxisCurrentDensity = 530;
+inline constexpr int kIdcAxisElectrodeArea = 520;
+inline constexpr int kIdcAxisEVsReference = 483;
+inline constexpr int kIdcAxisRefElectrode = 484;
+
+// Insert Text.
+inline constexpr int kIdcNoteText = 1241;
+inline constexpr int kIdcNoteX = 1243;
+inline constexpr int kIdcNoteY = 1239;
+inline constexpr int kIdcNoteRotation = 1240;
+inline constexpr int kIdcNoteDisplayEnabled = 1244;
+inline constexpr int kIdcNoteErase = 1242;
+inline constexpr int kIdcNoteFace = 1234;
+inline constexpr int kIdcNoteStyle = 1235;
+inline constexpr int kIdcNoteSize = 1236;
+inline constexpr int kIdcNoteSwatch = 1237;
+inline constexpr int kIdcNoteChange = 1238;
+
 const plat::DialogTemplate& ColorTemplate();
 const plat::DialogTemplate& FontDlgTemplate();
+const plat::DialogTemplate& OptionXTemplate();
+const plat::DialogTemplate& InstextTemplate();

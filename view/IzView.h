@@ -3,14 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/SettingsGlobals.h"
 #include "platform/DrawContext.h"
 #include "platform/PrintClient.h"
+#include "platform/ViewSurface.h"
+#include "view/ViewClientDrawing.h"
 
 class CIzDoc;
 class CDrawGraph;
 class CDataEngine;
+class CPeakMeasure;
 
 // The document's view. Its paint is also where the long operations run: a run, a simulation, a
 // fit and the circuit editor are requested by document flags and started here on the paint's
@@ -31,6 +35,18 @@ public:
     void OnSize(int width, int height);
     std::int32_t IsViewBusy() const { return 0; }
     CIzDoc* GetDocument() const { return &m_doc; }
+    // The window's picture between paints, where the mouse tools draw their feedback.
+    void SetSurface(plat::ViewSurface* surface) { m_surface = surface; }
+
+    // --- Mouse tools (IzViewMouse.cpp, IzViewReadout.cpp, IzViewManual.cpp) --------------------
+    // The left button and the moves, in the window's client pixels.
+    void OnLButtonDown(plat::Point device);
+    void OnMouseMove(plat::Point device);
+    void OnLButtonUp(plat::Point device);
+    std::int32_t MeasureManualResults();
+    // The circle through the data points of m_points[4], [5] and [6]; false (nothing stored) when
+    // the three lie on one line.
+    bool FitCircleThroughPoints();
 
     // --- Printing and print preview (IzViewPrint.cpp) -----------------------------------------
     // File > Print and print direct: one page on the printer chosen with Print Setup, or the
@@ -80,6 +96,7 @@ public:
     static void ShowViewMessage(const std::string& text);
     static std::string ViewMessageText(int code);
     const std::string& FormatExponent(float value, int decimals);
+    static std::string ExponentText(float value, int decimals);
 
     // --- DataProc tools on the graph (IzViewBaseline.cpp) --------------------------------------
     // Subtracts the line from (m_zoomXFrom, m_zoomYFrom) to (m_zoomXTo, m_zoomYTo): its slope
@@ -238,6 +255,44 @@ private:
     // An inverting line between m_points[4] and [3] when both are set (a y of 0 is unset).
     void DrawStoredFitLine(plat::DrawContext& dc);
 
+    // Mouse dispatch, zoom box and axis rescale (IzViewMouse.cpp).
+    bool ToolsRefused() const;
+    bool InPlotBox(plat::Point at) const;
+    plat::Point ClampToPlotBox(plat::Point at) const;
+    bool ToolWaits() const;
+    void SetCursor(plat::CursorShape shape) const;
+    void SetCapture(bool captured);
+    // The window's picture in the plot's mapping.
+    ViewClientDrawing OpenClient() const;
+    void DrawZoomRectangle(plat::DrawContext& dc) const;
+    void HoverAxisStrips(plat::Point at);
+    void EndZoomBox(plat::Point release);
+    void RescaleAxis(bool xAxis, int release);
+
+    // Cursor read-out (IzViewReadout.cpp).
+    void ReadOut(plat::DrawContext& dc, plat::Point at);
+    void EraseReadout(plat::DrawContext& dc);
+    void UseNumericalFont(plat::DrawContext& dc);
+    std::int32_t SnapIndex(float x) const;
+    void DrawCross(plat::DrawContext& dc, plat::Point centre) const;
+
+    // Manual results (IzViewManual.cpp).
+    void ErasePickedLines();
+    void ManualPress(plat::Point at);
+    void ManualMove(plat::DrawContext& dc, plat::Point at);
+    void ManualRelease(plat::Point at);
+    void ManualLineFit();
+    void ManualTimePeak();
+    void ManualPeakOrWave();
+    bool FillPeakMeasure(CPeakMeasure& measure);
+    void TakeMeasuredResults(const CPeakMeasure& measure);
+    void CircleClick(plat::Point at);
+    void DrawPlusMarker(plat::DrawContext& dc, plat::Point at);
+    void DrawCircle(plat::DrawContext& dc) const;
+    // Writes the lines below the results panel, a line apart, and moves the panel line on by
+    // `trailing` more; with the room test, a beep instead when 3.5 lines would not fit.
+    void WriteManualLines(const std::vector<std::string>& lines, float trailing, bool roomTest);
+
     // Results (IzViewResults.cpp).
     bool ResultsAllowed() const;
     void UsePanelText(plat::DrawContext& dc);
@@ -251,4 +306,5 @@ private:
     void CopyDisplayToEngine(CDataEngine& engine, std::int32_t from, std::int32_t to) const;
 
     CIzDoc& m_doc;
+    plat::ViewSurface* m_surface = nullptr;
 };

@@ -142,7 +142,7 @@ void CIzView::ShowViewMessage(const std::string& text)
 
 // The run time writes three exponent digits; a leading zero of them is dropped, and then a second
 // one only when the first was dropped (-005 gives -5, +010 gives +10, +100 stays).
-const std::string& CIzView::FormatExponent(float value, int decimals)
+std::string CIzView::ExponentText(float value, int decimals)
 {
     static constexpr std::array<const char*, 6> kFormats = {"%.0e", "%.1e", "%.2e", "%.3e", "%.4e", "%.5e"};
     const char* format = (decimals >= 0 && decimals <= 5) ? kFormats[static_cast<std::size_t>(decimals)] : "%.6e";
@@ -157,6 +157,11 @@ const std::string& CIzView::FormatExponent(float value, int decimals)
             }
         }
     }
-    m_numberText = text;
+    return text;
+}
+
+const std::string& CIzView::FormatExponent(float value, int decimals)
+{
+    m_numberText = ExponentText(value, decimals);
     return m_numberText;
 }

@@ -655,14 +655,21 @@ void QtDialogForm::enterEvent(QEnterEvent* event)
 
 namespace {
 
-// A picture of the label's size; the label shows it when the drawing ends.
+// A clear picture of the label's size (cleared before the painter holds it); the label shows it
+// when the drawing ends.
+QPixmap ClearPicture(const QLabel& label)
+{
+    QPixmap picture(label.size().expandedTo(QSize(24, 12)));
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 class LabelDrawing : public ControlDrawing {
 public:
     explicit LabelDrawing(QLabel& label)
-        : m_label(label), m_picture(label.size().expandedTo(QSize(24, 12))), m_painter(&m_picture),
+        : m_label(label), m_picture(ClearPicture(label)), m_painter(&m_picture),
           m_context(m_painter, QPainterDrawContext::CapsOf(m_picture, false))
     {
-        m_picture.fill(Qt::transparent);
     }
     ~LabelDrawing() override
     {

@@ -70,6 +70,9 @@ QtDocumentWindow::QtDocumentWindow(Frame* parentFrame, QWidget* viewWidget, QWid
 QtDocumentWindow::~QtDocumentWindow()
 {
     Pump().Forget(this);
+    // A grab must not outlive its widget: the toolkit would go on sending the mouse to it.
+    if (QWidget::mouseGrabber() == m_viewWidget)
+        m_viewWidget->releaseMouse();
     QtViewWidget& view = ViewWidgetOf(m_viewWidget);
     view.onMouse = nullptr;
     view.onKey = nullptr;
@@ -179,6 +182,44 @@ Frame* QtDocumentWindow::ParentFrame() const
 QWidget* QtDocumentWindow::Widget() const
 {
     return m_viewWidget;
+}
+
+namespace {
+
+class BackingDrawing : public ControlDrawing {
+public:
+    BackingDrawing(QImage& backing, QWidget& shownIn)
+        : m_shownIn(shownIn), m_painter(&backing), m_context(m_painter, QPainterDrawContext::CapsOf(backing, false)),
+          m_size{backing.width(), backing.height()}
+    {
+    }
+    ~BackingDrawing() override
+    {
+        m_context.Flush();
+        m_painter.end();
+        m_shownIn.update();
+    }
+    BackingDrawing(const BackingDrawing&) = delete;
+    BackingDrawing& operator=(const BackingDrawing&) = delete;
+
+    DrawContext& Context() override { return m_context; }
+    Size ClientSize() const override { return m_size; }
+
+private:
+    QWidget& m_shownIn;
+    QPainter m_painter;
+    QPainterDrawContext m_context;
+    Size m_size;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlDrawing> QtDocumentWindow::DrawOnClient()
+{
+    QImage& backing = ViewWidgetOf(m_viewWidget).Backing();
+    if (m_painting || backing.isNull())
+        return nullptr;
+    return std::make_unique<BackingDrawing>(backing, *m_viewWidget);
 }
 
 void QtDocumentWindow::SetCapture(bool captured)

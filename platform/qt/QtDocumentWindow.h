@@ -8,6 +8,7 @@
 #include "platform/Frame.h"
 #include "platform/RgbImage.h"
 #include "platform/View.h"
+#include "platform/ViewSurface.h"
 #include "platform/qt/QtWidgetHolder.h"
 
 class QImage;
@@ -41,7 +42,7 @@ inline constexpr int kScanDelete = 83;
 // A document's window in the main window's tabs: a view that shows its backing image. The
 // system's paint handler runs from a posted event of the message pump, drawing into that image
 // through the QPainter context; so it may pump, open boxes and run long loops safely.
-class QtDocumentWindow : public View, public QtWidgetHolder {
+class QtDocumentWindow : public View, public ViewSurface, public QtWidgetHolder {
 public:
     struct Handlers {
         std::function<void(DrawContext&)> paint;
@@ -71,8 +72,11 @@ public:
     Frame* ParentFrame() const override;
     QWidget* Widget() const override;
 
+    // The backing image between paints (none while the paint handler draws into it); the widget
+    // shows what was drawn when the drawing ends.
+    std::unique_ptr<ControlDrawing> DrawOnClient() override;
     // Mouse capture: moves and the release reach the view even outside it.
-    void SetCapture(bool captured);
+    void SetCapture(bool captured) override;
     // The backing image as shown.
     RgbImage Picture() const;
     int PaintCount() const { return m_paints; }

@@ -232,13 +232,17 @@ void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
 
 void QtUiServices::SetCursor(CursorShape shape)
 {
-    static constexpr std::array<std::pair<CursorShape, Qt::CursorShape>, 6> kShapes{{
+    static constexpr std::array<std::pair<CursorShape, Qt::CursorShape>, 10> kShapes{{
         {CursorShape::Arrow, Qt::ArrowCursor},
         {CursorShape::Wait, Qt::WaitCursor},
         {CursorShape::Cross, Qt::CrossCursor},
         {CursorShape::SizeAll, Qt::SizeAllCursor},
         {CursorShape::Hand, Qt::PointingHandCursor},
         {CursorShape::IBeam, Qt::IBeamCursor},
+        {CursorShape::UpArrow, Qt::UpArrowCursor},
+        {CursorShape::SizeWE, Qt::SizeHorCursor},
+        {CursorShape::SizeNS, Qt::SizeVerCursor},
+        {CursorShape::Blank, Qt::BlankCursor},
     }};
     if (m_cursorOverridden) {
         QApplication::restoreOverrideCursor();

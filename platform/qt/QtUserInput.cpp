@@ -633,6 +633,16 @@ void QtUserInput::ClickInView(const QtDocumentWindow& window, Point at, bool rig
     SendClick(window.Widget(), QPoint(at.x, at.y), rightButton ? Qt::RightButton : Qt::LeftButton);
 }
 
+namespace {
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
 void QtUserInput::PointerInView(const QtDocumentWindow& window, MouseAction action, Point at)
 {
     static constexpr std::pair<MouseAction, QEvent::Type> kTypes[] = {
@@ -641,17 +651,31 @@ void QtUserInput::PointerInView(const QtDocumentWindow& window, MouseAction acti
         {MouseAction::Release, QEvent::MouseButtonRelease},
         {MouseAction::DoubleClick, QEvent::MouseButtonDblClick},
     };
-    QWidget* target = window.Widget();
-    const QPointF local(QPoint(at.x, at.y));
-    const QPointF global(target->mapToGlobal(QPoint(at.x, at.y)));
     for (const auto& [ours, type] : kTypes) {
         if (ours != action)
             continue;
         const Qt::MouseButton button = action == MouseAction::Move ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held = action == MouseAction::Release ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
+        SendMouse(window.Widget(), type, QPoint(at.x, at.y), button, held);
     }
+}
+
+void QtUserInput::MoveInView(const QtDocumentWindow& window, Point at)
+{
+    SendMouse(window.Widget(), QEvent::MouseMove, QPoint(at.x, at.y), Qt::NoButton, Qt::NoButton);
+}
+
+void QtUserInput::DragInView(const QtDocumentWindow& window, Point from, Point to, int moves)
+{
+    QWidget* target = window.Widget();
+    SendMouse(target, QEvent::MouseMove, QPoint(from.x, from.y), Qt::NoButton, Qt::NoButton);
+    SendMouse(target, QEvent::MouseButtonPress, QPoint(from.x, from.y), Qt::LeftButton, Qt::LeftButton);
+    const int steps = std::max(moves, 1);
+    for (int k = 1; k <= steps; ++k) {
+        const QPoint at(from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps);
+        SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, QPoint(to.x, to.y), Qt::LeftButton, Qt::NoButton);
 }
 
 void QtUserInput::PressKeyInView(const QtDocumentWindow& window, Key key)

@@ -105,6 +105,10 @@ public:
 
     // A left or right click at a point of a view, and a key pressed and released in it.
     static void ClickInView(const QtDocumentWindow& window, Point at, bool rightButton = false);
+    // The pointer moved over a view with no button down; and a drag with the left button from one
+    // point to another, the pointer passing through `moves` points on the way.
+    static void MoveInView(const QtDocumentWindow& window, Point at);
+    static void DragInView(const QtDocumentWindow& window, Point from, Point to, int moves = 8);
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
     // One part of a left-button gesture in a view, each its own event: the press, a move, the release.
     static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);

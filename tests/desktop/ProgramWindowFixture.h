@@ -125,6 +125,7 @@ protected:
 
     plat::QtMainWindow& MainWindow() { return *m_host->MainWindow(); }
     CIzDoc* Document() { return m_host->ActiveDocument(); }
+    CIzView* View() { return m_host->ActiveView(); }
     plat::QtDocumentWindow* DocumentWindow() { return MainWindow().ActiveDocumentWindow(); }
     plat::QtUserInput User() { return plat::QtUserInput(TestQtApp().Dialogs()); }
     SimInstrumentProcess& Instrument() { return *m_instrument; }

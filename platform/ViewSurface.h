@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ControlDrawing.h"
+
+namespace plat {
+
+// What a view's mouse tools reach of its window between paints: a drawing context on the picture
+// the window shows, shown as soon as the drawing ends (inverting feedback drawn twice leaves the
+// picture as it was), and the mouse capture.
+class ViewSurface {
+public:
+    virtual ~ViewSurface() = default;
+    // Null while the window has no picture or its paint handler is drawing.
+    virtual std::unique_ptr<ControlDrawing> DrawOnClient() = 0;
+    // Moves and the release reach the view even outside it while captured.
+    virtual void SetCapture(bool captured) = 0;
+};
+
+}  // namespace plat
