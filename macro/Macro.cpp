@@ -1,5 +1,6 @@
 #include "macro/Macro.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,8 @@
 #include "platform/UiServices.h"
 
 namespace {
+
+constexpr std::int32_t kNotMacroFile = 7;
 
 std::optional<std::string> ReadCountedText(std::ifstream& file)
 {
@@ -24,10 +27,10 @@ std::optional<std::string> ReadCountedText(std::ifstream& file)
     if (n < 0) {
         return std::nullopt;
     }
-    std::string text(static_cast<std::size_t>(n), '\0');
-    if (!file.read(text.data(), n)) {
-        return std::nullopt;
-    }
+    // A count beyond the bytes present, or beyond the largest text, is cut to them.
+    std::string text(std::min(static_cast<std::size_t>(n), CMacro::kMaxTextBytes), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
     return text;
 }
 
@@ -51,7 +54,7 @@ bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view e
     std::optional<std::string> bytes =
         MacroKeywordEquals(extension, "mcr") ? ReadCountedText(file) : std::optional<std::string>(ReadPlainText(file));
     if (!bytes) {
-        plat::ShowMessage("Error", "Not a macro file.", plat::MessageIcon::None);
+        ShowMacroError(kNotMacroFile);
         return false;
     }
     bytes->resize(std::min(bytes->size(), bytes->find('\0')));
@@ -59,7 +62,3 @@ bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view e
     return true;
 }
 
-std::int32_t CMacro::CheckMacro()
-{
-    return 1;
-}
