@@ -2,15 +2,30 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <fstream>
 #include <string>
 #include <string_view>
 
-// The macro editor's object: it reads macro files and checks a macro before it runs. It also
-// serves the start-up run of a macro named on the command line: it reads the file without showing
-// itself, and its check, which finds no editor text, passes.
-class CMacro {
+#include "platform/Dialog.h"
+
+// The state of the "R&un on OK" box between dialogs and program runs.
+extern std::int32_t g_runOnOk;
+
+// The "Macro Command" editor: the user writes a macro, reads it from a file, saves it, checks it
+// and asks for its run. It also serves the start-up run of a macro named on the command line: it
+// reads the file without showing itself, and its check, which finds no editor text, passes.
+class CMacro : public plat::Dialog {
 public:
+    CMacro();
+
+    static void LoadSettings();
+    static void SaveSettings();
+
+    void OnRead();
+    void OnSave();
+    void OnTest();
+    void OnRunMacro();
+
     // The largest text read from a file, in bytes.
     static constexpr std::size_t kMaxTextBytes = 0x3FFFF;
 
@@ -19,7 +34,10 @@ public:
     // converted from Windows-1252. A file that cannot be opened, or an "mcr" file with a negative
     // count, shows its message and reads nothing; a larger count is cut to the bytes present and to
     // kMaxTextBytes. True when the text was read.
-    bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension);
+    bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor = false);
+    // Reads count bytes of m_file into buffer when m_reading is 1, else writes them; the number of
+    // bytes moved.
+    std::size_t TransferBytes(char* buffer, std::size_t count);
 
     // The three checks of the editor's text; 1 passed, 0 refused with its message shown. Without an
     // editor there is no text, and every check passes.
@@ -38,6 +56,8 @@ public:
     void ShowMacroError(std::int32_t code, float minimum = 0.0f, float maximum = 0.0f);
 
     std::string m_text;  // UTF-8
+    std::fstream m_file;
+    std::int32_t m_reading = 0;
     std::int32_t m_runMacro = 0;
     std::int32_t m_fileOverride = 0;
     std::int32_t m_hasParameter = 0;
@@ -53,10 +73,15 @@ public:
     std::string m_spareLine;
     std::string m_spareCommand;
     std::string m_spareParameter;
-    // The editor's text while the dialog is shown; none when it is not.
-    std::optional<std::string> m_editorText;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(plat::DataExchange& exchange) override;
+    bool OnCommand(int id, plat::Notification notification) override;
+    void OnOK() override;
 
 private:
+    std::string EditorText() const;
     // The editor's text with one LF appended, as the checks read it.
     void StartLines();
     // Moves the next line of m_restText into m_line; false when no LF is left (m_line is then the

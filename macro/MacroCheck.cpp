@@ -107,7 +107,7 @@ bool HasDigit(std::string_view text)
 
 void CMacro::StartLines()
 {
-    m_restText = m_editorText.value_or(std::string()) + "\n";
+    m_restText = EditorText() + "\n";
     m_lineNumber = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "macro/MacroCheckRules.h"
 #include "macro/MacroKeyword.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/MacroDialogTemplate.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -24,9 +25,11 @@ namespace {
 // Checks a text as the dialog's full check does; the message shown, or "" when it passed.
 class MacroChecker : public testing::Test {
 protected:
+    MacroChecker() { m_macro.Create(); }
+
     std::string Check(const std::string& text)
     {
-        m_macro.m_editorText = text;
+        m_macro.SetText(kIdcMacroEditor, text);
         const std::size_t before = TestUi().Messages().size();
         TestUi().QueueMessageResult(MessageResult::Ok);
         const std::int32_t result = m_macro.CheckAll();
@@ -218,9 +221,11 @@ TEST_F(MacroProbe, UnwritableFolderIsQuoted)
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
-TEST_F(MacroChecker, ApplicationStartWithoutEditorPasses)
+TEST(MacroCheckWithoutEditor, PassesAsTheStartUpRunNeedsIt)
 {
-    EXPECT_EQ(m_macro.CheckAll(), 1);
+    CMacro hidden;
+    hidden.m_text = "xyz";
+    EXPECT_EQ(hidden.CheckAll(), 1);
 }
 
 TEST_F(MacroChecker, SpareLineIsSplitLikeAnyLine)
