@@ -13,6 +13,11 @@
 
 std::int32_t g_runOnOk = 0;
 
+void ResetMacroGlobals()
+{
+    g_runOnOk = 0;
+}
+
 namespace {
 
 constexpr std::int32_t kNotMacroFile = 7;

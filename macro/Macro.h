@@ -10,6 +10,7 @@
 
 // The state of the "R&un on OK" box between dialogs and program runs.
 extern std::int32_t g_runOnOk;
+void ResetMacroGlobals();
 
 // The "Macro Command" editor: the user writes a macro, reads it from a file, saves it, checks it
 // and asks for its run. It also serves the start-up run of a macro named on the command line: it
