@@ -27,6 +27,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdZeroCurrent, &CIzDoc::OnZeroCurrent},
     {kIdZeroTime, &CIzDoc::OnZeroTime},
     {kIdRunStatus, &CIzDoc::OnRunStatus},
+    {kIdMacroCommand, &CIzDoc::OnControlMacroCommand},
     {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
     {kIdCell, &CIzDoc::OnControlCell},
     {kIdSetupHardwareTest, &CIzDoc::OnSetupHardwareTest},

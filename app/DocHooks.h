@@ -13,6 +13,13 @@ struct CheckedMacro {
     std::string folder;  // the folder of the macro file
 };
 
+// The Macro Command editor's result on OK.
+struct EditedMacro {
+    std::string text;    // the editor's text, UTF-8
+    std::string folder;  // the folder the editor ended with
+    bool run = false;    // the macro passed the full check and is to run
+};
+
 // What the document core calls in the link, data-file and macro subsystems. Those subsystems
 // install their entries at start-up; an entry left empty does nothing (a document then starts
 // without a link, without the journal retrieve, and runs no macro).
@@ -28,6 +35,8 @@ struct DocHooks {
     std::function<void(CIzDoc&)> fileRetrieve;
     // Reads a macro file and checks it; nullopt when it cannot be read or fails the check.
     std::function<std::optional<CheckedMacro>(const std::filesystem::path&)> readAndCheckMacro;
+    // Shows the Macro Command editor over a text and a folder; nullopt on Cancel.
+    std::function<std::optional<EditedMacro>(const std::string& text, const std::string& folder)> editMacro;
     // Executes g_macroText line by line on the document.
     std::function<void(CIzDoc&)> runMacro;
 };

@@ -5,6 +5,7 @@
 #include "dataproc/DataProcGlobals.h"
 #include "files/FileGlobals.h"
 #include "link/LinkGlobals.h"
+#include "macro/Macro.h"
 #include "platform/ProcessState.h"
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
@@ -27,4 +28,5 @@ void ResetGlobalState()
     ResetLinkGlobals();
     ResetRunGlobals();
     ResetDataProcGlobals();
+    ResetMacroGlobals();
 }

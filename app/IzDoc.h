@@ -47,6 +47,8 @@ public:
     bool OnCloseDocument();
     // Reads and checks a macro file, then runs it on this document.
     void RunMacroFile(const std::filesystem::path& path);
+    // Control > Macro Command: the editor, then the macro's run when it asked for one.
+    void OnControlMacroCommand();
 
     // --- Parameter records --------------------------------------------------------------------
     void CopyParamsToHeader();

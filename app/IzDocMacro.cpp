@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DocGlobals.h"
+#include "app/DocHooks.h"
 #include "app/IzDoc.h"
 #include "macro/MacroFlow.h"
 #include "macro/MacroKeyword.h"
@@ -28,6 +29,26 @@ bool AnyLoopRepeats(const CIzDoc::MacroState& state)
 }
 
 }  // namespace
+
+void CIzDoc::OnControlMacroCommand()
+{
+    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused() || !g_docHooks.editMacro) {
+        return;
+    }
+    g_stopRequest = 0;
+    m_runFailed = 0;
+    m_stopBatch = 0;
+    m_macroTestMode = 0;
+    const std::optional<EditedMacro> edited = g_docHooks.editMacro(g_macroText, g_fileFolder);
+    if (!edited) {
+        return;
+    }
+    g_macroText = edited->text + "\n";
+    g_fileFolder = edited->folder;
+    if (edited->run) {
+        RunMacro();
+    }
+}
 
 bool CIzDoc::IsMacroRefused()
 {

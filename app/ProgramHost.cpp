@@ -16,6 +16,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ViewCommandTarget.h"
 #include "app/WindowListDialog.h"
+#include "macro/Macro.h"
 #include "platform/CommandUi.h"
 #include "platform/MessagePump.h"
 #include "platform/PrintServices.h"
@@ -264,6 +265,16 @@ void ProgramHost::LoadChooserSettings()
 void ProgramHost::SaveChooserSettings()
 {
     CMWu::SaveSettings();
+}
+
+void ProgramHost::LoadMacroEditorSettings()
+{
+    CMacro::LoadSettings();
+}
+
+void ProgramHost::SaveMacroEditorSettings()
+{
+    CMacro::SaveSettings();
 }
 
 bool ProgramHost::ChooserShowsOnStartup()

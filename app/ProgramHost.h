@@ -56,6 +56,8 @@ public:
     void LoadChooserSettings() override;
     void SaveChooserSettings() override;
     bool ChooserShowsOnStartup() override;
+    void LoadMacroEditorSettings() override;
+    void SaveMacroEditorSettings() override;
     bool ChooserShowsOnNewDocument() override;
     void ChooseTechnique(CIzDoc& document) override;
 

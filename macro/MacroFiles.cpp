@@ -5,15 +5,11 @@
 
 #include "app/IzDoc.h"
 #include "macro/MacroHandlers.h"
+#include "macro/MacroLine.h"
 #include "platform/Format.h"
 #include "run/RunGlobals.h"
 
 namespace {
-
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
 
 std::string TrimBlanks(const std::string& text)
 {
@@ -45,18 +41,8 @@ std::string LoopSuffixes(const CIzDoc& doc)
 
 std::string SaveFileName(const CIzDoc& doc, const std::string& parameter, const char* extension)
 {
-    std::string base = TrimBlanks(parameter);
     // The extension is cut from the file name only, never from a dotted folder before it.
-    std::size_t nameStart = 0;
-    for (std::size_t k = 0; k < base.size(); ++k) {
-        if (IsSeparator(base[k])) {
-            nameStart = k + 1;
-        }
-    }
-    const std::size_t dot = base.find('.', nameStart);
-    if (dot != std::string::npos && dot > nameStart) {
-        base.erase(dot);
-    }
+    std::string base = CutMacroFileExtension(TrimBlanks(parameter));
     if (!doc.m_macroFolder.empty()) {
         base = doc.m_macroFolder + "/" + base;
     }
@@ -66,11 +52,7 @@ std::string SaveFileName(const CIzDoc& doc, const std::string& parameter, const 
 std::int32_t Folder(CIzDoc& doc, const MacroKeyword&)
 {
     g_infoQueried = 0;
-    std::string folder = doc.m_macroParam;
-    if (!folder.empty() && IsSeparator(folder.back())) {
-        folder.pop_back();
-    }
-    doc.m_macroFolder = folder;
+    doc.m_macroFolder = MacroFolderName(doc.m_macroParam);
     return 1;
 }
 

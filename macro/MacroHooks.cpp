@@ -21,10 +21,22 @@ std::optional<CheckedMacro> ReadAndCheck(const std::filesystem::path& path)
     return CheckedMacro{macro.m_text, macro.m_folder};
 }
 
+std::optional<EditedMacro> EditMacro(const std::string& text, const std::string& folder)
+{
+    CMacro dialog;
+    dialog.m_text = text;
+    dialog.m_folder = folder;
+    if (dialog.DoModal() != plat::kIdOk) {
+        return std::nullopt;
+    }
+    return EditedMacro{dialog.m_text, dialog.m_folder, dialog.m_runMacro != 0};
+}
+
 }  // namespace
 
 void InstallMacroHooks()
 {
     g_docHooks.readAndCheckMacro = ReadAndCheck;
+    g_docHooks.editMacro = EditMacro;
     g_docHooks.runMacro = [](CIzDoc& doc) { doc.RunMacro(); };
 }

@@ -104,27 +104,33 @@ MacroLineParts SplitMacroText(std::string_view line)
         command = line.substr(0, separator);
         parameter = line.substr(separator + 1);
     }
-    return MacroLineParts{FilterCommand(TrimBlanks(command)), std::string(TrimBlanks(parameter))};
+    return MacroLineParts{FilterCommand(TrimBlanks(command)), std::string(TrimBlanks(parameter)), std::string(line),
+                          separator != std::string_view::npos};
 }
 
-std::string FilterMacroParameter(std::string_view parameter)
+std::string FilterMacroParameter(std::string_view parameter, bool keepUnderscore)
 {
     std::string kept;
     for (const char c : parameter) {
-        if (IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || c == '_') {
+        if (IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || (c == '_' && keepUnderscore)) {
             kept += c;
         }
     }
     return kept;
 }
 
-float MacroNumber(std::string_view filtered)
+std::optional<double> LeadingMacroDecimal(std::string_view filtered)
 {
     const std::size_t length = LeadingNumberLength(filtered);
     if (length == 0) {
-        return 0.0f;
+        return std::nullopt;
     }
-    const std::optional<double> value = plat::ParseReal(filtered.substr(0, length));
+    return plat::ParseReal(filtered.substr(0, length));
+}
+
+float MacroNumber(std::string_view filtered)
+{
+    const std::optional<double> value = LeadingMacroDecimal(filtered);
     if (!value || std::fabs(*value) > static_cast<double>(FLT_MAX)) {
         return 0.0f;
     }
@@ -139,6 +145,22 @@ std::int32_t MacroCount(float value)
 std::int32_t MacroTruncated(float value)
 {
     return plat::SaturateToInt(static_cast<double>(value));
+}
+
+std::string CutMacroFileExtension(std::string_view name)
+{
+    const std::size_t separator = name.find_last_of("/\\");
+    const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+    const std::size_t dot = name.find('.', nameStart);
+    return std::string(dot != std::string_view::npos && dot > nameStart ? name.substr(0, dot) : name);
+}
+
+std::string MacroFolderName(std::string_view parameter)
+{
+    if (!parameter.empty() && (parameter.back() == '/' || parameter.back() == '\\')) {
+        parameter.remove_suffix(1);
+    }
+    return std::string(parameter);
 }
 
 bool MacroKeywordEquals(std::string_view command, std::string_view keyword)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 struct MacroLineParts {
     std::string command;
     std::string parameter;
+    std::string line;            // the line without its end and its comment
+    bool hasParameter = false;   // a ":" or "=" separated a parameter
 };
 
 // Splits one line: cut at the first LF, a final CR dropped, the comment cut at "#" and then at ";",
@@ -20,8 +23,12 @@ struct MacroLineParts {
 // separator as its parameter. Lines of any length are split whole.
 MacroLineParts SplitMacroText(std::string_view line);
 
-// The parameter filter of every command outside the raw group: letters, digits, ".", "-" and "_".
-std::string FilterMacroParameter(std::string_view parameter);
+// The parameter filter of every command outside the raw group: letters, digits, ".", "-" and "_"
+// (the checker's filter drops "_").
+std::string FilterMacroParameter(std::string_view parameter, bool keepUnderscore = true);
+
+// The leading decimal number of a filtered parameter; nullopt when there is none.
+std::optional<double> LeadingMacroDecimal(std::string_view filtered);
 
 // The leading decimal number of a filtered parameter as a 32-bit float; 0 when there is none or it
 // lies outside the float range. No hexadecimal, "inf" or "nan".
@@ -31,6 +38,12 @@ float MacroNumber(std::string_view filtered);
 // saturate at the int range.
 std::int32_t MacroCount(float value);
 std::int32_t MacroTruncated(float value);
+
+// A file name as a "save" line gives it: cut before the first "." of its part after the last "/" or
+// "\" (a "." that starts that part does not cut).
+std::string CutMacroFileExtension(std::string_view name);
+// A folder as a "folder" line gives it: one final "/" or "\" dropped.
+std::string MacroFolderName(std::string_view parameter);
 
 // Keyword comparison with ASCII case folding ("A".."Z" only).
 bool MacroKeywordEquals(std::string_view command, std::string_view keyword);

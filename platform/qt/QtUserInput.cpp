@@ -327,8 +327,13 @@ bool QtUserInput::Type(int controlId, std::string_view text) const
     const QString typed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (typed.isEmpty())
         SendKey(target, Qt::Key_Delete);
-    for (const QChar character : typed)
-        SendKey(target, 0, QString(character));
+    // A line feed is the Enter key, which starts a new line in a multi-line edit.
+    for (const QChar character : typed) {
+        if (character == QLatin1Char('\n'))
+            SendKey(target, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            SendKey(target, 0, QString(character));
+    }
     return true;
 }
 

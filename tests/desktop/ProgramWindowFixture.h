@@ -27,6 +27,7 @@
 #include "app/SettingsGlobals.h"
 #include "link/LinkGlobals.h"
 #include "link/LinkHooks.h"
+#include "macro/MacroHooks.h"
 #include "platform/Clock.h"
 #include "platform/MessagePump.h"
 #include "platform/RealClock.h"
@@ -116,6 +117,7 @@ protected:
         InstallRunHooks();
         InstallSimHooks();
         InstallCircuitHooks();
+        InstallMacroHooks();
         m_host = std::make_unique<ProgramHost>();
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");

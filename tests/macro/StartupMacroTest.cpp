@@ -78,14 +78,14 @@ TEST_F(StartupMacro, MissingFileSaysSoAndRunsNothing)
     EXPECT_TRUE(TraceLines().empty());
 }
 
-TEST_F(StartupMacro, CountBeyondTheFileIsNotAMacro)
+TEST_F(StartupMacro, NegativeCountIsNotAMacroAndALargeOneIsCutToTheFile)
 {
     TestUi().QueueMessageResult(MessageResult::Ok);
-    TestUi().QueueMessageResult(MessageResult::Ok);
-    Start(Counted("long.mcr", "disp:one\n", 1000));
     Start(Counted("negative.mcr", "disp:one\n", -1));
-    EXPECT_EQ(ErrorTexts(), (Lines{"Error: Not a macro file.", "Error: Not a macro file."}));
+    EXPECT_EQ(ErrorTexts(), (Lines{"Macro Error: Not a macro file."}));
     EXPECT_TRUE(TraceLines().empty());
+    Start(Counted("long.mcr", "disp:one\n", 1000));
+    EXPECT_EQ(TraceLines(), (Lines{"one"}));
 }
 
 }  // namespace
