@@ -249,6 +249,9 @@ public:
     void AddToParallelList();
     // Without present data, the first selected file becomes the present data; 1 when it did.
     std::int32_t OpenFirstSelectedFile();
+    // The view's loader of one overlay or parallel file: the next selected file into the header
+    // and display arrays of the present data; 1 when read, 0 (no message) when it cannot be.
+    std::int32_t LoadOverlayFile();
     // Drops the files of the list that no longer exist, then draws the rest.
     void ReplotFileList(std::int32_t kind);
     // The list in the Manage dialog; taken back after OK.
