@@ -57,6 +57,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
+    {kIdPointRemoving, &CIzDoc::OnDataPointRemoving},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
     {kIdPresentDataPlot, &CIzDoc::OnGraphicsPresentDataPlot},
     {kIdNewOverlayPlots, &CIzDoc::OnGraphicsOverlayPlots},

@@ -81,6 +81,11 @@ public:
     void OnMathematicalOperation();
     void OnFourierSpectrum();
     void OnBaselineFitting();
+    // Data Point Removing, Background Subtraction and Signal Averaging (IzDocPointRemoving.cpp,
+    // IzDocBackground.cpp).
+    void OnDataPointRemoving();
+    void OnBackgroundSubtraction();
+    void OnSignalAveraging();
     // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
     std::int32_t ProposeBaselineWindows();
 
