@@ -58,6 +58,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
     {kIdPointRemoving, &CIzDoc::OnDataPointRemoving},
+    {kIdBackgroundSubtraction, &CIzDoc::OnBackgroundSubtraction},
+    {kIdSignalAveraging, &CIzDoc::OnSignalAveraging},
     {kIdSimMechanism, &CIzDoc::OnSimMechanism},
     {kIdPresentDataPlot, &CIzDoc::OnGraphicsPresentDataPlot},
     {kIdNewOverlayPlots, &CIzDoc::OnGraphicsOverlayPlots},

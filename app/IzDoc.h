@@ -5,6 +5,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -578,6 +580,12 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
+    // The single-file open dialog over data files (the request's title, name and check box), the
+    // extension check (error 6), the open ("Can not open file for read.") and the read; the
+    // dialog's answer when the file was read. onOk sees the answer as soon as the dialog closed with OK.
+    std::optional<plat::FileDialogResult> ReadChosenDataFile(
+        plat::FileDialogRequest request, CDocFile& file,
+        const std::function<void(const plat::FileDialogResult&)>& onOk = {});
     void SetUpTextReader(CDocFile& file) const;
     void OpenTextDocument(const std::string& path);
     // Retrieve's reading of the open journal, and the take-over of what it read.
