@@ -189,7 +189,7 @@ std::int32_t CRunEngine::CheckAbortLevel(float current)
         return 0;
     }
     StopInstrumentTwice();
-    if (g_macroRunning != 0) {
+    if (g_macroExecuting != 0) {
         return 1;
     }
     plat::Ui().Beep(plat::BeepKind::Default);

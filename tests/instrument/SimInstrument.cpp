@@ -315,8 +315,10 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
     case 109:
-        // The multiplexer answers with the channel (or channel count) it was set to.
-        Send(static_cast<std::uint8_t>(w.empty() ? 0 : w[0] & 0xff));
+        // The instrument relays the multiplexer's answer: 1 when one is attached, 0 when none is.
+        if (m_options.multiplexer != "silent") {
+            Send(m_options.multiplexer == "attached" ? 1 : 0);
+        }
         break;
     case 114: Send(0); break;
     case 110:

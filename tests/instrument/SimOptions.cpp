@@ -44,6 +44,10 @@ const std::map<std::string, Setter> kValueOptions = {
     {"--time-scale", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.timeScale) && o.timeScale > 0; }},
     {"--log", [](SimOptions& o, const std::string& v) { o.logPath = v; return !v.empty(); }},
     {"--version", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.versionByte) && o.versionByte < 256; }},
+    {"--multiplexer", [](SimOptions& o, const std::string& v) {
+         o.multiplexer = v;
+         return v == "attached" || v == "none" || v == "silent";
+     }},
     {"--info", [](SimOptions& o, const std::string& v) { o.info = v; o.info.resize(16, ' '); return true; }},
     {"--garbage", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.garbageBytes); }},
     {"--cut-after", [](SimOptions& o, const std::string& v) {

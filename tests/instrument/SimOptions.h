@@ -22,6 +22,8 @@
 //   --log-states       add the changes of the cell accessories and switches to the log
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
+//   --multiplexer=KIND attached (default: commands 108 and 109 answer 1) | none (they answer 0) |
+//                      silent (they answer nothing)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -38,6 +40,7 @@ struct SimOptions {
     bool logStates = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
+    std::string multiplexer = "attached";
     bool erasedCalibration = false;
     bool openReference = false;
     bool silent = false;
