@@ -5,6 +5,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,6 +85,11 @@ public:
     void OnMathematicalOperation();
     void OnFourierSpectrum();
     void OnBaselineFitting();
+    // Data Point Removing, Background Subtraction and Signal Averaging (IzDocPointRemoving.cpp,
+    // IzDocBackground.cpp).
+    void OnDataPointRemoving();
+    void OnBackgroundSubtraction();
+    void OnSignalAveraging();
     // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
     std::int32_t ProposeBaselineWindows();
 
@@ -265,6 +272,9 @@ public:
     void AddToParallelList();
     // Without present data, the first selected file becomes the present data; 1 when it did.
     std::int32_t OpenFirstSelectedFile();
+    // The view's loader of one overlay or parallel file: the next selected file into the header
+    // and display arrays of the present data; 1 when read, 0 (no message) when it cannot be.
+    std::int32_t LoadOverlayFile();
     // Drops the files of the list that no longer exist, then draws the rest.
     void ReplotFileList(std::int32_t kind);
     // The list in the Manage dialog; taken back after OK.
@@ -704,6 +714,12 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
+    // The single-file open dialog over data files (the request's title, name and check box), the
+    // extension check (error 6), the open ("Can not open file for read.") and the read; the
+    // dialog's answer when the file was read. onOk sees the answer as soon as the dialog closed with OK.
+    std::optional<plat::FileDialogResult> ReadChosenDataFile(
+        plat::FileDialogRequest request, CDocFile& file,
+        const std::function<void(const plat::FileDialogResult&)>& onOk = {});
     void SetUpTextReader(CDocFile& file) const;
     void OpenTextDocument(const std::string& path);
     // Retrieve's reading of the open journal, and the take-over of what it read.

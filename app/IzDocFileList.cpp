@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/DocGlobals.h"
@@ -153,30 +154,39 @@ void CIzDoc::ConvertNextFile()
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
 }
 
+std::optional<plat::FileDialogResult> CIzDoc::ReadChosenDataFile(
+    plat::FileDialogRequest request, CDocFile& file, const std::function<void(const plat::FileDialogResult&)>& onOk)
+{
+    request.folder = g_fileFolder;
+    request.filters = ParseFilter(kDataFileFilter);
+    std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
+    if (!chosen || chosen->paths.empty()) return std::nullopt;
+    if (onOk) onOk(*chosen);
+    const fs::path path = chosen->paths.front();
+    if (!HasBinExtension(path)) {
+        ErrorMessage(6);
+        return std::nullopt;
+    }
+    if (!file.OpenForReading(path.string())) {
+        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None, plat::MessageButtons::Ok);
+        return std::nullopt;
+    }
+    if (!ReadDataFile(file)) return std::nullopt;
+    return chosen;
+}
+
 void CIzDoc::OnFileListDataFile()
 {
     if (m_running != 0 || g_commandsLocked != 0) return;
     plat::FileDialogRequest request;
     request.title = "List Data File";
-    request.folder = g_fileFolder;
-    request.filters = ParseFilter(kDataFileFilter);
-    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
-    if (!chosen || chosen->paths.empty()) return;
-    const fs::path path = chosen->paths.front();
-    if (!HasBinExtension(path)) {
-        ErrorMessage(6);
-        return;
-    }
     CDocFile file;
-    if (!file.OpenForReading(path.string())) {
-        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None, plat::MessageButtons::Ok);
-        return;
-    }
-    if (!ReadDataFile(file)) return;
+    const std::optional<plat::FileDialogResult> chosen = ReadChosenDataFile(request, file);
+    if (!chosen) return;
     CListData listing;
     if (!listing.HasArrays()) return;
     FillListingFromFile(listing, file);
     listing.m_toDialog = 1;
-    listing.m_fileTitle = path.string();
+    listing.m_fileTitle = chosen->paths.front().string();
     listing.DoModal();
 }

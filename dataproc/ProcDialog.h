@@ -48,6 +48,7 @@ struct ProcDescriptor {
     std::span<const ClosingButton<M>> closers = {};
     void (*onOpen)(M&) = nullptr;       // runs before the controls are loaded
     void (*afterChange)(M&) = nullptr;  // runs after each change of a live control
+    void (*onShown)(plat::Dialog&, const M&) = nullptr;  // after the controls are loaded: enabling
 };
 
 template <class M>
@@ -73,6 +74,9 @@ protected:
         }
         plat::Dialog::OnInitDialog();
         ShowLiveControls();
+        if (m_descriptor.onShown != nullptr) {
+            m_descriptor.onShown(*this, Members());
+        }
         return true;
     }
 

@@ -214,6 +214,22 @@ const auto kBasecrZeFields =
 const auto kBasecrZeClosers = ViewButtons<BasecrZeMembers>();
 const ProcDescriptor<BasecrZeMembers> kBasecrZe{BasecrZeTemplate(), kBasecrZeFields, {}, {}, kBasecrZeClosers};
 
+// ---- CRemove ----
+
+void EnableBeginUnlessCv(plat::Dialog& dialog, const RemoveMembers& m)
+{
+    dialog.Enable(kIdcRemoveBegin, m.m_technique != TechId::CV);
+}
+
+using RemoveField = plat::DialogField<RemoveMembers>;
+const RemoveField kRemoveFields[] = {
+    RemoveField::Integer<&RemoveMembers::m_removeBegin>(kIdcRemoveBegin, 0, 4096),
+    RemoveField::Integer<&RemoveMembers::m_removeEnd>(kIdcRemoveEnd, 0, 4096),
+    RemoveField::Check<&RemoveMembers::m_override>(kIdcOverride),
+};
+const ProcDescriptor<RemoveMembers> kRemove{RemoveTemplate(), kRemoveFields, {}, {}, {}, nullptr, nullptr,
+                                            EnableBeginUnlessCv};
+
 }  // namespace
 
 CSmooth::CSmooth() : ProcDialog(kSmooth) {}
@@ -228,3 +244,4 @@ CBaseCorr::CBaseCorr() : ProcDialog(kBaseCorr) {}
 CMathopZe::CMathopZe() : ProcDialog(kMathopZe) {}
 CBaselnZe::CBaselnZe() : ProcDialog(kBaselnZe) {}
 CBasecrZe::CBasecrZe() : ProcDialog(kBasecrZe) {}
+CRemove::CRemove() : ProcDialog(kRemove) {}

@@ -52,6 +52,13 @@ struct FtMembers {
     int m_technique = 0;  // decides the X scales that make sense
 };
 
+struct RemoveMembers {
+    int m_override = 1;
+    int m_removeBegin = 0;
+    int m_removeEnd = 0;
+    int m_technique = 0;  // cyclic voltammetry keeps its beginning
+};
+
 struct BaseCorrMembers {
     std::array<float, 10> m_windows{};  // From/To of five windows
     int m_order = 6;
@@ -104,6 +111,11 @@ public:
 class CFt : public ProcDialog<FtMembers> {
 public:
     CFt();
+};
+
+class CRemove : public ProcDialog<RemoveMembers> {
+public:
+    CRemove();
 };
 
 class CBaseCorr : public ProcDialog<BaseCorrMembers> {

@@ -21,7 +21,7 @@ struct BlockRow {
     std::initializer_list<std::int32_t> techniques;
     Layout derivative;        // Derivatives, Integration
     Layout convolution;       // Semiinteg/Semideriv
-    int mathBlocks;           // Mathematical Operation: points = mathBlocks x n
+    int mathBlocks;           // signals stored; Mathematical Operation: points = mathBlocks x n
     int interpolationBlocks;  // Interpolation: signals interpolated
     int xCopies;              // Interpolation: signals that share the new X
 };
@@ -84,9 +84,14 @@ RangeList ConvolutionBlocks(const ExperimentParams& p)
     return BlocksOf(RowOf(p.technique).convolution, p);
 }
 
+int StoredBlockCount(std::int32_t technique)
+{
+    return RowOf(technique).mathBlocks;
+}
+
 std::int64_t MathOperationCount(const ExperimentParams& p)
 {
-    return RowOf(p.technique).mathBlocks * static_cast<std::int64_t>(p.pointCount);
+    return StoredBlockCount(p.technique) * static_cast<std::int64_t>(p.pointCount);
 }
 
 int InterpolationBlockCount(std::int32_t technique)

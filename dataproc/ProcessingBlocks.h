@@ -23,6 +23,9 @@ PointRange Block(std::int64_t k, std::int64_t n);
 RangeList DerivativeBlocks(const ExperimentParams& p);
 // Semiinteg/Semideriv.
 RangeList ConvolutionBlocks(const ExperimentParams& p);
+// The signals that a technique stores one after another (3, 2 or 1): what point removing,
+// background subtraction and averaging work on.
+int StoredBlockCount(std::int32_t technique);
 // Mathematical Operation: the number of points from index 0 (n, 2n or 3n).
 std::int64_t MathOperationCount(const ExperimentParams& p);
 // Interpolation: the number of signals interpolated (3, 2 or 1), and of those that share the

@@ -41,11 +41,15 @@ struct FileDialogRequest {
     bool multiSelect = false;       // open only
     bool promptOverwrite = true;    // save only
     const Window* owner = nullptr;
+    // An extra check box in the dialog when the label is not empty, checked at first per checkBoxChecked.
+    std::string checkBoxLabel;
+    bool checkBoxChecked = false;
 };
 
 struct FileDialogResult {
     std::vector<std::filesystem::path> paths;  // one unless multiSelect
     int filterIndex = 0;                       // the filter chosen when the dialog closed
+    bool checkBoxChecked = false;              // the extra check box as the dialog closed
 };
 
 struct Rgb {

@@ -265,3 +265,14 @@ const DialogTemplate& BasecrZeTemplate()
                                          ViewButtons());
     return t;
 }
+
+const DialogTemplate& RemoveTemplate()
+{
+    static const DialogTemplate t = Make(kIddRemove, "Data Point Removing",
+                                         {
+                                             Number(kIdcRemoveBegin, "Remove &Beginning Points............"),
+                                             Number(kIdcRemoveEnd, "Remove &Ending Points................."),
+                                             OverrideCheck(),
+                                         });
+    return t;
+}

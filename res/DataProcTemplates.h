@@ -15,6 +15,7 @@ inline constexpr int kIddBaseCorr = 518;
 inline constexpr int kIddMathopZe = 724;
 inline constexpr int kIddBaselnZe = 693;
 inline constexpr int kIddBasecrZe = 695;
+inline constexpr int kIddRemove = 228;
 
 // "&Override Present Data", in every dialog but the baseline fitting ones.
 inline constexpr int kIdcOverride = 172;
@@ -42,6 +43,9 @@ inline constexpr int kIdcFtPerSecond = 202;
 inline constexpr int kIdcFtPerVolt = 203;
 inline constexpr int kIdcFtLinear = 204;     // Y scale 204, 205
 inline constexpr int kIdcFtMagnitude = 206;  // Y expression 206 .. 208
+// Data point removing.
+inline constexpr int kIdcRemoveBegin = 1010;
+inline constexpr int kIdcRemoveEnd = 1011;
 // Baseline fitting.
 inline constexpr int kIdcWindowFrom1 = 349;  // From/To pairs: 349/350, 353/354 .. 359/360
 inline constexpr int kIdcFitOrder = 1314;
@@ -67,3 +71,4 @@ const plat::DialogTemplate& BaseCorrTemplate();
 const plat::DialogTemplate& MathopZeTemplate();
 const plat::DialogTemplate& BaselnZeTemplate();
 const plat::DialogTemplate& BasecrZeTemplate();
+const plat::DialogTemplate& RemoveTemplate();

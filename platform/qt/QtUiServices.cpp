@@ -1,12 +1,14 @@
 #include "platform/qt/QtUiServices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -106,7 +108,22 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request, const QStr
     }
 }
 
-std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QStringList& filters)
+// The request's extra check box, in the bottom row of the dialog's own layout (the native dialogs
+// take no added controls); null when the request has none.
+QCheckBox* AddCheckBox(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    if (request.checkBoxLabel.empty())
+        return nullptr;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* box = new QCheckBox(QString::fromStdString(request.checkBoxLabel), &dialog);
+    box->setChecked(request.checkBoxChecked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignRight);
+    return box;
+}
+
+std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QStringList& filters,
+                                              const QCheckBox* checkBox = nullptr)
 {
     int answer = QDialog::Rejected;
     {
@@ -120,6 +137,7 @@ std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QString
     for (const QString& file : dialog.selectedFiles())
         result.paths.emplace_back(file.toStdString());
     result.filterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    result.checkBoxChecked = checkBox != nullptr && checkBox->isChecked();
     if (result.paths.empty())
         return std::nullopt;
     return result;
@@ -163,7 +181,8 @@ std::optional<FileDialogResult> QtUiServices::ChooseOpenFiles(const FileDialogRe
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     Configure(dialog, request, filters);
-    return RunFileDialog(dialog, filters);
+    const QCheckBox* checkBox = AddCheckBox(dialog, request);
+    return RunFileDialog(dialog, filters, checkBox);
 }
 
 std::optional<FileDialogResult> QtUiServices::ChooseSaveFile(const FileDialogRequest& request)
