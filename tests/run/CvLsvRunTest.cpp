@@ -20,7 +20,6 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
-#include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
@@ -28,6 +27,7 @@
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
 namespace {
@@ -103,6 +103,7 @@ protected:
         if (!instrument->Started()) {
             return false;
         }
+        clock.SetScale(instrument->TimeScale());
         CComPort opener;
         if (opener.Open() != 1) {
             return false;
@@ -168,7 +169,7 @@ protected:
     float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
     float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
 
-    plat::RealClock clock;
+    PauseScaledClock clock;
     std::filesystem::path folder;
     CRunEngine engine;
     plat::RecordingDrawContext dc;
