@@ -47,6 +47,10 @@ const Field kCommonFields[] = {
 const Field kReferenceFields[] = {
     Field::Check<&V::eVsReference>(kIdcEVsReference),
     Field::Text<&V::refElectrode>(kIdcRefElectrode, 32),
+};
+
+// Every class but COptionSECM and COptionZe.
+const Field kRunFreezeFields[] = {
     Field::Check<&V::yFreezeDuringRun>(kIdcYFreezeDuringRun),
 };
 
@@ -62,6 +66,9 @@ void GraphOptionDialog::DoDataExchange(plat::DataExchange& exchange)
     plat::ExchangeFields<V>(exchange, *this, kCommonFields);
     if (!m_descriptor.scanningProbe) {
         plat::ExchangeFields<V>(exchange, *this, kReferenceFields);
+        if (m_descriptor.yFreezeDuringRun) {
+            plat::ExchangeFields<V>(exchange, *this, kRunFreezeFields);
+        }
     }
     plat::ExchangeFields<V>(exchange, *this, m_descriptor.fields);
 }
@@ -174,6 +181,12 @@ void GraphOptionDialog::FillOptionSECMLists()
     SetSelection(kIdcDataList, graphData);
     Fill(kIdcDataList2, OptionSECMData(*this));
     SetSelection(kIdcDataList2, secmData);
+}
+
+void GraphOptionDialog::FillOptionZeList()
+{
+    Fill(kIdcDataList, OptionZeData(*this));
+    SetSelection(kIdcDataList, graphData);
 }
 
 void GraphOptionDialog::FillNoList()

@@ -19,6 +19,7 @@ struct GraphOptionDescriptor {
     void (GraphOptionDialog::*fillLists)();
     std::int32_t GraphOptionValues::*dataChoice;  // nullptr: the class has no "D&ata:" list handler
     bool scanningProbe;                           // COptionSECM: no reference or cursor controls
+    bool yFreezeDuringRun = true;                 // COptionZe has no "Y Freeze during Run"
 };
 
 // The one engine behind every Graph Options dialog: a modal dialog over the descriptor of its
@@ -39,6 +40,7 @@ public:
     void FillOptionACLists();
     void FillOptTafelList();
     void FillOptionSECMLists();
+    void FillOptionZeList();
     void FillNoList();
 
 protected:

@@ -261,7 +261,10 @@ std::vector<std::string_view> OptCV2Data(const GraphOptionValues& values, bool l
         return {kLinearSweep.begin(), kLinearSweep.end()};
     }
     std::vector<std::string_view> entries;
-    const auto append = [&entries](ListEntries group) { entries.insert(entries.end(), group.begin(), group.end()); };
+    // Element by element: GCC 12 at -O3 reports a false array bound on a range insert here.
+    const auto append = [&entries](ListEntries group) {
+        for (const std::string_view entry : group) entries.push_back(entry);
+    };
     if (values.auxInput == 0 && values.qcmData == 0) {
         append(kCurrents);
     }
@@ -315,4 +318,24 @@ ListEntries OptionSECMData(const GraphOptionValues& values)
         return kSecmImpedance;
     }
     return {};
+}
+
+ListEntries OptionZeData(const GraphOptionValues& values)
+{
+    switch (values.technique) {
+    case 4: return kCaOnly;
+    case 5: return kCc;
+    case 8: return kSwv;
+    case 9: return kAcv;
+    case 10: return kShacv;
+    case 11: return kIt;
+    case 12: return kBe;
+    case 16:
+    case 26: return kPsa;
+    case 18: return kDpa;
+    case 20: return kDdpa;
+    case 27: return kSsf;
+    case 41: return kFtacv;
+    default: return {};
+    }
 }

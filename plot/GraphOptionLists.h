@@ -29,3 +29,5 @@ ListEntries OptionACData2(const GraphOptionValues& values);
 ListEntries OptTafelData();
 ListEntries OptionSECMPlot();
 ListEntries OptionSECMData(const GraphOptionValues& values);
+// "D&ata:" of the eight-channel COptionZe, by technique.
+ListEntries OptionZeData(const GraphOptionValues& values);

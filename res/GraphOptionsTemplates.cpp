@@ -19,6 +19,7 @@ constexpr int kCursorGroup = 2203;
 constexpr int kImpedance3dGroup = 2204;
 constexpr int kInteractive3dGroup = 2205;
 constexpr int kZDataGroup = 2206;
+constexpr int kChannelGroup = 2207;
 
 ControlTemplate Check(int id, std::string text, int groupBox = 0, unsigned style = plat::kStyleNone)
 {
@@ -102,17 +103,25 @@ Controls CommonControls()
     return controls;
 }
 
-// Reference electrode, the run's Y freeze and the cursor lock: every class but COptionSECM.
-Controls ReferenceAndCursor()
+// Reference electrode, the run's Y freeze (not in COptionZe) and the cursor lock: every class but
+// COptionSECM.
+enum class Reference { None, WithRunFreeze, WithoutRunFreeze };
+
+Controls ReferenceAndCursor(Reference reference)
 {
-    return {
+    Controls controls{
         Check(kIdcEVsReference, "E &vs Reference Electrode", 0, plat::kGroupStart),
         Edit(kIdcRefElectrode, "Ref. Ele&ctrode:"),
-        Check(kIdcYFreezeDuringRun, "Y Freeze during Run"),
-        Group(kCursorGroup, "Cursor Lock to Data Points"),
-        Radio(kIdcCursorLock, "Lock", kCursorGroup, plat::kGroupStart),
-        Radio(kIdcCursorFree, "Free", kCursorGroup),
     };
+    if (reference == Reference::WithRunFreeze) {
+        controls.push_back(Check(kIdcYFreezeDuringRun, "Y Freeze during Run"));
+    }
+    Append(controls, {
+                         Group(kCursorGroup, "Cursor Lock to Data Points"),
+                         Radio(kIdcCursorLock, "Lock", kCursorGroup, plat::kGroupStart),
+                         Radio(kIdcCursorFree, "Free", kCursorGroup),
+                     });
+    return controls;
 }
 
 Controls SegmentRange()
@@ -131,11 +140,11 @@ Controls SweepSwitches()
     };
 }
 
-DialogTemplate Make(int id, Controls specific, bool withReference = true)
+DialogTemplate Make(int id, Controls specific, Reference reference = Reference::WithRunFreeze)
 {
     Controls controls = CommonControls();
-    if (withReference) {
-        Append(controls, ReferenceAndCursor());
+    if (reference != Reference::None) {
+        Append(controls, ReferenceAndCursor(reference));
     }
     Append(controls, std::move(specific));
     controls.push_back({ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart});
@@ -214,7 +223,36 @@ Controls SecmControls()
     };
 }
 
-const DialogTemplate kOptionSECM = Make(kIddOptionSECM, SecmControls(), false);
+const DialogTemplate kOptionSECM = Make(kIddOptionSECM, SecmControls(), Reference::None);
+
+Controls EightChannelControls()
+{
+    Controls controls{
+        Edit(kIdcSegmentFrom, "CV Data Display Segments:", plat::kGroupStart),
+        Edit(kIdcSegmentTo, "T&o:"),
+        DropList(kIdcDataList, "D&ata:"),
+        Edit(kIdcEightChannelPhase, "&Phase:", plat::kGroupStart),
+        Check(kIdcCvTimeDisplay, "CV Time Display", 0, plat::kGroupStart),
+        Group(kChannelGroup, "Channel"),
+    };
+    for (int channel = 0; channel < 8; ++channel) {
+        controls.push_back(Check(kIdcChannel1 + channel, "Ch " + std::to_string(channel + 1), kChannelGroup,
+                                 channel == 0 ? plat::kGroupStart : plat::kStyleNone));
+    }
+    Append(controls, {
+                         Check(kIdcChannels1To4, "CH 1-4", kChannelGroup),
+                         Check(kIdcChannels5To8, "CH 5-8", kChannelGroup),
+                         Check(kIdcAllChannels, "All CH", kChannelGroup),
+                         Radio(kIdcChannelsParallel, "Parallel", kChannelGroup, plat::kGroupStart),
+                         Radio(kIdcChannelsOverlay, "Overlay", kChannelGroup),
+                         Check(kIdcSameChannelDisplay, "Same channel display for different files", kChannelGroup,
+                               plat::kGroupStart),
+                         Check(kIdcSaveSelectedChannels, "Save files with sellected channels", kChannelGroup),
+                     });
+    return controls;
+}
+
+const DialogTemplate kOptionZe = Make(kIddOptionZe, EightChannelControls(), Reference::WithoutRunFreeze);
 
 }  // namespace
 
@@ -225,3 +263,4 @@ const plat::DialogTemplate& OptCV2Template() { return kOptCV2; }
 const plat::DialogTemplate& OptionGETemplate() { return kOptionGE; }
 const plat::DialogTemplate& OptTafelTemplate() { return kOptTafel; }
 const plat::DialogTemplate& OptionSECMTemplate() { return kOptionSECM; }
+const plat::DialogTemplate& OptionZeTemplate() { return kOptionZe; }

@@ -77,6 +77,16 @@ inline constexpr int kIdcView3dAxes = 1612;
 inline constexpr int kIdcSecmCurrent = 201;  // "Z Data" radio pair of COptionSECM
 inline constexpr int kIdcSecmDistance = 202;
 inline constexpr int kIdcAcPhase = 273;
+// The "Channel" group of COptionZe: "Ch 1" to "Ch 8" on consecutive ids, then the group boxes.
+inline constexpr int kIdcChannel1 = 4301;
+inline constexpr int kIdcChannels1To4 = 4309;
+inline constexpr int kIdcChannels5To8 = 4310;
+inline constexpr int kIdcAllChannels = 4311;
+inline constexpr int kIdcChannelsParallel = 4312;  // "Parallel"; 4313 "Overlay"
+inline constexpr int kIdcChannelsOverlay = 4313;
+inline constexpr int kIdcSameChannelDisplay = 4314;
+inline constexpr int kIdcSaveSelectedChannels = 4315;
+inline constexpr int kIdcEightChannelPhase = 4316;  // 273 holds the first segment there
 
 const plat::DialogTemplate& OptionACTemplate();
 const plat::DialogTemplate& OptionCCTemplate();
@@ -85,3 +95,4 @@ const plat::DialogTemplate& OptCV2Template();
 const plat::DialogTemplate& OptionGETemplate();
 const plat::DialogTemplate& OptTafelTemplate();
 const plat::DialogTemplate& OptionSECMTemplate();
+const plat::DialogTemplate& OptionZeTemplate();

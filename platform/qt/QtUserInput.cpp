@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -210,15 +211,46 @@ RgbImage GrabShown(QWidget* widget)
 }
 
 // The file chooser once the window system shows it.
-QFileDialog* ShownFileDialog()
+// The toolkit's file or colour chooser on the screen, if any.
+template <class Chooser>
+Chooser* ShownChooser()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        auto* dialog = qobject_cast<Chooser*>(widget);
         if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
             dialog->windowHandle()->isExposed())
             return dialog;
     }
     return nullptr;
+}
+
+QFileDialog* ShownFileDialog()
+{
+    return ShownChooser<QFileDialog>();
+}
+
+// Selects the whole text of the field and types the new one over it.
+void ReplaceText(QLineEdit* field, const std::string& text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    for (const QChar character : QString::fromStdString(text))
+        SendKey(field, 0, QString(character));
+}
+
+// The chooser's accepting button: Open, Save or OK.
+bool ClickAcceptButton(QWidget& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* accept = nullptr;
+    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = qobject_cast<QPushButton*>(button);
+    }
+    if (!Usable(accept))
+        return false;
+    SendClick(accept, accept->rect().center());
+    return true;
 }
 
 QMessageBox* ShownMessageBox()
@@ -570,22 +602,29 @@ bool QtUserInput::AnswerFileDialog(const std::string& path)
     auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     if (!Usable(name))
         return false;
-    name->setFocus(Qt::MouseFocusReason);
-    name->selectAll();
-    for (const QChar character : QString::fromStdString(path))
-        SendKey(name, 0, QString(character));
+    ReplaceText(name, path);
     // The completion list that typing opened closes first, then the chooser's Open or Save button.
     CloseMenus();
-    auto* buttons = dialog->findChild<QDialogButtonBox*>();
-    QPushButton* accept = nullptr;
-    for (QAbstractButton* button : buttons != nullptr ? buttons->buttons() : QList<QAbstractButton*>()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            accept = qobject_cast<QPushButton*>(button);
+    return ClickAcceptButton(*dialog);
+}
+
+bool QtUserInput::ColorDialogShown()
+{
+    return ShownChooser<QColorDialog>() != nullptr;
+}
+
+bool QtUserInput::AnswerColorDialog(const std::string& htmlColour)
+{
+    QColorDialog* dialog = ShownChooser<QColorDialog>();
+    QLineEdit* html = nullptr;
+    for (QLineEdit* edit : dialog != nullptr ? dialog->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
+        if (edit->text().startsWith(QLatin1Char('#')))
+            html = edit;
     }
-    if (!Usable(accept))
+    if (!Usable(html))
         return false;
-    SendClick(accept, accept->rect().center());
-    return true;
+    ReplaceText(html, htmlColour);
+    return ClickAcceptButton(*dialog);
 }
 
 bool QtUserInput::MiddleClickTab(const QtMainWindow& window, int index)
@@ -622,6 +661,16 @@ bool QtUserInput::AnswerMessageBox()
         button = box->buttons().front();
     if (button == nullptr)
         return false;
+    SendClick(button, button->rect().center());
+    return true;
+}
+
+bool QtUserInput::DeclineMessageBox()
+{
+    QMessageBox* box = ShownMessageBox();
+    if (box == nullptr || box->escapeButton() == nullptr)
+        return false;
+    QAbstractButton* button = box->escapeButton();
     SendClick(button, button->rect().center());
     return true;
 }

@@ -111,10 +111,15 @@ public:
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();
     static bool AnswerFileDialog(const std::string& path);
+    // The colour chooser on the screen; a colour typed as "#rrggbb" into its HTML field, then OK.
+    static bool ColorDialogShown();
+    static bool AnswerColorDialog(const std::string& htmlColour);
 
-    // The message box on the screen, if any: its text; and a click on its default button.
+    // The message box on the screen, if any: its text; a click on its default button, or on the
+    // button that Esc stands for (Cancel or No).
     static std::optional<std::string> MessageBoxText();
     static bool AnswerMessageBox();
+    static bool DeclineMessageBox();
 
 private:
     const QtDialogBackend& m_dialogs;

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/TechniqueIds.h"
 #include "app/SettingsGlobals.h"
 #include "files/FileGlobals.h"
 #include "platform/headless/HeadlessUi.h"
@@ -148,51 +152,150 @@ TEST_F(TextDocument, ImportTextRefusesOtherExtensions)
     EXPECT_EQ(doc->m_dataParams.pointCount, 0);
 }
 
-// A CV saved with its text copy, under each separator, opens again from the listing.
+// One technique's set-up for the round trip: a few non-default parameters and the curve.
+struct RoundTripCase {
+    const char* name;
+    std::int32_t technique;
+    void (*fill)(ExperimentParams&);
+};
+
+const RoundTripCase kRoundTrips[] = {
+    {"CV", TechId::CV,
+     [](ExperimentParams& p) {
+         p.initE = 0.0f, p.highE = 0.39f, p.lowE = 0.0f, p.initPolarity = 1.0f;
+         p.scanRate = 0.1f, p.sampleIntervalUsed = 0.01f, p.quietTime = 2.0f;
+         p.segments = 1.0f, p.segmentFrom = p.segmentTo = 1;
+     }},
+    {"LSV", TechId::LSV,
+     [](ExperimentParams& p) {
+         p.initE = -0.2f, p.finalE = 0.19f, p.scanRate = 0.05f, p.sampleIntervalUsed = 0.01f, p.quietTime = 2.0f;
+     }},
+    {"DPV", TechId::DPV,
+     [](ExperimentParams& p) {
+         p.initE = -0.5f, p.finalE = -0.11f, p.incrE = 0.01f, p.amplitude = 0.05f, p.pulseWidth = 0.05f;
+         p.sampleWidth = 0.0167f, p.pulsePeriod = 0.5f, p.quietTime = 2.0f, p.sampleIntervalUsed = 0.01f;
+     }},
+    {"NPV", TechId::NPV,
+     [](ExperimentParams& p) {
+         p.initE = 0.0f, p.finalE = -0.39f, p.incrE = 0.01f, p.pulseWidth = 0.05f, p.pulsePeriod = 0.2f;
+         p.quietTime = 2.0f, p.sampleIntervalUsed = 0.01f;
+     }},
+    {"OCPT", TechId::OCPT,
+     [](ExperimentParams& p) {
+         p.runTime = 40.0f, p.highE = 1.0f, p.lowE = -1.0f, p.sampleIntervalUsed = 1.0f;
+     }},
+};
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The listing without its "File:" line, which names the file it was written beside.
+std::string WithoutFileLine(const std::string& listing)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < listing.size()) {
+        std::size_t end = listing.find('\n', start);
+        end = end == std::string::npos ? listing.size() : end + 1;
+        const std::string_view line(listing.data() + start, end - start);
+        if (!line.starts_with("File:")) kept.append(line);
+        start = end;
+    }
+    return kept;
+}
+
+// Data saved with its text copy, under each separator, open again from the listing with the same
+// technique, date, header, note and points; listed again, they give the same text.
 TEST_F(TextDocument, ListingWrittenBySaveReadsBackTheSameData)
 {
-    for (std::int32_t separator : {0, 1, 2}) {
-        SCOPED_TRACE(separator);
-        g_textSeparator = separator;
-        g_saveTextAsWell = 1;
-        auto saved = std::make_unique<CIzDoc>();
-        ExperimentParams& p = saved->m_params;
-        constexpr std::int32_t n = 40;
-        p.pointCount = n;
-        p.initE = 0.0f, p.highE = 0.39f, p.lowE = 0.0f, p.initPolarity = 1.0f;
-        p.sampleIntervalUsed = 0.01f;
-        p.segments = 1.0f;
-        p.segmentFrom = p.segmentTo = 1;
-        p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
-        for (std::int32_t i = 0; i < n; ++i) {
-            saved->m_xRaw[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i);
-            saved->m_yRaw[static_cast<std::size_t>(i)] = 1e-6f * static_cast<float>(i * i);
-            saved->m_xDisp[static_cast<std::size_t>(i)] = saved->m_xRaw[static_cast<std::size_t>(i)];
-            saved->m_yDisp[static_cast<std::size_t>(i)] = saved->m_yRaw[static_cast<std::size_t>(i)];
-        }
-        saved->m_dataParams = p;
-        saved->m_dataParams.displayFrom = 0;
-        saved->m_dataParams.displayTo = n;
-        saved->m_dataSaved = 0;
-        const auto base = dir / ("run" + std::to_string(separator));
-        TestUi().QueueSaveFile(Chosen(base));
-        DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
-        const auto listing = std::filesystem::path(base.string() + ".txt");
-        ASSERT_TRUE(std::filesystem::exists(listing));
+    for (const RoundTripCase& trip : kRoundTrips) {
+        for (std::int32_t separator : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(trip.name) + " separator " + std::to_string(separator));
+            g_textSeparator = separator;
+            g_saveTextAsWell = 1;
+            auto saved = std::make_unique<CIzDoc>();
+            ExperimentParams& p = saved->m_params;
+            constexpr std::int32_t n = 40;
+            p.technique = trip.technique;
+            p.pointCount = n;
+            trip.fill(p);
+            p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
+            saved->m_paramText[2] = "round trip header";
+            saved->m_paramText[3] = "a note";
+            for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+                saved->m_xRaw[i] = 0.01f * static_cast<float>(i);
+                saved->m_yRaw[i] = 1e-6f * static_cast<float>(i * i);
+                saved->m_xDisp[i] = saved->m_xRaw[i];
+                saved->m_yDisp[i] = saved->m_yRaw[i];
+            }
+            saved->m_dataParams = p;
+            saved->m_dataParams.displayFrom = 0;
+            saved->m_dataParams.displayTo = n;
+            saved->m_dataSaved = 0;
+            const auto base = dir / (std::string(trip.name) + std::to_string(separator));
+            TestUi().QueueSaveFile(Chosen(base));
+            DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+            const auto listing = std::filesystem::path(base.string() + ".txt");
+            ASSERT_TRUE(std::filesystem::exists(listing));
 
-        auto opened = std::make_unique<CIzDoc>();
-        ASSERT_TRUE(opened->OnOpenDocument(listing.string()));
-        const ExperimentParams& d = opened->m_dataParams;
-        EXPECT_EQ(d.technique, 0);
-        EXPECT_EQ((std::vector{d.runYear, d.runMonth, d.runDay, d.runHour, d.runMinute, d.runSecond}),
-                  (std::vector{2026, 9, 15, 10, 20, 30}));
-        EXPECT_FLOAT_EQ(d.highE, 0.39f);
-        EXPECT_FLOAT_EQ(d.initPolarity, 1.0f);
-        ASSERT_EQ(d.pointCount, n);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-            EXPECT_NEAR(opened->m_xDisp[i], saved->m_xDisp[i], 1e-3f) << i;
-            EXPECT_NEAR(opened->m_yDisp[i], saved->m_yDisp[i], std::fabs(saved->m_yDisp[i]) * 1e-3f + 1e-12f) << i;
+            auto opened = std::make_unique<CIzDoc>();
+            ASSERT_TRUE(opened->OnOpenDocument(listing.string()));
+            const ExperimentParams& d = opened->m_dataParams;
+            EXPECT_EQ(d.technique, trip.technique);
+            EXPECT_EQ((std::vector{d.runYear, d.runMonth, d.runDay, d.runHour, d.runMinute, d.runSecond}),
+                      (std::vector{2026, 9, 15, 10, 20, 30}));
+            EXPECT_EQ(opened->m_dataText[2], "round trip header");
+            EXPECT_EQ(opened->m_dataText[3], "a note");
+            ASSERT_EQ(d.pointCount, n);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+                EXPECT_NEAR(opened->m_xDisp[i], saved->m_xDisp[i], 1e-3f) << i;
+                EXPECT_NEAR(opened->m_yDisp[i], saved->m_yDisp[i], std::fabs(saved->m_yDisp[i]) * 1e-3f + 1e-12f)
+                    << i;
+            }
+
+            const auto again = dir / (std::string(trip.name) + std::to_string(separator) + "again");
+            TestUi().QueueSaveFile(Chosen(again));
+            DocCommandTarget(*opened).OnCommand(kIdFileSaveAs);
+            EXPECT_EQ(WithoutFileLine(ReadAll(std::filesystem::path(again.string() + ".txt"))),
+                      WithoutFileLine(ReadAll(listing)));
         }
+    }
+}
+
+// Only ".txt" and ".csv" go the text way: a data file keeps the binary road under any other name.
+TEST_F(TextDocument, DataFilesKeepTheBinaryRoadUnderOtherNames)
+{
+    auto saved = std::make_unique<CIzDoc>();
+    ExperimentParams& p = saved->m_params;
+    p.technique = TechId::LSV;
+    p.pointCount = 3;
+    p.initE = -0.2f, p.finalE = 0.2f, p.highE = 0.2f, p.lowE = -0.2f, p.initPolarity = 1.0f;
+    p.scanRate = 0.1f, p.sampleIntervalUsed = 0.1f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        saved->m_xRaw[i] = saved->m_xDisp[i] = 0.1f * static_cast<float>(i);
+        saved->m_yRaw[i] = saved->m_yDisp[i] = 1e-6f * static_cast<float>(i + 1);
+    }
+    saved->m_dataParams = p;
+    saved->m_dataParams.displayTo = 3;
+    const auto data = dir / "x.bin";
+    TestUi().QueueSaveFile(Chosen(data));
+    DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(data));
+
+    for (const char* name : {"x.bin", "x.dat", "x"}) {
+        SCOPED_TRACE(name);
+        const auto path = dir / name;
+        if (path != data) std::filesystem::copy_file(data, path);
+        auto doc = std::make_unique<CIzDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(path.string()));
+        EXPECT_EQ(doc->m_dataParams.technique, TechId::LSV);
+        ASSERT_EQ(doc->m_dataParams.pointCount, 3);
+        EXPECT_FLOAT_EQ(doc->m_yRaw[2], 3e-6f);
+        EXPECT_EQ(doc->m_dataSaved, 1);
+        EXPECT_TRUE(TestUi().Messages().empty());
     }
 }
 

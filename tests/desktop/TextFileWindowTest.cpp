@@ -1,0 +1,67 @@
+// A text listing opened with File > Open in the real window, then File > Import Text File declined
+// at the override warning; the screenshot (kept by CI) shows the listing's curve.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/DocGlobals.h"
+#include "res/CommandIds.h"
+#include "tests/desktop/ProgramWindowFixture.h"
+
+namespace {
+
+using TextFileWindowTest = ProgramWindowFixture;
+
+TEST_F(TextFileWindowTest, OpenedListingIsDrawnAndADeclinedImportKeepsIt)
+{
+    const std::filesystem::path path = Folder() / "sweep.txt";
+    std::filesystem::copy_file(std::filesystem::path(IZLAB_FIXTURES) / "text" / "lsv.txt", path);
+    StartProgram({"--cell=resistor"});
+    plat::RgbImage shown;
+    std::filesystem::path shot;
+    std::optional<std::string> failure = Perform({
+        WindowReady(),
+        Menu(kIdFileOpen, "File > Open"),
+        ChooseFile(path.string()),
+        {"see the document sweep.txt in front",
+         [this] { return DocumentWindow() != nullptr && DocumentWindow()->Title() == "sweep.txt"; }, {}},
+        PlotShown(shown),
+    });
+    shot = SaveScreenshot("izlab-open-text-file.png");
+    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    const CIzDoc& opened = *Document();
+    EXPECT_EQ(opened.m_dataParams.technique, TechId::LSV);
+    EXPECT_EQ(opened.m_dataParams.pointCount, 5);
+    EXPECT_EQ(opened.m_dataSaved, 0);
+
+    g_overrideWarning = 1;
+    bool chooserShown = false;
+    failure = Perform({
+        Menu(kIdFileImportText, "File > Import Text File"),
+        {"see the override warning and decline it",
+         [] {
+             const std::optional<std::string> text = plat::QtUserInput::MessageBoxText();
+             return text && text->starts_with("Present data will be lost.");
+         },
+         [] { return plat::QtUserInput::DeclineMessageBox(); }},
+        {"see the window without the warning",
+         [this, &chooserShown] {
+             chooserShown = chooserShown || plat::QtUserInput::FileDialogTitle().has_value();
+             return NothingModalShown();
+         },
+         {}},
+    });
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_FALSE(chooserShown);
+    EXPECT_EQ(Document(), &opened);
+    EXPECT_EQ(DocumentWindow()->Title(), "sweep.txt");
+    EXPECT_EQ(opened.m_dataParams.technique, TechId::LSV);
+    EXPECT_EQ(opened.m_dataParams.pointCount, 5);
+    EXPECT_FLOAT_EQ(opened.m_yDisp[4], 4e-6f);
+    EXPECT_EQ(opened.m_dataSaved, 0);
+}
+
+}  // namespace
