@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,8 @@ public:
     void ConvertNextFile();
     void OnFileListDataFile();
     // The multi-select open dialog (filter m_selectedFolder, caption m_selectedFiles, initial name
-    // m_multiSelectBuffer); 1 with the selection in m_overlayNames, 0 on Cancel.
+    // m_multiSelectBuffer); 1 with the selection in m_overlayNames and its saved copy
+    // m_overlayFolder, 0 on Cancel.
     std::int32_t SelectDataFiles();
     // Moves the next selected path into m_currentFolder (empty when none is left).
     void TakeNextSelectedFile();
@@ -228,6 +230,41 @@ public:
     void OnGraphicsCopyToClipboard();
     // Has every view of the document repaint.
     void RedrawAllViews();
+    // --- Present, overlay and parallel plots (IzDocOverlay.cpp) ------------------------------------
+    void OnGraphicsPresentDataPlot();
+    void OnGraphicsOverlayPlots();
+    void OnGraphicsAddDataToOverlay();
+    void OnGraphicsReplotOverlay();
+    void OnGraphicsManageOverlay();
+    void OnGraphicsParallelPlots();
+    void OnGraphicsAddDataToParallel();
+    void OnGraphicsReplotParallel();
+    void OnGraphicsManageParallel();
+    // The replot list of a kind (0 overlay, 1 parallel); null for any other kind.
+    std::vector<std::filesystem::path>* GetFileList(std::int32_t kind);
+    // Adds m_currentFolder to the replot list of the kind unless an equal entry is there. The view
+    // calls the two below after each file it drew in overlay or parallel mode.
+    void AddToFileList(std::int32_t kind);
+    void AddToOverlayList();
+    void AddToParallelList();
+    // Without present data, the first selected file becomes the present data; 1 when it did.
+    std::int32_t OpenFirstSelectedFile();
+    // Drops the files of the list that no longer exist, then draws the rest.
+    void ReplotFileList(std::int32_t kind);
+    // The list in the Manage dialog; taken back after OK.
+    void ManageFileList(std::int32_t kind);
+    // --- Derived plots (IzDocPeakPlots.cpp, IzDocXYPlot.cpp) ----------------------------------------
+    void OnGraphicsPeakParameterPlot();
+    void OnGraphicsSemilogPlot();
+    void OnGraphicsSpecialPlots();
+    void OnGraphicsXYPlot();
+    // Reads the next selected file and leaves its peak within [epFrom, epTo], scan rate, rotation
+    // rate and technique in m_peakPlotValues[6..9] and m_peakPlotOptions[0]; [7] stays 0 when the
+    // file gave no peak.
+    void ReadPeakOfNextFile(float epFrom, float epTo);
+    // Prepares the present data again and, when there is something to show, sets the display mode
+    // (-1 keeps the one the preparation left) and redraws.
+    void ShowPlot(std::int32_t mode);
     // --- View commands (IzDocView.cpp) -----------------------------------------------------------
     void OnViewDataInformation();
     void OnViewClock();
@@ -255,6 +292,16 @@ public:
     bool TakeCvFitData();
     void TakeCvFitMechanism();
     void StoreCvFit();
+    // Probe approach curves (IzDocProbeApproach.cpp): CV Simulate and CV Fitting of techniques 24
+    // and 25, both through "Probe Approach Curve Simulation and Fitting".
+    void SimulateApproachCurve();
+    void FitApproachCurve();
+    bool EditApproachCurveSettings();
+    void StoreApproachCurve(bool fitted);
+    // Normalised probe current over an insulator at normalised distance L, c = 2.08 / RG^0.358.
+    static float PacInsulatorCurrent(float distance, float rg, float c);
+    // The six run requests (run now, stop, pause, reverse, zero current, zero time) cleared.
+    static void ClearSimulationRequests();
 
     // --- Embedded objects ---------------------------------------------------------------------
     CCircuitModel m_circuit;
@@ -390,8 +437,20 @@ public:
     std::array<std::int32_t, 6> m_peakPlotOptions{};
     std::array<float, 10> m_peakPlotValues{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.03f, 0.0f, 0.0f, 0.0f, 0.0f};
     std::int32_t m_peakParamPlotKind = 1;
+    std::int32_t m_peakPlotTwoE = 0;  // "Use current at two Es" of the peak parameter plot
+    // The X-Y plot dialog's texts, kept between uses.
+    std::string m_xyDataText;
+    std::string m_xyXTitle;
+    std::string m_xyXUnit;
+    std::string m_xyYTitle;
+    std::string m_xyYUnit;
+    std::string m_xyHeader;
+    std::string m_xyNote;
     std::array<std::int32_t, 13> m_segmentIndex{};  // sweep-step segment boundaries
     std::int32_t m_simDimensionless = 0; // simulated or fitted data shown dimensionless
+    float m_pacRg = 5.0f;                 // RG ratio of the probe tip
+    float m_pacCurrentInf = 1e-9f;        // A, probe current at infinite distance
+    std::int32_t m_pacSubstrate = 0;      // 0 insulating, 1 conducting substrate
     ColorRef m_fitValueColor = MakeColorRef(0, 0, 255);
     ColorRef m_fitFixedColor = MakeColorRef(128, 128, 128);
     // Text annotations of the present data (anchor in data units, rotation in degrees).
@@ -471,8 +530,8 @@ public:
     std::string m_autoSavePath;
     std::string m_autoSaveBase;
     std::string m_currentFolder;
-    std::string m_overlayFolder;           // first path of the last selection
-    std::deque<std::string> m_overlayNames;  // selected paths not taken yet
+    std::deque<std::string> m_overlayFolder;  // the saved selection: every path of the last selection
+    std::deque<std::string> m_overlayNames;   // selected paths not taken yet
     std::string m_printTitle;
     std::string m_selectedFolder;
     std::string m_selectedFiles;
@@ -501,6 +560,13 @@ public:
 private:
     PresentDataRefs PresentDataFileRefs();
     void FillListingOptions(CListData& listing);
+    // The derived points in place of the display data, with the plot's flag and the display mode
+    // set, and the redraw.
+    void ShowDerivedPlot(std::span<const float> x, std::span<const float> y, std::int32_t CIzDoc::*plotFlag,
+                         std::int32_t displayMode = 0);
+    // The multi-select dialog over data files with the title; 1 after OK.
+    std::int32_t ChoosePlotFiles(const std::string& title);
+    void AddDataToPlot(const std::string& title, std::int32_t mode);
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);

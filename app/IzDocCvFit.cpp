@@ -39,8 +39,7 @@ void EndFitCommand(CCvFitEngine& fit)
 void CIzDoc::OnCvFitting()
 {
     if (m_params.technique == TechId::PAC || m_params.technique == TechId::PSC) {
-        plat::ShowMessage("CV Fitting", "Probe approach curves are not available in this version.",
-                          plat::MessageIcon::Information);
+        FitApproachCurve();
         return;
     }
     if (m_params.pointCount < 1) {

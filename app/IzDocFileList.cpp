@@ -85,7 +85,7 @@ std::int32_t CIzDoc::SelectDataFiles()
         m_overlayNames.clear();
         for (const fs::path& path : chosen->paths) m_overlayNames.push_back(path.string());
         m_fileListCount = static_cast<std::int32_t>(m_overlayNames.size());
-        m_overlayFolder = m_overlayNames.front();
+        m_overlayFolder = m_overlayNames;
         RememberFileFolder();
         return 1;
     }
@@ -103,7 +103,8 @@ void CIzDoc::TakeNextSelectedFile()
 
 void CIzDoc::RememberFileFolder()
 {
-    const fs::path folder = fs::path(m_overlayFolder).parent_path();
+    if (m_overlayFolder.empty()) return;
+    const fs::path folder = fs::path(m_overlayFolder.front()).parent_path();
     if (!folder.empty()) g_fileFolder = folder.string();
 }
 

@@ -48,6 +48,7 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
             g_viewHooks.updateAllViews(*this);
         }
         g_replotPending = 0;
+        OnGraphicsPresentDataPlot();
     }
     std::string status = m_paramText[0];
     if (g_checkComIdle != 0) {

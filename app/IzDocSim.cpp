@@ -17,14 +17,6 @@
 
 namespace {
 
-void ClearSimulationRequests()
-{
-    for (std::int32_t* request : {&g_runNowRequest, &g_stopRequest, &g_pauseRequest, &g_reverseRequest,
-                                  &g_zeroCurrentRequest, &g_zeroTimeRequest}) {
-        *request = 0;
-    }
-}
-
 void FillEngineSetUp(const CIzDoc& doc, CCvSimEngine& engine)
 {
     const ExperimentParams& p = doc.m_params;
@@ -129,6 +121,14 @@ void StoreSimulation(CIzDoc& doc, const CCvSimEngine& engine)
 
 }  // namespace
 
+void CIzDoc::ClearSimulationRequests()
+{
+    for (std::int32_t* request : {&g_runNowRequest, &g_stopRequest, &g_pauseRequest, &g_reverseRequest,
+                                  &g_zeroCurrentRequest, &g_zeroTimeRequest}) {
+        *request = 0;
+    }
+}
+
 // The impedance branch (the circuit editor) belongs to the editor; until it is built the command
 // leaves an impedance document as it is.
 void CIzDoc::OnSimMechanism()
@@ -173,8 +173,7 @@ void CIzDoc::OnCvSimulate()
         return;
     }
     if (m_params.technique == TechId::PAC || m_params.technique == TechId::PSC) {
-        plat::ShowMessage("CV Simulate", "Probe approach curves are not available in this version.",
-                          plat::MessageIcon::Information);
+        SimulateApproachCurve();
         return;
     }
     m_fitState.bestError = 1e40;

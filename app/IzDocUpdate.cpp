@@ -343,11 +343,10 @@ void UpdateCvSimulate(const CIzDoc& doc, CommandUi& ui)
     ui.Enable(!AllChannels() && !Running(doc) && allowed);
 }
 
-// Approach-curve fitting (techniques 24 and 25) is not built: only CV and LSV data can be fitted.
 void UpdateCvFitting(const CIzDoc& doc, CommandUi& ui)
 {
     const std::int32_t t = Technique(doc);
-    ui.Enable(!Running(doc) && (t == 0 || t == 1) && g_cvFitActive <= 0);
+    ui.Enable(!Running(doc) && (((t == 0 || t == 1) && g_cvFitActive <= 0) || t == 24 || t == 25));
 }
 
 // One rule per command; the lists above serve several commands each.

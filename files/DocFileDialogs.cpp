@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 #include "files/DocFile.h"
 #include "platform/BinaryExchange.h"
 #include "platform/CodePage.h"
 #include "platform/UiServices.h"
+#include "plot/XYDataFile.h"
 
 namespace {
 
@@ -137,32 +139,19 @@ int CDocFile::ReadXYFile()
 {
     if (!m_file) return 0;
     plat::BinaryExchange io(m_file, plat::BinaryExchange::Direction::Load);
-    std::uint16_t signature = 0;
-    std::uint16_t version = 0;
-    io.Exchange(signature);
-    io.Exchange(version);
-    if (io.Failed()) return Refuse(2);
-    if (version > m_version) return Refuse(6);
-    SetVersion(version);
-    if (version < 20) m_fields.electrodeOn[0] = 1;
-
-    std::int32_t count = 0;
-    TransferInt(io, count, m_intWidth);
-    if (io.Failed() || count < 0) return Refuse(2);
-    // Pairs beyond the capacity are stepped over.
-    const std::int32_t kept = std::min(count, m_maxPoints);
-    m_fields.pointCount = kept;
-    for (std::int32_t i = 0; i < kept && !io.Failed(); ++i) {
-        io.Exchange(m_xData[static_cast<std::size_t>(i)]);
-        io.Exchange(m_yData[static_cast<std::size_t>(i)]);
-    }
-    if (count > kept) SkipBytes(io, static_cast<std::uint64_t>(count - kept) * 2 * sizeof(float));
-    std::string dropped;
-    const bool ok = TransferAnsiString(io, dropped) && TransferAnsiString(io, m_text[4]) &&
-                    TransferAnsiString(io, m_text[5]) && TransferAnsiString(io, m_text[6]) &&
-                    TransferAnsiString(io, m_text[7]) && TransferAnsiString(io, m_text[2]) &&
-                    TransferAnsiString(io, m_text[3]);
-    if (!ok || io.Failed()) return Refuse(2);
+    XYDataFile xy;
+    const bool read = xy.Transfer(io, static_cast<std::size_t>(std::max(m_maxPoints, 0)));
+    // A newer file says so whether or not the rest could be read.
+    if (xy.version > XYDataFile::kVersion) return Refuse(6);
+    if (!read) return Refuse(2);
+    SetVersion(xy.version);
+    if (xy.version < 20) m_fields.electrodeOn[0] = 1;
+    m_fields.pointCount = static_cast<std::int32_t>(xy.x.size());
+    std::copy(xy.x.begin(), xy.x.end(), m_xData.begin());
+    std::copy(xy.y.begin(), xy.y.end(), m_yData.begin());
+    // The data editor's text is not kept; the others are the titles, units, header and note.
+    constexpr std::size_t kTextSlots[] = {4, 5, 6, 7, 2, 3};
+    for (std::size_t i = 0; i < std::size(kTextSlots); ++i) m_text[kTextSlots[i]] = xy.texts[i + 1];
     return 1;
 }
 

@@ -12,6 +12,8 @@
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
+#include "plot/XYPlot.h"
+#include "res/SpecialPlotTemplates.h"
 #include "tests/link/HexTestSupport.h"
 
 namespace {
@@ -69,6 +71,18 @@ void WriteProfiles(const fs::path& folder)
     }
 }
 
+// X-Y files as the X-Y Plot dialog saves them.
+void WriteXYFiles(const fs::path& folder)
+{
+    CXYPlot dialog;
+    dialog.m_signature = g_fileSignature;
+    dialog.SetText(kIdcXYXTitle, "Potential");
+    dialog.SetText(kIdcXYHeader, "Header");
+    dialog.m_workText = "1,2\n3,4\n5,6.5";
+    dialog.ParseData();
+    dialog.WriteXYFile((folder / "three.xy").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,13 +92,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path corpus = argv[1];
-    for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse"}) {
+    for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse", "xy_file"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
     WriteDataFiles(corpus / "data_file");
     WriteSettingsFile(corpus / "settings_file");
     WriteProfiles(corpus / "profile");
+    WriteXYFiles(corpus / "xy_file");
     WriteText(corpus / "text_import" / "columns.txt", "Potential/V, Current/A\r\n0.1, 1e-6\r\n0.2, 2.5e-6\r\n0.3");
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};

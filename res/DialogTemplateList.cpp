@@ -4,6 +4,7 @@
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
+#include "res/SpecialPlotTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
@@ -20,5 +21,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &DnpvZoATemplate(),      &DnpvWoATemplate(),        &SwvZoATemplate(),           &SwvYuATemplate(),
         &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
         &TpaZoATemplate(),       &OcptZoTemplate(),
+        &FileListTemplate(),     &PeakParameterPlotTemplate(), &SemilogPlotTemplate(), &PolarizationPlotTemplate(),
+        &XYPlotTemplate(),
     };
 }

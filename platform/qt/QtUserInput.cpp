@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -46,21 +47,22 @@ namespace plat {
 
 namespace {
 
-void SendKey(QWidget* target, int key, const QString& text = {})
+void SendKey(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
 }
 
-void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
     QApplication::sendEvent(target, &release);
 }
 
@@ -358,6 +360,31 @@ bool QtUserInput::Choose(int controlId, int index) const
         return true;
     }
     return false;
+}
+
+bool QtUserInput::ChooseAlso(int controlId, int index) const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    auto* list = form != nullptr ? qobject_cast<QListWidget*>(form->WidgetOf(controlId)) : nullptr;
+    QListWidgetItem* item = Usable(list) ? list->item(index) : nullptr;
+    if (item == nullptr)
+        return false;
+    list->setFocus(Qt::MouseFocusReason);
+    list->scrollToItem(item);
+    SendClick(list->viewport(), list->visualItemRect(item).center(), Qt::LeftButton, Qt::ControlModifier);
+    return true;
+}
+
+bool QtUserInput::Paste(int controlId, std::string_view text) const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    QWidget* widget = form != nullptr ? form->WidgetOf(controlId) : nullptr;
+    if (!Usable(widget) || (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QPlainTextEdit*>(widget) == nullptr))
+        return false;
+    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    widget->setFocus(Qt::MouseFocusReason);
+    SendKey(widget, Qt::Key_V, {}, Qt::ControlModifier);
+    return true;
 }
 
 bool QtUserInput::PressEnter() const

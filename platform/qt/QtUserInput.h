@@ -52,6 +52,10 @@ public:
     bool Click(int controlId) const;
     // Picks a combo entry as from its drop-down, or clicks a list entry.
     bool Choose(int controlId, int index) const;
+    // A click with Ctrl held on a list entry: it joins the selection of a multi-select list.
+    bool ChooseAlso(int controlId, int index) const;
+    // The text put on the clipboard, then Ctrl+V in the field.
+    bool Paste(int controlId, std::string_view text) const;
     // Return pressed in the widget that has the focus.
     bool PressEnter() const;
     // The dialog the user is working in: its size on the screen (without the window frame),

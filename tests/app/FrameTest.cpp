@@ -316,12 +316,27 @@ TEST_F(IdleHook, StatusPaneAndTitles)
 TEST_F(IdleHook, ReplotAfterTheCircuitEditor)
 {
     const auto doc = std::make_unique<CIzDoc>();
-    doc->m_params.pointCount = 10;
+    ExperimentParams& cv = doc->m_params;  // one segment of 10 points
+    cv.pointCount = 10;
+    cv.segments = 1.0f;
+    cv.segmentFrom = 1;
+    cv.segmentTo = 1;
+    cv.highE = 0.5f;
+    cv.lowE = -0.5f;
+    cv.initE = 0.5f;
+    cv.sampleIntervalUsed = 0.1f;
+    doc->CopyParamsToHeader();
+    doc->m_displayMode = 1;
+    doc->m_semilogPlot = 1;
     g_replotPending = 1;
     plat::CommandUi ui(kIdPresentDataPlot);
     doc->OnUpdatePresentDataPlot(ui);
     EXPECT_EQ(g_replotPending, 0);
     EXPECT_EQ(ui.Enabled(), true);
+    // The present data are shown again, alone.
+    EXPECT_EQ(doc->m_displayMode, 0);
+    EXPECT_EQ(doc->m_semilogPlot, 0);
+    EXPECT_EQ(doc->m_dataParams.displayTo - doc->m_dataParams.displayFrom, 10);
 }
 
 TEST_F(Frame, TheRunCommandBringsAMinimisedMainWindowBack)
