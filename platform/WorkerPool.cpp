@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace plat {
 
@@ -51,6 +52,12 @@ void WorkerPool::Run(std::int64_t parts, const std::function<void(std::int64_t)>
     std::unique_lock<std::mutex> guard(m_lock);
     m_done.wait(guard, [this] { return m_finished == m_parts; });
     m_part = nullptr;
+    // A part that threw (out of memory) is reported once every part has ended.
+    if (m_failure) {
+        std::exception_ptr failure = std::exchange(m_failure, nullptr);
+        guard.unlock();
+        std::rethrow_exception(failure);
+    }
 }
 
 void WorkerPool::DoParts()
@@ -60,8 +67,15 @@ void WorkerPool::DoParts()
         const std::int64_t i = m_next++;
         const std::function<void(std::int64_t)>& part = *m_part;
         guard.unlock();
-        part(i);
+        std::exception_ptr failure;
+        try {
+            part(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         guard.lock();
+        if (failure && !m_failure)
+            m_failure = failure;
         if (++m_finished == m_parts)
             m_done.notify_all();
     }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -21,7 +22,8 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // Calls part(i) for every i in [0, parts), on the helpers and the calling thread, and returns
-    // when all have returned. The parts must not throw. Calls from several threads take turns.
+    // when all have returned; then the first exception a part threw is thrown again here. Calls
+    // from several threads take turns.
     void Run(std::int64_t parts, const std::function<void(std::int64_t)>& part);
 
     // The helpers plus the calling thread.
@@ -41,6 +43,7 @@ private:
     std::int64_t m_next = 0;
     std::int64_t m_finished = 0;
     std::uint64_t m_job = 0;
+    std::exception_ptr m_failure;
     bool m_stopping = false;
     std::vector<std::thread> m_helpers;
 };
