@@ -14,9 +14,11 @@
 #include "app/MFCToolBarZOV.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFiles.h"
+#include "app/ViewCommandTarget.h"
 #include "app/WindowListDialog.h"
 #include "platform/CommandUi.h"
 #include "platform/MessagePump.h"
+#include "platform/PrintServices.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtPrinting.h"
@@ -88,8 +90,9 @@ std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
 
 }  // namespace
 
-// A document with its window: the frame logic, the view and the document's command target.
-// Members go in reverse order, so the view and the target never outlive their document.
+// A document with its window: the frame logic, the view and the command targets of the document
+// and the view. Members go in reverse order, so the view and the targets never outlive their
+// document.
 struct ProgramHost::OpenDocument {
     plat::QtDocumentWindow* window = nullptr;
     std::unique_ptr<CIzDoc> document;
@@ -97,6 +100,7 @@ struct ProgramHost::OpenDocument {
     std::unique_ptr<CChildFrame> frame;
     std::unique_ptr<CIzView> view;
     std::unique_ptr<DocCommandTarget> target;
+    std::unique_ptr<ViewCommandTarget> viewTarget;
 };
 
 plat::CommandTable ProgramHost::ProgramCommandTable()
@@ -116,6 +120,7 @@ ProgramHost::~ProgramHost()
 {
     plat::Pump().SetIdleHook(nullptr);
     RemoveHooks();
+    m_router.SetActiveView(nullptr);
     m_router.SetActiveDocument(nullptr);
     m_router.SetFrame(nullptr);
     m_router.SetApplication(nullptr);
@@ -386,7 +391,7 @@ bool ProgramHost::OnCommand(plat::CommandId command)
         m_mainWindow->Close();
         return true;
     case kIdFilePrintSetup:
-        plat::QtPrinting::PrintSetup(m_mainWindow.get());
+        plat::Printing().PrintSetup(m_mainWindow.get());
         return true;
     case kIdOldHelp:
         if (m_app != nullptr)
@@ -456,6 +461,7 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     opened->frame->PreCreateWindow();
     opened->view = std::make_unique<CIzView>(*opened->document);
     opened->target = std::make_unique<DocCommandTarget>(*opened->document);
+    opened->viewTarget = std::make_unique<ViewCommandTarget>(*opened->view, &window);
 
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
@@ -487,6 +493,7 @@ void ProgramHost::DiscardDocument(plat::QtDocumentWindow& window)
     if (found == m_documents.end())
         return;
     // The activation handler names the next active document once the window is gone.
+    m_router.SetActiveView(nullptr);
     m_router.SetActiveDocument(nullptr);
     m_documents.erase(found);
 }
@@ -518,6 +525,7 @@ plat::QtDocumentWindow* ProgramHost::WindowOf(std::intptr_t handle)
 void ProgramHost::Activated(plat::QtDocumentWindow* window)
 {
     OpenDocument* active = Find(window);
+    m_router.SetActiveView(active != nullptr ? active->viewTarget.get() : nullptr);
     m_router.SetActiveDocument(active != nullptr ? active->target.get() : nullptr);
     const int menu = active != nullptr ? kMenuDocument : kMenuMainFrame;
     m_mainWindow->SetMenu(menu);
@@ -582,14 +590,6 @@ void ProgramHost::InstallHooks()
         if (OpenDocument* opened = Find(document))
             opened->window->Invalidate();
     };
-    // The view's picture is taken after the paint that asked for it has ended.
-    g_viewHooks.copyToClipboard = [this](CIzView& view, plat::DrawContext&) {
-        g_clipboardCopyPending = 0;
-        plat::Pump().Post([this, document = view.GetDocument()] {
-            if (OpenDocument* opened = Find(*document))
-                opened->window->CopyToClipboard();
-        });
-    };
     g_viewHooks.mainDrawingAreaSize = [this] { return m_mainWindow->ClientSize(); };
     g_viewHooks.copyMainDrawingArea = [this] { return m_mainWindow->CopyClientAreaToClipboard(); };
 }
@@ -599,7 +599,6 @@ void ProgramHost::RemoveHooks()
     g_setupHooks.setStatusPane = nullptr;
     g_setupHooks.setDocumentTitle = nullptr;
     g_viewHooks.updateAllViews = nullptr;
-    g_viewHooks.copyToClipboard = nullptr;
     g_viewHooks.mainDrawingAreaSize = nullptr;
     g_viewHooks.copyMainDrawingArea = nullptr;
 }

@@ -5,10 +5,16 @@
 namespace plat {
 
 namespace {
-constexpr std::size_t kDocumentSlot = 0;
-constexpr std::size_t kFrameSlot = 1;
-constexpr std::size_t kApplicationSlot = 2;
+constexpr std::size_t kViewSlot = 0;
+constexpr std::size_t kDocumentSlot = 1;
+constexpr std::size_t kFrameSlot = 2;
+constexpr std::size_t kApplicationSlot = 3;
 }  // namespace
+
+void CommandRouter::SetActiveView(CommandTarget* view)
+{
+    m_targets[kViewSlot] = view;
+}
 
 void CommandRouter::SetActiveDocument(CommandTarget* document)
 {

@@ -9,10 +9,12 @@ namespace plat {
 
 class CommandTarget;
 
-// Sends a command to the active document, then the frame, then the application: the first that
-// has a handler for it takes it. The targets are kept by the caller; null slots are skipped.
+// Sends a command to the active view, then its document, then the frame, then the application:
+// the first that has a handler for it takes it. The targets are kept by the caller; null slots are
+// skipped.
 class CommandRouter {
 public:
+    void SetActiveView(CommandTarget* view);
     void SetActiveDocument(CommandTarget* document);
     void SetFrame(CommandTarget* frame);
     void SetApplication(CommandTarget* application);
@@ -27,7 +29,7 @@ public:
     CommandUi QueryState(CommandId command) const;
 
 private:
-    std::array<CommandTarget*, 3> m_targets{};  // document, frame, application
+    std::array<CommandTarget*, 4> m_targets{};  // view, document, frame, application
 };
 
 }  // namespace plat

@@ -134,6 +134,11 @@ void DrawContext::Ellipse(const Rect& bounds) { DoEllipse(bounds); }
 void DrawContext::Arc(const Rect& bounds, Point start, Point end) { DoArc(bounds, start, end); }
 void DrawContext::SetPixel(Point at, Rgb colour) { DoSetPixel(at, colour); }
 
+std::optional<RgbImage> DrawContext::Picture(const Rect&)
+{
+    return std::nullopt;
+}
+
 void DrawContext::Present()
 {
     DoFlush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -98,6 +99,9 @@ public:
     // presenter that the owner of the device installed (a view's backing image); else only flushes.
     void SetPresenter(std::function<void()> presenter) { presenter_ = std::move(presenter); }
     void Present();
+    // The picture drawn so far in the device pixels of `area`; none for a device that keeps no
+    // pixels (a printer, a recording).
+    virtual std::optional<RgbImage> Picture(const Rect& area);
     // True when MoveTo/LineTo reach the device through a PolylineBatcher: a long curve may then
     // pass only the points the batcher keeps of each pixel column (ColumnRunReducer).
     virtual bool BatchesColumnRuns() const { return false; }

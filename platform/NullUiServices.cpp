@@ -53,6 +53,12 @@ std::optional<FileDialogResult> NullUiServices::ChooseSaveFile(const FileDialogR
     return std::nullopt;
 }
 
+bool NullUiServices::CopyImageToClipboard(const RgbImage&)
+{
+    Report("clipboard copy refused");
+    return false;
+}
+
 std::optional<Rgb> NullUiServices::ChooseColour(Rgb, std::array<Rgb, 16>&, const Window*)
 {
     Report("colour chooser cancelled");

@@ -16,6 +16,7 @@ public:
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
     void SetCursor(CursorShape shape) override;
+    bool CopyImageToClipboard(const RgbImage& image) override;
 
     // The answer a user who backs out of the box would give.
     static MessageResult CautiousAnswer(MessageButtons buttons);

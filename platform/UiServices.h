@@ -8,6 +8,7 @@
 
 namespace plat {
 
+class RgbImage;
 class Window;
 
 enum class MessageIcon { None, Error, Warning, Information, Question };
@@ -81,6 +82,8 @@ public:
     // reported with MissingHelpFileText.
     virtual void RequestHelp(const std::filesystem::path& helpFile, int topic) = 0;
     virtual void SetCursor(CursorShape shape) = 0;
+    // Puts the picture on the clipboard in place of what it held; false when it cannot.
+    virtual bool CopyImageToClipboard(const RgbImage& image) = 0;
 };
 
 // The installed services; the caller keeps them alive. Tests install the headless backend.

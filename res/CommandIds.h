@@ -13,6 +13,7 @@ inline constexpr plat::CommandId kIdFileSave = 57603;
 inline constexpr plat::CommandId kIdFileSaveAs = 57604;
 inline constexpr plat::CommandId kIdFilePrintSetup = 57606;
 inline constexpr plat::CommandId kIdFilePrint = 57607;
+inline constexpr plat::CommandId kIdFilePrintDirect = 57608;
 inline constexpr plat::CommandId kIdFilePrintPreview = 57609;
 inline constexpr plat::CommandId kIdFileSendMail = 57612;
 inline constexpr plat::CommandId kIdFileRecentFile = 57616;

@@ -7,9 +7,11 @@
 #include "app/GlobalState.h"
 #include "platform/Clock.h"
 #include "platform/DialogBackend.h"
+#include "platform/PrintServices.h"
 #include "platform/UiServices.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessPrinting.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 std::unique_ptr<plat::HeadlessUi> g_testUi;
 std::unique_ptr<plat::HeadlessDialogBackend> g_testDialogs;
+std::unique_ptr<plat::HeadlessPrinting> g_testPrinting;
 std::unique_ptr<plat::VirtualClock> g_testClock;
 
 void ReportProblems(const std::vector<std::string>& problems)
@@ -36,8 +39,10 @@ class FreshProcessState : public testing::EmptyTestEventListener {
         g_testUi = std::make_unique<plat::HeadlessUi>();
         g_testDialogs = std::make_unique<plat::HeadlessDialogBackend>();
         g_testClock = std::make_unique<plat::VirtualClock>();
+        g_testPrinting = std::make_unique<plat::HeadlessPrinting>();
         plat::InstallUi(g_testUi.get());
         plat::InstallDialogBackend(g_testDialogs.get());
+        plat::InstallPrinting(g_testPrinting.get());
         plat::InstallClock(g_testClock.get());
     }
 
@@ -49,6 +54,8 @@ class FreshProcessState : public testing::EmptyTestEventListener {
         ReportProblems(g_testUi->UnconsumedScripts());
         ReportProblems(g_testDialogs->Failures());
         ReportProblems(g_testDialogs->UnconsumedScripts());
+        ReportProblems(g_testPrinting->Failures());
+        ReportProblems(g_testPrinting->UnconsumedScripts());
         ResetGlobalState();
     }
 };
@@ -63,6 +70,11 @@ plat::HeadlessUi& TestUi()
 plat::HeadlessDialogBackend& TestDialogs()
 {
     return *g_testDialogs;
+}
+
+plat::HeadlessPrinting& TestPrinting()
+{
+    return *g_testPrinting;
 }
 
 plat::VirtualClock& TestClock()

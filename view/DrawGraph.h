@@ -55,6 +55,17 @@ public:
     // Axis titles (DrawGraphTitles.cpp).
     void AxisTitle();
 
+    // Image plots of scanning-probe data: colour scale, flat image and 3-D box (DrawGraphImage.cpp).
+    void ScaleColor(int index);
+    void SelectScalePen(plat::DrawContext& dc);
+    void SelectScaleBrush(plat::DrawContext& dc);
+    const std::string& FormatValue(float value);
+    void DrawImageFrame(plat::DrawContext& dc);
+    void DrawImageCell(plat::DrawContext& dc, int column, int row, float value);
+    void DrawImageBox(plat::DrawContext& dc);
+    void DrawLine3d(plat::DrawContext& dc, int line, int direction, int count);
+    void Project3d(float x, float y, float value);
+
     // Plot box and logical space.
     int m_plotLeft = 2000;
     int m_plotRight = 9500;
@@ -115,6 +126,33 @@ public:
     std::int32_t m_procSemiDerivative = 0;
     std::int32_t m_userXTitle = 0;
     std::int32_t m_userYTitle = 0;
+    std::int32_t m_userZTitle = 0;
+
+    // Image plots: value range of the colour scale, scan lengths (only their signs count) and
+    // grid step, one scan line, the 3-D box's ranges and back face, and the last projection.
+    static constexpr std::size_t kLineValueCount = 512;
+    float m_zMin = 0.0f;
+    float m_zMax = 1e-9f;
+    float m_imageXLength = 500.0f;
+    float m_imageYLength = 500.0f;
+    float m_imageStep = 1.0f;
+    std::array<float, kLineValueCount> m_lineValues{};
+    float m_boxXMin = 0.0f;
+    float m_boxXMax = 0.0f;
+    float m_boxYMin = 0.0f;
+    float m_boxYMax = 0.0f;
+    float m_boxZMin = 0.0f;
+    float m_boxZMax = 0.0f;
+    int m_boxLeft = 4000;
+    int m_boxRight = 8000;
+    int m_boxBottom = 4000;
+    int m_boxTop = 8000;
+    int m_projectedX = 0;
+    int m_projectedY = 0;
+    std::int32_t m_colorPalette = 1;
+    std::int32_t m_imageCurrentMode = 0;
+    std::int32_t m_imageImpedanceMode = 0;
+    std::int32_t m_zReversed = 0;
 
     // Curve style: colour, symbol kind 0..14 (0 = line), line width.
     ColorRef m_curveColor = 0x000000FF;
@@ -147,9 +185,15 @@ public:
     std::string m_userXUnitText;
     std::string m_userYTitleText;
     std::string m_userYUnitText;
+    std::string m_zTitle;
+    std::string m_zUnit;
+    std::string m_userZTitleText;
+    std::string m_userZUnitText;
     std::string m_refElectrode;
     std::string m_titleSeparator = " / ";
     std::string m_unitPrefix;
+    // The label formatters' output; callers copy it before the next call.
+    std::string m_labelText;
 
     // Tick state.
     std::int32_t m_xTickCount = 10;
@@ -214,8 +258,28 @@ private:
     int DrawYTicksAndLabels(plat::DrawContext& dc, const AxisLayout& layout);
     void DrawXTitle(plat::DrawContext& dc);
     void DrawYTitle(plat::DrawContext& dc, int longestLabel);
+    // A title running along the left side of the plot box, clear of labels of that many characters.
+    void DrawVerticalTitle(plat::DrawContext& dc, const std::string& title, double labelChars);
     void DrawGrid(plat::DrawContext& dc);
     void ResetTextState(plat::DrawContext& dc);
+    // Image plots (DrawGraphImage.cpp).
+    struct BoxTexts {
+        std::string x;
+        std::string y;
+        std::string z;
+    };
+    void PlaceImageArea();
+    void DrawImageLabels(plat::DrawContext& dc, int lineHeight);
+    std::string ScaleLabel(float value);
+    std::string Micrometres(const std::string& number) const;
+    void ResetImageText(plat::DrawContext& dc);
+    void PlaceBoxFaces();
+    void DrawBoxFaces(plat::DrawContext& dc);
+    BoxTexts ImageBoxTexts();
+    void SquareImageRanges();
+    void SetBoxRanges(BoxTexts& texts);
+    void DrawBoxTicks(plat::DrawContext& dc, int lineHeight);
+    void DrawBoxTitles(plat::DrawContext& dc, const BoxTexts& texts, int labelCharWidth);
     void DrawFigure(plat::DrawContext& dc, int kind, int px, int py);
     void Select(plat::DrawContext& dc, const std::optional<plat::Pen>& pen);
     void Select(plat::DrawContext& dc, const std::optional<plat::Brush>& brush);

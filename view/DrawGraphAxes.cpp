@@ -538,6 +538,11 @@ int CDrawGraph::DrawYTicksAndLabels(plat::DrawContext& dc, const AxisLayout& lay
 // of the box.
 void CDrawGraph::DrawYTitle(plat::DrawContext& dc, int longestLabel)
 {
+    DrawVerticalTitle(dc, m_yTitle, longestLabel);
+}
+
+void CDrawGraph::DrawVerticalTitle(plat::DrawContext& dc, const std::string& title, double labelChars)
+{
     Select(dc, m_thinPen);
     Select(dc, m_yTitleFont);
     dc.SetTextColour(ToRgb(m_titleColor));
@@ -548,10 +553,10 @@ void CDrawGraph::DrawYTitle(plat::DrawContext& dc, int longestLabel)
     const double deviceRatio = static_cast<double>(m_deviceWidth) / static_cast<double>(m_deviceHeight);
     const int widthAlong = Trunc(width * deviceRatio);
     const int heightAcross = Trunc(height / deviceRatio);
-    const int x = m_plotLeft - 600 - heightAcross - Trunc(longestLabel * 0.9 * m_yLabelWidthMem);
-    const int titleLength = static_cast<int>(CodePoints(m_yTitle));
+    const int x = m_plotLeft - 600 - heightAcross - Trunc(labelChars * 0.9 * m_yLabelWidthMem);
+    const int titleLength = static_cast<int>(CodePoints(title));
     const int y = m_plotBottom + (m_plotTop - m_plotBottom) / 2 - 200 - titleLength * widthAlong / 2;
-    dc.TextOut({x, y}, m_yTitle);
+    dc.TextOut({x, y}, title);
 }
 
 void CDrawGraph::DrawGrid(plat::DrawContext& dc)

@@ -123,6 +123,7 @@ void CIzView::OnDraw(plat::DrawContext& dc)
     doc.m_printMultipleState = 1;
 
     if (m_printing && !m_landscape) {
+        plat::Ui().Beep(plat::BeepKind::Default);
         ViewMessage(1);
         doc.m_printMultipleState = 0;
         m_printing = 0;
@@ -156,10 +157,9 @@ void CIzView::OnDraw(plat::DrawContext& dc)
     }
 
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    if (g_clipboardCopyPending) {
-        if (g_viewHooks.copyToClipboard) {
-            g_viewHooks.copyToClipboard(*this, dc);
-        }
+    // A page on paper leaves the copy to the next screen paint.
+    if (g_clipboardCopyPending && !m_printing) {
+        CopyToClipboard(dc);
     } else {
         DrawFitAnnotation(dc);
         ResetFourierDisplay();

@@ -6,6 +6,7 @@
 
 #include "app/SettingsGlobals.h"
 #include "platform/DrawContext.h"
+#include "platform/PrintClient.h"
 
 class CIzDoc;
 class CDrawGraph;
@@ -18,10 +19,10 @@ class CDataEngine;
 //
 // The backend calls OnDraw from a posted event into a backing image (or a printer page) and
 // reports the client size through OnSize.
-class CIzView {
+class CIzView : public plat::PrintClient {
 public:
     explicit CIzView(CIzDoc& doc);
-    ~CIzView();
+    ~CIzView() override;
     CIzView(const CIzView&) = delete;
     CIzView& operator=(const CIzView&) = delete;
 
@@ -30,6 +31,16 @@ public:
     void OnSize(int width, int height);
     std::int32_t IsViewBusy() const { return 0; }
     CIzDoc* GetDocument() const { return &m_doc; }
+
+    // --- Printing and print preview (IzViewPrint.cpp) -----------------------------------------
+    // File > Print and print direct: one page on the printer chosen with Print Setup, or the
+    // default one, without the print dialog; File > Print Preview, then the frame's bar refresh.
+    void OnFilePrint(bool direct, const plat::Window* owner);
+    void OnFilePrintPreview(const plat::Window* owner);
+    bool OnPreparePrinting(plat::PrintInfo& info) override;
+    void OnBeginPrinting(plat::DrawContext& dc, plat::PrintInfo& info) override;
+    void OnPrint(plat::DrawContext& dc, plat::PrintInfo& info) override;
+    void OnEndPrinting(plat::PrintInfo& info) override;
 
     // --- Axis directions ---------------------------------------------------------------------
     std::int32_t IsXReversed() const;
@@ -55,6 +66,8 @@ public:
     std::int32_t IsParallelMode() const;
     std::int32_t HasNoData() const;
     void ViewMessage(int code) const;
+    // A box of the view's messages (a beep, "Error", the warning icon) with any text.
+    static void ShowViewMessage(const std::string& text);
     static std::string ViewMessageText(int code);
     const std::string& FormatExponent(float value, int decimals);
 
@@ -184,6 +197,8 @@ private:
     void DrawFitAnnotation(plat::DrawContext& dc);
     void ResetFourierDisplay();
     void UpdateAllViews();
+    // The paint's picture of the client area on the clipboard (IzViewPrint.cpp).
+    void CopyToClipboard(plat::DrawContext& dc);
 
     // Set-up and curve walk (IzViewSetup.cpp).
     bool SetUpDevice(plat::DrawContext& dc);

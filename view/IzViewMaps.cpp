@@ -131,8 +131,13 @@ std::string CIzView::ViewMessageText(int code)
 
 void CIzView::ViewMessage(int code) const
 {
+    ShowViewMessage(ViewMessageText(code));
+}
+
+void CIzView::ShowViewMessage(const std::string& text)
+{
     plat::Ui().Beep(plat::BeepKind::Default);
-    plat::ShowMessage("Error", ViewMessageText(code), plat::MessageIcon::Warning);
+    plat::ShowMessage("Error", text, plat::MessageIcon::Warning);
 }
 
 // The run time writes three exponent digits; a leading zero of them is dropped, and then a second

@@ -116,6 +116,9 @@ void CIzView::FillEngine(CDrawGraph& graph) const
     graph.m_ftYMode = setup.ftOptionB;
     graph.m_ftOptionC = setup.ftOptionC;
     graph.m_secmMode = setup.secmMode;
+    graph.m_imageCurrentMode = setup.plotOptionH;
+    graph.m_imageImpedanceMode = header.plotOptionI;
+    graph.m_colorPalette = g_colorBar;
     graph.m_xDivisions = header.axisDivisions[0];
     graph.m_xShortTicks = header.axisDivisions[1];
     graph.m_yDivisions = header.axisDivisions[2];

@@ -6,7 +6,6 @@
 #include "platform/Window.h"
 
 class CIzDoc;
-class CIzView;
 
 // What the view's paint hands to other subsystems: the long operations that run inside a paint on
 // its drawing context, the circuit editor that owns the view while it is shown, and the frame's
@@ -31,8 +30,6 @@ struct ViewHooks {
     std::function<void(CIzDoc&, plat::DrawContext&, const plat::Rect& window, int printing)> drawCircuitEditor;
     std::function<void(CIzDoc&)> takeCircuitResults;
 
-    // The clipboard copy that ends a paint when g_clipboardCopyPending is set.
-    std::function<void(CIzView&, plat::DrawContext&)> copyToClipboard;
     // The main window's drawing area between its tool bar and status bar: its size in pixels, and
     // its picture put on the clipboard (false when no picture could be made).
     std::function<plat::WindowSize()> mainDrawingAreaSize;

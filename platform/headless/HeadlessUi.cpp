@@ -125,6 +125,17 @@ void HeadlessUi::SetCursor(CursorShape shape)
     m_cursors.push_back(shape);
 }
 
+bool HeadlessUi::CopyImageToClipboard(const RgbImage& image)
+{
+    m_clipboardImages.push_back(image);
+    return true;
+}
+
+const std::vector<RgbImage>& HeadlessUi::ClipboardImages() const
+{
+    return m_clipboardImages;
+}
+
 const std::vector<MessageRequest>& HeadlessUi::Messages() const
 {
     return m_messages;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RgbImage.h"
 #include "platform/UiServices.h"
 
 namespace plat {
@@ -45,6 +46,8 @@ public:
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
     void SetCursor(CursorShape shape) override;
+    // Keeps the picture as the clipboard's content.
+    bool CopyImageToClipboard(const RgbImage& image) override;
 
     const std::vector<MessageRequest>& Messages() const;
     const std::vector<BeepKind>& Beeps() const;
@@ -54,6 +57,8 @@ public:
     const std::vector<FontRequest>& FontRequests() const;
     const std::vector<HelpRequest>& HelpRequests() const;
     const std::vector<CursorShape>& Cursors() const;
+    // Every picture put on the clipboard, the last one being its content.
+    const std::vector<RgbImage>& ClipboardImages() const;
 
     // Unscripted requests so far, one description each.
     const std::vector<std::string>& Failures() const;
@@ -80,6 +85,7 @@ private:
     std::vector<FontRequest> m_fontRequests;
     std::vector<HelpRequest> m_helpRequests;
     std::vector<CursorShape> m_cursors;
+    std::vector<RgbImage> m_clipboardImages;
     std::vector<std::string> m_failures;
 };
 

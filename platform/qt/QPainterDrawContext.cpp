@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/qt/QtImageConversion.h"
+
 namespace plat {
 
 namespace {
@@ -371,6 +373,16 @@ void QPainterDrawContext::DoImage(const Rect&, const Rect& device, const RgbImag
 void QPainterDrawContext::DoFlush()
 {
     batcher_.Flush();
+}
+
+std::optional<RgbImage> QPainterDrawContext::Picture(const Rect& area)
+{
+    QPaintDevice* device = painter_.device();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return std::nullopt;
+    Flush();
+    const QImage& image = *static_cast<QImage*>(device);
+    return ToRgbImage(image.copy(area.left, area.top, area.right - area.left, area.bottom - area.top));
 }
 
 Size QPainterDrawContext::MeasureText(std::string_view text) const

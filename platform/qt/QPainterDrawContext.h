@@ -25,6 +25,8 @@ public:
     static QFont RealiseFont(const FontSpec& record, int cellPixels, int widthPixels, const QPaintDevice* device);
 
     bool BatchesColumnRuns() const override { return true; }
+    // The part of the image the painter draws on; none on other devices.
+    std::optional<RgbImage> Picture(const Rect& area) override;
 
 protected:
     void BeforeStateChange() override;

@@ -5,8 +5,10 @@
 
 #include "platform/DialogBackend.h"
 #include "platform/MessagePump.h"
+#include "platform/PrintServices.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtDialogBackend.h"
+#include "platform/qt/QtPrintServices.h"
 #include "platform/qt/QtPumpBackend.h"
 #include "platform/qt/QtUiServices.h"
 
@@ -17,6 +19,7 @@ struct QtApplication::Impl {
 
     QApplication application;
     QtUiServices ui;
+    QtPrintServices printing;
     QtDialogBackend dialogs;
     std::unique_ptr<QtPumpBackend> pump;  // made after the application: it needs Qt's dispatcher
     bool installed = false;
@@ -38,6 +41,7 @@ QtApplication::~QtApplication()
 void QtApplication::InstallBackends()
 {
     InstallUi(&m_impl->ui);
+    InstallPrinting(&m_impl->printing);
     InstallDialogBackend(&m_impl->dialogs);
     Pump().SetBackend(m_impl->pump.get());
     m_impl->installed = true;
@@ -49,6 +53,7 @@ void QtApplication::UninstallBackends()
         return;
     m_impl->installed = false;
     InstallUi(nullptr);
+    InstallPrinting(nullptr);
     InstallDialogBackend(nullptr);
     Pump().SetBackend(nullptr);
 }

@@ -1,7 +1,5 @@
 #include "platform/qt/QtDocumentWindow.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,19 +191,6 @@ void QtDocumentWindow::SetCapture(bool captured)
 RgbImage QtDocumentWindow::Picture() const
 {
     return ToRgbImage(ViewWidgetOf(m_viewWidget).Backing());
-}
-
-void QtDocumentWindow::CopyToClipboard()
-{
-    QImage picture(m_viewWidget->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    if (m_handlers.paint) {
-        QPainter painter(&picture);
-        QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(picture, false));
-        m_handlers.paint(dc);
-        dc.Flush();
-    }
-    QGuiApplication::clipboard()->setImage(picture);
 }
 
 bool QtDocumentWindow::CanClose() const

@@ -75,8 +75,6 @@ public:
     void SetCapture(bool captured);
     // The backing image as shown.
     RgbImage Picture() const;
-    // The view's picture drawn afresh by the paint handler, at the client size, on the clipboard.
-    void CopyToClipboard();
     int PaintCount() const { return m_paints; }
     // How often a paint showed its picture before it ended (DrawContext::Present).
     int PresentCount() const { return m_presents; }

@@ -6,9 +6,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <memory>
 
+#include "platform/LoopDepthGuard.h"
 #include "platform/qt/QPainterDrawContext.h"
 #include "platform/qt/QtWidgetHolder.h"
 
@@ -27,19 +29,45 @@ QPrinter& SessionPrinter()
     return *printer;
 }
 
-bool PaintPages(QPrinter& printer, int pageCount, const PagePainter& drawPage)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int page = 0; page < pageCount; ++page) {
-        if (page > 0 && !printer.newPage())
+// A job open on a printer: one painter and one drawing context for all its pages.
+class QtPrintSession : public PrintSession {
+public:
+    explicit QtPrintSession(QPrinter& printer) : m_printer(printer) {}
+
+    bool Begin()
+    {
+        if (!m_painter.begin(&m_printer))
             return false;
-        QPainterDrawContext dc(painter, QPainterDrawContext::CapsOf(printer, true), true);
-        drawPage(dc, page);
-        dc.Flush();
+        m_context = std::make_unique<QPainterDrawContext>(m_painter, QPainterDrawContext::CapsOf(m_printer, true), true);
+        return true;
     }
-    return painter.end();
+    bool End()
+    {
+        m_context->Flush();
+        m_context.reset();
+        return m_painter.end();
+    }
+
+    DrawContext& Context() override { return *m_context; }
+    bool NewPage() override
+    {
+        m_context->Flush();
+        return m_printer.newPage();
+    }
+
+private:
+    QPrinter& m_printer;
+    QPainter m_painter;
+    std::unique_ptr<QPainterDrawContext> m_context;
+};
+
+bool RunJob(QPrinter& printer, const PrintRender& render)
+{
+    QtPrintSession session(printer);
+    if (!session.Begin())
+        return false;
+    render(session);
+    return session.End();
 }
 
 }  // namespace
@@ -56,22 +84,38 @@ bool QtPrinting::IsLandscape()
 
 bool QtPrinting::PrintSetup(const Window* owner)
 {
+    const LoopDepthGuard modalLoop;
     QPageSetupDialog dialog(&SessionPrinter(), OwnerWidget(owner));
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrinting::Print(const std::string& jobName, int pageCount, const PagePainter& drawPage, bool askUser,
-                       const Window* owner)
+void QtPrinting::UsePdfFile(const std::filesystem::path& path)
 {
     QPrinter& printer = SessionPrinter();
-    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path.string()));
+}
+
+bool QtPrinting::HasPrinter()
+{
+    const QPrinter& printer = SessionPrinter();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+
+bool QtPrinting::AskForPrinter(const Window* owner)
+{
+    const LoopDepthGuard modalLoop;
+    QPrintDialog dialog(&SessionPrinter(), OwnerWidget(owner));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinting::Print(const std::string& jobName, const PrintRender& render)
+{
+    QPrinter& printer = SessionPrinter();
     printer.setDocName(QString::fromStdString(jobName));
-    if (askUser) {
-        QPrintDialog dialog(&printer, OwnerWidget(owner));
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-    }
-    return PaintPages(printer, pageCount, drawPage);
+    return RunJob(printer, render);
 }
 
 bool QtPrinting::PrintToPdf(const std::filesystem::path& path, int pageCount, const PagePainter& drawPage)
@@ -80,15 +124,25 @@ bool QtPrinting::PrintToPdf(const std::filesystem::path& path, int pageCount, co
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(SessionPrinter().pageLayout());
     printer.setOutputFileName(QString::fromStdString(path.string()));
-    return PaintPages(printer, pageCount, drawPage);
+    return RunJob(printer, [pageCount, &drawPage](PrintSession& session) {
+        for (int page = 0; page < pageCount; ++page) {
+            if (page > 0 && !session.NewPage())
+                return;
+            drawPage(session.Context(), page);
+        }
+    });
 }
 
-void QtPrinting::Preview(int pageCount, const PagePainter& drawPage, const Window* owner)
+bool QtPrinting::Preview(const PrintRender& render, const std::function<void()>& opened, const Window* owner)
 {
+    const LoopDepthGuard modalLoop;
     QPrintPreviewDialog dialog(&SessionPrinter(), OwnerWidget(owner));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [pageCount, &drawPage](QPrinter* printer) { PaintPages(*printer, pageCount, drawPage); });
+                     [&render](QPrinter* printer) { RunJob(*printer, render); });
+    if (opened)
+        QTimer::singleShot(0, &dialog, opened);
     dialog.exec();
+    return true;
 }
 
 }  // namespace plat

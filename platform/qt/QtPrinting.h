@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/DrawContext.h"
+#include "platform/PrintServices.h"
 #include "platform/Window.h"
 
 namespace plat {
@@ -21,14 +22,18 @@ public:
     static bool IsLandscape();
     // Print Setup: the page set-up dialog; false when cancelled.
     static bool PrintSetup(const Window* owner);
-    // Prints the pages; with askUser the print dialog comes first (false when cancelled), without
-    // it they go straight to the chosen printer.
-    static bool Print(const std::string& jobName, int pageCount, const PagePainter& drawPage, bool askUser,
-                      const Window* owner);
+    // Makes a PDF file the session's printer, as choosing "Print to File" does.
+    static void UsePdfFile(const std::filesystem::path& path);
+    // The session's printer, or the system's default one, when there is one.
+    static bool HasPrinter();
+    // The print dialog for the session's printer; false when cancelled.
+    static bool AskForPrinter(const Window* owner);
+    // One job on the session's printer; false when it cannot be opened.
+    static bool Print(const std::string& jobName, const PrintRender& render);
     // The pages as a PDF file with the session's page settings; false when it cannot be written.
     static bool PrintToPdf(const std::filesystem::path& path, int pageCount, const PagePainter& drawPage);
-    // The print preview window over the owner.
-    static void Preview(int pageCount, const PagePainter& drawPage, const Window* owner);
+    // The print preview window over the owner, closed by the user.
+    static bool Preview(const PrintRender& render, const std::function<void()>& opened, const Window* owner);
 };
 
 }  // namespace plat

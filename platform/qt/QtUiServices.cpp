@@ -1,6 +1,7 @@
 #include "platform/qt/QtUiServices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "platform/LoopDepthGuard.h"
+#include "platform/RgbImage.h"
+#include "platform/qt/QtImageConversion.h"
 #include "platform/qt/QtWidgetHolder.h"
 
 namespace plat {
@@ -249,6 +252,15 @@ void QtUiServices::SetCursor(CursorShape shape)
             m_cursorOverridden = true;
         }
     }
+}
+
+bool QtUiServices::CopyImageToClipboard(const RgbImage& image)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return false;
+    clipboard->setImage(ToQImage(image));
+    return true;
 }
 
 }  // namespace plat

@@ -16,6 +16,7 @@ public:
     // Opens the help file with the desktop's viewer when it exists; otherwise says so.
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
     void SetCursor(CursorShape shape) override;
+    bool CopyImageToClipboard(const RgbImage& image) override;
 
 private:
     bool m_cursorOverridden = false;

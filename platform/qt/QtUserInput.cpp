@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -253,6 +254,15 @@ bool ClickAcceptButton(QWidget& dialog)
         return false;
     SendClick(accept, accept->rect().center());
     return true;
+}
+
+QPrintPreviewDialog* ShownPrintPreview()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget); preview != nullptr && preview->isVisible())
+            return preview;
+    }
+    return nullptr;
 }
 
 QMessageBox* ShownMessageBox()
@@ -699,6 +709,20 @@ bool QtUserInput::DeclineMessageBox()
         return false;
     QAbstractButton* button = box->escapeButton();
     SendClick(button, button->rect().center());
+    return true;
+}
+
+bool QtUserInput::PrintPreviewShown()
+{
+    return ShownPrintPreview() != nullptr;
+}
+
+bool QtUserInput::ClosePrintPreview()
+{
+    QPrintPreviewDialog* preview = ShownPrintPreview();
+    if (preview == nullptr)
+        return false;
+    SendKey(preview, Qt::Key_Escape);
     return true;
 }
 

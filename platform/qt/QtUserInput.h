@@ -125,6 +125,10 @@ public:
     static bool AnswerMessageBox();
     static bool DeclineMessageBox();
 
+    // Whether the print preview window is on the screen; and Escape pressed in it, which closes it.
+    static bool PrintPreviewShown();
+    static bool ClosePrintPreview();
+
 private:
     const QtDialogBackend& m_dialogs;
 };

@@ -388,9 +388,12 @@ TEST_F(ProgramHostTest, CopyToClipboardPutsThePictureOfTheViewOrDuringARunOfTheM
     plat::QtDocumentWindow* view = Main().ActiveDocumentWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(g_clipboardCopyPending, 0);
-    const plat::Size copied = plat::ClipboardPictureSize();
-    EXPECT_EQ(copied.cx, view->ClientSize().width);
-    EXPECT_EQ(copied.cy, view->ClientSize().height);
+    // The paint's own picture, pixel for pixel what the window shows.
+    ASSERT_EQ(TestUi().ClipboardImages().size(), 1u);
+    const plat::RgbImage& copied = TestUi().ClipboardImages().back();
+    EXPECT_EQ(copied.Width(), view->ClientSize().width);
+    EXPECT_EQ(copied.Height(), view->ClientSize().height);
+    EXPECT_TRUE(copied == view->Picture());
 
     ASSERT_NE(Main().ClientSize().height, view->ClientSize().height);
     document->m_running = 1;

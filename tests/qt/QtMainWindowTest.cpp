@@ -73,26 +73,6 @@ TEST_F(MainWindowTest, ViewPaintsIntoItsImageFromAPostedEventOnly)
     EXPECT_EQ(picture.Pixel(size.width / 2, size.height / 2), (plat::Rgb{255, 255, 255}));
 }
 
-TEST_F(MainWindowTest, ClipboardCopyHasTheViewSize)
-{
-    plat::QtMainWindow main(m_commands, m_router);
-    main.Resize({700, 500});
-    main.Show();
-    plat::QtDocumentWindow& view = main.AddDocumentWindow("Untitled");
-    int paints = 0;
-    plat::QtDocumentWindow::Handlers handlers;
-    handlers.paint = [&paints](plat::DrawContext& dc) { PaintFrame(dc, paints); };
-    view.SetHandlers(handlers);
-    plat::Pump().ProcessUntilIdle();
-
-    view.CopyToClipboard();
-    const plat::WindowSize size = view.ClientSize();
-    const plat::Size copied = plat::ClipboardPictureSize();
-    EXPECT_GT(size.width, 0);
-    EXPECT_EQ(copied.cx, size.width);
-    EXPECT_EQ(copied.cy, size.height);
-}
-
 TEST_F(MainWindowTest, StatusPanesKeepTheirTexts)
 {
     plat::QtMainWindow main(m_commands, m_router);

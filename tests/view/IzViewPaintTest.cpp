@@ -16,24 +16,7 @@ std::vector<float> Ramp(std::size_t count, float from, float step)
     return values;
 }
 
-class ViewPaint : public ViewTest {
-protected:
-    void SetCv()
-    {
-        const std::vector<float> x = Ramp(200, 0.5f, -0.005f);
-        std::vector<float> y(x.size());
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            y[i] = 1e-6f * std::exp(-std::pow((x[i] - 0.1f) / 0.05f, 2.0f));
-        }
-        SetPresentData(0, x, y, [](ExperimentParams& setup) {
-            setup.initE = 0.5f;
-            setup.highE = 0.5f;
-            setup.lowE = -0.5f;
-            setup.sampleIntervalUsed = 0.005f;
-            setup.initPolarity = 0.0f;
-        });
-    }
-};
+class ViewPaint : public ViewTest {};
 
 TEST_F(ViewPaint, PresentDataAreDrawnWithAxesAndCurve)
 {

@@ -17,13 +17,7 @@ protected:
             x[i] = 0.5f - 0.005f * static_cast<float>(i);
             y[i] = 1e-6f * std::sin(static_cast<float>(i) / 20.0f);
         }
-        SetPresentData(0, x, y, [](ExperimentParams& setup) {
-            setup.initE = 0.5f;
-            setup.highE = 0.5f;
-            setup.lowE = -0.5f;
-            setup.sampleIntervalUsed = 0.005f;
-            setup.initPolarity = 0.0f;
-        });
+        SetCvData(x, y);
     }
 
     static std::size_t PointsInColour(const plat::RecordingDrawContext& dc, plat::Rgb colour)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -61,6 +62,30 @@ protected:
         doc->m_titleText = "Run Unsaved";
         doc->m_plotReady = 1;
         g_paintTechnique = technique;
+    }
+
+    // One sweep from 0.5 to -0.5 V with a peak at 0.1 V.
+    void SetCv()
+    {
+        std::vector<float> x(200);
+        std::vector<float> y(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x[i] = 0.5f - 0.005f * static_cast<float>(i);
+            y[i] = 1e-6f * std::exp(-std::pow((x[i] - 0.1f) / 0.05f, 2.0f));
+        }
+        SetCvData(x, y);
+    }
+
+    // CV present data between 0.5 and -0.5 V, starting at 0.5 V in the negative direction.
+    void SetCvData(const std::vector<float>& x, const std::vector<float>& y)
+    {
+        SetPresentData(0, x, y, [](ExperimentParams& setup) {
+            setup.initE = 0.5f;
+            setup.highE = 0.5f;
+            setup.lowE = -0.5f;
+            setup.sampleIntervalUsed = 0.005f;
+            setup.initPolarity = 0.0f;
+        });
     }
 
     // A paint on a fresh recording context of the view's size.
