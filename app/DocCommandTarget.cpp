@@ -84,6 +84,15 @@ constexpr HandlerRow kHandlers[] = {
     {kIdGraphicsTestvtk, &CIzDoc::OnGraphicsTestvtk},
     {kIdCvSimulate, &CIzDoc::OnCvSimulate},
     {kIdCvFitting, &CIzDoc::OnCvFitting},
+    {kIdChannelFirst, &CIzDoc::OnChannel1},
+    {kIdChannelFirst + 1, &CIzDoc::OnChannel2},
+    {kIdChannelFirst + 2, &CIzDoc::OnChannel3},
+    {kIdChannelFirst + 3, &CIzDoc::OnChannel4},
+    {kIdChannelFirst + 4, &CIzDoc::OnChannel5},
+    {kIdChannelFirst + 5, &CIzDoc::OnChannel6},
+    {kIdChannelFirst + 6, &CIzDoc::OnChannel7},
+    {kIdChannelFirst + 7, &CIzDoc::OnChannel8},
+    {kIdChannelAll, &CIzDoc::OnChannelAll},
 };
 
 const HandlerRow* FindHandler(plat::CommandId command)

@@ -138,8 +138,8 @@ void CIzDoc::RunMacroFile(const std::filesystem::path& path)
     g_stopRequest = 0;
     m_runFailed = 0;
     m_stopBatch = 0;
+    m_macroTestMode = 0;
     m_macroReady = 0;
-    m_macroRunning = 0;
     if (!g_docHooks.readAndCheckMacro) {
         return;
     }

@@ -213,6 +213,12 @@ public:
     // same port inside that run's message pumping.
     std::int32_t IsOtherRunGoing() const;
     void OnUpdatePresentDataPlot(plat::CommandUi& ui);
+    // The model Ja's unattended sequence (IzDocAutorun.cpp): its macro file, then runs until a Stop.
+    bool IsUnattendedSequenceDue() const;
+    void RunUnattendedSequence();
+    // The technique's short name in pane 1 of the status bar, with the COM indicator when the
+    // System Setup asks for the port check.
+    void ShowTechniqueStatus();
     void PumpMessages();
     // View > Equations: the help topic of the current technique's equations.
     void OnViewEquations();
@@ -336,17 +342,45 @@ public:
 
     // --- Eight-channel instrument ---------------------------------------------------------------
     static constexpr std::size_t kChannelCount = 8;
+    // The data of each channel; a channel's arrays are allocated when it first receives points,
+    // and a channel without them has no points.
     struct ChannelArrays {
         std::array<std::vector<float>, kChannelCount> x;
         std::array<std::vector<float>, kChannelCount> y;
-        std::array<std::int32_t, kChannelCount> count{};
+        std::array<std::vector<std::int32_t>, kChannelCount> tags;
     };
+    // The set-up of each channel: of each record only the fields that LoadChannelSet copies are
+    // kept, with the document's plot words and texts beside them.
     struct ChannelParams {
         std::array<ExperimentParams, kChannelCount> setups;
-        std::array<std::array<std::string, kChannelCount>, 10> texts;  // ten blocks of eight texts
+        std::array<std::int32_t, kChannelCount> graphData{};
+        std::array<std::int32_t, kChannelCount> graphData2{};
+        std::array<std::array<std::int32_t, 2>, kChannelCount> axisOptions{};
+        std::array<std::string, kChannelCount> titles;
+        std::array<std::array<std::string, kChannelCount>, 8> texts;  // texts 0..7 of each channel
+        std::array<std::string, kChannelCount> refElectrodes;
     };
+    // Channel > Ch 1 .. Ch 8 and All Ch (IzDocChannel.cpp).
+    void LoadChannelSet(std::int32_t n);
+    void OnChannel1();
+    void OnChannel2();
+    void OnChannel3();
+    void OnChannel4();
+    void OnChannel5();
+    void OnChannel6();
+    void OnChannel7();
+    void OnChannel8();
+    void OnChannelAll();
+    void SelectChannelByIndex(std::int32_t k);
+    void ShowChannelData(std::int32_t channel);
+    // The current channel's copy of the set-up in m_channelParams.
+    ExperimentParams& CurrentChannelSetup();
+    void SelectChannel(std::int32_t channel);
+    // Copies a channel's points into the present arrays; the number copied.
+    std::int32_t CopyChannelPoints(std::int32_t channel);
+    // The loaded point counts cut to the points that were copied.
+    void BoundLoadedPointCounts(std::int32_t copied);
     ChannelArrays m_channelArrays;
-    std::int32_t m_channelPointCount = 0;
     std::vector<std::int32_t> m_pointTags;
     std::vector<std::int32_t> m_dataPointTags;  // tags of a loaded file, beside the present data's
     ChannelParams m_channelParams;
@@ -510,17 +544,56 @@ public:
         std::array<float, kSimValueCount> simValues{};
     };
     FitState m_fitState;
-    std::array<std::int32_t, 10> m_impSensFlags{};
+    std::array<std::int32_t, 11> m_impSensFlags{};
 
-    // --- Macro state ------------------------------------------------------------------------------
-    std::vector<std::string> m_macroLines;
+    // --- Macro state (IzDocMacro*.cpp) ------------------------------------------------------------
+    static constexpr std::size_t kMacroLoops = 11;     // loop 0 ("for") and loops a to j
+    static constexpr std::size_t kMacroCallDepth = 10;  // deepest subroutine call
+    // The requests of the flow commands; the unattended sequence of the idle hook reads loop 0's
+    // words as [0], [11] and [22].
+    struct MacroState {
+        std::array<std::int32_t, kMacroLoops> loopActive{};
+        std::array<std::int32_t, kMacroLoops> loopCapture{};
+        std::array<std::int32_t, kMacroLoops> loopReplay{};
+        std::int32_t callPending = 0;
+        std::int32_t returnPending = 0;
+    };
+    static_assert(sizeof(MacroState) == 35 * sizeof(std::int32_t));
+    // Executes g_macroText line by line until "end", a failing line, a stop or the end of the text.
+    // A second macro started from its pump is refused (IsMacroRefused).
+    void RunMacro();
+    // Executes m_macroLine; 1 to go on, 0 to end the macro.
+    std::int32_t ExecuteMacroLine();
+    void SplitMacroLine();
+    void SplitScannedMacroLine();
+    // The sensitivity index of a value (CParamZoA's decade ladder) plus one.
+    std::int32_t MacroSensitivityIndex(float sensitivity);
+    void MacroParameterHook();
+    // A macro (or any other long loop) is running: starting another one is refused.
+    static bool IsMacroRefused();
+    // Pumps, then executes m_macroLine; false when the macro ends (result 0 or a stop).
+    bool ExecutePumpedLine();
+    // The lines of the subroutine levels after a "call"; false when the macro ends.
+    bool RunSubroutine();
+
+    std::array<std::string, kMacroCallDepth + 1> m_macroLines;
     std::string m_macroLine;
-    std::array<std::int32_t, 35> m_macroState{};
+    std::string m_macroCommand;
+    std::string m_macroParam;
+    float m_macroValue = 0.0f;  // the filtered parameter read as a number
+    std::string m_scanLine;
+    std::string m_scanCommand;
+    std::string m_scanParam;
+    MacroState m_macroState;
+    std::array<std::int32_t, kMacroLoops> m_loopCount{};
+    std::array<std::int32_t, kMacroLoops> m_loopIndex{};
     std::int32_t m_macroCallDepth = 0;
-    std::int32_t m_macroRunning = 0;
     std::int32_t m_macroReady = 0;  // the text in g_macroText passed the checker
     std::int32_t m_macroRunOption = 1;
-    std::string m_macroToken;
+    std::int32_t m_macroTestMode = 0;
+    std::int32_t m_macroLineCount = 0;  // lines taken by the unattended sequence
+    std::int32_t m_autorunActive = 0;   // the unattended sequence has started
+    std::string m_macroFolder;
 
     // --- Files and lists ----------------------------------------------------------------------
     std::string m_openedPath;

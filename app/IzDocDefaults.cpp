@@ -163,7 +163,8 @@ void CIzDoc::SetCommonDefaults(bool at60Hz)
     p.segmentTo = 1;
     m_corrosionMode = 0;
     p.peakShape = 0;
-    std::fill(m_impSensFlags.begin(), m_impSensFlags.begin() + 9, 0);
+    // Words 1 to 9 are the technique dialog's; words 0 and 10 are only stored.
+    std::fill(m_impSensFlags.begin() + 1, m_impSensFlags.begin() + 10, 0);
     p.impBias = 0;
     p.secmLongMove = 0;
     p.secmMode = 0;

@@ -42,6 +42,9 @@ std::string MainWindowTitle(std::int32_t modelNumber, std::int32_t edition)
 
 void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
 {
+    if (IsUnattendedSequenceDue()) {
+        RunUnattendedSequence();
+    }
     g_frameTechnique = m_params.technique;
     if (g_replotPending != 0) {
         if (g_viewHooks.updateAllViews) {
@@ -50,19 +53,8 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
         g_replotPending = 0;
         OnGraphicsPresentDataPlot();
     }
-    std::string status = m_paramText[0];
-    if (g_checkComIdle != 0) {
-        plat::CurrentClock().Sleep(1);
-        m_showErrors = 0;
-        g_linkOk = 0;
-        OpenComPort();
-        m_showErrors = 1;
-        status += g_linkOk == 1 ? "        COM OK" : "        No COM";
-    }
+    ShowTechniqueStatus();
     CMainFrame* frame = TheMainFrame();
-    if (frame != nullptr) {
-        frame->Host().Window().SetStatusText(kStatusPane, status);
-    }
     if (m_titlePending != 0) {
         if (frame != nullptr) {
             frame->Host().SetDocumentTitle(*this, m_titleText);
@@ -77,6 +69,22 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
     }
     const bool dataPresent = m_params.pointCount >= 1 || m_params.dataSetsA >= 1 || m_params.dataSetsB >= 1;
     ui.Enable(m_running == 0 && dataPresent);
+}
+
+void CIzDoc::ShowTechniqueStatus()
+{
+    std::string status = m_paramText[0];
+    if (g_checkComIdle != 0) {
+        plat::CurrentClock().Sleep(1);
+        m_showErrors = 0;
+        g_linkOk = 0;
+        OpenComPort();
+        m_showErrors = 1;
+        status += g_linkOk == 1 ? "        COM OK" : "        No COM";
+    }
+    if (CMainFrame* frame = TheMainFrame()) {
+        frame->Host().Window().SetStatusText(kStatusPane, status);
+    }
 }
 
 void CIzDoc::OnViewEquations()

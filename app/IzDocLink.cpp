@@ -153,11 +153,10 @@ void CIzDoc::SendCommand(std::uint32_t code)
         return;
     }
     WriteWord(static_cast<std::int32_t>(code));
-    // A reply that never comes counts as a lost instrument.
+    // Replies are awaited with the link's time-out.
     const auto readReply = [this]() -> std::optional<std::int32_t> {
         const std::int32_t byte = m_comPort.ReadByte();
         if (m_comPort.m_timedOut != 0) {
-            m_muxPresent = 0;
             return std::nullopt;
         }
         return byte;
@@ -167,15 +166,17 @@ void CIzDoc::SendCommand(std::uint32_t code)
     case 109:
         WriteWord(1);
         WriteWord(code == 108 ? (m_muxRelay & 0xff) : m_muxChannelCount);
-        if (const std::optional<std::int32_t> channel = readReply()) {
-            m_muxChannel = *channel;
-        }
+        // The instrument answered its handshake: a multiplexer that stays silent is no multiplexer.
+        m_muxChannel = readReply().value_or(0);
         break;
     case 114:
         WriteWord(2);
         WriteWord(m_command114Words[0]);
         WriteWord(m_command114Words[1]);
-        readReply();
+        // A reply that never comes counts as a lost instrument.
+        if (!readReply()) {
+            m_muxPresent = 0;
+        }
         break;
     case 145:
         WriteWord(1);

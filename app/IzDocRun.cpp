@@ -516,7 +516,14 @@ void CIzDoc::OnStopRun()
         m_cvFit.m_stopRequested = 1;
         return;
     }
-    if (m_running == 0 || g_commandsLocked != 0) {
+    if (g_commandsLocked != 0) {
+        return;
+    }
+    // Between the experiments of a macro the stop ends the macro after its next pump.
+    if (m_running == 0) {
+        if (g_macroExecuting != 0) {
+            m_stopBatch = 1;
+        }
         return;
     }
     g_stopRequest = 1;

@@ -25,7 +25,7 @@ class SetupCopy {
 public:
     SetupCopy(ExperimentParams& params, CParamZoA& set, bool intoSet) : p(params), s(set), m_intoSet(intoSet) {}
 
-    void All(std::array<std::int32_t, 10>& impSensFlags)
+    void All(std::array<std::int32_t, 11>& impSensFlags)
     {
         Flags();
         Values();
@@ -33,7 +33,7 @@ public:
         Move(g_externalTrigger, s.externalTrigger);
         Move(g_scalesDuringRun, s.scalesDuringRun);
         for (std::size_t i = 0; i < kImpSensWords; ++i) {
-            Move(impSensFlags[i], s.impSensFlags[i]);
+            Move(impSensFlags[i + 1], s.impSensFlags[i]);  // words 1 to 9
         }
     }
 

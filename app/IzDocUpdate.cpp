@@ -14,6 +14,7 @@
 #include "platform/CommandUi.h"
 #include "platform/MessagePump.h"
 #include "res/CommandIds.h"
+#include "run/RunGlobals.h"
 #include "view/ViewGlobals.h"
 #include "view/ViewHooks.h"
 
@@ -213,7 +214,8 @@ void UpdatePauseResume(const CIzDoc& doc, CommandUi& ui)
 
 void UpdateStopRun(const CIzDoc& doc, CommandUi& ui)
 {
-    const bool busy = doc.IsRunActive() != 0;
+    // A macro can be stopped between its experiments too.
+    const bool busy = doc.IsRunActive() != 0 || g_macroExecuting != 0;
     ui.Enable(busy);
     if (!busy) {
         ui.SetCheck(0);

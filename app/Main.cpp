@@ -1,15 +1,16 @@
 // The program entry: the Qt application with the Qt backends of the platform layer, the
 // application object and the window host that gives it a main window and document windows.
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/CommandLineInfoZOV.h"
 #include "app/IzApp.h"
 #include "app/ProgramHost.h"
 #include "files/FileHooks.h"
 #include "link/LinkHooks.h"
+#include "macro/MacroHooks.h"
 #include "platform/qt/QtApplication.h"
 #include "run/RunHooks.h"
 #include "sim/SimHooks.h"
@@ -23,13 +24,11 @@ bool HasDisplay()
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-// A macro run needs no screen: without one it draws offscreen, unless the user chose a platform.
-void ChooseOffscreenForMacroRun(const std::vector<std::string>& arguments)
+// Qt's own platform choice, or a display to show the window on.
+bool CanShowWindows()
 {
-    CCommandLineInfoZOV info;
-    ParseCommandLine(arguments, info);
-    if (info.m_hasMacro != 0 && !HasDisplay() && std::getenv("QT_QPA_PLATFORM") == nullptr)
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return HasDisplay() || (platform != nullptr && *platform != '\0');
 }
 
 }  // namespace
@@ -37,13 +36,20 @@ void ChooseOffscreenForMacroRun(const std::vector<std::string>& arguments)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    ChooseOffscreenForMacroRun(arguments);
+    // A macro run without a screen names Qt's offscreen platform (QT_QPA_PLATFORM=offscreen).
+    if (!CanShowWindows()) {
+        std::fputs("izlab: no display (DISPLAY or WAYLAND_DISPLAY is not set); to run without one, set "
+                   "QT_QPA_PLATFORM=offscreen\n",
+                   stderr);
+        return 1;
+    }
     plat::QtApplication application(argc, argv);
     application.InstallBackends();
     InstallLinkHooks();
     InstallRunHooks();
     InstallSimHooks();
     InstallFileHooks();
+    InstallMacroHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

@@ -123,6 +123,7 @@ std::int32_t g_returnToInitE = 1;
 std::int32_t g_fourElectrode = 0;
 std::int32_t g_quietCurrentDisplay = 0;
 std::int32_t g_triggerMode = 1;
+std::int32_t g_originOption = 0;
 std::array<std::int32_t, kMuxChannelCount> g_muxChannels{};
 
 std::int32_t g_reservedSetting1 = 0;
@@ -230,6 +231,7 @@ void ResetSettingsGlobals()
     g_fourElectrode = 0;
     g_quietCurrentDisplay = 0;
     g_triggerMode = 1;
+    g_originOption = 0;
     g_muxChannels.fill(0);
 
     g_reservedSetting1 = 0;

@@ -83,6 +83,8 @@ extern std::int32_t g_returnToInitE;
 extern std::int32_t g_fourElectrode;
 extern std::int32_t g_quietCurrentDisplay;
 extern std::int32_t g_triggerMode;
+// The origin option of the scanning-probe techniques (macro "originon", "originoff").
+extern std::int32_t g_originOption;
 extern std::array<std::int32_t, kMuxChannelCount> g_muxChannels;
 
 // Stored only.

@@ -2,7 +2,7 @@
 
 std::int32_t g_runRedrawRequest = 0;
 std::int32_t g_yFreezeDuringRun = 0;
-std::int32_t g_macroRunning = 0;
+std::int32_t g_macroExecuting = 0;
 std::int32_t g_dblClickMark = 0;
 std::int32_t g_infoQueried = 0;
 std::string g_instrumentInfo;
@@ -12,7 +12,7 @@ void ResetRunGlobals()
 {
     g_runRedrawRequest = 0;
     g_yFreezeDuringRun = 0;
-    g_macroRunning = 0;
+    g_macroExecuting = 0;
     g_dblClickMark = 0;
     g_infoQueried = 0;
     g_instrumentInfo.clear();

@@ -13,7 +13,7 @@ extern std::int32_t g_runRedrawRequest;
 // Graph Options "Y Freeze during Run": the live current axes are never rescaled. Not stored.
 extern std::int32_t g_yFreezeDuringRun;
 // A macro is executing: an abort at a level ends the run without its message box.
-extern std::int32_t g_macroRunning;
+extern std::int32_t g_macroExecuting;
 // The view's double-click mark; a run clears it when it starts.
 extern std::int32_t g_dblClickMark;
 // The instrument's information text has been read since the program started (command 62).

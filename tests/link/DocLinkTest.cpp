@@ -107,12 +107,12 @@ TEST_F(DocLink, DocumentSenderFramesTheMultiplexerCommands)
     EXPECT_EQ(m_doc->m_muxChannel, 5);
     EXPECT_EQ(line.AfterHandshake(), Bytes({0x6D, 0x00, 0x01, 0x00, 0x03, 0x00}));
 
-    // No reply: the multiplexer counts as absent instead of the program waiting for ever.
+    // No reply: no multiplexer answered (reply 0) instead of the program waiting for ever.
     line.ScriptHandshake();
     m_doc->m_muxRelay = 0x102;
     m_doc->SendCommand(108);
-    EXPECT_EQ(m_doc->m_muxPresent, 0);
-    EXPECT_EQ(m_doc->m_muxChannel, 5);
+    EXPECT_EQ(m_doc->m_muxPresent, 1);
+    EXPECT_EQ(m_doc->m_muxChannel, 0);
 }
 
 TEST_F(DocLink, DocumentSenderTriesOnce)

@@ -27,6 +27,7 @@
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/LineFit.h"
 #include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
@@ -34,27 +35,6 @@ namespace {
 
 constexpr int kPort = 6;
 constexpr std::int32_t kRange100uAPerVolt = 2;  // 1e-4 A/V
-
-struct Line {
-    double slope = 0.0;
-    double intercept = 0.0;
-};
-
-Line FitLine(const std::vector<float>& x, const std::vector<float>& y, std::int32_t count)
-{
-    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
-    for (std::int32_t k = 0; k < count; ++k) {
-        const double a = x[static_cast<std::size_t>(k)];
-        const double b = y[static_cast<std::size_t>(k)];
-        sx += a;
-        sy += b;
-        sxx += a * a;
-        sxy += a * b;
-    }
-    const double n = count;
-    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    return {slope, (sy - slope * sx) / n};
-}
 
 class CvLsvRunTest : public testing::Test {
 protected:

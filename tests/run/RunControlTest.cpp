@@ -165,7 +165,7 @@ TEST_F(RunControlTest, AbortLevelsAndTheSilentAbortOfAMacro)
     engine->m_abortMode = 2;
     engine->m_word.SetF(RunSlot::kAbortHigh, 1e-3f);
     EXPECT_EQ(engine->CheckAbortLevel(-0.9e-3f), 0);
-    g_macroRunning = 1;
+    g_macroExecuting = 1;
     EXPECT_EQ(engine->CheckAbortLevel(-1e-3f), 1);
     EXPECT_TRUE(TestUi().Messages().empty());
     EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);

@@ -1,0 +1,138 @@
+// The macro executor: the text line by line with a message pump before every line, the loop
+// snapshots and replays of the main flow, and the subroutine levels. The commands themselves are
+// the rows of the keyword table (macro/MacroKeywordTable.cpp).
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "macro/MacroFlow.h"
+#include "macro/MacroKeyword.h"
+#include "macro/MacroLine.h"
+#include "platform/LoopDepthGuard.h"
+#include "platform/MessagePump.h"
+#include "run/RunGlobals.h"
+
+namespace {
+
+bool AnyLoopRepeats(const CIzDoc::MacroState& state)
+{
+    for (std::size_t loop = 0; loop < CIzDoc::kMacroLoops; ++loop) {
+        if (state.loopReplay[loop] != 0 && state.loopActive[loop] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CIzDoc::IsMacroRefused()
+{
+    return g_macroExecuting != 0 || plat::Pump().IsInLongLoop();
+}
+
+void CIzDoc::RunMacro()
+{
+    if (IsMacroRefused()) {
+        return;
+    }
+    const plat::LoopDepthGuard longLoop;
+    g_macroExecuting = 1;
+    m_macroState = MacroState{};
+    m_macroLines[0] = g_macroText;
+    std::array<std::string, kMacroLoops> snapshots;
+    for (;;) {
+        for (std::size_t loop = 0; loop < kMacroLoops; ++loop) {
+            if (m_macroState.loopCapture[loop] != 0) {
+                snapshots[loop] = m_macroLines[0];
+            }
+        }
+        for (std::size_t loop = 0; loop < kMacroLoops; ++loop) {
+            if (m_macroState.loopReplay[loop] != 0 && m_macroState.loopActive[loop] != 0) {
+                m_macroLines[0] = snapshots[loop];
+            }
+        }
+        m_macroCallDepth = 0;
+        const bool lastLine = m_macroLines[0].find('\n') == std::string::npos;
+        macro::TakeLine(m_macroLines[0], m_macroLine);
+        if (!ExecutePumpedLine()) {
+            break;
+        }
+        if (m_macroState.callPending != 0 && !RunSubroutine()) {
+            break;
+        }
+        if (lastLine && !AnyLoopRepeats(m_macroState)) {
+            break;
+        }
+    }
+    g_stopRequest = 0;
+    m_runFailed = 0;
+    m_stopBatch = 0;
+    g_macroExecuting = 0;
+}
+
+bool CIzDoc::ExecutePumpedLine()
+{
+    PumpMessages();
+    return m_stopBatch == 0 && ExecuteMacroLine() != 0 && m_stopBatch == 0;
+}
+
+bool CIzDoc::RunSubroutine()
+{
+    for (;;) {
+        m_macroState.callPending = 0;
+        std::string& text = m_macroLines[static_cast<std::size_t>(m_macroCallDepth)];
+        if (text.find('\n') == std::string::npos) {
+            // The subroutine's text ran out before its "ret".
+            macro::ShowFlowError(*this, macro::kUnpairedSubroutine);
+            return false;
+        }
+        macro::TakeLine(text, m_macroLine);
+        if (!ExecutePumpedLine()) {
+            return false;
+        }
+        if (m_macroState.callPending != 0) {
+            continue;
+        }
+        if (m_macroState.returnPending != 0) {
+            m_macroState.returnPending = 0;
+            --m_macroCallDepth;
+        }
+        if (m_macroCallDepth <= 0) {
+            return true;
+        }
+    }
+}
+
+std::int32_t CIzDoc::ExecuteMacroLine()
+{
+    m_macroState.loopCapture.fill(0);
+    m_macroState.loopReplay.fill(0);
+    SplitMacroLine();
+    const MacroKeyword* row = FindMacroKeyword(m_macroCommand);
+    if (row == nullptr) {
+        return 1;
+    }
+    if (row->kind != MacroParamKind::Raw) {
+        m_macroParam = FilterMacroParameter(m_macroParam);
+        m_macroValue = MacroNumber(m_macroParam);
+    }
+    return RunMacroKeyword(*this, *row);
+}
+
+void CIzDoc::SplitMacroLine()
+{
+    MacroLineParts parts = SplitMacroText(m_macroLine);
+    m_macroCommand = std::move(parts.command);
+    m_macroParam = std::move(parts.parameter);
+}
+
+void CIzDoc::SplitScannedMacroLine()
+{
+    MacroLineParts parts = SplitMacroText(m_scanLine);
+    m_scanCommand = std::move(parts.command);
+    m_scanParam = std::move(parts.parameter);
+}

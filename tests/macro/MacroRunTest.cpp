@@ -1,0 +1,104 @@
+// Macros that run experiments, through the document and the run hooks against the simulated
+// instrument in real (scaled) time: the paint hand-off as the view does it, a Stop during a run,
+// and the open-circuit options at the next run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/MessagePump.h"
+#include "platform/RecordingDrawContext.h"
+#include "run/RunGlobals.h"
+#include "tests/macro/MacroTestSupport.h"
+#include "tests/run/DocumentRun.h"
+
+namespace {
+
+constexpr int kPort = 11;
+
+class MacroRun : public DocumentRunFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentRunFixture::SetUp();
+        // The view's paint: a requested run starts in the next dispatched paint.
+        g_viewHooks.updateAllViews = [this](CIzDoc& doc) {
+            plat::Pump().Post([this, &doc] {
+                if (doc.m_running != 0 && doc.m_runStarted == 0) {
+                    doc.m_runStarted = 1;
+                    ++m_runs;
+                    if (m_onRun) {
+                        m_onRun(m_runs);
+                    }
+                    g_viewHooks.runExperiment(doc, m_dc);
+                }
+            });
+        };
+    }
+
+    void RunMacroAgainst(const std::string& text, std::vector<std::string> options)
+    {
+        m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
+        ASSERT_TRUE(m_instrument->Started());
+        plat::InstallClock(&m_clock);
+        g_comPort = kPort;
+        CComPort opener;
+        ASSERT_EQ(opener.Open(), 1);
+        g_macroText = text + "\n";
+        m_doc->RunMacro();
+        g_hComPort->Close();
+        plat::InstallClock(&TestClock());
+    }
+
+    std::string Macro(const std::string& body) const
+    {
+        return "folder:" + m_folder.Path().string() +
+               "\ntech:cv\nei:0.2\neh:0.2\nel:-0.2\nv:1\nsi:0.001\nqt:0\nsens:1e-4\n" + body;
+    }
+
+    plat::RealClock m_clock;
+    plat::RecordingDrawContext m_dc{plat::DeviceCaps{640, 480, 169, 127, 96, 96, false}};
+    std::unique_ptr<SimInstrumentProcess> m_instrument;
+    std::function<void(int)> m_onRun;
+    int m_runs = 0;
+};
+
+TEST_F(MacroRun, StopDuringTheSecondRunEndsTheMacroWithTheFirstFileSaved)
+{
+    // The stop request reaches the second run through the messages it pumps.
+    m_onRun = [this](int run) {
+        if (run == 2) {
+            plat::Pump().Post([this] { m_doc->OnStopRun(); });
+        }
+    };
+    RunMacroAgainst(Macro("for:3\nrun\nsave:cv\nnext"), {"--cell=resistor", "--resistance=10000", "--time-scale=20"});
+    EXPECT_EQ(m_runs, 2);
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / "cv_1.bin"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "cv_2.bin"));
+    EXPECT_EQ(m_doc->m_stopBatch, 0);
+    EXPECT_EQ(g_stopRequest, 0);
+    EXPECT_EQ(g_macroExecuting, 0);
+}
+
+TEST_F(MacroRun, OpenCircuitOffsetsApplyAtTheNextRun)
+{
+    RunMacroAgainst(Macro("eh:0.5\nel:-0.5\neioei:0.1\neioef:-0.2\nrun"),
+                    {"--cell=couple", "--rest-potential=-0.25", "--time-scale=20"});
+    EXPECT_EQ(m_runs, 1);
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_NEAR(m_doc->m_params.initE, -0.15f, 1e-6f);
+    // The final potential is the measured potential plus the offset, not rounded.
+    EXPECT_NEAR(m_doc->m_params.finalE, -0.45f, 1e-4f);
+}
+
+TEST_F(MacroRun, RunNormalisesTheParametersFirst)
+{
+    // Potentials are rounded to 1 mV before the run starts.
+    RunMacroAgainst(Macro("ei:0.1234\nrun\ntsave:cv"), {"--cell=resistor", "--time-scale=20"});
+    EXPECT_EQ(m_runs, 1);
+    EXPECT_FLOAT_EQ(m_doc->m_params.initE, 0.123f);
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / "cv.txt"));
+}
+
+}  // namespace

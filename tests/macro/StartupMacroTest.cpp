@@ -1,0 +1,91 @@
+// The command-line start: "-runmacro:FILE" reads the file in its format, runs it on the new
+// document, and reports a file it cannot use.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DocHooks.h"
+#include "app/IzApp.h"
+#include "macro/MacroHooks.h"
+#include "tests/macro/MacroTestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using plat::MessageResult;
+
+class StartupMacro : public MacroDocument {
+protected:
+    StartupMacro()
+    {
+        InstallMacroHooks();
+        TraceToLog();
+    }
+
+    // Starts the application with the switch for this file; its document.
+    CIzDoc& Start(const std::filesystem::path& macro)
+    {
+        m_app = std::make_unique<CIzApp>(m_host, m_folder.Path() / "izlab");
+        EXPECT_TRUE(m_app->InitInstance({"-runmacro:" + macro.string()}));
+        return *m_host.documents.back();
+    }
+
+    std::filesystem::path Counted(const std::string& name, const std::string& text, std::int32_t count) const
+    {
+        std::vector<std::uint8_t> bytes(4);
+        apptest::PutInt32At(bytes, 0, count);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        const std::filesystem::path path = m_folder.Path() / name;
+        apptest::WriteBytes(path, bytes);
+        return path;
+    }
+
+    std::filesystem::path Plain(const std::string& name, const std::string& text) const
+    {
+        const std::filesystem::path path = m_folder.Path() / name;
+        apptest::WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+        return path;
+    }
+
+    apptest::FakeHost m_host;
+    std::unique_ptr<CIzApp> m_app;
+};
+
+TEST_F(StartupMacro, CountedFileRunsItsTextOnTheNewDocument)
+{
+    const std::string text = "tech:dpp\r\nnote:caf\xe9\r\ndisp:one\r\ndisp:two";
+    CIzDoc& doc = Start(Counted("run.MCR", text + "\r\ndisp:beyond the count", static_cast<std::int32_t>(text.size())));
+    EXPECT_EQ(TraceLines(), (Lines{"one", "two"}));
+    EXPECT_EQ(doc.m_params.technique, 6);
+    EXPECT_EQ(doc.m_params.polarographicMode, 1);
+    EXPECT_EQ(doc.m_paramText[3], "caf\xc3\xa9");
+    EXPECT_EQ(g_macroText, "tech:dpp\r\nnote:caf\xc3\xa9\r\ndisp:one\r\ndisp:two\n");
+}
+
+TEST_F(StartupMacro, PlainTextEndsAtANul)
+{
+    Start(Plain("run.txt", std::string("disp:one\ndisp:two\0disp:three", 27)));
+    EXPECT_EQ(TraceLines(), (Lines{"one", "two"}));
+}
+
+TEST_F(StartupMacro, MissingFileSaysSoAndRunsNothing)
+{
+    TestUi().QueueMessageResult(MessageResult::Ok);
+    Start(m_folder.Path() / "absent.mcr");
+    EXPECT_EQ(ErrorTexts(), Lines{"Error: Can not open file for read."});
+    EXPECT_TRUE(TraceLines().empty());
+}
+
+TEST_F(StartupMacro, CountBeyondTheFileIsNotAMacro)
+{
+    TestUi().QueueMessageResult(MessageResult::Ok);
+    TestUi().QueueMessageResult(MessageResult::Ok);
+    Start(Counted("long.mcr", "disp:one\n", 1000));
+    Start(Counted("negative.mcr", "disp:one\n", -1));
+    EXPECT_EQ(ErrorTexts(), (Lines{"Error: Not a macro file.", "Error: Not a macro file."}));
+    EXPECT_TRUE(TraceLines().empty());
+}
+
+}  // namespace
