@@ -30,7 +30,8 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	scripts/install-deps bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DIZLAB_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target izlab_bench
 	build-bench/bench/izlab_bench

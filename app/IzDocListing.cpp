@@ -22,7 +22,9 @@ void FollowSegmentCount(float segments)
     g_textToPoint = std::max(plat::SaturateToInt(segments), 1);
 }
 
-void CopyPoints(CListData& listing, const std::vector<float>& x, const std::vector<float>& y)
+// From the document's arrays or a data file's.
+template <typename Points>
+void CopyPoints(CListData& listing, const Points& x, const Points& y)
 {
     std::copy_n(x.begin(), std::min(x.size(), listing.Capacity()), listing.m_x.data());
     std::copy_n(y.begin(), std::min(y.size(), listing.Capacity()), listing.m_y.data());

@@ -21,4 +21,4 @@ static void BM_Fft(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points);
     engine.Release();
 }
-BENCHMARK(BM_Fft)->Arg(benchcurve::kRunPoints)->Arg(benchcurve::kLongestPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fft)->Arg(benchcurve::kRunPoints)->Arg(1 << 20)->Arg(benchcurve::kLongestPoints)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "app/DocGlobals.h"
@@ -60,6 +62,57 @@ void BM_LoadTwoChannelFile(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
+// The peers of the same file in the same run: its bytes read as `cat` reads them (1 MiB at a time
+// into one buffer, page cache warm) and copied as `cp` copies them (the system's file copy).
+void BM_ReadFileLikeCat(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    MakeData()->WriteFile(path);
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        while (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
+        }
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    std::filesystem::remove(path);
+}
+
+void BM_CopyFileLikeCp(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    const std::string copy = path + ".copy";
+    MakeData()->WriteFile(path);
+    for (auto _ : state) {
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    std::filesystem::remove(path);
+    std::filesystem::remove(copy);
+}
+
+// A 1,000-point file read at the longest Data Length: what opening a small file costs there.
+void BM_LoadSmallFileAtLongestDataLength(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    {
+        const auto data = MakeData();
+        data->m_fields.pointCount = 1000;
+        data->WriteFile(path);
+    }
+    g_maxPoints = kPoints;
+    for (auto _ : state) {
+        CDocFile file;
+        file.m_reading = 1;
+        file.m_signature = 62080;
+        file.m_filePath = path;
+        if (file.ReadFile() != 1 || file.m_fields.pointCount != 1000) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(file.m_xData.data());
+    }
+    std::filesystem::remove(path);
+}
+
 // What every load pays before reading: the object's four arrays of the data-length capacity.
 void BM_ConstructDocFile(benchmark::State& state)
 {
@@ -75,3 +128,6 @@ void BM_ConstructDocFile(benchmark::State& state)
 BENCHMARK(BM_ConstructDocFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyFileLikeCp)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadSmallFileAtLongestDataLength)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dataproc/DataEngine.h"
+#include "dataproc/RadixTwoFft.h"
 #include "platform/Saturate.h"
 
 namespace {
@@ -39,46 +40,7 @@ void CDataEngine::FFT(int n)
         return;
     float* re = m_re.data();
     float* im = m_im.data();
-
-    for (int i = 1, j = 0; i < n; ++i) {
-        int bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
-        }
-    }
-
-    // Twiddles follow the trigonometric recurrence in double precision, restarted for each block
-    // so that memory is walked in order; the butterflies run in float.
-    for (int span = 2; span <= n; span <<= 1) {
-        const int half = span / 2;
-        const double theta = 6.28318530717959 / span;
-        const double sinHalf = std::sin(0.5 * theta);
-        const double wpr = -2.0 * sinHalf * sinHalf;
-        const double wpi = std::sin(theta);
-        for (int block = 0; block < n; block += span) {
-            double wr = 1.0;
-            double wi = 0.0;
-            for (int m = 0; m < half; ++m) {
-                const float wrf = static_cast<float>(wr);
-                const float wif = static_cast<float>(wi);
-                const int i = block + m;
-                const int j = i + half;
-                const float tempRe = wrf * re[j] - wif * im[j];
-                const float tempIm = wrf * im[j] + wif * re[j];
-                re[j] = re[i] - tempRe;
-                im[j] = im[i] - tempIm;
-                re[i] += tempRe;
-                im[i] += tempIm;
-                const double previous = wr;
-                wr = wr * wpr - wi * wpi + wr;
-                wi = wi * wpr + previous * wpi + wi;
-            }
-        }
-    }
+    RadixTwoFft(re, im, n);
 
     // The butterflies give the e^(+i...) transform; mirroring the bins turns it into e^(-i...).
     for (int k = 1; k < n / 2; ++k) {

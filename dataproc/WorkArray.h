@@ -25,6 +25,11 @@ public:
     float& operator[](std::size_t index) { return m_values[index]; }
     const float& operator[](std::size_t index) const { return m_values[index]; }
 
+    float* begin() { return m_values; }
+    float* end() { return m_values + m_size; }
+    const float* begin() const { return m_values; }
+    const float* end() const { return m_values + m_size; }
+
 private:
     float* m_values = nullptr;
     std::size_t m_size = 0;

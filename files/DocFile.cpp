@@ -1,6 +1,7 @@
 #include "files/DocFile.h"
 
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <cstring>
 
@@ -40,12 +41,11 @@ void CDocFile::FileCloser::operator()(std::FILE* file) const
 }
 
 CDocFile::CDocFile()
-    : m_maxPoints(std::max<std::int32_t>(g_maxPoints, 0)),
-      m_xData(static_cast<std::size_t>(m_maxPoints)),
-      m_yData(static_cast<std::size_t>(m_maxPoints)),
-      m_zData(static_cast<std::size_t>(m_maxPoints)),
-      m_wData(static_cast<std::size_t>(m_maxPoints))
+    : m_maxPoints(std::max<std::int32_t>(g_maxPoints, 0))
 {
+    for (CWorkArray* array : {&m_xData, &m_yData, &m_zData, &m_wData}) {
+        if (!array->Allocate(static_cast<std::size_t>(m_maxPoints))) throw std::bad_alloc();
+    }
     SetConstructedValues();
 }
 

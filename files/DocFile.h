@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "dataproc/WorkArray.h"
 
 namespace plat {
 class BinaryExchange;
@@ -111,12 +112,14 @@ public:
     std::int32_t m_intWidth = 4;
     std::int32_t m_flagWidth = 4;
 
-    // Capacity of the four arrays: the data-length setting when the object was built.
+    // Capacity of the four arrays: the data-length setting when the object was built. They read
+    // as zero until written, and only the pages written take memory, so that a small file costs
+    // little at any data length.
     std::int32_t m_maxPoints = 0;
-    std::vector<float> m_xData;
-    std::vector<float> m_yData;
-    std::vector<float> m_zData;
-    std::vector<float> m_wData;
+    CWorkArray m_xData;
+    CWorkArray m_yData;
+    CWorkArray m_zData;
+    CWorkArray m_wData;
 
     std::int32_t m_noteCount = 0;
     std::array<std::int32_t, kMaxNotes> m_notePlotKind{};

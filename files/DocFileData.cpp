@@ -309,10 +309,10 @@ bool CDocFile::TransferDataBlock(plat::BinaryExchange& io)
     std::vector<float*> columns;
     columns.reserve(record.size());
     for (const Slot& slot : record) {
-        std::vector<float>& array = slot.array == ArrayId::X   ? m_xData
-                                    : slot.array == ArrayId::Y ? m_yData
-                                    : slot.array == ArrayId::Z ? m_zData
-                                                               : m_wData;
+        CWorkArray& array = slot.array == ArrayId::X   ? m_xData
+                            : slot.array == ArrayId::Y ? m_yData
+                            : slot.array == ArrayId::Z ? m_zData
+                                                       : m_wData;
         columns.push_back(array.data() + static_cast<std::size_t>(slot.plane) * n);
     }
     TransferRecords(io, columns, n);

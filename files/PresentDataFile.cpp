@@ -26,8 +26,9 @@ std::string NameAfterLastSeparator(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-template <typename T>
-void CopyAll(const std::vector<T>& from, std::vector<T>& to)
+// Between the document's arrays and the file's, as far as both reach.
+template <typename From, typename To>
+void CopyAll(const From& from, To& to)
 {
     std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
 }
@@ -216,7 +217,7 @@ void CPresentDataFile::AdjustImpedanceRange(CDocFile& file)
 {
     ExperimentParams& f = file.m_fields;
     const std::int32_t n = f.pointCount;
-    const std::vector<float>& x = file.m_xData;
+    const CWorkArray& x = file.m_xData;
     if (n < 1 || x[0] == x[static_cast<std::size_t>(n - 1)]) return;
     const float first = x[0];
     const float last = x[static_cast<std::size_t>(n - 1)];

@@ -5,6 +5,7 @@
 
 #include "app/TechniqueIds.h"
 #include "plot/PlotGlobals.h"
+#include "plot/ValueExtremes.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ void Extremes(const std::vector<float>& values, std::int32_t from, std::int32_t 
     const auto size = static_cast<std::int64_t>(values.size());
     if (from < 0 || from >= size) return;
     min = max = values[static_cast<std::size_t>(from)];
-    const std::int64_t end = std::min<std::int64_t>(to, size);
-    for (std::int64_t i = from; i < end; ++i) {
-        const float v = values[static_cast<std::size_t>(i)];
-        if (min > v) min = v;
-        if (max < v) max = v;
-    }
+    ScanExtremes(values.data(), from, std::min<std::int64_t>(to, size), min, max);
 }
 
 }  // namespace

@@ -10,17 +10,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <future>
 #include <limits>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/ColumnRunReducer.h"
 #include "platform/ColumnRunTables.h"
 #include "platform/Saturate.h"
+#include "platform/WorkerPool.h"
 #include "view/DrawGraph.h"
 #include "view/GraphGlobals.h"
 
@@ -32,7 +29,6 @@ constexpr int kBlock = 512;
 constexpr std::int64_t kRoundPoints = std::int64_t{1} << 22;
 // The least stretch worth handing to another thread.
 constexpr std::int64_t kLeastStretch = std::int64_t{1} << 16;
-constexpr unsigned kMostThreads = 8;
 // Several stretches per thread, taken in turn, so that a thread held up on a busy machine does
 // not hold up the others.
 constexpr std::int64_t kStretchesPerThread = 4;
@@ -159,43 +155,23 @@ WalkState Walk(Pen& pen, const LineRunMap& map, WalkState state, const float* x,
     return state;
 }
 
-unsigned ThreadCount()
-{
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-}
-
 // Reduces [from, to) in stretches side by side and draws them; returns the state at the end.
 WalkState ReduceRound(plat::DrawContext& dc, const plat::ColumnRunTables& tables, const LineRunMap& map,
                       WalkState state, const float* x, const float* y, std::int64_t from, std::int64_t to)
 {
-    const std::int64_t threads = ThreadCount();
+    plat::WorkerPool& workers = plat::Workers();
     const std::int64_t stretches =
-        std::clamp<std::int64_t>((to - from) / kLeastStretch, 1, kStretchesPerThread * threads);
+        std::clamp<std::int64_t>((to - from) / kLeastStretch, 1, kStretchesPerThread * workers.Threads());
     const auto bound = [&](std::int64_t i) { return from + (to - from) * i / stretches; };
     std::vector<plat::ColumnRunReducer> reducers(static_cast<std::size_t>(stretches), plat::ColumnRunReducer(tables));
     std::vector<WalkState> ends(static_cast<std::size_t>(stretches));
-    std::atomic<std::int64_t> next{0};
-    const auto work = [&] {
-        for (std::int64_t i = next++; i < stretches; i = next++) {
-            const std::int64_t begin = bound(i);
-            const WalkState start = i == 0 ? state : StateAfter(map, x, y, begin - 1);
-            const auto at = static_cast<std::size_t>(i);
-            ends[at] = Walk(reducers[at], map, start, x, y, begin, bound(i + 1));
-            reducers[at].Finish();
-        }
-    };
-
-    std::vector<std::future<void>> helpers;
-    for (std::int64_t i = 1; i < std::min(threads, stretches); ++i) {
-        try {
-            helpers.push_back(std::async(std::launch::async, work));
-        } catch (const std::system_error&) {
-            break;  // no thread to spare: the calling thread does the rest
-        }
-    }
-    work();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    workers.Run(stretches, [&](std::int64_t i) {
+        const std::int64_t begin = bound(i);
+        const WalkState start = i == 0 ? state : StateAfter(map, x, y, begin - 1);
+        const auto at = static_cast<std::size_t>(i);
+        ends[at] = Walk(reducers[at], map, start, x, y, begin, bound(i + 1));
+        reducers[at].Finish();
+    });
     for (const plat::ColumnRunReducer& reducer : reducers)
         reducer.Draw(dc);
     return ends.back();

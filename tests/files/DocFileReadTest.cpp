@@ -341,3 +341,18 @@ TEST_F(DocFileTest, SweepStepXRestartsAtEachStoredBoundary)
     const float b = 0.3f - 0.01f;
     EXPECT_EQ(x, (std::vector<float>{a, a + 0.01f, 0.5f, 1.0f, b, b - 0.01f}));
 }
+
+// The arrays take the capacity without being cleared: beyond what the file held they read as the
+// zeros that fully written arrays held.
+TEST_F(DocFileTest, ArraysHoldTheCapacityAndReadZeroBeyondTheFile)
+{
+    g_maxPoints = 1 << 18;  // large enough to be mapped
+    CDocFile file;
+    ASSERT_EQ(Read(FivePointCv(27).Bytes(), file), 1);
+    for (const CWorkArray* array : {&file.m_xData, &file.m_yData, &file.m_zData, &file.m_wData}) {
+        ASSERT_EQ(array->size(), std::size_t{1} << 18);
+        for (std::size_t i = 5; i < array->size(); i += 4093) EXPECT_EQ((*array)[i], 0.0f) << i;
+        EXPECT_EQ((*array)[array->size() - 1], 0.0f);
+    }
+    EXPECT_EQ(file.m_yData[4], 5.0f);
+}

@@ -183,6 +183,8 @@ TEST(ViewPrintPdf, PreviewOpensAndClosesWithoutChangingTheDocument)
     TestClock().SetNanosecondsPerTickRead(100000);
     const QtPrinters printers;
     plat::QtPrinting::SetLandscapeDefault();
+    // The session's printer of its own: without one the print dialog would wait for a user.
+    plat::QtPrinting::UsePdfFile(TempPdf("preview"));
     const auto doc = CvDocument();
     CIzView view(*doc);
     g_paintTechnique = doc->m_params.technique;

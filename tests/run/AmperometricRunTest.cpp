@@ -14,13 +14,13 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
-#include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
 namespace {
@@ -71,6 +71,7 @@ protected:
         if (!instrument->Started()) {
             return false;
         }
+        clock.SetScale(instrument->TimeScale());
         CComPort opener;
         if (opener.Open() != 1) {
             return false;
@@ -79,7 +80,7 @@ protected:
         return true;
     }
 
-    plat::RealClock clock;
+    PauseScaledClock clock;
     CRunEngine engine;
     plat::RecordingDrawContext dc;
     std::unique_ptr<SimInstrumentProcess> instrument;

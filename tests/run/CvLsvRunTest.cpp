@@ -20,7 +20,6 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
-#include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
@@ -29,6 +28,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/LineFit.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
 namespace {
@@ -83,6 +83,7 @@ protected:
         if (!instrument->Started()) {
             return false;
         }
+        clock.SetScale(instrument->TimeScale());
         CComPort opener;
         if (opener.Open() != 1) {
             return false;
@@ -148,7 +149,7 @@ protected:
     float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
     float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
 
-    plat::RealClock clock;
+    PauseScaledClock clock;
     std::filesystem::path folder;
     CRunEngine engine;
     plat::RecordingDrawContext dc;

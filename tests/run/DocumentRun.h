@@ -2,7 +2,7 @@
 
 // A run as the menu and the paint do it: the Run command marks the document, then the paint's
 // hand-off runs it on `dc` against the simulated instrument (started with `options` on COM`port`,
-// or one the caller started) in real, scaled time.
+// or one the caller started) in real time, the engine's pauses scaled as the instrument's scan.
 
 #include <cstdint>
 #include <memory>
@@ -18,18 +18,18 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/DrawContext.h"
-#include "platform/RealClock.h"
 #include "run/RunHooks.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
 inline void RunDocumentThroughThePaint(CIzDoc& doc, const SimInstrumentProcess& instrument, plat::DrawContext& dc)
 {
     ASSERT_TRUE(instrument.Started());
-    plat::RealClock clock;
+    PauseScaledClock clock(instrument.TimeScale());
     plat::InstallClock(&clock);
     g_comPort = instrument.Port();
     CComPort opener;

@@ -14,10 +14,10 @@
 #include "app/DocGlobals.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
-#include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "run/RunEngine.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
 class SimRunFixture : public testing::Test {
@@ -52,6 +52,7 @@ protected:
         if (!instrument->Started()) {
             return false;
         }
+        clock.SetScale(instrument->TimeScale());
         CComPort opener;
         if (opener.Open() != 1) {
             return false;
@@ -64,7 +65,7 @@ protected:
     float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
 
     int m_port;
-    plat::RealClock clock;
+    PauseScaledClock clock;
     CRunEngine engine;
     plat::RecordingDrawContext dc;
     std::unique_ptr<SimInstrumentProcess> instrument;

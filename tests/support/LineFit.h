@@ -11,7 +11,9 @@ struct Line {
     double intercept = 0.0;
 };
 
-inline Line FitLine(const std::vector<float>& x, const std::vector<float>& y, std::int32_t count)
+// Over a vector or a data file's arrays.
+template <typename Values>
+Line FitLine(const Values& x, const Values& y, std::int32_t count)
 {
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
     for (std::int32_t k = 0; k < count; ++k) {

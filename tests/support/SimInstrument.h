@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@ extern char** environ;
 class SimInstrumentProcess {
 public:
     static constexpr std::chrono::milliseconds kStartLimit{5000};
+    static constexpr std::string_view kTimeScaleOption = "--time-scale=";
 
     // Starts the instrument with these options (see tests/instrument/SimOptions.h) and points
     // COM<port> at it. A log of what it received is always kept (LogLines).
@@ -35,6 +37,11 @@ public:
                     ("izlab-sim-" + std::to_string(::getpid()) + "-" + std::to_string(++s_instances) + ".log");
         std::filesystem::remove(m_logPath);
         options.push_back("--log=" + m_logPath.string());
+        for (const std::string& option : options) {
+            if (option.starts_with(kTimeScaleOption)) {
+                m_timeScale = std::strtod(option.c_str() + kTimeScaleOption.size(), nullptr);
+            }
+        }
         Spawn(options);
         ReadDevicePath();
         if (!m_devicePath.empty()) {
@@ -66,6 +73,8 @@ public:
     bool Started() const { return !m_devicePath.empty(); }
     const std::string& DevicePath() const { return m_devicePath; }
     int Port() const { return m_port; }
+    // How many times faster than real time the instrument scans (its --time-scale option).
+    double TimeScale() const { return m_timeScale; }
 
     std::vector<std::string> LogLines() const
     {
@@ -164,6 +173,7 @@ private:
     static inline int s_instances = 0;  // names each log file apart
 
     int m_port;
+    double m_timeScale = 1.0;
     pid_t m_pid = -1;
     int m_toChild = -1;
     int m_fromChild = -1;
