@@ -1,6 +1,7 @@
 #include "res/DialogTemplateList.h"
 
 #include "res/AboutDialogTemplate.h"
+#include "res/ChannelAssignTemplate.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
@@ -22,6 +23,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
         &TpaZoATemplate(),       &OcptZoTemplate(),
         &FileListTemplate(),     &PeakParameterPlotTemplate(), &SemilogPlotTemplate(), &PolarizationPlotTemplate(),
-        &XYPlotTemplate(),
+        &XYPlotTemplate(),       &ChannelAssignTemplate(),
     };
 }
