@@ -21,6 +21,7 @@
 #include "platform/PrintServices.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtPumpBackend.h"
 #include "platform/qt/QtPrinting.h"
 #include "res/CommandIds.h"
 #include "res/MenuTable.h"
@@ -475,8 +476,12 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     window.SetHandlers(std::move(handlers));
     m_documents[&window] = std::move(opened);
     // The window was shown as it was made: once the main window is on the screen it has its final
-    // size already and hears of no resize, so the frame and the view take that size now.
-    resized(window.ClientSize());
+    // size already and hears of no resize, so the frame and the view take that size now, as in a
+    // size change (this runs inside the click on the menu that made the window).
+    {
+        const plat::QtPumpBackend::ToolkitDispatch dispatch;
+        resized(window.ClientSize());
+    }
     Activated(&window);
     return added;
 }

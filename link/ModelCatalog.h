@@ -43,7 +43,8 @@
 // Named models and model classes
 //   Model Wu 100 (a fresh link object's model; also the document's default), the pulse-only
 //   model 800, the no-stirrer model 500 (the basic model of series Ke), the rotating-disk models
-//   170 and 171, the model Ja 900.
+//   170 and 171, the model Ja 900, the eight-DAC model Ze 180 (bench panel of its DAC
+//   calibration), the closed-loop positioner model Yi 190.
 //
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
@@ -94,6 +95,8 @@ inline constexpr bool kInformationDateAsAsciiDigits = false;
 
 // Named models.
 inline constexpr std::int32_t kModelWu = 100;
+inline constexpr std::int32_t kModelZe = 180;
+inline constexpr std::int32_t kModelYi = 190;
 inline constexpr std::int32_t kPulseOnlyModel = 800;
 inline constexpr std::int32_t kNoStirrerModel = 500;
 inline constexpr std::array<std::int32_t, 2> kRotatingDiskModels{170, 171};

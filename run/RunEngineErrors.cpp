@@ -15,6 +15,7 @@
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
 #include "setup/TestZoC.h"
+#include "setup/TestZoCOnLink.h"
 
 namespace {
 
@@ -199,11 +200,7 @@ std::int32_t CRunEngine::CheckAbortLevel(float current)
 
 void CRunEngine::CheckCalibration()
 {
-    CTestZoC test(*g_hComPort, [](std::int32_t model) {
-        CComPort port;
-        port.m_modelNumber = model;
-        return port.Handshake() != 0;
-    });
+    CTestZoC test = TestZoCOnLink();
     test.modelNumber = m_modelNumber;
     test.twoChannel = m_twoChannelInstrument;
     test.ReadDacCalibration();

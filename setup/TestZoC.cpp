@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/DocGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -53,7 +54,11 @@ std::optional<std::vector<std::int32_t>> CommandData(const CTestZoC& t, int code
 }  // namespace
 
 CTestZoC::CTestZoC(plat::SerialDevice& device, Handshake handshake)
-    : modelNumber(kTwoChannelModels[0]), m_device(device), m_handshake(std::move(handshake))
+    : modelNumber(kTwoChannelModels[0]),
+      comPortIndex(g_comPort - 1),
+      displayModel(modelNumber),
+      m_device(device),
+      m_handshake(std::move(handshake))
 {
 }
 

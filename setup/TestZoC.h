@@ -85,17 +85,49 @@ public:
     void OnSelfTest();
     void OnRepetitiveTest();
 
+    // Handlers of the bench panel (HardwareTestDialog), on the fields below; they run without it.
+    void OnSetDacs();
+    void OnSetSensitivity();
+    void OnSetFilters();
+    void OnCellOn();
+    void OnCellOff();
+    void OnAdcOffset();
+    // The three readings go to adcReadings.
+    void OnReadAdc();
+    void OnSetComPort();
+    // The instrument information box.
+    void OnFindModel();
+
+    // The information reply of command 62.
+    struct Information {
+        std::string text;              // 16 characters, one per byte
+        int version = 0;               // the version word, first byte high
+        std::array<int, 6> digits{};   // year, month and day, tens and units
+    };
+
+    std::int32_t sens1Index = 0;
+    std::int32_t sens2Index = 0;
     std::int32_t modelNumber;
+    float dac1Volts = 0.0f;
+    float dac2Volts = 0.0f;
+    std::int32_t filter1Index = 0;
+    std::int32_t filter2Index = 0;
+    std::int32_t adcCorrect = 1;
+    std::int32_t adcVolts = 1;
     std::int32_t diagnose = 0;
+    std::int32_t comPortIndex;
     std::int32_t dacSelect = 0;  // 0 E1, 1 E2, 2 rotator
     float fullScaleVolts = 0.0f;
     float offsetVolts = 0.0f;
+    float rdeVolts = 0.0f;
+    std::int32_t useCalibration = 1;
     std::int32_t repeatTimes = 10;
     std::int32_t repeatDelay = 10;
     std::int32_t linkOk = 0;
     std::int32_t twoChannel = 0;
     std::int32_t detailedResults = 0;
     std::int32_t repeatPass = 0;
+    std::int32_t displayModel;
     std::int32_t filterWord1 = 0;
     std::int32_t filterWord2 = 0;
     std::array<std::int32_t, 4> lastBytes{};
@@ -123,6 +155,8 @@ public:
     float dacVoltsPerCode = 5.0f / 32768.0f;
     float adcSamplePeriod = 5e-6f;
     float adcFullScale = 2.5f;
+    // What the bench panel shows for current channels 1 and 2 and the potential after a reading.
+    std::array<std::string, 3> adcReadings;
 
 private:
     static std::array<std::array<std::int32_t, 4>, 5> AllErased();
@@ -139,8 +173,12 @@ private:
     // Zero potentials and the three readers before a measurement; false, after "Link failed.",
     // when the instrument did not answer.
     bool PrepareMeasurement();
-    // The information reply: firmware version and date into the results.
+    // Sends command 62 and reads its reply; none, after "Link failed.", when a byte did not come.
+    std::optional<Information> ReadInformation();
+    // The firmware version and date into the results.
     bool ReadInformation(CSelftest& results);
+    // The reading of OnReadAdc for one input (command 7 when input < 0).
+    std::optional<std::string> AdcReading(int input);
     bool MeasureSelfTest(CSelftest& results);
     bool RepetitionPassed(const CSelftest& results) const;
     void SelectChannel1Scale(int scale);

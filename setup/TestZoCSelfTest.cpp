@@ -41,29 +41,43 @@ constexpr GainRow kGainRows[kScales] = {
 
 }  // namespace
 
-bool CTestZoC::ReadInformation(CSelftest& results)
+std::optional<CTestZoC::Information> CTestZoC::ReadInformation()
 {
     SendCommand(62);
-    for (int i = 0; i < 16 && linkOk; ++i) {
-        linkOk = ReadByte() ? 1 : 0;
+    Information reply;
+    const auto next = [this]() -> std::optional<std::uint8_t> { return linkOk ? ReadByte() : std::nullopt; };
+    for (int i = 0; i < 16; ++i) {
+        const auto byte = next();
+        linkOk = byte ? 1 : 0;
+        reply.text += static_cast<char>(byte.value_or(0));
     }
-    const auto high = linkOk ? ReadByte() : std::nullopt;
-    const auto low = high ? ReadByte() : std::nullopt;
-    std::array<int, 6> digits{};
+    const auto high = next();
+    const auto low = high ? next() : std::nullopt;
     bool complete = low.has_value();
-    for (int& digit : digits) {
-        const auto byte = complete ? ReadByte() : std::nullopt;
+    for (int& digit : reply.digits) {
+        const auto byte = complete ? next() : std::nullopt;
         complete = byte.has_value();
         digit = complete ? *byte - (ModelCatalog::kInformationDateAsAsciiDigits ? '0' : 0) : 0;
     }
     if (!complete) {
         linkOk = 0;
         ShowError(1);
-        return false;
+        return std::nullopt;
     }
     ReadByteTimed(kTrailingByteMs);
     ReadByteTimed(kTrailingByteMs);
-    results.romVersion = static_cast<float>(*high * 256 + *low);
+    reply.version = *high * 256 + *low;
+    return reply;
+}
+
+bool CTestZoC::ReadInformation(CSelftest& results)
+{
+    const std::optional<Information> reply = ReadInformation();
+    if (!reply) {
+        return false;
+    }
+    const std::array<int, 6>& digits = reply->digits;
+    results.romVersion = static_cast<float>(reply->version);
     results.romYear = 2000 + digits[0] * 10 + digits[1];
     results.romMonth = digits[2] * 10 + digits[3];
     results.romDay = digits[4] * 10 + digits[5];

@@ -11,6 +11,7 @@
 #include "platform/MessagePump.h"
 #include "platform/qt/QPainterDrawContext.h"
 #include "platform/qt/QtImageConversion.h"
+#include "platform/qt/QtPumpBackend.h"
 #include "platform/qt/QtViewWidget.h"
 
 namespace plat {
@@ -200,8 +201,10 @@ bool QtDocumentWindow::CanClose() const
 
 void QtDocumentWindow::Resized()
 {
-    if (m_handlers.resized)
+    if (m_handlers.resized) {
+        const QtPumpBackend::ToolkitDispatch dispatch;
         m_handlers.resized(ClientSize());
+    }
     Invalidate();
 }
 

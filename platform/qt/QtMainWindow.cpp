@@ -1,4 +1,5 @@
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtPumpBackend.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -687,6 +688,7 @@ void QtMainWindow::Resize(WindowSize size)
 
 void QtMainWindow::ShowMaximized()
 {
+    const QtPumpBackend::ToolkitDispatch dispatch;
     m_impl->widget.showMaximized();
 }
 
@@ -704,6 +706,7 @@ void QtMainWindow::RestoreMinimized()
 
 void QtMainWindow::Show()
 {
+    const QtPumpBackend::ToolkitDispatch dispatch;
     m_impl->widget.show();
 }
 

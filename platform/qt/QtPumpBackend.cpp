@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/MessagePump.h"
 
@@ -54,8 +55,24 @@ QtPumpBackend::QtPumpBackend() : m_impl(std::make_unique<Impl>())
 
 QtPumpBackend::~QtPumpBackend() = default;
 
+namespace {
+// The long-loop depth at each open toolkit dispatch, innermost last: a long loop started inside one
+// pumps as every long loop does.
+std::vector<int> g_dispatchLoopDepths;
+}  // namespace
+
+QtPumpBackend::ToolkitDispatch::ToolkitDispatch() { g_dispatchLoopDepths.push_back(Pump().LoopDepth()); }
+QtPumpBackend::ToolkitDispatch::~ToolkitDispatch() { g_dispatchLoopDepths.pop_back(); }
+
+bool QtPumpBackend::InsideToolkitDispatch()
+{
+    return !g_dispatchLoopDepths.empty() && g_dispatchLoopDepths.back() == Pump().LoopDepth();
+}
+
 void QtPumpBackend::ProcessToolkitEvents()
 {
+    if (InsideToolkitDispatch())
+        return;
     ++m_impl->processingDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_impl->processingDepth;

@@ -21,6 +21,19 @@ public:
     void WaitForEvents(std::uint32_t maxMilliseconds) override;
     void Wake() override;
 
+    // While a window is being shown or a size change is handled the toolkit is inside its own
+    // dispatch: a pump called from there runs our tasks and timers but leaves the toolkit's events
+    // to the toolkit's loop, since they include deferred deletions of widgets still in use there
+    // (the menu whose click made the window). A long loop started inside pumps as usual.
+    class ToolkitDispatch {
+    public:
+        ToolkitDispatch();
+        ~ToolkitDispatch();
+        ToolkitDispatch(const ToolkitDispatch&) = delete;
+        ToolkitDispatch& operator=(const ToolkitDispatch&) = delete;
+    };
+    static bool InsideToolkitDispatch();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;

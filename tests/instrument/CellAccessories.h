@@ -20,6 +20,15 @@ public:
     // Applies a command frame received at `now`; other commands change nothing here.
     void Apply(std::uint16_t code, const std::vector<std::uint16_t>& words, double now);
 
+    bool CellOn() const { return m_cell != 0; }
+    // The word of switch command 91 to 94 (0 for any other code).
+    int SwitchWord(int code) const
+    {
+        return code >= 91 && code <= 94 ? m_switchWords[static_cast<std::size_t>(code - 91)] : 0;
+    }
+    std::uint16_t E1Code() const { return static_cast<std::uint16_t>(m_e1Code); }
+    std::uint16_t E2Code() const { return static_cast<std::uint16_t>(m_e2Code); }
+
 private:
     void Set(const char* name, int& value, int wanted, double now);
 

@@ -7,14 +7,14 @@
 
 namespace {
 
-// Every command that a sender frames with a word count (the accessory, run, multiplexer and
-// boot commands); the others travel as the command word alone.
+// Every command that a sender frames with a word count (the accessory, run, multiplexer, boot,
+// DAC adjustment and positioner commands); the others travel as the command word alone.
 constexpr std::uint16_t kCountedCommands[] = {
     0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  13,  15,  16,  17,  19,  20,
     22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,
     40,  41,  44,  45,  46,  49,  50,  51,  54,  55,  59,  61,  62,  63,  66,  67,  68,  69,
-    70,  71,  72,  74,  77,  81,  82,  84,  85,  88,  91,  92,  93,  94,  97,  100, 101, 102,
-    103, 108, 109, 110, 111, 112, 114, 145,
+    70,  71,  72,  74,  77,  80,  81,  82,  84,  85,  88,  90,  91,  92,  93,  94,  97,  100,
+    101, 102, 103, 108, 109, 110, 111, 112, 114, 145,
 };
 
 bool IsControlByte(std::uint8_t byte)

@@ -51,6 +51,30 @@ void Flush(int master, std::vector<std::uint8_t>& pending)
     }
 }
 
+struct LineSpeedCode {
+    speed_t code;
+    unsigned baud;
+};
+
+constexpr LineSpeedCode kSpeeds[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},   {B9600, 9600},
+                                     {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+
+// The speed the host set on the terminal side, which the pseudo-terminal shares with this side.
+unsigned LineSpeed(int master)
+{
+    termios line{};
+    if (::tcgetattr(master, &line) != 0) {
+        return 0;
+    }
+    const speed_t code = ::cfgetospeed(&line);
+    for (const LineSpeedCode& speed : kSpeeds) {
+        if (speed.code == code) {
+            return speed.baud;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -98,6 +122,7 @@ int main(int argc, char** argv)
                 instrument.Receive(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)), seconds());
             }
         }
+        instrument.NoteLineSpeed(LineSpeed(master));
         instrument.Advance(seconds());
         const std::vector<std::uint8_t> output = instrument.TakeOutput();
         pending.insert(pending.end(), output.begin(), output.end());

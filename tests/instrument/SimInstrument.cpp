@@ -71,9 +71,16 @@ std::string Hex(std::span<const std::uint8_t> bytes)
 SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
     : m_options(std::move(options)),
       m_cell(std::move(cell)),
-      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased() : CalibrationMemory::Filled()),
-      m_accessories([this](const std::string& line) { LogState(line); })
+      m_calibration(m_options.erasedCalibration ? CalibrationMemory::Erased()
+                                                : CalibrationMemory::Filled(m_options.analog)),
+      m_accessories([this](const std::string& line) { LogState(line); }),
+      m_frontEnd(m_options.analog),
+      m_positioner(m_options.presenceByte, [this](const std::string& line) { LogState(line); }),
+      m_irCell(m_options.irCell)
 {
+    if (!m_options.calibrationFile.empty()) {
+        m_calibration.KeepIn(m_options.calibrationFile);
+    }
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
     }
@@ -105,6 +112,14 @@ void SimInstrument::SendLittleEndian(std::uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i) {
         Send(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+void SimInstrument::NoteLineSpeed(unsigned baud)
+{
+    if (m_options.logLineSpeed && baud != m_lineSpeed) {
+        m_lineSpeed = baud;
+        Log("line speed " + std::to_string(baud));
     }
 }
 
@@ -271,6 +286,7 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     case 0:
         if (!w.empty()) {
             m_modeWord = w[0];
+            m_irCell.SetSensitivityIndex(w[0] & 0x0f);
         }
         break;
     case 23:
@@ -285,18 +301,19 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         break;
     case 67: SendLittleEndian(m_excitation.Identity(), 2); break;
     case 72: StartScan(PulseScan::DnpvFromBlock(w, m_modeWord & 0x0f, *m_cell), frame.code, now); break;
-    case 3:
-        if (!w.empty()) {
-            m_e1Code = w[0];
+    case 5:
+        if (w.size() == m_dacCodes.size()) {
+            SetDacCodes(w);
+        } else if (w.size() == 2) {
+            m_irCell.SetCompensationDac(w[0], w[1]);
+        } else if (!w.empty()) {
+            m_range2Word = w[0];
         }
         break;
-    case 7: ReplySum(PotentialInputVolts(), w.empty() ? 1 : w[0]); break;
+    case 7:
+        ReplySum(m_frontEnd.Channel1Volts(m_accessories, m_modeWord & 0x0f, ReferenceVolts()), w.empty() ? 1 : w[0]);
+        break;
     case 9: ReplyInputSum(w); break;
-    case 92:
-        if (!w.empty()) {
-            m_potentialInputOnCell = w[0] != 0;
-        }
-        break;
     case 112:
         if (w.size() == 2) {
             std::vector<std::uint8_t> bytes;
@@ -312,6 +329,22 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 62: ReplyInformation(); break;
+    case 44:
+    case 45:
+        for (const std::uint8_t byte : frame.code == 44 ? m_irCell.Transient(w) : m_irCell.Response(w)) {
+            Send(byte);
+        }
+        break;
+    case 46:
+        if (!w.empty()) {
+            m_irCell.SetTimes10(w[0] != 0);
+        }
+        break;
+    case 90:
+        for (const std::uint8_t byte : m_positioner.Apply(w)) {
+            Send(byte);
+        }
+        break;
     case 63: Send(static_cast<std::uint8_t>(m_options.versionByte)); break;
     case 108:
     case 109:
@@ -329,10 +362,20 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
     }
 }
 
-double SimInstrument::PotentialInputVolts() const
+void SimInstrument::SetDacCodes(const std::vector<std::uint16_t>& codes)
+{
+    std::copy(codes.begin(), codes.end(), m_dacCodes.begin());
+    std::string line = "state dac-codes";
+    for (const std::uint16_t code : m_dacCodes) {
+        line += " " + std::to_string(code);
+    }
+    LogState(line);
+}
+
+double SimInstrument::ReferenceVolts() const
 {
     // With the reference or the counter electrode off the cell the input floats to ground.
-    return m_options.openReference ? 0.0 : FrontEnd::DacVolts(m_e1Code);
+    return m_options.openReference ? 0.0 : FrontEnd::DacVolts(m_accessories.E1Code());
 }
 
 void SimInstrument::ReplySum(double volts, std::uint64_t samples)
@@ -345,11 +388,12 @@ void SimInstrument::ReplyInputSum(const std::vector<std::uint16_t>& words)
     if (words.size() != 2) {
         return;
     }
-    // Input 1 is the potential input, which reads the cell at open circuit while switch word 92
-    // connects it there; input 0 is current channel 2, which carries no current here.
+    // Input 0 is current channel 2, input 1 the potential input; no other input carries a signal.
     double volts = 0.0;
-    if (words[0] == 1) {
-        volts = m_potentialInputOnCell && !m_options.openReference ? m_cell->RestPotential() : PotentialInputVolts();
+    if (words[0] == 0) {
+        volts = m_frontEnd.Channel2Volts(m_accessories, m_range2Word & 0x0f);
+    } else if (words[0] == 1) {
+        volts = m_frontEnd.PotentialVolts(m_accessories, m_options.openReference ? 0.0 : m_cell->RestPotential());
     }
     ReplySum(volts, words[1]);
 }
@@ -359,12 +403,15 @@ void SimInstrument::ReplyInformation()
     for (const char c : m_options.info) {
         Send(static_cast<std::uint8_t>(c));
     }
-    // The model number, high byte first: the program swaps the two bytes it reads.
-    Send(static_cast<std::uint8_t>(m_options.model >> 8));
-    Send(static_cast<std::uint8_t>(m_options.model & 0xff));
-    for (int i = 0; i < 8; ++i) {
-        Send(0);
+    // The version word high byte first, the date's six digits (year, month, day), two bytes more.
+    const int version = m_options.firmwareVersion.value_or(m_options.model);
+    Send(static_cast<std::uint8_t>(version >> 8));
+    Send(static_cast<std::uint8_t>(version & 0xff));
+    for (const char digit : m_options.firmwareDate) {
+        Send(static_cast<std::uint8_t>(ModelCatalog::kInformationDateAsAsciiDigits ? digit : digit - '0'));
     }
+    Send(0);
+    Send(0);
 }
 
 void SimInstrument::StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -8,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/BootLoader.h"
 #include "tests/instrument/CalibrationMemory.h"
 #include "tests/instrument/CellAccessories.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/ExcitationTable.h"
 #include "tests/instrument/FrameParser.h"
+#include "tests/instrument/IrCompensationCell.h"
+#include "tests/instrument/PositionController.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
 
@@ -27,7 +31,9 @@
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
-// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command).
+// changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command;
+// "state dac-codes C1 .. C8" the eight DACs of series Ze; "state controller-NAME VALUE" a setting
+// of the positioner of series Yi).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -41,6 +47,9 @@ public:
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
     bool Active() const { return Scanning() || m_resyncDeadline.has_value(); }
+    // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
+    // when it changes, with --log-line-speed.
+    void NoteLineSpeed(unsigned baud);
 
 private:
     void ReceiveByte(std::uint8_t byte, double now);
@@ -61,7 +70,10 @@ private:
     void StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, double now);
     void EndScan();
     void ReplyInformation();
-    double PotentialInputVolts() const;
+    // Command 5 with eight codes: the eight DACs of series Ze.
+    void SetDacCodes(const std::vector<std::uint16_t>& codes);
+    // What the reference electrode shows: E1 while it and the counter electrode are on the cell.
+    double ReferenceVolts() const;
     void ReplySum(double volts, std::uint64_t samples);
     // Command 9: the sum of samples of the input the first word names.
     void ReplyInputSum(const std::vector<std::uint16_t>& words);
@@ -85,13 +97,17 @@ private:
     std::optional<double> m_resyncDeadline;
 
     // Front-end state.
-    std::uint16_t m_e1Code = 32768;
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range
-    bool m_potentialInputOnCell = false;  // switch word 92
+    std::uint16_t m_range2Word = 0;  // command 5, the range of current channel 2
+    std::array<std::uint16_t, 8> m_dacCodes{};  // command 5 with eight codes (series Ze)
     ExcitationTable m_excitation;
     CalibrationMemory m_calibration;
     CellAccessories m_accessories;
+    AnalogFrontEnd m_frontEnd;
+    PositionController m_positioner;
+    IrCompensationCell m_irCell;
     int m_framesTaken = 0;  // command frames taken, for --silent-after
+    unsigned m_lineSpeed = 0;
 
     // Run state.
     std::unique_ptr<Scan> m_scan;

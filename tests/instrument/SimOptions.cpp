@@ -1,5 +1,6 @@
 #include "tests/instrument/SimOptions.h"
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -31,6 +32,31 @@ bool ParseWhole(const std::string& text, Integer& value)
     return true;
 }
 
+// Numbers separated by commas, as many as `values` holds.
+template <std::size_t Count>
+bool ParseNumbers(const std::string& text, std::array<double, Count>& values)
+{
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < Count; ++k) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (k + 1 == Count) ||
+            !ParseNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), values[k])) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+bool ParseDate(const std::string& text, std::string& date)
+{
+    if (text.size() != 6 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    date = text;
+    return true;
+}
+
 const std::map<std::string, Setter> kValueOptions = {
     {"--model", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.model); }},
     {"--cell", [](SimOptions& o, const std::string& v) { o.cell.kind = v; return MakeCellModel(o.cell) != nullptr; }},
@@ -49,6 +75,38 @@ const std::map<std::string, Setter> kValueOptions = {
          return v == "attached" || v == "none" || v == "silent";
      }},
     {"--info", [](SimOptions& o, const std::string& v) { o.info = v; o.info.resize(16, ' '); return true; }},
+    {"--firmware-version", [](SimOptions& o, const std::string& v) {
+         int version = 0;
+         if (!ParseWhole(v, version) || version > 65535) {
+             return false;
+         }
+         o.firmwareVersion = version;
+         return true;
+     }},
+    {"--firmware-date", [](SimOptions& o, const std::string& v) { return ParseDate(v, o.firmwareDate); }},
+    {"--presence-byte", [](SimOptions& o, const std::string& v) {
+         int byte = 0;
+         if (!ParseWhole(v, byte) || byte > 255) {
+             return false;
+         }
+         o.presenceByte = static_cast<std::uint8_t>(byte);
+         return true;
+     }},
+    {"--ir-cell", [](SimOptions& o, const std::string& v) {
+         std::array<double, 2> values{};
+         if (!ParseNumbers(v, values) || values[0] <= 0.0 || values[1] <= 0.0) {
+             return false;
+         }
+         o.irCell.ruOhms = values[0];
+         o.irCell.cdlFarads = values[1];
+         return true;
+     }},
+    {"--ir-shunt", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.irCell.rpOhms) && o.irCell.rpOhms > 0; }},
+    {"--ir-threshold", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.irCell.threshold); }},
+    {"--adc-offsets", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.offsets); }},
+    {"--adc-gains", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.gains); }},
+    {"--scale-errors", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.analog.scaleErrors); }},
+    {"--calibration-file", [](SimOptions& o, const std::string& v) { o.calibrationFile = v; return !v.empty(); }},
     {"--garbage", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.garbageBytes); }},
     {"--cut-after", [](SimOptions& o, const std::string& v) {
          std::int64_t points = 0;
@@ -75,6 +133,7 @@ const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
     {"--log-states", [](SimOptions& o) { o.logStates = true; }},
+    {"--log-line-speed", [](SimOptions& o) { o.logLineSpeed = true; }},
     {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
     {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };

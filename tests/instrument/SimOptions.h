@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
+#include "tests/instrument/IrCompensationCell.h"
 
 // Command line of the simulated instrument:
 //   --model=N          model number (default the model Wu); the handshake code follows from it
@@ -15,15 +17,28 @@
 //                      forms in the bulk the couple rests at its Nernst potential
 //   --rest-potential=V open circuit potential of a cottrell or couple cell (a resistor rests at 0 V)
 //   --erased-calibration  the calibration memory reads as erased (else it holds this front end's)
+//   --calibration-file=PATH  keep the calibration memory in this file: taken from it when it
+//                      exists, written back by every store
+// Analog front end (see AnalogFrontEnd):
+//   --adc-offsets=V1,V2,VP  offsets of current channel 1, current channel 2 and the potential input
+//   --adc-gains=G1,G2,GP    their gains (default 1)
+//   --scale-errors=E2,E3    how much high the 1e-2 and 1e-3 A/V scales read (default 1.05,1.004)
 //   --open-reference   the reference or counter electrode is not connected: the potential input
 //                      floats at 0 V
 //   --time-scale=X     run scans X times faster than real time (default 1)
 //   --log=PATH         append what the instrument received, one event per line
 //   --log-states       add the changes of the cell accessories and switches to the log
+//   --log-line-speed   add "line speed N" to the log whenever the host sets the line to N baud
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
 //   --multiplexer=KIND attached (default: commands 108 and 109 answer 1) | none (they answer 0) |
 //                      silent (they answer nothing)
+//   --firmware-version=N  the version word of command 62 (default the model number)
+//   --firmware-date=YYMMDD  the firmware's date in command 62 (default 080307)
+//   --presence-byte=N  what the positioner of series Yi answers to its presence query (default 2)
+//   --ir-cell=RU,CDL   the iR test of series Wu (commands 44 and 45) on Ru ohms and Cdl farads
+//   --ir-shunt=OHMS    the resistance across Cdl (default 1e9)
+//   --ir-threshold=F   the compensated share of Ru beyond which the response overshoots (0.8)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -38,9 +53,16 @@ struct SimOptions {
     double timeScale = 1.0;
     std::string logPath;
     bool logStates = false;
+    bool logLineSpeed = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
     std::string multiplexer = "attached";
+    std::optional<int> firmwareVersion;
+    std::string firmwareDate = "080307";
+    std::uint8_t presenceByte = 2;
+    IrCompensationCell::Parameters irCell;
+    AnalogErrors analog;
+    std::string calibrationFile;
     bool erasedCalibration = false;
     bool openReference = false;
     bool silent = false;

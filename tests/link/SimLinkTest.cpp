@@ -179,8 +179,10 @@ TEST_F(SimLink, InformationAndPotentialReplies)
         EXPECT_NE(link.ReadByteTimed(1000), 65535);
     }
 
-    // The potential input reads what E1 was set to: 1 V as 20000 summed samples.
+    // With the cell off, current channel 1 reads E1 through the internal 1 Mohm: 1 V on
+    // 1e-6 A/V as 20000 summed samples.
     SendFrame(link, 3, {39321});
+    SendFrame(link, 0, {4});
     SendFrame(link, 7, {20000});
     const double code = link.ReadTimedLE32(1000) / 20000.0;
     EXPECT_NEAR((code - 32768.0) * 2.5 / 32768.0, 1.0, 1e-4);

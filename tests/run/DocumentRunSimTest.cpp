@@ -27,10 +27,12 @@
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunEngine.h"
 #include "run/RunHooks.h"
+#include "setup/CalibrationGlobals.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/run/DocumentRun.h"
+#include "tests/support/SimFrameLine.h"
 #include "tests/support/SimInstrument.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
@@ -65,21 +67,14 @@ protected:
     }
 };
 
-// The frame of a command as the instrument logs it: the command word, the count and the words.
-std::string FrameLine(int code, std::vector<int> words)
+// The texts of the message boxes shown so far.
+std::vector<std::string> BoxTexts()
 {
-    std::string line = "frame";
-    const auto add = [&line](int word) {
-        char bytes[16];
-        std::snprintf(bytes, sizeof bytes, " %02X %02X", word & 0xff, (word >> 8) & 0xff);
-        line += bytes;
-    };
-    add(code);
-    add(static_cast<int>(words.size()));
-    for (const int word : words) {
-        add(word);
+    std::vector<std::string> texts;
+    for (const plat::MessageRequest& box : TestUi().Messages()) {
+        texts.push_back(box.text);
     }
-    return line;
+    return texts;
 }
 
 // The frame that sets E1 to a potential, as the run sends it.
@@ -297,15 +292,48 @@ TEST_F(DocumentRunSimTest, AnErasedCalibrationIsReportedAndTheRunGoesOn)
     Run({"--cell=couple", "--erased-calibration", "--time-scale=20"});
     EXPECT_EQ(m_doc->m_runFailed, 0);
     EXPECT_EQ(m_doc->m_params.pointCount, 2000);
-    std::vector<std::string> texts;
-    for (const plat::MessageRequest& box : TestUi().Messages()) {
-        texts.push_back(box.text);
-    }
+    const std::vector<std::string> texts = BoxTexts();
     EXPECT_EQ(texts, (std::vector<std::string>{
                          "No DAC calibration data is stored. \nPlease check with the vendor.",
                          "No ADC calibration data is stored. \nDo you want to calibrate now?",
                          "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
                      }));
+}
+
+// OK at the questions of an erased memory: the run calibrates the front end on the instrument and
+// stores the result there, and the next run, with the coefficients loaded, asks nothing.
+TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNotAskAgain)
+{
+    SetCyclicSweep();
+    m_doc->m_params.scanRate = 1.0f;
+    const SimInstrumentProcess instrument(
+        kPort, {"--cell=couple", "--erased-calibration", "--adc-offsets=0.012,-0.008,0.005", "--time-scale=20"});
+    plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+    for (int box = 0; box < 7; ++box) {
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    }
+    RunDocumentThroughThePaint(*m_doc, instrument, dc);
+    const std::vector<std::string> texts = BoxTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "No ADC calibration data is stored. \nDo you want to calibrate now?",
+                         "ADC offset check and save successful",
+                         "No sensitivity calibration data is stored. \nDo you want to calibrate now?",
+                         "1e-2A/V and 1e-3A/V sensitivity test. Please connect a 1K ohm resistors for dummy "
+                         "cell.\nDo you want to proceed?",
+                         "No DAC calibration data is stored. \nPlease check with the vendor.",
+                         "Sensitivity 1e-2A/V and 1e-3A/V check and save successful",
+                     }));
+    EXPECT_NEAR(g_adcOffset[0], 0.012, 1e-4);
+    EXPECT_NEAR(g_sensFactor[0], 1.05, 1e-3);
+    EXPECT_NEAR(g_sensFactor[2], 1.004, 1e-3);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
+    ASSERT_TRUE(instrument.WaitForLine("calibration write 16 8"));
+
+    RunDocumentThroughThePaint(*m_doc, instrument, dc);
+    EXPECT_EQ(TestUi().Messages().size(), texts.size());
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_EQ(m_doc->m_params.pointCount, 2000);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "link/LinkGlobals.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
+#include "platform/headless/HeadlessUi.h"
 #include "res/HardwareTestTemplates.h"
 #include "setup/Selftest.h"
 #include "tests/TestEnvironment.h"
@@ -30,7 +31,7 @@ TEST(HardwareTestCommand, ShowsTheResultsOfTheInstrument)
     g_linkSetUpDone = 1;
     auto doc = std::make_unique<CIzDoc>();
     doc->m_modelNumber = 100;
-    SimInstrumentProcess instrument(kPort, {"--model=100"});
+    SimInstrumentProcess instrument(kPort, {"--model=100", "--firmware-version=1234", "--firmware-date=080307"});
     ASSERT_TRUE(instrument.Started());
     g_comPort = kPort;
     CComPort opener;
@@ -45,8 +46,12 @@ TEST(HardwareTestCommand, ShowsTheResultsOfTheInstrument)
                                            .PressOk());
     doc->OnSetupHardwareTest();
     EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
-    // The simulated instrument answers the information query with its model number as version.
-    EXPECT_EQ(listed.rfind("Digital circuitry test results:\r\n    ROM version: 1.00\r\n", 0), 0u) << listed;
+    // A healthy front end: every offset and ratio within its tolerance.
+    EXPECT_EQ(listed, "Digital circuitry test results:\r\n    ROM version: 12.34\r\n"
+                      "    ROM revision date: 7-Mar-2008\r\n\r\nPotential offset test OK.\r\n\r\n"
+                      "Channel 1 offset test OK.\r\n\r\nSensitivity test OK.\r\n\r\n"
+                      "Analog circuitry test OK.\r\n");
+    EXPECT_EQ(TestUi().Beeps().size(), 1u);
     ResetLinkGlobals();
 }
 

@@ -30,13 +30,13 @@ bool AllFinite()
            finite(g_sensFactor);
 }
 
-// Random and cut-short replies to the readers, the ADC calibration and the self test: the
-// procedures end, and every coefficient they leave is a number.
+// Random and cut-short replies to the readers, the ADC calibration, the self test and the bench
+// panel's readings: the procedures end, and every coefficient they leave is a number.
 TEST(TestZoCFuzz, RandomAndShortRepliesLeaveFiniteCoefficients)
 {
     std::mt19937 random(26);
     RecordingUi ui;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 360; ++round) {
         ResetCalibrationGlobals();
         plat::FakeSerialDevice device;
         device.Open(1, 19200);
@@ -49,7 +49,7 @@ TEST(TestZoCFuzz, RandomAndShortRepliesLeaveFiniteCoefficients)
         test.twoChannel = static_cast<std::int32_t>(round % 2);
         test.sampleCount = 20000;
         TestDialogs().Script(kIddSelftest, plat::HeadlessDialogScript().PressOk());
-        switch (round % 4) {
+        switch (round % 6) {
         case 0:
             test.ReadDacCalibration();
             test.ReadAdcCalibration();
@@ -57,7 +57,9 @@ TEST(TestZoCFuzz, RandomAndShortRepliesLeaveFiniteCoefficients)
             break;
         case 1: test.CalibrateAdcOffset(); break;
         case 2: test.RunSelfTest(); break;
-        default: test.OnTestChannel2(); break;
+        case 3: test.OnTestChannel2(); break;
+        case 4: test.OnReadAdc(); break;
+        default: test.OnFindModel(); break;
         }
         EXPECT_TRUE(AllFinite()) << "round " << round;
         TestDialogs().Reset();
