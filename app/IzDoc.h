@@ -156,6 +156,11 @@ public:
     // File > Retrieve (and document creation): the run journal becomes the present data
     // (IzDocRetrieve.cpp).
     void OnFileRetrieve();
+    // The journals of the eight-channel instrument ("<base>_1.tmp" .. "_8.tmp" beside the run
+    // journal) into the channel sets; channel 1 is shown afterwards. No command calls them.
+    void RetrieveAllChannels();
+    // m_retrieveFile open on the journal of channel index 0 .. 7; closes it on every path.
+    void RetrieveChannel(std::int32_t channel);
     // Opens a data file or a text listing (".txt", ".csv") into this document; false while a run
     // or the circuit editor holds it.
     bool OnOpenDocument(const std::string& path);

@@ -1,5 +1,7 @@
 // File > Retrieve: the run journal of the last run becomes the present data.
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/DocGlobals.h"
 #include "app/FileExists.h"
@@ -7,6 +9,7 @@
 #include "app/IzDoc.h"
 #include "app/ProgramFiles.h"
 #include "app/TechName.h"
+#include "files/ChannelJournalReader.h"
 #include "files/RunJournalReader.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
@@ -31,8 +34,6 @@ bool IsTechniqueOffered(std::int32_t technique)
     chooser.m_technique = technique;
     return chooser.IsTechniqueOffered() != 0;
 }
-
-
 }  // namespace
 
 void CIzDoc::OnFileRetrieve()
@@ -126,4 +127,52 @@ void CIzDoc::TakeRetrievedRun(const ExperimentParams& read, const JournalData& d
     m_titleText = "Retrieved Data Unsaved";
     m_titlePending = 1;
     if (g_viewHooks.updateAllViews) g_viewHooks.updateAllViews(*this);
+}
+
+void CIzDoc::RetrieveAllChannels()
+{
+    for (std::size_t c = 1; c <= kChannelCount; ++c) {
+        const std::filesystem::path journal = g_programFiles.DataFile("_" + std::to_string(c) + ".tmp");
+        if (!FileExists(journal)) continue;
+        m_retrieveFile.clear();
+        m_retrieveFile.open(journal, std::ios::in | std::ios::binary);
+        if (m_retrieveFile.is_open()) RetrieveChannel(static_cast<std::int32_t>(c - 1));
+    }
+    OnChannel1();
+}
+
+// The channel's set changes only once its technique is accepted: a refused journal leaves the
+// channel and the present set-up as they were.
+void CIzDoc::RetrieveChannel(std::int32_t channel)
+{
+    if (channel < 0 || channel >= static_cast<std::int32_t>(kChannelCount)) {
+        m_retrieveFile.close();
+        return;
+    }
+    const auto k = static_cast<std::size_t>(channel);
+    CChannelJournalReader reader(m_retrieveFile, g_maxPoints);
+    ChannelJournal journal{.headerText = reader.ReadText(), .setup = m_channelParams.setups[k], .x = {}, .y = {}, .tags = {}};
+    reader.ReadHeader(journal.setup);
+    if (!IsTechniqueOffered(journal.setup.technique)) {
+        ErrorMessage(kTechniqueNotOffered);
+        m_retrieveFile.close();
+        return;
+    }
+    CTechName names;
+    names.m_technique = journal.setup.technique;
+    names.GetNames();
+    reader.ReadData(journal);
+    m_retrieveFile.close();
+
+    m_paramText8 = journal.headerText;
+    m_params.instrumentCode = journal.setup.instrumentCode;
+    m_params.programVersion = journal.setup.programVersion;
+    m_channelParams.setups[k] = journal.setup;
+    m_channelParams.texts[0][k] = names.m_shortName;
+    m_channelParams.texts[1][k] = names.m_longName;
+    m_channelParams.titles[k] = "Retrieved Data Unsaved";
+    m_channelArrays.x[k] = std::move(journal.x);
+    m_channelArrays.y[k] = std::move(journal.y);
+    if (!journal.tags.empty()) m_channelArrays.tags[k] = std::move(journal.tags);
+    m_params.srcExperiment = 1;
 }

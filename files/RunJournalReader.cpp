@@ -8,32 +8,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "files/JournalHeaderRun.h"
 #include "platform/Saturate.h"
 
 namespace {
 
 using P = ExperimentParams;
-
-// A run of consecutive header words of one type; a run without a place is reserved and dropped.
-struct HeaderRun {
-    std::size_t offset;
-    std::size_t count;
-    std::int32_t* (*ints)(P&);
-    float* (*floats)(P&);
-};
-
-constexpr HeaderRun Int(std::size_t offset, std::int32_t* (*place)(P&), std::size_t count = 1)
-{
-    return {offset, count, place, nullptr};
-}
-constexpr HeaderRun Float(std::size_t offset, float* (*place)(P&), std::size_t count = 1)
-{
-    return {offset, count, nullptr, place};
-}
-constexpr HeaderRun Reserved(std::size_t offset, std::size_t count)
-{
-    return {offset, count, nullptr, nullptr};
-}
 
 // Bytes 4 to 27 hold the run date and time; the technique at 28 is the caller's.
 constexpr HeaderRun kRunDate[] = {
@@ -149,16 +129,7 @@ constexpr HeaderRun kHeader[] = {
     Reserved(652, 6),
 };
 
-constexpr bool HeaderIsContiguous()
-{
-    std::size_t next = 32;
-    for (const HeaderRun& run : kHeader) {
-        if (run.offset != next) return false;
-        next += 4 * run.count;
-    }
-    return next == CRunJournalReader::kHeaderBytes;
-}
-static_assert(HeaderIsContiguous(), "the header table covers bytes 32 to 675 without a gap");
+static_assert(HeaderRunsAreContiguous(kHeader, 32, CRunJournalReader::kHeaderBytes), "the header table covers bytes 32 to 675 without a gap");
 
 void CopyRun(const HeaderRun& run, P& from, P& to)
 {
@@ -188,14 +159,7 @@ CRunJournalReader::CRunJournalReader(WordReader read, std::int32_t capacity)
 
 void CRunJournalReader::ReadHeader(ExperimentParams& params)
 {
-    for (const HeaderRun& run : kHeader) {
-        for (std::size_t k = 0; k < run.count; ++k) {
-            std::int32_t word = 0;
-            m_read(word);
-            if (run.ints != nullptr) run.ints(params)[k] = word;
-            if (run.floats != nullptr) run.floats(params)[k] = std::bit_cast<float>(word);
-        }
-    }
+    ReadHeaderRuns(kHeader, m_read, params);
 }
 
 bool CRunJournalReader::ReadRunDate(ExperimentParams& params)

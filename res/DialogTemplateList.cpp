@@ -2,6 +2,7 @@
 
 #include "res/AboutDialogTemplate.h"
 #include "res/AnalysisTemplates.h"
+#include "res/ChannelAssignTemplate.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
@@ -23,7 +24,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ItZoATemplate(),        &ItYuATemplate(),          &DpaZoATemplate(),           &DdpaZoATemplate(),
         &TpaZoATemplate(),       &OcptZoTemplate(),
         &FileListTemplate(),     &PeakParameterPlotTemplate(), &SemilogPlotTemplate(), &PolarizationPlotTemplate(),
-        &XYPlotTemplate(),
+        &XYPlotTemplate(),       &ChannelAssignTemplate(),
         &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
         &ListRepTemplate(),      &TimeDepTemplate(),
     };
