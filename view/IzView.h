@@ -59,12 +59,9 @@ public:
     void OnEndPrinting(plat::PrintInfo& info) override;
 
     // --- Circuit editor input (IzViewCircuit.cpp) ----------------------------------------------
-    // While the editor holds the view they only record the event (client pixels) for its next
-    // paint and ask for that paint.
-    void OnLButtonDown(plat::Point at);
-    void OnLButtonUp(plat::Point at);
+    // While the editor holds the view its events are only recorded (client pixels) for its next
+    // paint, which the view then asks for; the mouse tools hand the button and moves over.
     void OnLButtonDblClk(plat::Point at);
-    void OnMouseMove(plat::Point at);
     void OnKeyDown(int scanCode);
     void OnSetCursor();
 
@@ -202,6 +199,9 @@ public:
     std::int32_t m_clientHeight = 0;
 
 private:
+    void CircuitLButtonDown(plat::Point at);
+    void CircuitLButtonUp(plat::Point at);
+    void CircuitMouseMove(plat::Point at);
     // What one paint uses beyond the members: the engine, the paint's fonts, and the display range
     // and block length of the present data bounded by the arrays.
     struct PaintState {

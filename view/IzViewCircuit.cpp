@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kImpedance = 14;
 constexpr std::int32_t kEditorKeys[] = {CCircuitModel::kScanDelete, CCircuitModel::kScanRight, CCircuitModel::kScanLeft,
                                         CCircuitModel::kScanUp, CCircuitModel::kScanDown};
 // The cursor over a circuit while an element follows the pointer, and while a fit runs.
@@ -25,17 +24,15 @@ CircuitPoint Pixel(plat::Point at)
 
 }  // namespace
 
-void CIzView::OnLButtonDown(plat::Point at)
+void CIzView::CircuitLButtonDown(plat::Point at)
 {
-    if (g_circuitEditorShown == 0) return;
     m_doc.m_circuit.m_lButtonDownPending = 1;
     m_doc.m_circuit.m_lButtonDownPoint = Pixel(at);
     UpdateAllViews();
 }
 
-void CIzView::OnLButtonUp(plat::Point at)
+void CIzView::CircuitLButtonUp(plat::Point at)
 {
-    if (g_circuitEditorShown == 0) return;
     m_doc.m_circuit.m_lButtonUpPending = 1;
     m_doc.m_circuit.m_lButtonUpPoint = Pixel(at);
     UpdateAllViews();
@@ -49,13 +46,9 @@ void CIzView::OnLButtonDblClk(plat::Point at)
     UpdateAllViews();
 }
 
-void CIzView::OnMouseMove(plat::Point at)
+void CIzView::CircuitMouseMove(plat::Point at)
 {
-    if (m_doc.m_running != 0 || (g_circuitEditorShown != 0 && g_circuitFitRunning != 0)) {
-        plat::Ui().SetCursor(plat::CursorShape::Wait);
-        return;
-    }
-    if (m_doc.m_params.technique != kImpedance || m_doc.m_circuitEditorOn == 0 || g_cvFitActive != 0) return;
+    if (g_cvFitActive != 0) return;
     CCircuitModel& c = m_doc.m_circuit;
     c.m_mouseMovePending = 1;
     c.m_mouseMovePoint = Pixel(at);

@@ -118,8 +118,11 @@ void CIzView::DrawZoomRectangle(plat::DrawContext& dc) const
 void CIzView::OnLButtonDown(plat::Point device)
 {
     CIzDoc& doc = m_doc;
-    if (doc.m_cvFit.m_fitRunning || doc.m_params.technique == kNoLeftButtonTechnique || g_circuitEditorShown ||
-        ToolsRefused()) {
+    if (g_circuitEditorShown) {
+        CircuitLButtonDown(device);
+        return;
+    }
+    if (doc.m_cvFit.m_fitRunning || doc.m_params.technique == kNoLeftButtonTechnique || ToolsRefused()) {
         return;
     }
     const plat::Point at = DeviceToLogical(device);
@@ -172,6 +175,11 @@ void CIzView::OnMouseMove(plat::Point device)
         return;
     }
     if (doc.m_params.technique == kImpedance && doc.m_circuitEditorOn) {
+        if (doc.m_running) {
+            SetCursor(doc.m_cursors[kCursorWait]);
+        } else {
+            CircuitMouseMove(device);
+        }
         return;
     }
     if (doc.m_running || !doc.m_plotReady) {
@@ -216,8 +224,12 @@ void CIzView::OnMouseMove(plat::Point device)
 void CIzView::OnLButtonUp(plat::Point device)
 {
     CIzDoc& doc = m_doc;
-    if (doc.m_cvFit.m_fitRunning || doc.m_params.technique == kNoLeftButtonTechnique || g_circuitEditorShown ||
-        ToolsRefused() || !m_dragging) {
+    if (g_circuitEditorShown) {
+        CircuitLButtonUp(device);
+        return;
+    }
+    if (doc.m_cvFit.m_fitRunning || doc.m_params.technique == kNoLeftButtonTechnique || ToolsRefused() ||
+        !m_dragging) {
         return;
     }
     const plat::Point at = DeviceToLogical(device);
