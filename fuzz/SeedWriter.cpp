@@ -21,7 +21,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
 #include "plot/XYPlot.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "tests/link/HexTestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/DocGlobals.h"
 #include "platform/UiServices.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 
 CFileList::CFileList() : plat::Dialog(FileListTemplate())
 {

@@ -4,7 +4,7 @@
 
 #include "platform/DialogField.h"
 #include "platform/UiServices.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plot/Semilog.h"
 
 #include "platform/DialogField.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 #include "plot/XYDataFile.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 
 namespace {
 

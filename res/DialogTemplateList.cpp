@@ -6,7 +6,7 @@
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"

@@ -11,7 +11,7 @@
 #include "plot/PlotGlobals.h"
 #include "plot/XYPlot.h"
 #include "platform/headless/HeadlessUi.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 

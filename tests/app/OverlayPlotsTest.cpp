@@ -15,7 +15,7 @@
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/ViewHooks.h"
@@ -379,7 +379,7 @@ TEST_F(ManageDialog, MovesKeepTheirRefusalsAndTheMovedRowsSelected)
     EXPECT_EQ(redraws, 1);
 }
 
-// The steps the desktop test takes in the real window (SpecialPlotsWindowTest), to the same list.
+// The steps the desktop test takes in the real window (PeakAndXYPlotsWindowTest), to the same list.
 TEST_F(ManageDialog, TheWindowsStepsLeaveTheSecondAndThirdFile)
 {
     TestDialogs().Script(kIddFileList, HeadlessDialogScript()

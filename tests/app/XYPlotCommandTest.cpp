@@ -16,7 +16,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "plot/XYPlot.h"
 #include "res/CommandIds.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/ViewHooks.h"

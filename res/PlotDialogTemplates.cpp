@@ -1,4 +1,4 @@
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 
 namespace {
 

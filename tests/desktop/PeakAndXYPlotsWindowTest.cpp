@@ -11,13 +11,13 @@
 
 #include "files/DocFile.h"
 #include "res/CommandIds.h"
-#include "res/SpecialPlotTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-class SpecialPlotsWindowTest : public ProgramWindowFixture {
+class PeakAndXYPlotsWindowTest : public ProgramWindowFixture {
 protected:
     // The derived plot whose flag is set is on the screen, its points drawn.
     Step PlotOf(std::int32_t CIzDoc::*flag, plat::RgbImage& shown)
@@ -66,7 +66,7 @@ fs::path WriteCv(const fs::path& path, float scanRate, float peakHeight, const s
 
 // One session (every start of the program in this test process costs a window): the Manage
 // Overlay dialog, then a peak parameter plot, then an X-Y plot of pasted pairs.
-TEST_F(SpecialPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot)
+TEST_F(PeakAndXYPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot)
 {
     const fs::path a = WriteCv(Folder() / "a.bin", 0.1f, 1e-5f);
     const fs::path b = WriteCv(Folder() / "b.bin", 0.1f, 2e-5f);
