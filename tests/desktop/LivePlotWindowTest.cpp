@@ -53,6 +53,13 @@ TEST_F(LivePlotWindowTest, TheCurveGrowsDuringARunStartedRightAfterATechniqueCha
             Type(kQuietTime, "0"),
             PressEnter("confirm the parameters"),
             Menu(kIdRunExperiment, "Control > Run Experiment"),
+            // The run starts from the program's loop after the click: look once it has begun.
+            {"see the run start",
+             [this] {
+                 const CIzDoc* doc = Document();
+                 return doc != nullptr && (doc->m_running != 0 || doc->m_params.pointCount > 0);
+             },
+             {}},
             WatchRun(columnsSeen, looksBeforeResize),
         },
     }));
