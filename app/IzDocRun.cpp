@@ -33,15 +33,11 @@ namespace {
 constexpr std::int32_t kChronopotentiometry = 15;
 constexpr std::int32_t kDummyCellError = 40;
 
+// The six run requests, and the sweep no longer in progress.
 void ClearRunRequests()
 {
-    g_runNowRequest = 0;
+    CIzDoc::ClearSimulationRequests();
     g_scanInProgress = 0;
-    g_stopRequest = 0;
-    g_pauseRequest = 0;
-    g_reverseRequest = 0;
-    g_zeroCurrentRequest = 0;
-    g_zeroTimeRequest = 0;
 }
 
 bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> set)
