@@ -83,8 +83,14 @@ TEST_F(SimLink, StrayBytesBeforeTheEchoAreDropped)
     }
     EXPECT_EQ(link.Handshake(), 1);
     EXPECT_EQ(g_hComPort->BytesWaiting(), 0u);
+    // The two bytes may come out of the terminal in separate reads.
     std::uint8_t sent[2] = {};
-    EXPECT_EQ(::read(instrument, sent, sizeof sent), 2);
+    std::size_t got = 0;
+    while (got < sizeof sent && std::chrono::steady_clock::now() < limit) {
+        const ssize_t n = ::read(instrument, sent + got, sizeof sent - got);
+        got += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    EXPECT_EQ(got, sizeof sent);
     EXPECT_EQ(sent[0], ModelCatalog::kSyncByte);
     EXPECT_EQ(sent[1], ModelCatalog::HandshakeCode(link.m_modelNumber));
     g_hComPort->Close();
