@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "files/JournalPlanes.h"
 
 // The points read from a run journal, laid out as the present data keep them: plane q of the
 // signals (and a copy of X per plane) from q × pointCount.
@@ -52,22 +54,19 @@ public:
     static void CopyHeaderFields(const ExperimentParams& from, ExperimentParams& to);
     // The data section of params.technique, with the flags of params (the header just read).
     JournalData ReadData(const ExperimentParams& params);
+    // The SSF segment table: 12 increments summed into data.segmentFlags.
+    void ReadSegmentTable(JournalData& data);
+    // X and the values of one journal point; false on a short read.
+    bool ReadPoint(float& x, std::span<float> values);
 
 private:
-    enum class Reduction { Thin, Average, Capacity };
     struct PlaneLayout {
         std::int32_t planes;
-        Reduction reduction;
+        CJournalPlanes::Reduction reduction;
     };
 
     static PlaneLayout ChooseLayout(const ExperimentParams& params, JournalData& data);
-    void ReadSegmentTable(JournalData& data);
-    bool ReadPoint(std::int32_t planes, float& x, float* ys);
     void ReadPlanes(const PlaneLayout& layout, JournalData& data);
-    void ReadThinned(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    void ReadAveraged(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    void ReadToCapacity(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    static void CloseUpPlanes(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
     void ReadSecmGrid(const ExperimentParams& params, JournalData& data);
     bool ReadFloat(float& value);
 
