@@ -135,12 +135,6 @@ constexpr HeaderRun kHeader[] = {
 
 static_assert(HeaderRunsAreContiguous(kHeader, 32, CRunJournalReader::kHeaderBytes), "the header table covers bytes 32 to 675 without a gap");
 
-void CopyRun(const HeaderRun& run, P& from, P& to)
-{
-    if (run.ints != nullptr) std::copy_n(run.ints(from), run.count, run.ints(to));
-    if (run.floats != nullptr) std::copy_n(run.floats(from), run.count, run.floats(to));
-}
-
 bool IsOneOf(std::int32_t technique, std::initializer_list<std::int32_t> ids)
 {
     return std::find(ids.begin(), ids.end(), technique) != ids.end();
@@ -176,11 +170,15 @@ bool CRunJournalReader::ReadRunDate(ExperimentParams& params)
     return true;
 }
 
+void CRunJournalReader::CopyRunDate(const ExperimentParams& from, ExperimentParams& to)
+{
+    CopyHeaderRuns(kRunDate, from, to);
+}
+
 void CRunJournalReader::CopyHeaderFields(const ExperimentParams& from, ExperimentParams& to)
 {
-    ExperimentParams source = from;
-    for (const HeaderRun& run : kRunDate) CopyRun(run, source, to);
-    for (const HeaderRun& run : kHeader) CopyRun(run, source, to);
+    CopyRunDate(from, to);
+    CopyHeaderRuns(kHeader, from, to);
 }
 
 bool CRunJournalReader::ReadFloat(float& value)

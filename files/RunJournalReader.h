@@ -25,6 +25,9 @@ struct JournalData {
     std::optional<std::array<std::int32_t, 12>> segmentFlags;   // SSF
     std::optional<std::int32_t> dataSetsA;                      // SECM rows, long move 1
     std::optional<std::int32_t> dataSetsB;                      // SECM rows, long move 0
+    // Multi-electrode journals: the Y arrays of electrode slots 2 to 8 (slot 1 is y), empty for a
+    // slot that is off.
+    std::array<std::vector<float>, 7> electrodeY;
 
     // Sets the fields that the data section decides.
     void ApplyTo(ExperimentParams& params) const;
@@ -50,6 +53,8 @@ public:
     bool ReadRunDate(ExperimentParams& params);
     // Bytes 32 to 675 into params.
     void ReadHeader(ExperimentParams& params);
+    // Copies runYear .. runSecond.
+    static void CopyRunDate(const ExperimentParams& from, ExperimentParams& to);
     // Copies the fields that the header of bytes 4 to 675 holds (run date and time included).
     static void CopyHeaderFields(const ExperimentParams& from, ExperimentParams& to);
     // The data section of params.technique, with the flags of params (the header just read).
