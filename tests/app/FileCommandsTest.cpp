@@ -19,8 +19,11 @@
 #include "res/CommandIds.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/RetrieveTestSupport.h"
 
 namespace {
+
+using retrievetest::DocumentState;
 
 constexpr std::int32_t kSmallCapacity = 64;
 
@@ -62,25 +65,6 @@ private:
     std::vector<std::uint32_t> m_words;
 };
 
-// What a refused retrieve must leave as it was.
-struct DocumentState {
-    explicit DocumentState(const CIzDoc& doc)
-        : params(doc.m_params), header(doc.m_dataParams), paramText(doc.m_paramText), title(doc.m_titleText),
-          xRaw(doc.m_xRaw), yRaw(doc.m_yRaw), xDisp(doc.m_xDisp), yDisp(doc.m_yDisp), dataSaved(doc.m_dataSaved),
-          frameTechnique(g_frameTechnique)
-    {
-    }
-    bool operator==(const DocumentState&) const = default;
-
-    ExperimentParams params;
-    ExperimentParams header;
-    std::array<std::string, 8> paramText;
-    std::string title;
-    std::vector<float> xRaw, yRaw, xDisp, yDisp;
-    std::int32_t dataSaved;
-    std::int32_t frameTechnique;
-};
-
 class FileCommands : public testing::Test {
 protected:
     FileCommands()
@@ -92,14 +76,7 @@ protected:
         journal = g_programFiles.DataFile(".tmp");
     }
 
-    static void UseSmallArrays(CIzDoc& document)
-    {
-        g_maxPoints = kSmallCapacity;
-        for (auto* array : {&document.m_xRaw, &document.m_yRaw, &document.m_auxRaw, &document.m_xDisp,
-                            &document.m_yDisp, &document.m_auxDisp}) {
-            array->assign(kSmallCapacity, 0.0f);
-        }
-    }
+    static void UseSmallArrays(CIzDoc& document) { retrievetest::UseSmallArrays(document, kSmallCapacity); }
 
     void Command(plat::CommandId id)
     {

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the tests of the journal readers share: small data arrays and the state a refused
+// retrieve must leave as it was.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/DocGlobals.h"
+#include "app/FrameGlobals.h"
+#include "app/IzDoc.h"
+
+namespace retrievetest {
+
+inline void UseSmallArrays(CIzDoc& document, std::int32_t capacity)
+{
+    g_maxPoints = capacity;
+    for (auto* array : {&document.m_xRaw, &document.m_yRaw, &document.m_auxRaw, &document.m_xDisp, &document.m_yDisp,
+                        &document.m_auxDisp}) {
+        array->assign(static_cast<std::size_t>(capacity), 0.0f);
+    }
+}
+
+struct DocumentState {
+    explicit DocumentState(const CIzDoc& doc)
+        : params(doc.m_params), header(doc.m_dataParams), paramText(doc.m_paramText), title(doc.m_titleText),
+          xRaw(doc.m_xRaw), yRaw(doc.m_yRaw), xDisp(doc.m_xDisp), yDisp(doc.m_yDisp),
+          channelY(doc.m_channelArrays.y), dataSaved(doc.m_dataSaved), frameTechnique(g_frameTechnique)
+    {
+    }
+    bool operator==(const DocumentState&) const = default;
+
+    ExperimentParams params;
+    ExperimentParams header;
+    std::array<std::string, 8> paramText;
+    std::string title;
+    std::vector<float> xRaw, yRaw, xDisp, yDisp;
+    std::array<std::vector<float>, CIzDoc::kChannelCount> channelY;
+    std::int32_t dataSaved;
+    std::int32_t frameTechnique;
+};
+
+}  // namespace retrievetest
