@@ -65,35 +65,15 @@ private:
     std::vector<std::uint32_t> m_words;
 };
 
-class FileCommands : public testing::Test {
+class FileCommands : public retrievetest::RetrieveTest {
 protected:
-    FileCommands()
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        UseSmallArrays(*doc);
-        journal = g_programFiles.DataFile(".tmp");
-    }
-
-    static void UseSmallArrays(CIzDoc& document) { retrievetest::UseSmallArrays(document, kSmallCapacity); }
+    FileCommands() : RetrieveTest(kSmallCapacity) {}
 
     void Command(plat::CommandId id)
     {
         DocCommandTarget target(*doc);
         ASSERT_TRUE(target.OnCommand(id));
     }
-
-    std::vector<std::string> MessageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : TestUi().Messages()) texts.push_back(message.text);
-        return texts;
-    }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::filesystem::path journal;
 };
 
 TEST_F(FileCommands, RetrieveMakesTheJournalThePresentData)

@@ -32,20 +32,10 @@ void WriteChannel(const ChannelJournalFile& journal, std::int32_t channel)
     journal.Write(g_programFiles.DataFile("_" + std::to_string(channel) + ".tmp"));
 }
 
-class RetrieveChannels : public testing::Test {
+class RetrieveChannels : public retrievetest::RetrieveTest {
 protected:
-    RetrieveChannels()
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        retrievetest::UseSmallArrays(*doc, kCapacity);
-        doc->m_pointTags.assign(kCapacity, 0);
-    }
+    RetrieveChannels() : RetrieveTest(kCapacity) { doc->m_pointTags.assign(kCapacity, 0); }
     const ExperimentParams& Setup(std::size_t channel) const { return doc->m_channelParams.setups[channel - 1]; }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
 };
 
 TEST_F(RetrieveChannels, AMissingJournalKeepsItsChannelAndChannelOneIsShown)

@@ -2,16 +2,9 @@
 // data, the other slots into the channels' Y arrays, and every refusal leaving the document as it was.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/IzDoc.h"
-#include "app/ProgramFiles.h"
-#include "platform/headless/HeadlessUi.h"
-#include "tests/TestEnvironment.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/app/RetrieveTestSupport.h"
 #include "tests/files/JournalTestSupport.h"
 
@@ -24,27 +17,12 @@ constexpr std::int32_t kCapacity = 16;
 constexpr std::int32_t kCv = 0;
 constexpr std::int32_t kOcpt = 26;
 
-class RetrieveMultiElectrode : public testing::Test {
+class RetrieveMultiElectrode : public retrievetest::RetrieveTest {
 protected:
-    RetrieveMultiElectrode()
+    RetrieveMultiElectrode() : RetrieveTest(kCapacity)
     {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        retrievetest::UseSmallArrays(*doc, kCapacity);
         for (auto& y : doc->m_channelArrays.y) y.assign(kCapacity, -1.0f);
-        journal = g_programFiles.DataFile(".tmp");
     }
-    std::vector<std::string> MessageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : TestUi().Messages()) texts.push_back(message.text);
-        return texts;
-    }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::filesystem::path journal;
 };
 
 TEST_F(RetrieveMultiElectrode, SimultaneousSlotsGoToThePresentDataAndTheirChannels)

@@ -1,16 +1,24 @@
 #pragma once
 
-// What the tests of the journal readers share: small data arrays and the state a refused
-// retrieve must leave as it was.
+// What the tests of the journal readers share: a document with small data arrays in a program
+// folder of its own, where the journals lie, and the state a refused retrieve must leave as it was.
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
+#include "app/ProgramFiles.h"
+#include "platform/headless/HeadlessUi.h"
+#include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace retrievetest {
 
@@ -22,6 +30,29 @@ inline void UseSmallArrays(CIzDoc& document, std::int32_t capacity)
         array->assign(static_cast<std::size_t>(capacity), 0.0f);
     }
 }
+
+class RetrieveTest : public testing::Test {
+protected:
+    explicit RetrieveTest(std::int32_t capacity)
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(folder);
+        doc = std::make_unique<CIzDoc>();
+        UseSmallArrays(*doc, capacity);
+        journal = g_programFiles.DataFile(".tmp");
+    }
+
+    static std::vector<std::string> MessageTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : TestUi().Messages()) texts.push_back(message.text);
+        return texts;
+    }
+
+    apptest::TempFolder folder;
+    std::unique_ptr<CIzDoc> doc;
+    std::filesystem::path journal;  // the run journal
+};
 
 struct DocumentState {
     explicit DocumentState(const CIzDoc& doc)
