@@ -6,7 +6,8 @@
 
 CJournalPlanes::CJournalPlanes(Reduction reduction, std::size_t capacity, std::span<float> x,
                                std::vector<std::span<float>> planes, std::span<std::int32_t> tags)
-    : m_reduction(reduction), m_capacity(std::min(capacity, x.size())), m_x(x), m_planes(std::move(planes)), m_tags(tags), m_sums(m_planes.size(), 0.0f)
+    : m_reduction(reduction), m_capacity(std::min(capacity, x.size())), m_x(x), m_planes(std::move(planes)),
+      m_tags(tags), m_sums(m_planes.size(), 0.0f)
 {
     // A short array lowers the capacity: no point is ever stored past the end of one.
     for (const std::span<float>& plane : m_planes) m_capacity = std::min(m_capacity, plane.size());

@@ -30,7 +30,6 @@ public:
     std::size_t Count() const { return m_count; }
     // How many times the planes were halved.
     std::int32_t Compactions() const { return m_compactions; }
-    std::size_t PlaneCount() const { return m_planes.size(); }
 
     // Moves plane q (q = 1 .. planes - 1) of `values` from q × spacing to q × count and clears what
     // lies behind the last plane. With spacing 0 the first plane is repeated: X once per plane.

@@ -197,7 +197,8 @@ std::vector<std::span<float>> CMultiElectrodeJournalReader::SlotPlanes(JournalDa
 {
     const std::size_t capacity = m_capacity / values;
     std::vector<std::span<float>> planes;
-    for (std::size_t v = 0; v < values; ++v) planes.push_back(std::span(SlotArray(data, slot)).subspan(v * capacity, capacity));
+    const std::span<float> array(SlotArray(data, slot));
+    for (std::size_t v = 0; v < values; ++v) planes.push_back(array.subspan(v * capacity, capacity));
     return planes;
 }
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::UseSmallDataArrays(doc);
     doc.RetrieveAllChannels();
     for (const ExperimentParams& setup : doc.m_channelParams.setups) {
-        if (setup.pointCount < 0 || setup.extraPointCount < 0 || setup.pointCount + setup.extraPointCount > g_maxPoints) {
+        if (setup.pointCount < 0 || setup.extraPointCount < 0 ||
+            setup.pointCount + setup.extraPointCount > g_maxPoints) {
             __builtin_trap();  // counts the channel's arrays cannot hold
         }
     }

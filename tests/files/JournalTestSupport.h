@@ -33,7 +33,8 @@ public:
     void Write(const std::filesystem::path& path, std::size_t bytes = std::string::npos) const
     {
         const std::string written = m_bytes.substr(0, bytes);
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(written.data(), static_cast<std::streamsize>(written.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(written.data(), static_cast<std::streamsize>(written.size()));
     }
 
 protected:

@@ -37,7 +37,9 @@ Read ReadJournal(const std::string& bytes, std::int32_t capacity = kCapacity)
     auto word = [&](std::int32_t& value) {
         const std::size_t available = std::min<std::size_t>(4, bytes.size() - std::min(next, bytes.size()));
         std::uint32_t bits = 0;
-        for (std::size_t k = 0; k < available; ++k) bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[next + k])) << (8 * k);
+        for (std::size_t k = 0; k < available; ++k) {
+            bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[next + k])) << (8 * k);
+        }
         next += available;
         if (available == 4) value = static_cast<std::int32_t>(bits);
         return static_cast<std::int32_t>(available);
@@ -123,7 +125,10 @@ TEST(MultiElectrodeJournalReader, SimultaneousPointsFeedEverySlotThatIsOn)
 {
     MultiElectrodeJournal journal(kCv, CMultiElectrodeJournalReader::kSimultaneous, {1, 3});
     journal.SetFloat(332, 2.7f);  // segments: segmentTo 2
-    for (int k = 0; k < 4; ++k) journal.Point(0.1f * static_cast<float>(k), {10.0f + static_cast<float>(k), 30.0f + static_cast<float>(k)});
+    for (int k = 0; k < 4; ++k) {
+        const auto f = static_cast<float>(k);
+        journal.Point(0.1f * f, {10.0f + f, 30.0f + f});
+    }
     const Read read = ReadJournal(journal.Bytes());
     EXPECT_EQ(read.data.pointCount, 4);
     EXPECT_EQ(read.data.segmentTo, 2);
