@@ -28,6 +28,8 @@ std::unique_ptr<CCvSimEngine> SimulatedCouple(const CoupleValues& values)
     sim->m_initE = 0.45f;
     sim->m_highE = 0.45f;
     sim->m_lowE = -0.35f;
+    // 5 mV steps keep the search's hundreds of simulations to about a second.
+    sim->m_sampleInterval = 0.005f;
     cvsim::RunOn(*sim);
     return sim;
 }
