@@ -145,6 +145,11 @@ void CChannelJournalReader::ReadData(ChannelJournal& journal)
     std::copy_n(holdX.begin(), hold.Count(), journal.x.begin() + behindMain);
     std::copy_n(holdY.begin(), hold.Count(), journal.y.begin() + behindMain);
     if (tagged) std::copy_n(holdTags.begin(), hold.Count(), journal.tags.begin() + behindMain);
+    // What the compactions left behind the kept points goes.
+    const auto used = behindMain + static_cast<std::ptrdiff_t>(hold.Count());
+    std::fill(journal.x.begin() + used, journal.x.end(), 0.0f);
+    std::fill(journal.y.begin() + used, journal.y.end(), 0.0f);
+    if (tagged) std::fill(journal.tags.begin() + used, journal.tags.end(), 0);
     setup.pointCount = static_cast<std::int32_t>(main.Count());
     setup.extraPointCount = static_cast<std::int32_t>(hold.Count());
     setup.sampleIntervalUsed = Doubled(setup.sampleIntervalUsed, main.Compactions());

@@ -104,6 +104,7 @@ TEST_F(RetrieveChannels, EveryCompactionDoublesTheSampleInterval)
     EXPECT_EQ(Setup(1).sampleIntervalUsed, 0.1f * 4.0f);
     EXPECT_EQ(Setup(1).pointCount, 12);
     EXPECT_EQ(doc->m_channelArrays.x[0][1], 4.0f);
+    EXPECT_EQ(doc->m_channelArrays.x[0][12], 0.0f);  // nothing is left behind the kept points
 }
 
 // Technique 43 is offered by no model the chooser knows, so its layout is read by the reader alone.
