@@ -125,22 +125,14 @@ class RetrieveRefusal : public FileCommands, public testing::WithParamInterface<
 TEST_P(RetrieveRefusal, LeavesTheDocumentAsItWas)
 {
     const Refusal& refusal = GetParam();
-    doc->m_params.pointCount = 2;
-    doc->m_xRaw[0] = 7.0f;
-    doc->m_titleText = "mine.bin";
+    GiveDocumentData();
     const DocumentState before(*doc);
     JournalFile journalFile(refusal.technique);
     if (refusal.journalPresent) journalFile.Write(journal, refusal.bytes);
-    if (*refusal.message != '\0') TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    const std::vector<std::string> expected = ExpectMessage(refusal.message);
     Command(kIdFileRetrieve);
     EXPECT_TRUE(DocumentState(*doc) == before);
-    const std::vector<std::string> texts = MessageTexts();
-    if (*refusal.message == '\0') {
-        EXPECT_TRUE(texts.empty());
-    } else {
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0], refusal.message);
-    }
+    EXPECT_EQ(MessageTexts(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,22 +92,15 @@ class RetrieveMultiElectrodeRefusal : public RetrieveMultiElectrode, public test
 TEST_P(RetrieveMultiElectrodeRefusal, LeavesTheDocumentAsItWas)
 {
     const Refusal& refusal = GetParam();
-    doc->m_params.pointCount = 2;
-    doc->m_xRaw[0] = 7.0f;
-    doc->m_titleText = "mine.bin";
+    GiveDocumentData();
     const DocumentState before(*doc);
     MultiElectrodeJournal file(refusal.technique, refusal.sequence, {1, 2});
     file.Point(1.0f, {2.0f, 3.0f});
     file.Write(journal, refusal.bytes);
-    if (*refusal.message != '\0') TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    const std::vector<std::string> expected = ExpectMessage(refusal.message);
     doc->RetrieveMultiElectrode();
     EXPECT_TRUE(DocumentState(*doc) == before);
-    const std::vector<std::string> texts = MessageTexts();
-    if (*refusal.message == '\0') {
-        EXPECT_TRUE(texts.empty());
-    } else {
-        EXPECT_EQ(texts, std::vector<std::string>{refusal.message});
-    }
+    EXPECT_EQ(MessageTexts(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RetrieveMultiElectrode, NoJournalGivesError29)
 {
     const DocumentState before(*doc);
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    const std::vector<std::string> expected = ExpectMessage("No experimental data retrieved.");
     doc->RetrieveMultiElectrode();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"No experimental data retrieved."});
+    EXPECT_EQ(MessageTexts(), expected);
     EXPECT_TRUE(DocumentState(*doc) == before);
 }
 

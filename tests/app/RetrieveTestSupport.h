@@ -42,6 +42,22 @@ protected:
         journal = g_programFiles.DataFile(".tmp");
     }
 
+    // Present data of its own, short enough that no overwrite question comes.
+    void GiveDocumentData()
+    {
+        doc->m_params.pointCount = 2;
+        doc->m_xRaw[0] = 7.0f;
+        doc->m_titleText = "mine.bin";
+    }
+
+    // The texts of the messages shown when one message (empty: none) is expected; its OK is queued.
+    static std::vector<std::string> ExpectMessage(const std::string& message)
+    {
+        if (message.empty()) return {};
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        return {message};
+    }
+
     static std::vector<std::string> MessageTexts()
     {
         std::vector<std::string> texts;
