@@ -250,8 +250,9 @@ void CIzDoc::AllocateDataArrays()
     for (;;) {
         try {
             const auto size = static_cast<std::size_t>(std::max(g_maxPoints, 0));
-            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
-                array->assign(size, 0.0f);
+            // Fresh arrays of zero pages: nothing is written until points arrive.
+            for (DataArray* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                *array = DataArray(size);
             }
             return;
         } catch (const std::bad_alloc&) {
@@ -260,8 +261,8 @@ void CIzDoc::AllocateDataArrays()
             if (g_documentCount > 0 || g_maxPoints <= kBaseMaxPoints) {
                 throw;
             }
-            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
-                std::vector<float>().swap(*array);
+            for (DataArray* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                DataArray().swap(*array);
             }
             g_lengthSetting = 0;
             g_maxPoints = kBaseMaxPoints;

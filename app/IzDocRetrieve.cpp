@@ -113,8 +113,8 @@ void CIzDoc::TakeRetrievedRun(const ExperimentParams& read, const JournalData& d
     m_params.sensitivity2 = read.sensitivity2;
     m_params.sens2Index = read.sens2Index;
     m_params.segmentCount = read.segmentCount;
-    m_xRaw = data.x;
-    m_yRaw = data.y;
+    m_xRaw.assign(data.x.begin(), data.x.end());
+    m_yRaw.assign(data.y.begin(), data.y.end());
     if (!data.secmImage.empty()) m_secmImage = data.secmImage;
     if (data.plotKind) m_graphData = *data.plotKind;
 

@@ -2,10 +2,8 @@
 
 #include <cstddef>
 
-// A fixed-length float array that reads as zero until written. Large arrays are mapped straight
-// from the system, which supplies zero pages only when they are first touched; calloc would clear
-// by hand the blocks it recycles from its heap. Building and dropping an engine with 16 M-point
-// arrays therefore stays cheap. Small arrays come from calloc.
+// A fixed-length float array that reads as zero until written (dataproc/ZeroPages.h), so that
+// building and dropping an engine with 16 M-point arrays stays cheap.
 class CWorkArray {
 public:
     CWorkArray() = default;
@@ -33,5 +31,4 @@ public:
 private:
     float* m_values = nullptr;
     std::size_t m_size = 0;
-    bool m_mapped = false;
 };
