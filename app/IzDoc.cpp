@@ -1,7 +1,6 @@
 #include "app/IzDoc.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -12,8 +11,6 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
-#include "platform/Clock.h"
-#include "platform/Saturate.h"
 
 namespace {
 
