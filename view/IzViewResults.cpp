@@ -362,8 +362,8 @@ void CIzView::StepAxesInPlace()
     if (steps < 1 || steps > n) {
         return;
     }
-    std::vector<float>& x = doc.m_xDisp;
-    std::vector<float>& y = doc.m_yDisp;
+    DataArray& x = doc.m_xDisp;
+    DataArray& y = doc.m_yDisp;
     const auto at = [](std::int64_t i) { return static_cast<std::size_t>(i); };
     const float tau = x[at(steps - 1)];
     const float chargeAtTau = y[at(steps - 1)];
