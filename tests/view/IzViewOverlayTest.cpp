@@ -344,9 +344,9 @@ TEST_F(OverlayPlots, PrintedOverlayCarriesTheFooterAndParallelDoesNot)
 {
     const std::vector<fs::path> files = FourChoices();
     Choose(files, 1);
-    EXPECT_TRUE(HasText(Paint(true), "present note"));
+    EXPECT_TRUE(HasText(PrintedPage(), "present note"));
     Choose(files, 2);
-    EXPECT_FALSE(HasText(Paint(true), "present note"));
+    EXPECT_FALSE(HasText(PrintedPage(), "present note"));
 }
 
 }  // namespace

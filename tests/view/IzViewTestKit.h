@@ -14,6 +14,7 @@
 #include "app/SettingsGlobals.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/VirtualClock.h"
+#include "platform/headless/HeadlessPrinting.h"
 #include "tests/TestEnvironment.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
@@ -99,6 +100,13 @@ protected:
         view->m_printing = printing ? 1 : 0;
         view->OnDraw(*contexts.back());
         return *contexts.back();
+    }
+
+    // File > Print on the headless printer: the one page it drew.
+    const plat::RecordingDrawContext& PrintedPage()
+    {
+        view->OnFilePrint(true, nullptr);
+        return *TestPrinting().Jobs().back().pages.back();
     }
 
     static std::vector<std::string> Texts(const plat::RecordingDrawContext& dc)

@@ -160,12 +160,12 @@ TEST_F(TwoPlotsAndChannels, PrintedChannelsCarryTheFooterAndTwoPlotsDoNot)
 {
     SetChannels();
     doc->m_dataText[3] = "present note";
-    EXPECT_TRUE(HasText(Paint(true), "present note"));
+    EXPECT_TRUE(HasText(PrintedPage(), "present note"));
     doc->m_graphWordB = 1;
-    EXPECT_TRUE(HasText(Paint(true), "present note"));
+    EXPECT_TRUE(HasText(PrintedPage(), "present note"));
     doc->m_displayMode = 3;
     g_allChannelsShown = 0;
-    EXPECT_FALSE(HasText(Paint(true), "present note"));
+    EXPECT_FALSE(HasText(PrintedPage(), "present note"));
 }
 
 }  // namespace
