@@ -118,6 +118,8 @@ public:
     void StoreBaselinePoint(float x, float y, int end);
     void ClipFitLine(float a, float b, float c);
     void DrawAnalysisFitResults(plat::DrawContext& dc);
+    void FitLineThroughDisplay(CDataEngine& engine);
+    void DrawFitLineAcross(plat::DrawContext& dc);
 
     // --- Overlay, parallel and channel grids (IzViewOverlay.cpp) ---------------------------------
     // Columns and rows of a grid of n plots (1 .. 100); any other n leaves them as they were.
@@ -264,6 +266,7 @@ private:
     void DrawFittedCurve(plat::DrawContext& dc, PaintState& paint);
     void DrawTafelLines(plat::DrawContext& dc);
     void DrawHeaderLine(plat::DrawContext& dc);
+    void WriteHeaderLine(plat::DrawContext& dc, int originY, int extentY);
     void DrawSpectrumReadout(plat::DrawContext& dc);
     void DrawLegend(plat::DrawContext& dc, PaintState& paint, int lastCurve);
     void DrawLegendSample(plat::DrawContext& dc, CDrawGraph& graph, int style);
@@ -277,6 +280,7 @@ private:
     // Overlay and parallel (IzViewOverlay.cpp), two plots and all channels (IzViewTwoPlot.cpp,
     // IzViewChannels.cpp).
     void DrawOverlayPlot(plat::DrawContext& dc, PaintState& paint);
+    void DrawHeaderAndPanels(plat::DrawContext& dc, PaintState& paint);
     void DrawOverlayLegend(plat::DrawContext& dc, PaintState& paint);
     // The panel mapping, the Results font and its line height for a legend of files or channels.
     void StartLegend(plat::DrawContext& dc, PaintState& paint);

@@ -154,13 +154,8 @@ void CIzView::DrawChannelsInOnePlot(plat::DrawContext& dc, PaintState& paint)
     present.Restore();
     BoundDisplayRange(paint);
 
-    dc.SelectFont(paint.headerFont);
-    DrawHeaderLine(dc);
-    if (m_showParams) {
-        DrawParameterPanel(dc);
-    }
+    DrawHeaderAndPanels(dc, paint);
     if (m_showResults) {
-        DrawResultsPanel(dc);
         StartLegend(dc, paint);
         for (std::size_t k = 0; k < kChannels; ++k) {
             if (ChannelHasData(doc, k)) {

@@ -92,14 +92,7 @@ void CIzView::DrawOverlayPlot(plat::DrawContext& dc, PaintState& paint)
     present.Restore();
     BoundDisplayRange(paint);
 
-    dc.SelectFont(paint.headerFont);
-    DrawHeaderLine(dc);
-    if (m_showParams) {
-        DrawParameterPanel(dc);
-    }
-    if (m_showResults) {
-        DrawResultsPanel(dc);
-    }
+    DrawHeaderAndPanels(dc, paint);
     if (g_textDisplayEnabled && doc.m_annotationCount > 0) {
         DrawAnnotations(dc);
     }
@@ -111,6 +104,19 @@ void CIzView::DrawOverlayPlot(plat::DrawContext& dc, PaintState& paint)
         DrawPrintFooter(dc);
     }
     doc.m_overlayNames = doc.m_overlayFolder;
+}
+
+// The header line and the panels by their switches, in the one plot of the overlay and channels.
+void CIzView::DrawHeaderAndPanels(plat::DrawContext& dc, PaintState& paint)
+{
+    dc.SelectFont(paint.headerFont);
+    DrawHeaderLine(dc);
+    if (m_showParams) {
+        DrawParameterPanel(dc);
+    }
+    if (m_showResults) {
+        DrawResultsPanel(dc);
+    }
 }
 
 // The document title and every chosen file, also those that could not be read.

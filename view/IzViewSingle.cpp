@@ -295,13 +295,19 @@ void CIzView::DrawTafelLines(plat::DrawContext& dc)
 
 void CIzView::DrawHeaderLine(plat::DrawContext& dc)
 {
+    WriteHeaderLine(dc, m_panelOrgY, m_panelExtY);
+}
+
+// The header text centred above the plot box, the height mapped from `originY` over `extentY`.
+void CIzView::WriteHeaderLine(plat::DrawContext& dc, int originY, int extentY)
+{
     const CIzDoc& doc = m_doc;
     if (!m_showHeader || doc.m_dataText[2].empty()) {
         return;
     }
     dc.SetWindowExt({10000, 10000});
-    dc.SetViewportOrg({m_graphOrgX, m_panelOrgY});
-    dc.SetViewportExt({m_graphExtX, -m_panelExtY});
+    dc.SetViewportOrg({m_graphOrgX, originY});
+    dc.SetViewportExt({m_graphExtX, -extentY});
     dc.SetTextColour(ViewColour(g_fontColors[2]));
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotTop + 500}, doc.m_dataText[2]);

@@ -148,27 +148,16 @@ void CIzView::WriteNoiseResults(plat::DrawContext& dc)
 void CIzView::WritePolarizationResistance(plat::DrawContext& dc, CDataEngine& engine)
 {
     const CIzDoc& doc = m_doc;
-    const auto limit = static_cast<std::int32_t>(std::min({doc.m_xDisp.size(), doc.m_yDisp.size(), engine.m_x.size()}));
-    const std::int32_t count = std::clamp(doc.m_dataParams.pointCount, 0, limit);
-    CopyDisplayToEngine(engine, 0, count);
-    engine.LinearRegression(0, count);
-    m_fitSlope = engine.m_slope;
-    m_fitIntercept = engine.m_intercept;
-    m_fitCorrelation = engine.m_correlation;
-
+    FitLineThroughDisplay(engine);
     SetGraphMapping(dc);
-    const std::int32_t keptPicks = m_pickCount;
-    m_pickCount = 1;
-    ClipFitLine(m_xMin, m_xMin, m_xMax);
-    dc.SetRasterOp(plat::RasterOp::Not);
-    DrawStoredFitLine(dc);
-    dc.SetRasterOp(plat::RasterOp::Copy);
-    m_pickCount = keptPicks;
+    DrawFitLineAcross(dc);
 
     SetPageMapping(dc);
     const std::vector<float>& x = doc.m_xDisp;
     const std::vector<float>& y = doc.m_yDisp;
-    for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(count); ++i) {
+    const auto count = static_cast<std::size_t>(std::clamp(doc.m_dataParams.pointCount, 0,
+                                                           static_cast<std::int32_t>(std::min(x.size(), y.size()))));
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         if (Crosses(y[i], y[i + 1])) {
             const float e = std::fabs(y[i + 1]) < std::fabs(y[i]) ? x[i + 1] : x[i];
             WriteResultLine(dc, plat::Format("E (V, i=0) = %.3f ", static_cast<double>(e)), 1.0f);

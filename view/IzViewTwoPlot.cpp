@@ -116,15 +116,8 @@ void CIzView::DrawTwoPlots(plat::DrawContext& dc, PaintState& paint)
     present.Restore();
     BoundDisplayRange(paint);
     dc.SelectFont(paint.headerFont);
-    if (m_showHeader && !doc.m_dataText[2].empty()) {
-        // The header goes above the boxes, in the whole drawing area's height.
-        dc.SetWindowExt({10000, 10000});
-        dc.SetViewportOrg({m_graphOrgX, m_deviceHeight});
-        dc.SetViewportExt({m_graphExtX, -m_deviceHeight});
-        dc.SetTextColour(ViewColour(g_fontColors[2]));
-        dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
-        dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotTop + 500}, doc.m_dataText[2]);
-    }
+    // The header goes above the boxes, in the whole drawing area's height.
+    WriteHeaderLine(dc, m_deviceHeight, m_deviceHeight);
     if (m_showParams) {
         m_panelOrgX = 0;
         m_panelOrgY = m_deviceHeight;

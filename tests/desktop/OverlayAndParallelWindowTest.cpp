@@ -8,7 +8,7 @@
 #include <string>
 
 #include "res/CommandIds.h"
-#include "tests/desktop/CvDataFiles.h"
+#include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -61,18 +61,15 @@ TEST_F(OverlayAndParallelWindowTest, TwoFilesOverlaidThenThreeInParallel)
 
     plat::RgbImage shown;
     fs::path shot;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        {"drop the data file on the window", {},
-         [this, present] {
-             plat::QtUserInput::DropFiles(MainWindow(), {present});
-             return true;
-         }},
-        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 1000; }, {}},
-        WindowReady(),
-        Menu(kIdReplotOverlay, "Graphics > Replot Overlay"),
-        DisplayShown(1, 2, shown),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(present, 1000),
+        {
+            WindowReady(),
+            Menu(kIdReplotOverlay, "Graphics > Replot Overlay"),
+            DisplayShown(1, 2, shown),
+        },
+    }));
     shot = SaveScreenshot("izlab-overlay-plot.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_EQ(Document()->m_overlayFileList, (std::vector<fs::path>{a, b}));

@@ -11,7 +11,7 @@
 
 #include "res/CommandIds.h"
 #include "res/PlotDialogTemplates.h"
-#include "tests/desktop/CvDataFiles.h"
+#include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -52,35 +52,32 @@ TEST_F(PeakAndXYPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot
     StartProgram({"--cell=resistor"});
 
     fs::path shot;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        {"drop the data file on the window", {},
-         [this, present] {
-             plat::QtUserInput::DropFiles(MainWindow(), {present});
-             return true;
-         }},
-        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 1000; }, {}},
-        WindowReady(),
-        Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
-        DialogShown(kIddFileList, "Manage Overlay Files"),
-        Choose(kIdcFileListBox, 0),
-        Choose(kIdcFileListBox, 1),
-        Click(kIdcFileListMoveUp, "Move Up of the first file"),
-        Choose(kIdcFileListBox, 3),
-        Click(kIdcFileListMoveDown, "Move Down of the last file"),
-        Choose(kIdcFileListBox, 2),
-        {"add row 3 to the selection", {}, [this] { return User().ChooseAlso(kIdcFileListBox, 3); }},
-        Click(kIdcFileListMoveUp, "Move Up of rows 2 and 3"),
-        Choose(kIdcFileListBox, 3),
-        Click(kIdcFileListRemove, "Remove"),
-        {"see the rows present, b, c", [this] { return User().TopDialogId() == kIddFileList; },
-         [this, &shot] {
-             shot = SaveScreenshot("izlab-manage-overlay.png");
-             return true;
-         }},
-        Click(plat::kIdOk, "OK"),
-        WindowReady(),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(present, 1000),
+        {
+            WindowReady(),
+            Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
+            DialogShown(kIddFileList, "Manage Overlay Files"),
+            Choose(kIdcFileListBox, 0),
+            Choose(kIdcFileListBox, 1),
+            Click(kIdcFileListMoveUp, "Move Up of the first file"),
+            Choose(kIdcFileListBox, 3),
+            Click(kIdcFileListMoveDown, "Move Down of the last file"),
+            Choose(kIdcFileListBox, 2),
+            {"add row 3 to the selection", {}, [this] { return User().ChooseAlso(kIdcFileListBox, 3); }},
+            Click(kIdcFileListMoveUp, "Move Up of rows 2 and 3"),
+            Choose(kIdcFileListBox, 3),
+            Click(kIdcFileListRemove, "Remove"),
+            {"see the rows present, b, c", [this] { return User().TopDialogId() == kIddFileList; },
+             [this, &shot] {
+                 shot = SaveScreenshot("izlab-manage-overlay.png");
+                 return true;
+             }},
+            Click(plat::kIdOk, "OK"),
+            WindowReady(),
+        },
+    }));
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     // The headless ManageDialog test drives the same steps to the same list.
     EXPECT_EQ(Document()->m_overlayFileList, (std::vector<fs::path>{b, c}));

@@ -215,6 +215,18 @@ protected:
     static constexpr int kLowE = 150;
 
     // The steps of several parts of a session, one after another.
+    // A data file dropped on the window, and opened with its points in the set-up.
+    std::vector<Step> DropDataFile(std::filesystem::path path, std::int32_t points)
+    {
+        return {{"drop the data file on the window", {},
+                 [this, path] {
+                     plat::QtUserInput::DropFiles(MainWindow(), {path});
+                     return true;
+                 }},
+                {"see the opened data",
+                 [this, points] { return Document() != nullptr && Document()->m_params.pointCount == points; }, {}}};
+    }
+
     static std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
     {
         std::vector<Step> steps;

@@ -74,16 +74,13 @@ TEST_F(SmoothWindowTest, SmoothWithOverrideTakesTheNoiseOffTheOpenedVoltammogram
     const std::filesystem::path data = WriteNoisyCv(Folder());
     StartProgram({"--cell=resistor"});
     plat::RgbImage before;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        {"drop the data file on the window", {},
-         [this, data] {
-             plat::QtUserInput::DropFiles(MainWindow(), {data});
-             return true;
-         }},
-        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 2000; }, {}},
-        PlotShown(before),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(data, 2000),
+        {
+            PlotShown(before),
+        },
+    }));
     const std::filesystem::path beforeShot = SaveScreenshot("izlab-smooth-before.png");
     ASSERT_FALSE(failure) << *failure << "; see " << beforeShot;
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "files/DocFile.h"
 #include "plot/XYPlot.h"
 #include "res/PlotDialogTemplates.h"
+#include "tests/CvDataFiles.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/view/IzViewTestKit.h"
 #include "view/ViewFont.h"
@@ -45,34 +45,8 @@ protected:
         doc->m_dataRefElectrode = "Ag/AgCl";
     }
 
-    // A one-segment sweep of 100 points from 0 to 0.5 V whose current is `scale` times a ramp.
-    fs::path WriteCvFile(const std::string& name, float scale)
-    {
-        const fs::path path = folder.Path() / name;
-        CDocFile file;
-        file.m_reading = 0;
-        file.m_signature = g_fileSignature;
-        ExperimentParams& d = file.m_fields;
-        d.technique = 0;
-        d.pointCount = 100;
-        d.initE = 0.0f;
-        d.highE = 0.5f;
-        d.lowE = -0.5f;
-        d.initPolarity = 1.0f;
-        d.segments = 1.0f;
-        d.segmentFrom = d.segmentTo = 1;
-        d.scanRate = 0.1f;
-        d.sampleIntervalUsed = 0.005f;
-        d.sensitivity = 1e-4f;
-        d.electrodeOn[0] = 1;
-        file.m_text[3] = "note of " + name;
-        file.m_text[4] = "title of " + name;
-        for (std::size_t i = 0; i < 100; ++i) {
-            file.m_yData[i] = scale * 1e-8f * static_cast<float>(i);
-        }
-        EXPECT_EQ(file.WriteFile(path.string()), 1);
-        return path;
-    }
+    // A cyclic voltammogram of 1000 points whose peak grows with `scale`.
+    fs::path WriteCvFile(const std::string& name, float scale) { return WriteCv(folder.Path() / name, 0.1f, scale * 1e-6f); }
 
     void Choose(const std::vector<fs::path>& paths, int mode)
     {
