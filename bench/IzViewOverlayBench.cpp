@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,21 +9,18 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
+#include "bench/ViewPaintBench.h"
 #include "files/DocFile.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtImageCanvas.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr int kFiles = 10;
 constexpr std::int32_t kPoints = 262144;
 
 // A cyclic voltammogram of two sweeps between -0.2 and 0.6 V, the current a sine scaled by `scale`.
-void WriteScan(const std::filesystem::path& path, float scale)
+std::string WriteScan(const std::filesystem::path& path, float scale)
 {
     CDocFile file;
     file.m_reading = 0;
@@ -46,49 +43,32 @@ void WriteScan(const std::filesystem::path& path, float scale)
         file.m_yData[static_cast<std::size_t>(i)] = scale * 1e-6f * std::sin(static_cast<float>(i) * 6.2831853f / kPoints);
     }
     file.WriteFile(path.string());
+    return path.string();
 }
 
-// A repaint of the present data with ten chosen files overlaid, each 262,144 points and read from
-// disk by the paint, into a 1920 x 1080 image through the QPainter context.
+// A repaint of the present data with ten chosen files overlaid, each of 262,144 points and read
+// from disk by the paint, into a 1920 x 1080 image through the QPainter context.
 void BM_IzViewOverlayRepaint(benchmark::State& state)
 {
-    if (std::getenv("DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "izlab";
-    char* argv[] = {name, nullptr};
-    plat::QtApplication application(argc, argv);
-
+    benchview::QtBenchApplication application;
     g_lengthSetting = 0;  // 262,144 points per array
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("izlab-overlay-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     auto doc = std::make_unique<CIzDoc>();
-    for (int k = 0; k < kFiles; ++k) {
-        const std::filesystem::path path = folder / ("scan" + std::to_string(k) + ".bin");
-        WriteScan(path, 1.0f + 0.1f * static_cast<float>(k));
-        doc->m_overlayFolder.push_back(path.string());
-    }
-    doc->m_overlayNames = doc->m_overlayFolder;
-    doc->m_fileListCount = kFiles;
 
-    ExperimentParams& setup = doc->m_params;
-    setup.technique = 0;
-    setup.pointCount = kPoints;
-    setup.initE = -0.2f;
-    setup.highE = 0.6f;
-    setup.lowE = -0.2f;
-    setup.initPolarity = 1.0f;
-    setup.segments = 2.0f;
-    setup.segmentFrom = 1;
-    setup.segmentTo = 2;
-    setup.sampleIntervalUsed = 0.8f / (kPoints / 2);
-    for (std::int32_t i = 0; i < kPoints; ++i) {
-        doc->m_yRaw[static_cast<std::size_t>(i)] = 0.8e-6f * std::sin(static_cast<float>(i) * 6.2831853f / kPoints);
-    }
+    // The present data: one more scan, loaded as the overlay loader reads a file.
+    doc->m_overlayNames = {WriteScan(folder / "present.bin", 0.8f)};
+    doc->LoadOverlayFile();
+    doc->CopyHeaderToParams();
     doc->m_paramText[0] = "CV";
     doc->CopyParamsToHeader();
     doc->PreparePlotData();
+    for (int k = 0; k < kFiles; ++k) {
+        doc->m_overlayFolder.push_back(WriteScan(folder / ("scan" + std::to_string(k) + ".bin"), 1.0f + 0.1f * k));
+    }
+    doc->m_overlayNames = doc->m_overlayFolder;
+    doc->m_fileListCount = kFiles;
     doc->m_plotReady = 1;
     doc->m_displayMode = 1;
     g_plotOptions[5] = 1;
@@ -97,14 +77,9 @@ void BM_IzViewOverlayRepaint(benchmark::State& state)
     g_paintTechnique = 0;
 
     CIzView view(*doc);
-    view.OnSize(kWidth, kHeight);
-    for (auto _ : state) {
-        plat::QtImageCanvas canvas(kWidth, kHeight);
-        view.OnDraw(canvas.Context());
-        canvas.Context().Flush();
-        benchmark::DoNotOptimize(canvas.Width());
-    }
+    benchview::PaintRepeatedly(state, view);
     state.SetItemsProcessed(state.iterations() * (kFiles + 1) * kPoints);
+    state.counters["files drawn"] = static_cast<double>(doc->m_overlayFileList.size());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IzViewOverlayRepaint)->Unit(benchmark::kMillisecond)->Iterations(5);
