@@ -137,6 +137,17 @@ TEST_F(SpecialResults, NoiseWindowOfTheFrozenXRangeAndItsFallBack)
     EXPECT_NE(std::find(two.begin(), two.end(), Exp("i Deviation (A) =%.3e", kA * std::sqrt(10.0 / 9.0))), two.end());
 }
 
+TEST_F(SpecialResults, NoiseCountOfTheSetUpStaysLocalAndInsideTheArrays)
+{
+    SetNoise(2, 10);
+    const std::int32_t headerCount = doc->m_dataParams.pointCount;
+    // A set-up whose two blocks would not fit the arrays.
+    doc->m_params.pointCount = static_cast<std::int32_t>(doc->m_yRaw.size()) - 4;
+    const plat::RecordingDrawContext& dc = Paint();
+    EXPECT_EQ(doc->m_dataParams.pointCount, headerCount);
+    EXPECT_EQ(TextsStarting(dc, "SD Resistance").size(), 1u);
+}
+
 TEST_F(SpecialResults, ButlerVolmerSweepGivesTheSternGearyResistance)
 {
     constexpr double ba = 0.12;

@@ -79,6 +79,18 @@ TEST_F(TwoPlotsAndChannels, BoxesShareTheHeightWithoutHeader)
     EXPECT_EQ(boxes[1].ViewportExt(), (plat::Size{1000, -332}));
 }
 
+TEST_F(TwoPlotsAndChannels, LowerBoxStaysInsideTheArraysForAnyPointCount)
+{
+    // Second signals that would start near or past the end of the arrays: the lower box is drawn
+    // over what lies inside them.
+    SetTwoSignals(4);
+    for (const std::int64_t offset : {-50, 5}) {
+        doc->m_params.pointCount = static_cast<std::int32_t>(static_cast<std::int64_t>(doc->m_xDisp.size()) + offset);
+        Paint();
+        EXPECT_EQ(view->m_graphOrgY, kHeight) << offset;
+    }
+}
+
 TEST_F(TwoPlotsAndChannels, ParamKeepsTheBoxesLeftAndLaysThePanelOverTheWholeArea)
 {
     g_plotOptions[8] = 1;
