@@ -17,19 +17,6 @@ namespace fs = std::filesystem;
 
 class OverlayAndParallelWindowTest : public ProgramWindowFixture {
 protected:
-    static int PixelsOf(const plat::RgbImage& picture, ColorRef colour)
-    {
-        const plat::Rgb wanted{static_cast<unsigned char>(colour & 0xff), static_cast<unsigned char>((colour >> 8) & 0xff),
-                               static_cast<unsigned char>((colour >> 16) & 0xff)};
-        int count = 0;
-        for (int y = 0; y < picture.Height(); ++y) {
-            for (int x = 0; x < picture.Width(); ++x) {
-                count += picture.Pixel(x, y) == wanted ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
     // The display mode is drawn and on the screen, with curves in the colours of styles 0 to `last`.
     Step DisplayShown(std::int32_t mode, std::size_t last, plat::RgbImage& shown)
     {

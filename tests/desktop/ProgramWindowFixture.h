@@ -296,6 +296,13 @@ protected:
         return folder;
     }
 
+    // Pixels of a colour in a picture.
+    static std::size_t PixelsOf(const plat::RgbImage& picture, ColorRef colour)
+    {
+        const plat::Rgb rgb{RedOf(colour), GreenOf(colour), BlueOf(colour)};
+        return static_cast<std::size_t>(std::count(picture.Pixels().begin(), picture.Pixels().end(), rgb));
+    }
+
     // Where the first curve's colour shows in a picture: the columns that hold it, those in which
     // it lies in two places at least 3 pixels apart (the two branches of a cyclic scan), and the
     // widest stretch of columns without it between the first and the last that hold it.

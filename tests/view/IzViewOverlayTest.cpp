@@ -94,16 +94,6 @@ protected:
         return texts;
     }
 
-    static const plat::RecordedOp* TextOp(const plat::RecordingDrawContext& dc, const std::string& text)
-    {
-        for (const plat::RecordedOp& op : dc.Ops()) {
-            if (op.kind == plat::RecordedKind::Text && dc.Text(op) == text) {
-                return &op;
-            }
-        }
-        return nullptr;
-    }
-
     apptest::TempFolder folder;
 };
 

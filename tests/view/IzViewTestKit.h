@@ -130,6 +130,17 @@ protected:
         return false;
     }
 
+    // The first text op that writes `text`; null when none does.
+    static const plat::RecordedOp* TextOp(const plat::RecordingDrawContext& dc, const std::string& text)
+    {
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind == plat::RecordedKind::Text && dc.Text(op) == text) {
+                return &op;
+            }
+        }
+        return nullptr;
+    }
+
     // Texts that begin with `prefix`.
     static std::vector<std::string> TextsStarting(const plat::RecordingDrawContext& dc, const std::string& prefix)
     {

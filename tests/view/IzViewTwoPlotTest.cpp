@@ -47,16 +47,6 @@ protected:
         return mappings;
     }
 
-    static const plat::RecordedOp* TextOp(const plat::RecordingDrawContext& dc, const std::string& text)
-    {
-        for (const plat::RecordedOp& op : dc.Ops()) {
-            if (op.kind == plat::RecordedKind::Text && dc.Text(op) == text) {
-                return &op;
-            }
-        }
-        return nullptr;
-    }
-
     // Channels 0 and 2 hold data; channel 2 reaches higher than the present data.
     void SetChannels()
     {
