@@ -39,7 +39,7 @@ struct Statistics {
     double deviation = 0.0;
 };
 
-Statistics StatisticsOf(const std::vector<float>& values, std::size_t from, std::size_t to)
+Statistics StatisticsOf(const DataArray& values, std::size_t from, std::size_t to)
 {
     const auto count = static_cast<double>(to - from);
     double sum = 0.0;
@@ -153,8 +153,8 @@ void CIzView::WritePolarizationResistance(plat::DrawContext& dc, CDataEngine& en
     DrawFitLineAcross(dc);
 
     SetPageMapping(dc);
-    const std::vector<float>& x = doc.m_xDisp;
-    const std::vector<float>& y = doc.m_yDisp;
+    const DataArray& x = doc.m_xDisp;
+    const DataArray& y = doc.m_yDisp;
     const auto count = static_cast<std::size_t>(std::clamp(doc.m_dataParams.pointCount, 0,
                                                            static_cast<std::int32_t>(std::min(x.size(), y.size()))));
     for (std::size_t i = 0; i + 1 < count; ++i) {

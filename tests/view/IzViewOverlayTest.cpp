@@ -28,8 +28,8 @@ struct PresentSnapshot {
     ExperimentParams header;
     std::array<std::string, 8> texts;
     std::string refElectrode;
-    std::vector<float> x;
-    std::vector<float> y;
+    DataArray x;
+    DataArray y;
 };
 
 class OverlayPlots : public ViewTest {
