@@ -221,3 +221,62 @@ TEST_F(DocFileTest, DisplayValuesOutsideTheirRangesAreBoundedWhenRead)
     EXPECT_EQ(back.m_fields.axisDivisions, (std::array<std::int32_t, 4>{20, 0, 20, 20}));
     EXPECT_EQ(back.m_noteRotation[0], 125765 % 360);
 }
+
+// The point records of every width, over more points than one transfer of the interleaving buffer
+// holds: the data block is the values point by point in record order, little-endian, and reads
+// back into the same planes.
+TEST_F(DocFileTest, PointRecordsOfEveryWidthTravelWholeAcrossTransfers)
+{
+    struct Case {
+        const char* name;
+        std::int32_t xKept, twoSeries, third;
+        std::vector<std::pair<char, int>> record;  // array and plane of each value, in file order
+    };
+    const std::vector<Case> cases = {
+        {"Y", 0, 0, 0, {{'y', 0}}},
+        {"X Y", 1, 0, 0, {{'x', 0}, {'y', 0}}},
+        {"X Y Z", 1, 0, 1, {{'x', 0}, {'y', 0}, {'z', 0}}},
+        {"X X Y Y", 1, 1, 0, {{'x', 0}, {'x', 1}, {'y', 0}, {'y', 1}}},
+        {"X X Y Y Z", 1, 1, 1, {{'x', 0}, {'x', 1}, {'y', 0}, {'y', 1}, {'z', 0}}},
+    };
+    constexpr std::int32_t kPoints = 150'000;
+    g_maxPoints = 2 * kPoints + 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDocFile file;
+        file.m_fields.pointCount = kPoints;
+        file.m_fields.procXMath = c.xKept;
+        file.m_fields.auxInputOn = c.twoSeries;
+        file.m_fields.plotOptionC = c.third;
+        auto array = [](CDocFile& f, char name) -> DataArray& {
+            return name == 'x' ? f.m_xData : name == 'y' ? f.m_yData : f.m_zData;
+        };
+        auto value = [](std::size_t slot, std::int32_t i) {
+            return 0.5f * static_cast<float>(slot + 1) + 1e-5f * static_cast<float>(i);
+        };
+        for (std::size_t s = 0; s < c.record.size(); ++s) {
+            DataArray& to = array(file, c.record[s].first);
+            for (std::int32_t i = 0; i < kPoints; ++i)
+                to[static_cast<std::size_t>(c.record[s].second * kPoints + i)] = value(s, i);
+        }
+        const std::vector<std::uint8_t> bytes = Write(file);
+
+        doctest_support::ByteWriter expected;
+        for (std::int32_t i = 0; i < kPoints; ++i) {
+            for (std::size_t s = 0; s < c.record.size(); ++s) expected.F32(value(s, i));
+        }
+        ASSERT_GE(bytes.size(), expected.bytes.size());
+        EXPECT_TRUE(std::equal(expected.bytes.begin(), expected.bytes.end(),
+                               bytes.end() - static_cast<std::ptrdiff_t>(expected.bytes.size())));
+
+        CDocFile read;
+        ASSERT_EQ(Read(bytes, read), 1);
+        for (std::size_t s = 0; s < c.record.size(); ++s) {
+            const DataArray& from = array(read, c.record[s].first);
+            const std::size_t base = static_cast<std::size_t>(c.record[s].second * kPoints);
+            std::int32_t differing = 0;
+            for (std::int32_t i = 0; i < kPoints; ++i) differing += from[base + static_cast<std::size_t>(i)] != value(s, i);
+            EXPECT_EQ(differing, 0) << "value " << s;
+        }
+    }
+}
