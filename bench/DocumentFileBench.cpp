@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "dataproc/DataArray.h"
 #include "files/DocFile.h"
 #include "platform/headless/HeadlessUi.h"
 
@@ -150,8 +152,31 @@ void BM_CopyLargestFileLikeCp(benchmark::State& state)
     std::filesystem::remove(copy);
 }
 
+// The floor of any load: the file's bytes placed once into arrays of their size, already written
+// before (0) or fresh pages (1), with no read, no conversion and no second array.
+void BM_PlaceLargestFileValues(benchmark::State& state)
+{
+    const DocumentBenchSetup setup;
+    const auto bytes = static_cast<std::size_t>(setup.Bytes());
+    std::vector<char> source(bytes, 1);
+    DataArray kept(bytes / sizeof(float));
+    std::memset(kept.data(), 0, bytes);
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            DataArray fresh(bytes / sizeof(float));
+            std::memcpy(fresh.data(), source.data(), bytes);
+            benchmark::DoNotOptimize(fresh.data());
+        } else {
+            std::memcpy(kept.data(), source.data(), bytes);
+            benchmark::DoNotOptimize(kept.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * setup.Bytes());
+}
+
 }  // namespace
 
+BENCHMARK(BM_PlaceLargestFileValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenLargestFileThroughDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadLargestFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveLargestFileThroughDocument)->Unit(benchmark::kMillisecond)->Iterations(5);
