@@ -19,6 +19,7 @@
 #include "platform/MessagePump.h"
 #include "platform/UiServices.h"
 #include "setup/MrunPrm1.h"
+#include "view/ViewHooks.h"
 
 namespace {
 
@@ -209,4 +210,10 @@ void CIzDoc::ShowSeriesData()
     m_displayMode = 0;
     PreparePlotData();
     m_titleText = m_autoSaveBase;
+    // The window shows the data and the title once the series has let go of the views.
+    m_titlePending = 1;
+    m_plotReady = 0;
+    if (g_viewHooks.updateAllViews) {
+        g_viewHooks.updateAllViews(*this);
+    }
 }
