@@ -9,9 +9,8 @@
 #include "app/SettingsGlobals.h"
 #include "macro/MacroHandlers.h"
 #include "macro/Mplexer.h"
-#include "macro/MrunPrm2.h"
-#include "macro/MrunPrm3.h"
 #include "macro/SeriesFiles.h"
+#include "macro/SeriesPrompts.h"
 #include "platform/LoopDepthGuard.h"
 
 namespace {
@@ -27,22 +26,57 @@ bool PromptBeforeChannel(const CIzDoc& doc, std::int32_t channel, std::int32_t h
 {
     const std::int32_t prompt = doc.m_repeatOptions[0];
     if (prompt == kPromptManual && !first) {
-        CMrunPrm2 manual;
-        manual.m_baseName = doc.m_repeatBase;
-        manual.m_nextRun = channel;
-        manual.m_totalRuns = highest;
-        return manual.DoModal() == plat::kIdOk;
+        return series::WaitForUser(doc.m_repeatBase, channel, highest);
     }
     if (prompt == kPromptTrigger) {
-        CMrunPrm3 trigger;
-        trigger.m_modelNumber = doc.m_modelNumber;
-        trigger.m_baseName = doc.m_repeatBase;
-        trigger.m_nextRun = channel;
-        trigger.m_totalRuns = highest;
-        trigger.SendCommand(CMrunPrm3::kTriggerCommand);
-        return trigger.DoModal() == plat::kIdOk;
+        return series::WaitForTrigger(doc.m_modelNumber, doc.m_repeatBase, channel, highest);
     }
     return true;
+}
+
+// The run on each selected channel, after the channel's switch; the link errors end it at once.
+void RunChannelSeries(CIzDoc& doc)
+{
+    doc.m_repeatBase = series::CutBaseName(doc.m_repeatBase);
+    std::vector<std::int32_t> channels;
+    for (std::size_t k = 0; k < g_muxChannels.size(); ++k) {
+        if (g_muxChannels[k] != 0) {
+            channels.push_back(static_cast<std::int32_t>(k) + 1);
+        }
+    }
+    const series::SeriesStart start = series::ConfirmSeriesFiles(doc.m_repeatBase, channels);
+    if (start == series::SeriesStart::Refused) {
+        return;
+    }
+    const bool saving = start == series::SeriesStart::WithFiles;
+    const plat::LoopDepthGuard longLoop;
+    doc.m_repeatRunIndex = 1;
+    if (!channels.empty()) {
+        doc.m_repeatOptions[2] = channels.back();
+    }
+    const std::int32_t highest = doc.m_repeatOptions[2];
+    for (const std::int32_t channel : channels) {
+        CIzDoc::SleepMs(kChannelPauseMs);
+        if (!PromptBeforeChannel(doc, channel, highest, channel == channels.front())) {
+            break;
+        }
+        doc.m_muxChannelCount = macro::ChannelWord(channel);
+        doc.SendCommand(MultiplexerDialog::kChannelCommand);
+        // The link errors end the series at once, without rebuilding the display.
+        if (doc.m_muxPresent == 0 || doc.m_muxChannel == 0) {
+            doc.ErrorMessage(doc.m_muxPresent == 0 ? kLinkFailed : kNoMultiplexer);
+            doc.m_repeatRunIndex = 0;
+            return;
+        }
+        if (!doc.RunSeriesExperiment()) {
+            break;
+        }
+        if (saving) {
+            doc.SaveSeriesRun(doc.m_repeatBase, channel);
+        }
+    }
+    doc.ShowSeriesData();
+    doc.m_repeatRunIndex = 0;
 }
 
 }  // namespace
@@ -73,44 +107,5 @@ void CIzDoc::OnMultiplexer()
         return;
     }
 
-    m_repeatBase = series::CutBaseName(m_repeatBase);
-    std::vector<std::int32_t> channels;
-    for (std::size_t k = 0; k < g_muxChannels.size(); ++k) {
-        if (g_muxChannels[k] != 0) {
-            channels.push_back(static_cast<std::int32_t>(k) + 1);
-        }
-    }
-    const series::SeriesStart start = series::ConfirmSeriesFiles(m_repeatBase, channels);
-    if (start == series::SeriesStart::Refused) {
-        return;
-    }
-    const bool saving = start == series::SeriesStart::WithFiles;
-    const plat::LoopDepthGuard longLoop;
-    m_repeatRunIndex = 1;
-    if (!channels.empty()) {
-        m_repeatOptions[2] = channels.back();
-    }
-    const std::int32_t highest = m_repeatOptions[2];
-    for (const std::int32_t channel : channels) {
-        SleepMs(kChannelPauseMs);
-        if (!PromptBeforeChannel(*this, channel, highest, channel == channels.front())) {
-            break;
-        }
-        m_muxChannelCount = macro::ChannelWord(channel);
-        SendCommand(MultiplexerDialog::kChannelCommand);
-        // The link errors end the series at once, without rebuilding the display.
-        if (m_muxPresent == 0 || m_muxChannel == 0) {
-            ErrorMessage(m_muxPresent == 0 ? kLinkFailed : kNoMultiplexer);
-            m_repeatRunIndex = 0;
-            return;
-        }
-        if (!RunSeriesExperiment()) {
-            break;
-        }
-        if (saving) {
-            SaveSeriesRun(m_repeatBase, channel);
-        }
-    }
-    ShowSeriesData();
-    m_repeatRunIndex = 0;
+    RunChannelSeries(*this);
 }

@@ -10,15 +10,13 @@
 #include "app/IzDoc.h"
 #include "link/ModelCatalog.h"
 #include "macro/Mrun.h"
-#include "macro/MrunPrm2.h"
-#include "macro/MrunPrm3.h"
 #include "macro/RepeatReport.h"
 #include "macro/SeriesFiles.h"
+#include "macro/SeriesPrompts.h"
 #include "macro/SeriesGlobals.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
 #include "platform/UiServices.h"
-#include "setup/MrunPrm1.h"
 #include "view/ViewHooks.h"
 
 namespace {
@@ -32,19 +30,10 @@ bool WaitBeforeNextRun(const CIzDoc& doc, std::int32_t nextRun)
     const std::int32_t prompt = doc.m_repeatOptions[0];
     const std::int32_t interval = doc.m_repeatOptions[1];
     if (prompt == kPromptNone && interval > 0) {
-        CMrunPrm1 countDown;
-        countDown.m_baseName = doc.m_repeatBase;
-        countDown.m_nextRun = nextRun;
-        countDown.SetCount(interval);
-        countDown.m_totalRuns = doc.m_repeatOptions[2];
-        return countDown.DoModal() == plat::kIdOk;
+        return series::CountDown(doc.m_repeatBase, nextRun, interval, doc.m_repeatOptions[2]);
     }
     if (prompt == kPromptManual) {
-        CMrunPrm2 manual;
-        manual.m_baseName = doc.m_repeatBase;
-        manual.m_nextRun = nextRun;
-        manual.m_totalRuns = doc.m_repeatOptions[2];
-        return manual.DoModal() == plat::kIdOk;
+        return series::WaitForUser(doc.m_repeatBase, nextRun, doc.m_repeatOptions[2]);
     }
     return true;
 }
@@ -75,6 +64,74 @@ public:
 private:
     std::vector<float> m_sums;
 };
+
+struct SeriesEnd {
+    std::int32_t saved = 0;  // runs saved, numbered from 1
+    bool normal = true;      // all runs done, or "&End Run" in a prompt
+};
+
+// The loop over the runs: the trigger wait, the run, its files and the sums, the prompt before the
+// next run, and the average after the last.
+SeriesEnd RunEachTime(CIzDoc& doc, bool saving)
+{
+    const std::int32_t runs = doc.m_repeatOptions[2];
+    const std::string& base = doc.m_repeatBase;
+    RunSums sums(saving && doc.m_repeatAverage != 0);
+    SeriesEnd end;
+    for (std::int32_t i = 0; i < runs; ++i) {
+        if (doc.m_repeatOptions[0] == kPromptTrigger && !series::WaitForTrigger(doc.m_modelNumber, base, i + 1, runs)) {
+            // The instrument still waits for its trigger.
+            doc.m_comPort.WriteByte(ModelCatalog::kEscape);
+            break;
+        }
+        if (!doc.RunSeriesExperiment()) {
+            end.normal = false;
+            break;
+        }
+        if (saving) {
+            sums.Add(doc.m_yRaw);
+            doc.SaveSeriesRun(base, i + 1);
+            end.saved = i + 1;
+        }
+        if (i < runs - 1 && !WaitBeforeNextRun(doc, i + 2)) {
+            break;
+        }
+        if (i == runs - 1 && sums.Wanted()) {
+            sums.AverageInto(doc.m_yRaw, runs);
+            doc.SaveSeriesRun(base, 0);
+        }
+    }
+    return end;
+}
+
+// The series with the settings stored in the document, from the questions about its files to the
+// end on every path.
+void RunRepetitiveSeries(CIzDoc& doc)
+{
+    doc.m_repeatBase = series::CutBaseName(doc.m_repeatBase);
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t n = 0; n <= doc.m_repeatOptions[2]; ++n) {
+        numbers.push_back(n);
+    }
+    const series::SeriesStart start = series::ConfirmSeriesFiles(doc.m_repeatBase, numbers);
+    if (start == series::SeriesStart::Refused) {
+        return;
+    }
+    const bool saving = start == series::SeriesStart::WithFiles;
+    const plat::LoopDepthGuard longLoop;
+    doc.m_repeatRunIndex = 1;
+    const SeriesEnd end = RunEachTime(doc, saving);
+    if (end.normal) {
+        doc.ShowSeriesData();
+    }
+    if (saving && doc.m_repeatReport != 0) {
+        doc.m_autoSaveBase = doc.m_repeatBase + "Rep.txt";
+        CRepeatReport(doc.m_params).Write(doc.m_repeatBase, end.saved);
+    }
+    doc.m_displayMode = 0;
+    doc.m_repeatRunIndex = 0;
+    plat::Ui().Beep(plat::BeepKind::Default);
+}
 
 }  // namespace
 
@@ -110,63 +167,7 @@ void CIzDoc::OnRepetitiveRuns()
         return;
     }
 
-    m_repeatBase = series::CutBaseName(m_repeatBase);
-    const std::int32_t runs = m_repeatOptions[2];
-    std::vector<std::int32_t> numbers;
-    for (std::int32_t n = 0; n <= runs; ++n) {
-        numbers.push_back(n);
-    }
-    const series::SeriesStart start = series::ConfirmSeriesFiles(m_repeatBase, numbers);
-    if (start == series::SeriesStart::Refused) {
-        return;
-    }
-    const bool saving = start == series::SeriesStart::WithFiles;
-    const plat::LoopDepthGuard longLoop;
-    m_repeatRunIndex = 1;
-    RunSums sums(saving && m_repeatAverage != 0);
-    std::int32_t saved = 0;
-    bool normalEnd = true;
-    for (std::int32_t i = 0; i < runs; ++i) {
-        if (m_repeatOptions[0] == kPromptTrigger) {
-            CMrunPrm3 trigger;
-            trigger.m_modelNumber = m_modelNumber;
-            trigger.m_baseName = m_repeatBase;
-            trigger.m_nextRun = i + 1;
-            trigger.m_totalRuns = runs;
-            trigger.SendCommand(CMrunPrm3::kTriggerCommand);
-            if (trigger.DoModal() != plat::kIdOk) {
-                // The instrument still waits for its trigger.
-                m_comPort.WriteByte(ModelCatalog::kEscape);
-                break;
-            }
-        }
-        if (!RunSeriesExperiment()) {
-            normalEnd = false;
-            break;
-        }
-        if (saving) {
-            sums.Add(m_yRaw);
-            SaveSeriesRun(m_repeatBase, i + 1);
-            saved = i + 1;
-        }
-        if (i < runs - 1 && !WaitBeforeNextRun(*this, i + 2)) {
-            break;
-        }
-        if (i == runs - 1 && sums.Wanted()) {
-            sums.AverageInto(m_yRaw, runs);
-            SaveSeriesRun(m_repeatBase, 0);
-        }
-    }
-    if (normalEnd) {
-        ShowSeriesData();
-    }
-    if (saving && m_repeatReport != 0) {
-        m_autoSaveBase = m_repeatBase + "Rep.txt";
-        CRepeatReport(m_params).Write(m_repeatBase, saved);
-    }
-    m_displayMode = 0;
-    m_repeatRunIndex = 0;
-    plat::Ui().Beep(plat::BeepKind::Default);
+    RunRepetitiveSeries(*this);
 }
 
 bool CIzDoc::RunSeriesExperiment()

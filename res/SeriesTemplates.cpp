@@ -56,6 +56,15 @@ void AddBaseName(std::vector<ControlTemplate>& controls)
     controls.emplace_back(ControlKind::PushButton, kIdcSeriesBrowse, "&Browse");
 }
 
+// The number (a channel or a group) that "&Set" switches the multiplexer to at once.
+void AddImmediateSet(std::vector<ControlTemplate>& controls, std::string groupLabel, std::string numberLabel)
+{
+    controls.emplace_back(ControlKind::GroupBox, kImmediateGroup, std::move(groupLabel));
+    controls.emplace_back(ControlKind::Edit, kIdcImmediateNumber, std::move(numberLabel), plat::kGroupStart,
+                          kImmediateGroup);
+    controls.emplace_back(ControlKind::PushButton, kIdcImmediateSet, "&Set", plat::kStyleNone, kImmediateGroup);
+}
+
 void AddClosingButtons(std::vector<ControlTemplate>& controls)
 {
     controls.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
@@ -115,9 +124,7 @@ std::vector<ControlTemplate> MplexerControls()
     AddChannelBoxes(controls);
     AddPrompt(controls, true);
     AddBaseName(controls);
-    controls.emplace_back(ControlKind::GroupBox, kImmediateGroup, "Immediate Channel Set");
-    controls.emplace_back(ControlKind::Edit, kIdcImmediateNumber, "Channel:", plat::kGroupStart, kImmediateGroup);
-    controls.emplace_back(ControlKind::PushButton, kIdcImmediateSet, "&Set", plat::kStyleNone, kImmediateGroup);
+    AddImmediateSet(controls, "Immediate Channel Set", "Channel:");
     controls.emplace_back(ControlKind::GroupBox, kRelayGroup, "Counter /Reference");
     controls.emplace_back(ControlKind::RadioButton, kIdcRelayIndividual, "Individual", plat::kGroupStart, kRelayGroup);
     controls.emplace_back(ControlKind::RadioButton, kIdcRelayIndividual + 1, "Common", plat::kStyleNone, kRelayGroup);
@@ -146,9 +153,7 @@ std::vector<ControlTemplate> MplxrZeControls()
     AddBaseName(controls);
     controls.emplace_back(ControlKind::PushButton, kIdcMplRead, "&Read", plat::kGroupStart);
     controls.emplace_back(ControlKind::PushButton, kIdcMplSave, "&Save");
-    controls.emplace_back(ControlKind::GroupBox, kImmediateGroup, "Immediate Group Set");
-    controls.emplace_back(ControlKind::Edit, kIdcImmediateNumber, "Group:", plat::kGroupStart, kImmediateGroup);
-    controls.emplace_back(ControlKind::PushButton, kIdcImmediateSet, "&Set", plat::kStyleNone, kImmediateGroup);
+    AddImmediateSet(controls, "Immediate Group Set", "Group:");
     controls.emplace_back(ControlKind::PushButton, kIdcRunMultiplexer, "Run Multiplexer", plat::kGroupStart);
     AddClosingButtons(controls);
     return controls;

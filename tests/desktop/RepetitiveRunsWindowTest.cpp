@@ -36,7 +36,8 @@ TEST_F(RepetitiveRunsWindowTest, TwoRunsAreSavedUnderTheBaseNameInADottedFolder)
             Type(kIdcSeriesBaseName, base + ".bin"),
             {"look at the Repetitive Runs dialog", {},
              [this] {
-                 return plat::SavePngFile(User().ShownDialogPicture(), ScreenshotFolder() / "izlab-repetitive-runs.png");
+                 return plat::SavePngFile(User().ShownDialogPicture(),
+                                          ScreenshotFolder() / "izlab-repetitive-runs.png");
              }},
             Click(kIdcRepetitiveRun, "Repetitive Run"),
             {"see both runs saved and the series ended",
@@ -47,7 +48,8 @@ TEST_F(RepetitiveRunsWindowTest, TwoRunsAreSavedUnderTheBaseNameInADottedFolder)
              },
              {}},
             PlotShown(shown),
-            {"see the document titled with the last file", [this, base] { return DocumentWindow()->Title() == base + "2.bin"; },
+            {"see the document titled with the last file",
+             [this, base] { return DocumentWindow()->Title() == base + "2.bin"; },
              {}},
         },
     }));

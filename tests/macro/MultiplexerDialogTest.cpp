@@ -86,7 +86,10 @@ TEST_F(MplxrZeTest, AGroupBoxSelectsItsEightChannelsAndStaysCheckedUntilTheFlags
     again.m_channels[40] = 1;
     again.m_number = 1;
     TestDialogs().Script(kIddMplxrZe,
-                         HeadlessDialogScript().ExpectCheck(kIdcGroupFirst + 5, 1).ExpectCheck(kIdcGroupFirst, 0).PressOk());
+                         HeadlessDialogScript()
+                             .ExpectCheck(kIdcGroupFirst + 5, 1)
+                             .ExpectCheck(kIdcGroupFirst, 0)
+                             .PressOk());
     EXPECT_EQ(again.DoModal(), plat::kIdOk);
 }
 

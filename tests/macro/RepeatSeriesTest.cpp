@@ -68,7 +68,10 @@ protected:
         };
     }
 
-    static float RunValue(int run, std::int32_t k) { return 1e-6f * static_cast<float>(run * run) + 1e-7f * static_cast<float>(k) / 3.0f; }
+    static float RunValue(int run, std::int32_t k)
+    {
+        return 1e-6f * static_cast<float>(run * run) + 1e-7f * static_cast<float>(k) / 3.0f;
+    }
 
     std::string Base() const { return (m_folder.Path() / "run.2024" / "test").string(); }
     fs::path File(const std::string& name) const { return m_folder.Path() / "run.2024" / name; }
@@ -212,7 +215,9 @@ TEST_F(RepeatSeries, TheCountDownBetweenRunsStartsTheNextRunWhenItHasRunOut)
                                            .ExpectText(kIdcRunNext, "2")
                                            .ExpectText(kIdcRunRemaining, "5")
                                            .ExpectText(kIdcRunTotal, "2")
-                                           .Run([this](plat::Dialog&) { m_countDownStart = TestClock().ElapsedNanoseconds(); })
+                                           .Run([this](plat::Dialog&) {
+                                               m_countDownStart = TestClock().ElapsedNanoseconds();
+                                           })
                                            .Run(UntilEnded));
     StartSeries(2, 0, 5);
     EXPECT_EQ(m_runs, 2);
