@@ -1,6 +1,7 @@
 // Control > Multiplexer: the multiplexer's dialog, then the current experiment run once on each
 // selected channel, each run saved under the channel's number.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ namespace {
 constexpr std::int32_t kLinkFailed = 12;
 constexpr std::int32_t kNoMultiplexer = 31;
 constexpr std::int32_t kChannelPauseMs = 500;
-constexpr std::int32_t kPromptManual = 1;
-constexpr std::int32_t kPromptTrigger = 2;
+using series::kPromptManual;
+using series::kPromptTrigger;
 
 // The prompt before the run on `channel`; false when the user ended the series there.
 bool PromptBeforeChannel(const CIzDoc& doc, std::int32_t channel, std::int32_t highest, bool first)

@@ -21,7 +21,9 @@
 
 namespace {
 
-enum RepeatPrompt : std::int32_t { kPromptNone = 0, kPromptManual = 1, kPromptTrigger = 2 };
+using series::kPromptManual;
+using series::kPromptNone;
+using series::kPromptTrigger;
 
 // Between runs: the count-down of prompt None with an interval, or the manual prompt; false when
 // the user ended the series there.

@@ -7,6 +7,9 @@
 // when the user ended it there ("&End Run").
 namespace series {
 
+// The prompt before each run: m_repeatOptions[0].
+enum Prompt : std::int32_t { kPromptNone = 0, kPromptManual = 1, kPromptTrigger = 2 };
+
 // The count-down of `seconds` before run `nextRun` of `totalRuns`.
 bool CountDown(const std::string& base, std::int32_t nextRun, std::int32_t seconds, std::int32_t totalRuns);
 

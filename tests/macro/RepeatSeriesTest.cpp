@@ -59,6 +59,9 @@ protected:
                     doc.m_yRaw[static_cast<std::size_t>(k)] = RunValue(m_runs, k);
                 }
                 doc.m_params.pointCount = kPoints;
+                if (m_runs == m_stoppedRun) {
+                    doc.OnStopRun();  // Stop while the run is going
+                }
                 doc.m_running = 0;
                 g_running = 0;
                 if (m_runs == m_failingRun) {
@@ -110,6 +113,7 @@ protected:
 
     int m_runs = 0;
     int m_failingRun = 0;
+    int m_stoppedRun = 0;
     std::uint64_t m_countDownStart = 0;
     bool m_emptyBase = false;
 };
@@ -274,22 +278,30 @@ TEST_F(RepeatSeries, TheExternalTriggerStartsEachRunAndEndRunSendsEscapeOnce)
     EXPECT_EQ(m_doc->m_titleText, Base() + "1.bin");
 }
 
-TEST_F(RepeatSeries, AFailedRunEndsTheSeriesWithoutSavingItOrTouchingTheDisplay)
+// Stop during run 2 of 5, or a failed run 2: run 1 is saved, run 2 is not, no average.
+TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingItOrTouchingTheDisplay)
 {
-    m_failingRun = 2;
-    m_doc->m_repeatAverage = 1;
-    m_doc->m_repeatReport = 1;
-    std::fill_n(m_doc->m_xDisp.begin(), kPoints, 7.0f);
-    StartSeries(5, 0);
-    EXPECT_EQ(m_runs, 2);
-    EXPECT_TRUE(fs::exists(File("test1.bin")));
-    EXPECT_FALSE(fs::exists(File("test2.bin")));
-    EXPECT_FALSE(fs::exists(File("test0.bin")));
-    EXPECT_EQ(ReportLines().size(), 1u);
-    // The sums of the average never lived in the display arrays.
-    EXPECT_EQ(m_doc->m_xDisp[1], 7.0f);
-    EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
-    EXPECT_EQ(TestUi().Beeps().size(), 1u);
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stop" : "failure");
+        fs::remove_all(m_folder.Path() / "run.2024");
+        m_runs = 0;
+        (stop ? m_stoppedRun : m_failingRun) = 2;
+        m_doc->m_repeatAverage = 1;
+        m_doc->m_repeatReport = 1;
+        std::fill_n(m_doc->m_xDisp.begin(), kPoints, 7.0f);
+        StartSeries(5, 0);
+        EXPECT_EQ(m_runs, 2);
+        EXPECT_TRUE(fs::exists(File("test1.bin")));
+        EXPECT_FALSE(fs::exists(File("test2.bin")));
+        EXPECT_FALSE(fs::exists(File("test0.bin")));
+        EXPECT_EQ(ReportLines().size(), 1u);
+        // The sums of the average never lived in the display arrays.
+        EXPECT_EQ(m_doc->m_xDisp[1], 7.0f);
+        EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
+        m_stoppedRun = 0;
+        m_failingRun = 0;
+    }
+    EXPECT_EQ(TestUi().Beeps().size(), 2u);
 }
 
 TEST_F(RepeatSeries, ARunThatDoesNotStartEndsTheSeriesUnsaved)
