@@ -28,6 +28,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &XYPlotTemplate(),       &ChannelAssignTemplate(),
         &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
         &ListRepTemplate(),      &TimeDepTemplate(),
-        &MrunTemplate(),         &MrunPrm2Template(),       &MrunPrm3Template(),         &MplexerTemplate(),
+        &MrunTemplate(),         &MrunZoTemplate(),         &MrunPrm2Template(),         &MrunPrm3Template(),
+        &MplexerTemplate(),      &MplxrZeTemplate(),        &MpZeParTemplate(),
     };
 }
