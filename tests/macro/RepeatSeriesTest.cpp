@@ -16,6 +16,7 @@
 #include "link/ModelCatalog.h"
 #include "macro/Mrun.h"
 #include "macro/MrunPrm3.h"
+#include "macro/SeriesFiles.h"
 #include "macro/SeriesGlobals.h"
 #include "platform/MessagePump.h"
 #include "platform/VirtualClock.h"
@@ -386,6 +387,52 @@ TEST_F(MultiplexerSeries, CommonConnectionGoesOutWithItsIndexInBothBytes)
     EXPECT_EQ(line.Frames(), (std::vector<Frame>{{108, {1, 0x0101}}, {109, {1, 0x0971}}}));
     EXPECT_EQ(TestUi().Messages().back().text, "No multiplexer found.");
     EXPECT_EQ(m_doc->m_muxRelay, 0) << "Cancel stores nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeriesBaseName, OnlyTheFileNameIsCutBeforeItsFirstDot)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/test.old", "/data/test"},
+        {"/data/run.2024/test", "/data/run.2024/test"},
+        {"/data/run.2024/test.a.b", "/data/run.2024/test"},
+        {".abc", ".abc"},
+        {"/data/.abc", "/data/.abc"},
+        {"C:\\data\\test.old", "C:\\data\\test"},
+        {"", ""},
+    };
+    for (const auto& [base, cut] : cases) {
+        EXPECT_EQ(series::CutBaseName(base), cut) << base;
+    }
+    EXPECT_EQ(series::FolderOfBaseName("/data/run.2024/test"), "/data/run.2024");
+    EXPECT_EQ(series::FolderOfBaseName("test"), "");
+}
+
+TEST(SeriesBaseName, BrowseTakesTheChosenFileAsBaseNameAndItsFolder)
+{
+    plat::FileDialogResult chosen;
+    chosen.paths = {"/data/run.2024/test.bin"};
+    TestUi().QueueSaveFile(chosen);
+    TestUi().QueueSaveFile(std::nullopt);
+    CMrun dialog;
+    dialog.m_runs = 1;
+    dialog.m_folder = "/start";
+    TestDialogs().Script(kIddMrun, HeadlessDialogScript()
+                                       .Click(kIdcSeriesBrowse)
+                                       .ExpectText(kIdcSeriesBaseName, "/data/run.2024/test")
+                                       .Click(kIdcSeriesBrowse)  // Cancel changes nothing
+                                       .ExpectText(kIdcSeriesBaseName, "/data/run.2024/test")
+                                       .PressOk());
+    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
+    EXPECT_EQ(dialog.m_baseName, "/data/run.2024/test");
+    EXPECT_EQ(dialog.m_folder, "/data/run.2024");
+    ASSERT_EQ(TestUi().SaveFileRequests().size(), 2u);
+    EXPECT_EQ(TestUi().SaveFileRequests()[0].folder, "/start");
+    EXPECT_EQ(TestUi().SaveFileRequests()[1].folder, "/data/run.2024");
+    EXPECT_EQ(TestUi().SaveFileRequests()[0].filters[0].patterns, std::vector<std::string>{"*.bin"});
 }
 
 }  // namespace
