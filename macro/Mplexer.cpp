@@ -58,8 +58,7 @@ void CMplexer::OnChannelSet()
 void CMplexer::OnRunMultiplexer()
 {
     OnConnectionSet();
-    m_runFlag = 1;
-    OnOK();
+    CloseForRun();
 }
 
 void CMplexer::OnBrowse()

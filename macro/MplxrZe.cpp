@@ -113,8 +113,7 @@ void CMplxrZe::OnGroupSet()
 
 void CMplxrZe::OnRunMultiplexer()
 {
-    m_runFlag = 1;
-    OnOK();
+    CloseForRun();
 }
 
 void CMplxrZe::SetGroupFlags()

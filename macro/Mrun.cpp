@@ -78,4 +78,8 @@ void CMrun::OnRepetitiveRun()
 {
     m_runFlag = 1;
     OnOK();
+    // A refused field keeps the dialog open; a later plain OK must not start the series.
+    if (!IsEnded()) {
+        m_runFlag = 0;
+    }
 }

@@ -81,6 +81,16 @@ void MultiplexerDialog::Browse(bool exchangeMustPass)
     }
 }
 
+void MultiplexerDialog::CloseForRun()
+{
+    m_runFlag = 1;
+    OnOK();
+    // A refused field keeps the dialog open; a later plain OK must not start the series.
+    if (!IsEnded()) {
+        m_runFlag = 0;
+    }
+}
+
 void MultiplexerDialog::WriteWord(std::int32_t value)
 {
     m_link.WriteByte(value & 0xff);

@@ -55,6 +55,8 @@ protected:
     void CheckReply();
     // The data-file dialog for the base name; `exchangeMustPass` ends the browse at a refused field.
     void Browse(bool exchangeMustPass);
+    // "Run Multiplexer": closes like OK with m_runFlag set.
+    void CloseForRun();
 
 private:
     void WriteWord(std::int32_t value);

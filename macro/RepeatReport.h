@@ -13,7 +13,7 @@
 // slopes, charges), for reading into a spreadsheet. One engine serves every line.
 class CRepeatReport {
 public:
-    // The peak definition (peakDataForm, peakWidth, peakParamB, peakParamC) comes from `current`,
+    // The peak definition (peakWidth, peakParamB, peakParamC) comes from `current`,
     // the present set-up; the shape and data type from the series' report choices.
     explicit CRepeatReport(const ExperimentParams& current);
     ~CRepeatReport();

@@ -111,7 +111,6 @@ void CRepeatReport::Configure(const ExperimentParams& header, std::int32_t shape
 {
     ExperimentParams setup = header;
     setup.peakShape = shape;
-    setup.peakDataForm = m_current.peakDataForm;
     setup.peakWidth = m_current.peakWidth;
     setup.peakParamB = m_current.peakParamB;
     setup.peakParamC = m_current.peakParamC;

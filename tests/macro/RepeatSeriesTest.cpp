@@ -129,7 +129,7 @@ TEST_F(RepeatSeries, TheDialogShowsAndStoresTheSettingsAndPlainOkRunsNothing)
                                        .ExpectCheck(kIdcPromptNone + 1, 1)
                                        .ExpectText(kIdcRunCount, "4")
                                        .SetText(kIdcRunCount, "0")
-                                       .PressOk()  // refused: runs are 1..999999
+                                       .Click(kIdcRepetitiveRun)  // refused: runs are 1..999999
                                        .SetText(kIdcRunCount, "12")
                                        .Click(kIdcPromptTrigger)
                                        .Click(kIdcRunAverage)
@@ -146,7 +146,7 @@ TEST_F(RepeatSeries, TheDialogShowsAndStoresTheSettingsAndPlainOkRunsNothing)
     EXPECT_EQ(m_doc->m_repeatBase, "/data/b");
     EXPECT_EQ(g_repeatPeakShape, 3);
     EXPECT_EQ(g_repeatDataType, 2);
-    EXPECT_EQ(m_runs, 0);
+    EXPECT_EQ(m_runs, 0) << "the refused Repetitive Run does not run at the later plain OK";
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, "Enter an integer between 1 and 999999.");
 
@@ -193,7 +193,7 @@ TEST_F(RepeatSeries, ExistingFilesAreCountedAndNoStopsTheSeriesBeforeItsFirstRun
     std::ofstream(File("test0.bin")) << "x";
     TestUi().QueueMessageResult(MessageResult::No);
     StartSeries(2, 0);
-    EXPECT_EQ(m_runs, 0);
+    EXPECT_EQ(m_runs, 0) << "the refused Repetitive Run does not run at the later plain OK";
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, "1 files will be overridden. Do you still want to continue?");
     EXPECT_EQ(TestUi().Messages()[0].caption, "Warning");
