@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 #include "macro/MultiplexerDialog.h"
@@ -20,6 +21,10 @@ public:
 
     // 109 with the group word m_dataWord; other codes send only their code word.
     void SendCommand(std::uint32_t code);
+    // The channel-set file: written over from its start (created when missing), or read with the
+    // values bounded and the group flags set anew; false when it cannot be opened.
+    bool WriteChannelSet(const std::filesystem::path& path);
+    bool ReadChannelSet(const std::filesystem::path& path);
     // Reads (direction 1) or writes (0) `bytes` bytes of a member at the file's position; a read
     // that finds fewer bytes leaves the member as it was.
     void Transfer(void* member, std::size_t bytes);

@@ -105,6 +105,13 @@ void CMplxrZe::OnSave()
             return;
         }
     }
+    if (!WriteChannelSet(path)) {
+        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
+    }
+}
+
+bool CMplxrZe::WriteChannelSet(const fs::path& path)
+{
     // An existing file is written over from its start; a longer one keeps its tail.
     m_file.open(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!m_file.is_open()) {
@@ -113,14 +120,14 @@ void CMplxrZe::OnSave()
     }
     if (!m_file.is_open()) {
         m_file.clear();
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
-        return;
+        return false;
     }
     SetGroupFlags();
     m_direction = 0;
     TransferFields();
     m_file.close();
     m_file.clear();
+    return true;
 }
 
 void CMplxrZe::OnRead()
@@ -137,11 +144,19 @@ void CMplxrZe::OnRead()
         ShowError(kNotMultiplexerFile);
         return;
     }
+    if (!ReadChannelSet(path)) {
+        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
+        return;
+    }
+    UpdateData(false);
+}
+
+bool CMplxrZe::ReadChannelSet(const fs::path& path)
+{
     m_file.open(path, std::ios::in | std::ios::binary);
     if (!m_file.is_open()) {
         m_file.clear();
-        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
-        return;
+        return false;
     }
     m_direction = 1;
     TransferFields();
@@ -150,5 +165,5 @@ void CMplxrZe::OnRead()
     BoundReadValues();
     m_groups.fill(0);
     SetGroupFlags();
-    UpdateData(false);
+    return true;
 }
