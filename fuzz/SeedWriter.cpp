@@ -216,7 +216,7 @@ int main(int argc, char** argv)
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
                                "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
-                               "channel_set", "repeat_report"}) {
+                               "channel_set"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -230,7 +230,6 @@ int main(int argc, char** argv)
     WriteCircuitFile(corpus / "circuit_file" / "series.imp");
     WriteJournals(corpus / "run_journal", corpus / "channel_journal");
     WriteChannelSet(corpus / "channel_set" / "set.mpl");
-    WriteDataFiles(corpus / "repeat_report");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);
