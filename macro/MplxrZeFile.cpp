@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kNotMultiplexerFile = 7;
-constexpr std::int32_t kWrongExtension = 8;
-constexpr std::int32_t kNameExists = 9;
 constexpr std::int32_t kLastSensitivity = static_cast<std::int32_t>(kMuxSensitivityTexts.size()) - 1;
 
 std::vector<plat::FileFilter> MplFilters()

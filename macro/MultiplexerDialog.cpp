@@ -15,9 +15,9 @@ void MultiplexerDialog::ShowError(std::int32_t code)
     switch (code) {
     case kLinkFailed: text = "Link Failed."; break;
     case kNoMultiplexer: text = "No multiplexer found."; break;
-    case 7: text = "Not a multiplexer file."; break;
-    case 8: text = "File must have a .mpl extension."; break;
-    case 9: text = "File exists, please select from list directory."; break;
+    case kNotMultiplexerFile: text = "Not a multiplexer file."; break;
+    case kWrongExtension: text = "File must have a .mpl extension."; break;
+    case kNameExists: text = "File exists, please select from list directory."; break;
     default: break;
     }
     plat::Ui().Beep(plat::BeepKind::Default);

@@ -21,6 +21,9 @@ public:
     // ShowError codes.
     static constexpr std::int32_t kLinkFailed = 0;
     static constexpr std::int32_t kNoMultiplexer = 1;
+    static constexpr std::int32_t kNotMultiplexerFile = 7;
+    static constexpr std::int32_t kWrongExtension = 8;
+    static constexpr std::int32_t kNameExists = 9;
 
     std::array<std::int32_t, kMuxChannels> m_channels{};  // element k - 1: channel k selected
     std::int32_t m_prompt = -1;
