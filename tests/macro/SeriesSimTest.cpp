@@ -47,14 +47,7 @@ protected:
     void SetUp() override
     {
         DocumentRunFixture::SetUp();
-        g_viewHooks.updateAllViews = [this](CIzDoc& doc) {
-            plat::Pump().Post([this, &doc] {
-                if (doc.m_running != 0 && doc.m_runStarted == 0) {
-                    doc.m_runStarted = 1;
-                    g_viewHooks.runExperiment(doc, m_dc);
-                }
-            });
-        };
+        PaintRequestedRuns(m_dc);
         // A short cyclic sweep over the couple at 0 V: 0.3 V down to -0.3 V and back.
         SetCyclicSweep(0.1f, 0.001f, 3);
         ExperimentParams& p = m_doc->m_params;
