@@ -3,6 +3,7 @@
 // The run itself happens in the view's paint while the series lets the messages through.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class RunSums {
 public:
     explicit RunSums(bool wanted) : m_sums(wanted ? static_cast<std::size_t>(std::max(g_maxPoints, 0)) : 0, 0.0f) {}
 
-    void Add(const std::vector<float>& y)
+    void Add(std::span<const float> y)
     {
         const std::size_t n = std::min(m_sums.size(), y.size());
         for (std::size_t k = 0; k < n; ++k) {
@@ -53,7 +54,7 @@ public:
         }
     }
     // Every element the sums cover becomes the mean of `runs`.
-    void AverageInto(std::vector<float>& y, std::int32_t runs) const
+    void AverageInto(std::span<float> y, std::int32_t runs) const
     {
         const std::size_t n = std::min(m_sums.size(), y.size());
         const auto count = static_cast<float>(runs);
