@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "platform/Mapping.h"
 #include "platform/RgbImage.h"
 #include "res/CommandIds.h"
 #include "res/StyleDialogTemplates.h"
@@ -21,17 +20,6 @@ namespace {
 
 class ContextMenuWindowTest : public ProgramWindowFixture {
 protected:
-    // The client pixel of a logical point of the view's plot.
-    plat::Point DeviceOf(int x, int y)
-    {
-        const CIzView& view = *View();
-        plat::Mapping mapping;
-        mapping.SetWindowExt({10000, 10000});
-        mapping.SetViewportOrg({view.m_graphOrgX, view.m_graphOrgY});
-        mapping.SetViewportExt({view.m_graphExtX, -view.m_graphExtY});
-        return mapping.LogicalToDevice({x, y});
-    }
-
     std::vector<plat::QtUserInput::MenuEntry> entries;
     plat::RgbImage menuPicture;
 };

@@ -32,6 +32,16 @@ protected:
     }
 
     std::size_t DialogRuns() const { return TestDialogs().Runs().size(); }
+
+    // An annotation on plot kind 0 anchored at a logical point, appended to the table.
+    void AddAnnotation(int x, int y, const std::string& text)
+    {
+        const auto i = static_cast<std::size_t>(doc->m_annotationCount++);
+        doc->m_annotationX[i] = view->LogicalToDataX(x);
+        doc->m_annotationY[i] = view->LogicalToDataY(y);
+        doc->m_annotationText[i] = text;
+        doc->m_annotationAngle[i] = static_cast<std::int32_t>(10 * i);
+    }
 };
 
 TEST_F(EditOnGraph, NewAnnotationIsAppendedWithTheCurrentPlotKind)
@@ -50,13 +60,8 @@ TEST_F(EditOnGraph, NewAnnotationIsAppendedWithTheCurrentPlotKind)
 
 TEST_F(EditOnGraph, OfTwoNearAnnotationsTheLaterIsEdited)
 {
-    doc->m_annotationCount = 2;
-    doc->m_annotationX[0] = view->LogicalToDataX(5000);
-    doc->m_annotationY[0] = view->LogicalToDataY(6000);
-    doc->m_annotationText[0] = "first";
-    doc->m_annotationX[1] = view->LogicalToDataX(5100);
-    doc->m_annotationY[1] = view->LogicalToDataY(6100);
-    doc->m_annotationText[1] = "second";
+    AddAnnotation(5000, 6000, "first");
+    AddAnnotation(5100, 6100, "second");
     TestDialogs().Script(kIddInstext,
                          HeadlessDialogScript().ExpectText(kIdcNoteText, "second").SetText(kIdcNoteText, "edited").PressOk());
     DoubleClick(5050, 6050);
@@ -68,10 +73,7 @@ TEST_F(EditOnGraph, OfTwoNearAnnotationsTheLaterIsEdited)
 
 TEST_F(EditOnGraph, AnnotationOfAnotherPlotKindIsNotFound)
 {
-    doc->m_annotationCount = 1;
-    doc->m_annotationX[0] = view->LogicalToDataX(5000);
-    doc->m_annotationY[0] = view->LogicalToDataY(6000);
-    doc->m_annotationText[0] = "on kind 0";
+    AddAnnotation(5000, 6000, "on kind 0");
     doc->m_params.plotKind = 1;
     TestDialogs().Script(kIddInstext, HeadlessDialogScript().ExpectText(kIdcNoteText, "").SetText(kIdcNoteText, "new").PressOk());
     DoubleClick(5000, 6000);
@@ -82,12 +84,8 @@ TEST_F(EditOnGraph, AnnotationOfAnotherPlotKindIsNotFound)
 
 TEST_F(EditOnGraph, EmptiedTextDeletesItsEntryAndMovesTheRestDown)
 {
-    doc->m_annotationCount = 3;
-    for (std::size_t i = 0; i < 3; ++i) {
-        doc->m_annotationX[i] = view->LogicalToDataX(3000 + 2000 * static_cast<int>(i));
-        doc->m_annotationY[i] = view->LogicalToDataY(5000);
-        doc->m_annotationText[i] = "note " + std::to_string(i);
-        doc->m_annotationAngle[i] = static_cast<std::int32_t>(10 * i);
+    for (int i = 0; i < 3; ++i) {
+        AddAnnotation(3000 + 2000 * i, 5000, "note " + std::to_string(i));
     }
     TestDialogs().Script(kIddInstext, HeadlessDialogScript().SetText(kIdcNoteText, "").PressOk());
     DoubleClick(5000, 5000);
