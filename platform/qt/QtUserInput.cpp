@@ -516,7 +516,8 @@ std::vector<QtUserInput::MenuEntry> QtUserInput::OpenMenuEntries()
     for (const QAction* entry : menu->actions()) {
         QString shown = entry->text();
         shown.remove('&');
-        entries.push_back({entry->isSeparator() ? std::string("-") : shown.toStdString(), !entry->icon().isNull()});
+        entries.push_back(
+            {entry->isSeparator() ? std::string("-") : shown.toStdString(), !entry->icon().isNull(), entry->isChecked()});
     }
     return entries;
 }

@@ -82,11 +82,12 @@ public:
 
     // A menu is open.
     static bool MenuOpen();
-    // The entries of the open menu as shown: the text without access marks ("-" a separator), and
-    // whether a picture stands beside it; and the menu's pixels.
+    // The entries of the open menu as shown: the text without access marks ("-" a separator),
+    // whether a picture stands beside it and whether it is checked; and the menu's pixels.
     struct MenuEntry {
         std::string text;
         bool picture = false;
+        bool checked = false;
     };
     static std::vector<MenuEntry> OpenMenuEntries();
     static RgbImage OpenMenuPicture();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,29 @@ TEST_F(ContextMenuWindowTest, RightClickInsertTextAndAxisDoubleClick)
         Click(plat::kIdCancel, "Cancel"),
     });
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-axis-double-click-failed.png");
+
+    // With Zoom In on, its exit item shows checked, and choosing it goes to the document.
+    const plat::Point corner = DeviceOf(9800, 9800);
+    failure = Perform({
+        Menu(kIdZoomIn, "Graphics > Zoom In"),
+        {"right-click beside the plot", [this] { return NothingModalShown(); }, [this, corner] {
+             plat::QtUserInput::MoveInView(*DocumentWindow(), corner);
+             plat::QtUserInput::ClickInView(*DocumentWindow(), corner, true);
+             return true;
+         }},
+        {"choose Exit Zoom Mode", [] { return plat::QtUserInput::MenuOpen(); }, [this] {
+             entries = plat::QtUserInput::OpenMenuEntries();
+             return plat::QtUserInput::ChooseOpenMenuEntry(kIdZoomIn);
+         }},
+        {"see the menu closed", [this] { return NothingModalShown() && !plat::QtUserInput::MenuOpen(); }, {}},
+    });
+    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-exit-zoom-failed.png");
+    const auto exitZoom = std::find_if(entries.begin(), entries.end(),
+                                       [](const auto& entry) { return entry.text == "Exit Zoom Mode"; });
+    ASSERT_NE(exitZoom, entries.end());
+    EXPECT_TRUE(exitZoom->checked);
+    EXPECT_TRUE(exitZoom->picture);
+    EXPECT_EQ(Document()->m_zoomMode, 0);
 }
 
 }  // namespace
