@@ -225,6 +225,26 @@ TEST_F(DragTools, PointDragDrawsTheCrossAndSetsThePixels)
     EXPECT_EQ(view->m_crossHairShown, 1);
 }
 
+TEST_F(DragTools, HoverCrossIsTakenOverByTheDrag)
+{
+    SetPeakOnBackground(kA, kB);
+    doc->m_pickState[1] = 1;
+    const int x = view->DataToLogicalX(X(80));
+    for (int move = 0; move < 3; ++move) {
+        view->OnMouseMove(Device(x + 1, 3000));  // the snapping walk starts after two moves
+    }
+    ASSERT_EQ(view->m_crossHairShown, 1);
+    const plat::Point cross{x, view->DataToLogicalY(before[80])};
+    EXPECT_EQ(view->m_points[0], cross) << "the cross sits on the point, not the pointer";
+    const std::size_t hoverLines = surface.InvertedSegments();
+    view->OnLButtonDown(Device(x + 1, 3000));
+    EXPECT_EQ(view->m_points[0], cross) << "the press leaves the cross where it is";
+    view->OnMouseMove(Device(x + 1, 3500));
+    // The hover cross drawn again to erase it, and the cross at the new place: two arms each.
+    EXPECT_EQ(surface.InvertedSegments() - hoverLines, 4u);
+    EXPECT_EQ(view->m_points[0], (plat::Point{x, cross.y + 500}));
+}
+
 TEST_F(DragTools, ImpedancePointInTheImaginaryBlockIsStoredNegativeWithOverride)
 {
     std::vector<float> xs;
