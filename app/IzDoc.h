@@ -156,6 +156,10 @@ public:
     // File > Retrieve (and document creation): the run journal becomes the present data
     // (IzDocRetrieve.cpp).
     void OnFileRetrieve();
+    // The run journal of a multi-electrode run (up to eight electrodes, slot 1 into the present
+    // data, slot s into channel s's Y array) through the same checks as File > Retrieve. No
+    // command calls it.
+    void RetrieveMultiElectrode();
     // The journals of the eight-channel instrument ("<base>_1.tmp" .. "_8.tmp" beside the run
     // journal) into the channel sets; channel 1 is shown afterwards. No command calls them.
     void RetrieveAllChannels();
@@ -727,9 +731,13 @@ private:
         const std::function<void(const plat::FileDialogResult&)>& onOk = {});
     void SetUpTextReader(CDocFile& file) const;
     void OpenTextDocument(const std::string& path);
-    // Retrieve's reading of the open journal, and the take-over of what it read.
-    void RetrieveFromJournal();
-    void TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names);
+    // Retrieve's opening and reading of the journal, and the take-over of what it read.
+    enum class JournalLayout { SingleElectrode, MultiElectrode };
+    void RetrieveJournal(JournalLayout layout);
+    void RetrieveFromJournal(JournalLayout layout);
+    JournalData ReadJournalBody(JournalLayout layout, ExperimentParams& read);
+    void TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read, const JournalData& data,
+                          const CTechName& names);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();
