@@ -15,6 +15,7 @@
 #include "app/SettingsGlobals.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ImpedanceRecord.h"
+#include "dataproc/DataArray.h"
 #include "link/ComPort.h"
 #include "platform/UiServices.h"
 #include "sim/CvFitEngine.h"
@@ -410,13 +411,13 @@ public:
     std::string m_simMechanism;
     std::string m_fitText;
 
-    // --- Data arrays: g_maxPoints points each, allocated once, zero-filled ---------------------
-    std::vector<float> m_xRaw;
-    std::vector<float> m_yRaw;  // a second current channel follows the first at pointCount + i
-    std::vector<float> m_auxRaw;
-    std::vector<float> m_xDisp;
-    std::vector<float> m_yDisp;
-    std::vector<float> m_auxDisp;
+    // --- Data arrays: g_maxPoints points each, allocated once, zero pages until written -------
+    DataArray m_xRaw;
+    DataArray m_yRaw;  // a second current channel follows the first at pointCount + i
+    DataArray m_auxRaw;
+    DataArray m_xDisp;
+    DataArray m_yDisp;
+    DataArray m_auxDisp;
 
     // --- Eight-channel instrument ---------------------------------------------------------------
     static constexpr std::size_t kChannelCount = 8;

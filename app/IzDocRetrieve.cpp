@@ -146,8 +146,8 @@ void CIzDoc::TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read
     m_params.sensitivity2 = read.sensitivity2;
     m_params.sens2Index = read.sens2Index;
     m_params.segmentCount = read.segmentCount;
-    m_xRaw = data.x;
-    m_yRaw = data.y;
+    m_xRaw.assign(data.x.begin(), data.x.end());
+    m_yRaw.assign(data.y.begin(), data.y.end());
     for (std::size_t slot = 2; slot <= kChannelCount; ++slot) {
         if (!data.electrodeY[slot - 2].empty()) m_channelArrays.y[slot - 1] = data.electrodeY[slot - 2];
     }

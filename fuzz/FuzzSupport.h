@@ -108,7 +108,7 @@ inline std::filesystem::path ProgramFile(const std::string& ending)
 inline void UseSmallDataArrays(CIzDoc& doc)
 {
     g_maxPoints = 256;
-    for (std::vector<float>* array :
+    for (DataArray* array :
          {&doc.m_xRaw, &doc.m_yRaw, &doc.m_auxRaw, &doc.m_xDisp, &doc.m_yDisp, &doc.m_auxDisp}) {
         array->assign(static_cast<std::size_t>(g_maxPoints), 0.0f);
     }

@@ -83,7 +83,7 @@ struct DocumentState {
     ExperimentParams header;
     std::array<std::string, 8> paramText;
     std::string title;
-    std::vector<float> xRaw, yRaw, xDisp, yDisp;
+    DataArray xRaw, yRaw, xDisp, yDisp;
     std::array<std::vector<float>, CIzDoc::kChannelCount> channelY;
     std::int32_t dataSaved;
     std::int32_t frameTechnique;
