@@ -61,6 +61,7 @@ constexpr HandlerRow kHandlers[] = {
     {kIdMathOperation, &CIzDoc::OnMathematicalOperation},
     {kIdFourierSpectrum, &CIzDoc::OnFourierSpectrum},
     {kIdBaselineFitting, &CIzDoc::OnBaselineFitting},
+    {kIdLinearBaseline, &CIzDoc::OnLinearBaselineCorrection},
     {kIdCalibrationCurve, &CIzDoc::OnCalibrationCurve},
     {kIdStandardAddition, &CIzDoc::OnStandardAddition},
     {kIdSpecialAnalysis, &CIzDoc::OnSpecialAnalysis},
