@@ -28,6 +28,8 @@ constexpr HandlerRow kHandlers[] = {
     {kIdZeroTime, &CIzDoc::OnZeroTime},
     {kIdRunStatus, &CIzDoc::OnRunStatus},
     {kIdMacroCommand, &CIzDoc::OnControlMacroCommand},
+    {kIdRepetitiveRuns, &CIzDoc::OnRepetitiveRuns},
+    {kIdMultiplexer, &CIzDoc::OnMultiplexer},
     {kIdOpenCircuitPotential, &CIzDoc::OnControlOpenCircuitPotential},
     {kIdCell, &CIzDoc::OnControlCell},
     {kIdSetupHardwareTest, &CIzDoc::OnSetupHardwareTest},
