@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "platform/WorkerPool.h"
 
 bool CDocFile::XKept() const
 {
@@ -241,6 +242,9 @@ std::vector<CDocFile::Slot> CDocFile::PointRecord()
 
 namespace {
 
+// From this size of a data block on, a load touches its arrays' pages in parts first.
+constexpr std::size_t kTouchedInPartsBytes = std::size_t{16} << 20;
+
 // Values travel little-endian: on such a machine a float's bytes in memory are its bytes on disk.
 constexpr bool kFileByteOrder = std::endian::native == std::endian::little;
 
@@ -293,6 +297,20 @@ void ConvertRecords(std::uint8_t* at, const std::vector<float*>& columns, std::s
     }
 }
 
+// Writes zeros over the values a long load is about to fill, in parts on all the worker threads:
+// the system's first touch of the fresh pages, not the conversion, bounds such a load, and it
+// shares out across the cores. The values read as zero before and after.
+void TouchInParts(const std::vector<float*>& columns, std::size_t n)
+{
+    constexpr std::size_t kPartPoints = std::size_t{1} << 18;
+    const auto parts = static_cast<std::int64_t>((n + kPartPoints - 1) / kPartPoints);
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const std::size_t from = static_cast<std::size_t>(part) * kPartPoints;
+        const std::size_t count = std::min(kPartPoints, n - from);
+        for (float* column : columns) std::memset(column + from, 0, count * sizeof(float));
+    });
+}
+
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
@@ -301,6 +319,7 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
 {
     const std::size_t width = columns.size();
     if (width == 0) return;
+    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes) TouchInParts(columns, n);
     if (width == 1 && kFileByteOrder) {
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
