@@ -114,6 +114,38 @@ void ShowFileData(CIzDoc& doc, CDocFile& file)
     doc.PrepareLoadedPlotData();
 }
 
+// What printing other files overwrites and the present data's restore from the set-up cannot give
+// back: the header's texts and its own fields, and the axis ranges each printed page left in the
+// set-up.
+struct PrintedOver {
+    ExperimentParams header;
+    std::array<float, 4> axisRanges{};
+    std::array<std::string, 8> dataText;
+    std::string dataText8;
+    std::string dataRefElectrode;
+};
+
+PrintedOver KeepPrintedOver(const CIzDoc& doc)
+{
+    const ExperimentParams& setup = doc.m_params;
+    return {doc.m_dataParams,
+            {setup.axisXMin, setup.axisXMax, setup.axisYMin, setup.axisYMax},
+            doc.m_dataText,
+            doc.m_dataText8,
+            doc.m_dataRefElectrode};
+}
+
+// The header and the set-up's axis ranges as they were; the texts follow the copy from the set-up.
+void RestorePrintedOver(CIzDoc& doc, const PrintedOver& kept)
+{
+    doc.m_dataParams = kept.header;
+    ExperimentParams& setup = doc.m_params;
+    setup.axisXMin = kept.axisRanges[0];
+    setup.axisXMax = kept.axisRanges[1];
+    setup.axisYMin = kept.axisRanges[2];
+    setup.axisYMax = kept.axisRanges[3];
+}
+
 // The main window's Print, through the active view; false when no page was drawn (the print
 // was cancelled or refused, or there is no window to print from).
 bool PrintShownData(CIzDoc& doc)
@@ -210,10 +242,7 @@ void CIzDoc::OnFilePrintMultipleFiles()
     if (SelectDataFiles() == 0) return;
     ResetProcessingState();
     m_printMultiple = 1;
-    // The restore below rebuilds the header from the set-up, whose texts are not the data's own.
-    const std::array<std::string, 8> dataText = m_dataText;
-    const std::string dataText8 = m_dataText8;
-    const std::string dataRefElectrode = m_dataRefElectrode;
+    const PrintedOver kept = KeepPrintedOver(*this);
     for (std::int32_t i = 0; i < m_fileListCount; ++i) {
         TakeNextSelectedFile();
         m_printTitle = PrintTitleOf(m_currentFolder);
@@ -224,10 +253,11 @@ void CIzDoc::OnFilePrintMultipleFiles()
         if (!PrintShownData(*this)) break;
     }
     m_printMultiple = 0;
+    RestorePrintedOver(*this, kept);
     CopyParamsToHeader();
-    m_dataText = dataText;
-    m_dataText8 = dataText8;
-    m_dataRefElectrode = dataRefElectrode;
+    m_dataText = kept.dataText;
+    m_dataText8 = kept.dataText8;
+    m_dataRefElectrode = kept.dataRefElectrode;
     m_displayMode = 0;
     PreparePlotData();
     if (m_dataParams.displayTo > m_dataParams.displayFrom) {
