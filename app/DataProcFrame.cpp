@@ -6,6 +6,7 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "dataproc/DataEngine.h"
+#include "dataproc/ZeroPages.h"
 #include "platform/UiServices.h"
 #include "view/ViewHooks.h"
 
@@ -32,16 +33,16 @@ bool LoadEngine(CIzDoc& doc, CDataEngine& engine)
     engine.m_technique = doc.m_params.technique;
     engine.m_scanRate = doc.m_params.scanRate;
     const auto count = static_cast<std::size_t>(SharedCapacity(doc, engine));
-    std::copy_n(doc.m_yRaw.begin(), count, engine.m_y.data());
+    zero_pages::CopyFloats(doc.m_yRaw.data(), count, engine.m_y.data());
     return true;
 }
 
 void WriteBackY(CIzDoc& doc, const CDataEngine& engine, bool override)
 {
     const auto count = static_cast<std::size_t>(SharedCapacity(doc, engine));
-    std::copy_n(engine.m_y.data(), count, doc.m_yDisp.begin());
+    zero_pages::CopyFloats(engine.m_y.data(), count, doc.m_yDisp.data());
     if (override) {
-        std::copy_n(doc.m_yDisp.begin(), count, doc.m_yRaw.begin());
+        zero_pages::CopyFloats(doc.m_yDisp.data(), count, doc.m_yRaw.data());
     }
 }
 

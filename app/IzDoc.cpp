@@ -1,7 +1,6 @@
 #include "app/IzDoc.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -12,35 +11,11 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
-#include "platform/Clock.h"
-#include "platform/Saturate.h"
 
 namespace {
 
 constexpr std::int32_t kDataVersionWord = 27;
 constexpr std::int32_t kDocumentModelExt = 3;
-
-// Busy-wait calibration: count tick reads for 100 ms, then time ten times that many empty loops.
-constexpr std::uint32_t kCalibrationWindowMs = 100;
-constexpr std::uint32_t kMaxCalibrationReads = 10'000'000;
-
-void CalibrateBusyLoop()
-{
-    plat::Clock& clock = plat::CurrentClock();
-    const std::uint32_t t0 = clock.TickCount();
-    std::uint32_t reads = 0;
-    // Elapsed time rather than "below t0 + 100": the window must survive the tick count wrapping.
-    while (reads < kMaxCalibrationReads && clock.TickCount() - t0 < kCalibrationWindowMs) {
-        ++reads;
-    }
-    const std::uint64_t loops = 10ull * reads;
-    const std::uint32_t t1 = clock.TickCount();
-    clock.BusyWait(loops);
-    const std::uint32_t t2 = clock.TickCount();
-    // A tick count that did not move counts as one millisecond.
-    const std::uint32_t elapsed = std::max<std::uint32_t>(t2 - t1, 1);
-    g_loopsPerMs = std::max(1, plat::SaturateToInt(std::trunc(static_cast<double>(loops) / elapsed)));
-}
 
 }  // namespace
 
@@ -86,10 +61,6 @@ CIzDoc::CIzDoc()
 
     SetUpLinkOnce();
     FixDataCapacity();
-    if (g_loopsCalibrated == 0) {
-        g_loopsCalibrated = 1;
-        CalibrateBusyLoop();
-    }
     AllocateDataArrays();
     ++g_documentCount;
 
@@ -250,8 +221,9 @@ void CIzDoc::AllocateDataArrays()
     for (;;) {
         try {
             const auto size = static_cast<std::size_t>(std::max(g_maxPoints, 0));
-            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
-                array->assign(size, 0.0f);
+            // Fresh arrays of zero pages: nothing is written until points arrive.
+            for (DataArray* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                *array = DataArray(size);
             }
             return;
         } catch (const std::bad_alloc&) {
@@ -260,8 +232,8 @@ void CIzDoc::AllocateDataArrays()
             if (g_documentCount > 0 || g_maxPoints <= kBaseMaxPoints) {
                 throw;
             }
-            for (std::vector<float>* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
-                std::vector<float>().swap(*array);
+            for (DataArray* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+                DataArray().swap(*array);
             }
             g_lengthSetting = 0;
             g_maxPoints = kBaseMaxPoints;

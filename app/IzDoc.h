@@ -15,6 +15,7 @@
 #include "app/SettingsGlobals.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ImpedanceRecord.h"
+#include "dataproc/DataArray.h"
 #include "link/ComPort.h"
 #include "platform/UiServices.h"
 #include "sim/CvFitEngine.h"
@@ -158,6 +159,10 @@ public:
     // File > Retrieve (and document creation): the run journal becomes the present data
     // (IzDocRetrieve.cpp).
     void OnFileRetrieve();
+    // The run journal of a multi-electrode run (up to eight electrodes, slot 1 into the present
+    // data, slot s into channel s's Y array) through the same checks as File > Retrieve. No
+    // command calls it.
+    void RetrieveMultiElectrode();
     // The journals of the eight-channel instrument ("<base>_1.tmp" .. "_8.tmp" beside the run
     // journal) into the channel sets; channel 1 is shown afterwards. No command calls them.
     void RetrieveAllChannels();
@@ -411,13 +416,13 @@ public:
     std::string m_simMechanism;
     std::string m_fitText;
 
-    // --- Data arrays: g_maxPoints points each, allocated once, zero-filled ---------------------
-    std::vector<float> m_xRaw;
-    std::vector<float> m_yRaw;  // a second current channel follows the first at pointCount + i
-    std::vector<float> m_auxRaw;
-    std::vector<float> m_xDisp;
-    std::vector<float> m_yDisp;
-    std::vector<float> m_auxDisp;
+    // --- Data arrays: g_maxPoints points each, allocated once, zero pages until written -------
+    DataArray m_xRaw;
+    DataArray m_yRaw;  // a second current channel follows the first at pointCount + i
+    DataArray m_auxRaw;
+    DataArray m_xDisp;
+    DataArray m_yDisp;
+    DataArray m_auxDisp;
 
     // --- Eight-channel instrument ---------------------------------------------------------------
     static constexpr std::size_t kChannelCount = 8;
@@ -732,9 +737,13 @@ private:
         const std::function<void(const plat::FileDialogResult&)>& onOk = {});
     void SetUpTextReader(CDocFile& file) const;
     void OpenTextDocument(const std::string& path);
-    // Retrieve's reading of the open journal, and the take-over of what it read.
-    void RetrieveFromJournal();
-    void TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names);
+    // Retrieve's opening and reading of the journal, and the take-over of what it read.
+    enum class JournalLayout { SingleElectrode, MultiElectrode };
+    void RetrieveJournal(JournalLayout layout);
+    void RetrieveFromJournal(JournalLayout layout);
+    JournalData ReadJournalBody(JournalLayout layout, ExperimentParams& read);
+    void TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read, const JournalData& data,
+                          const CTechName& names);
     void FormSettingsFileNames();
     void SetInitialValues();
     void SetSimulationDefaults();

@@ -33,7 +33,7 @@ std::array<std::uint8_t, N> RecordBytes(const Record& record, Exchange exchange)
 }
 
 // Stores value i of a curve where the array has room for it.
-void Put(std::vector<float>& array, std::size_t index, float value)
+void Put(DataArray& array, std::size_t index, float value)
 {
     if (index < array.size()) array[index] = value;
 }

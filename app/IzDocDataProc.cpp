@@ -166,7 +166,7 @@ void CIzDoc::OnMathematicalOperation()
     const std::int64_t capacity = SharedCapacity(*this, engine);
     std::int64_t c = std::max<std::int64_t>(MathOperationCount(m_params), 0);
     std::int64_t source = 0;
-    const std::vector<float>* from = &m_yRaw;
+    const DataArray* from = &m_yRaw;
     if (m_mathData == 0) {
         from = &m_xRaw;
         if (secondSignal) {
@@ -182,8 +182,8 @@ void CIzDoc::OnMathematicalOperation()
     engine.MathOperation(m_mathOp);
 
     const bool override = m_procOptions[ProcOption::MathOperation] != 0;
-    std::vector<float>& display = m_mathData == 0 ? m_xDisp : m_yDisp;
-    std::vector<float>& raw = m_mathData == 0 ? m_xRaw : m_yRaw;
+    DataArray& display = m_mathData == 0 ? m_xDisp : m_yDisp;
+    DataArray& raw = m_mathData == 0 ? m_xRaw : m_yRaw;
     std::copy_n(engine.m_y.data(), c, display.begin() + source);
     if (override) {
         std::copy_n(display.begin() + source, c, raw.begin() + source);

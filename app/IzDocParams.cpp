@@ -3,15 +3,16 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
+#include "dataproc/ZeroPages.h"
 
 namespace {
 
-// Both copies move the whole capacity, not just pointCount points; a document never reaches
-// past its own arrays.
-void CopyCapacity(const std::vector<float>& from, std::vector<float>& to)
+// Both copies move the whole capacity, not just pointCount points (of which only the written
+// pages cost anything); a document never reaches past its own arrays.
+void CopyCapacity(const DataArray& from, DataArray& to)
 {
     const std::size_t count = std::min({static_cast<std::size_t>(std::max(g_maxPoints, 0)), from.size(), to.size()});
-    std::copy_n(from.begin(), count, to.begin());
+    zero_pages::CopyFloats(from.data(), count, to.data());
 }
 
 }  // namespace

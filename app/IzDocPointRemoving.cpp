@@ -16,8 +16,8 @@ namespace {
 // The arrays and the header that one removal works on: the raw data with their set-up, or the
 // display data with their header.
 struct RemovalTarget {
-    std::vector<float>& x;
-    std::vector<float>& y;
+    DataArray& x;
+    DataArray& y;
     ExperimentParams& header;
 };
 

@@ -77,7 +77,7 @@ struct ApproachTheory {
 
 // The measured curve in the first half as normalised distance from the point nearest the
 // substrate and absolute current; a copy of it in the second half.
-void PrepareApproachFit(std::vector<float>& x, std::vector<float>& y, std::size_t n, float radius, bool simulated)
+void PrepareApproachFit(DataArray& x, DataArray& y, std::size_t n, float radius, bool simulated)
 {
     if (simulated) {
         if (y[n - 1] < 0.001f) {
@@ -108,7 +108,7 @@ void PrepareApproachFit(std::vector<float>& x, std::vector<float>& y, std::size_
 
 // Shifts the distances (measured data only) until the normalised curve meets the theory inside
 // the window; returns r/q of the last pass, the factor that brings the theory to amperes.
-float SearchApproachOffset(std::vector<float>& x, std::vector<float>& y, std::vector<float>& theoretical, std::size_t n,
+float SearchApproachOffset(DataArray& x, DataArray& y, DataArray& theoretical, std::size_t n,
                            const ApproachTheory& theory, bool measured)
 {
     std::size_t window = n - 1;

@@ -10,6 +10,7 @@
 #include "app/ProgramFiles.h"
 #include "app/TechName.h"
 #include "files/ChannelJournalReader.h"
+#include "files/MultiElectrodeJournalReader.h"
 #include "files/RunJournalReader.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
@@ -38,6 +39,16 @@ bool IsTechniqueOffered(std::int32_t technique)
 
 void CIzDoc::OnFileRetrieve()
 {
+    RetrieveJournal(JournalLayout::SingleElectrode);
+}
+
+void CIzDoc::RetrieveMultiElectrode()
+{
+    RetrieveJournal(JournalLayout::MultiElectrode);
+}
+
+void CIzDoc::RetrieveJournal(JournalLayout layout)
+{
     if (m_running != 0 || g_commandsLocked != 0 || m_params.technique == kSweepGenerator) return;
     const std::filesystem::path journal = JournalPath();
     if (!FileExists(journal)) {
@@ -50,13 +61,13 @@ void CIzDoc::OnFileRetrieve()
         ErrorMessage(kNoDataRetrieved);
         return;
     }
-    RetrieveFromJournal();
+    RetrieveFromJournal(layout);
     if (m_retrieveFile.is_open()) m_retrieveFile.close();
 }
 
 // Everything is read into a scratch set-up and scratch arrays: a refusal leaves the document
 // exactly as it was.
-void CIzDoc::RetrieveFromJournal()
+void CIzDoc::RetrieveFromJournal(JournalLayout layout)
 {
     CRunJournalReader reader([this](std::int32_t& word) { return ReadJournalWord(word); }, g_maxPoints);
     std::int32_t magic = 0;
@@ -85,36 +96,61 @@ void CIzDoc::RetrieveFromJournal()
     names.GetNames();
 
     scratch.technique = technique;
-    if (technique == 15) scratch.dualChannelData = 0;  // as the technique's defaults will
-    reader.ReadHeader(scratch);
-    const JournalData data = reader.ReadData(scratch);
+    const JournalData data = ReadJournalBody(layout, scratch);
     m_retrieveFile.close();
-    data.ApplyTo(scratch);
-    CParamZoA::SnapSensitivities(scratch);
     if (technique == 4 || technique == 5) scratch.segmentCount = scratch.pointCount / 2;
     if (scratch.pointCount < 1) {
         ErrorMessage(kNoDataRetrieved);
         return;
     }
-    TakeRetrievedRun(scratch, data, names);
+    TakeRetrievedRun(layout, scratch, data, names);
 }
 
-void CIzDoc::TakeRetrievedRun(const ExperimentParams& read, const JournalData& data, const CTechName& names)
+// The header after the technique and the data section; the run journal's sensitivities are
+// snapped onto the ladder, the multi-electrode journal's kept as they stand.
+JournalData CIzDoc::ReadJournalBody(JournalLayout layout, ExperimentParams& read)
+{
+    const CRunJournalReader::WordReader words = [this](std::int32_t& word) { return ReadJournalWord(word); };
+    if (layout == JournalLayout::MultiElectrode) {
+        CMultiElectrodeJournalReader reader(words, g_maxPoints);
+        reader.ReadHeader(read);
+        JournalData data = reader.ReadData(read);
+        data.ApplyTo(read);
+        return data;
+    }
+    CRunJournalReader reader(words, g_maxPoints);
+    if (read.technique == 15) read.dualChannelData = 0;  // as the technique's defaults will
+    reader.ReadHeader(read);
+    JournalData data = reader.ReadData(read);
+    data.ApplyTo(read);
+    CParamZoA::SnapSensitivities(read);
+    return data;
+}
+
+void CIzDoc::TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read, const JournalData& data,
+                              const CTechName& names)
 {
     m_params.technique = read.technique;
     g_frameTechnique = read.technique;
     m_paramText[0] = names.m_shortName;
     m_paramText[1] = names.m_longName;
     SetDefaultParameters();
-    CRunJournalReader::CopyHeaderFields(read, m_params);
+    if (layout == JournalLayout::MultiElectrode) {
+        CMultiElectrodeJournalReader::CopyHeaderFields(read, m_params);
+    } else {
+        CRunJournalReader::CopyHeaderFields(read, m_params);
+    }
     data.ApplyTo(m_params);
     m_params.sensitivity = read.sensitivity;
     m_params.sensIndex = read.sensIndex;
     m_params.sensitivity2 = read.sensitivity2;
     m_params.sens2Index = read.sens2Index;
     m_params.segmentCount = read.segmentCount;
-    m_xRaw = data.x;
-    m_yRaw = data.y;
+    m_xRaw.assign(data.x.begin(), data.x.end());
+    m_yRaw.assign(data.y.begin(), data.y.end());
+    for (std::size_t slot = 2; slot <= kChannelCount; ++slot) {
+        if (!data.electrodeY[slot - 2].empty()) m_channelArrays.y[slot - 1] = data.electrodeY[slot - 2];
+    }
     if (!data.secmImage.empty()) m_secmImage = data.secmImage;
     if (data.plotKind) m_graphData = *data.plotKind;
 

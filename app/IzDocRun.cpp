@@ -17,6 +17,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
+#include "dataproc/ZeroPages.h"
 #include "link/CellCmd.h"
 #include "link/ModelCatalog.h"
 #include "platform/Format.h"
@@ -397,9 +398,8 @@ void SetUpDisplay(CIzDoc& doc)
 void TakeData(CIzDoc& doc, const CRunEngine& e)
 {
     const auto count = static_cast<std::size_t>(std::max(0, g_maxPoints));
-    const auto copy = [count](const std::vector<float>& from, std::vector<float>& to) {
-        const std::size_t n = std::min({count, from.size(), to.size()});
-        std::copy_n(from.begin(), n, to.begin());
+    const auto copy = [count](const std::vector<float>& from, DataArray& to) {
+        zero_pages::CopyFloats(from.data(), std::min({count, from.size(), to.size()}), to.data());
     };
     copy(e.m_xData, doc.m_xRaw);
     copy(e.m_yData, doc.m_yRaw);

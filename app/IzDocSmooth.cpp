@@ -17,6 +17,7 @@
 #include "app/TechniqueIds.h"
 #include "dataproc/DataEngine.h"
 #include "dataproc/ProcessingBlocks.h"
+#include "dataproc/ZeroPages.h"
 
 namespace {
 
@@ -122,9 +123,9 @@ RangeList SmoothingRanges(CIzDoc& doc)
     return {Block(0, n)};
 }
 
-void CopyArray(const float* from, std::size_t fromSize, std::vector<float>& to)
+void CopyArray(const float* from, std::size_t fromSize, DataArray& to)
 {
-    std::copy_n(from, std::min(fromSize, to.size()), to.begin());
+    zero_pages::CopyFloats(from, std::min(fromSize, to.size()), to.data());
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void CIzDoc::SmoothPresentData()
     engine.m_technique = m_params.technique;
 
     const std::size_t capacity = engine.m_y.size();
-    std::copy_n(m_yRaw.begin(), std::min(capacity, m_yRaw.size()), engine.m_y.data());
+    zero_pages::CopyFloats(m_yRaw.data(), std::min(capacity, m_yRaw.size()), engine.m_y.data());
     const auto limit = static_cast<std::int64_t>(std::min<std::size_t>(capacity, std::numeric_limits<int>::max()));
     for (const PointRange& range : BoundRanges(ranges, limit)) {
         engine.Smooth(static_cast<int>(range.from), static_cast<int>(range.to));

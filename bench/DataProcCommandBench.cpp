@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -77,6 +78,30 @@ void BM_DerivativesCommand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * g_maxPoints);
 }
 BENCHMARK(BM_DerivativesCommand)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// The numeric work of the Smooth command above alone: the same data already in the engine's
+// arrays, one least-squares pass over all points with the command's settings.
+void BM_SmoothWork(benchmark::State& state)
+{
+    CommandBench bench(static_cast<int>(state.range(0)));
+    const CIzDoc& doc = *bench.doc;
+    CDataEngine engine(g_maxPoints);
+    engine.Init();
+    engine.m_smoothMethod = doc.m_smoothMethod;
+    engine.m_smoothPoints = doc.m_smoothPoints;
+    engine.m_technique = doc.m_params.technique;
+    engine.m_interval = doc.m_params.sampleIntervalUsed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(doc.m_yRaw.begin(), doc.m_yRaw.end(), engine.m_y.data());
+        state.ResumeTiming();
+        engine.Smooth(0, g_maxPoints);
+        benchmark::DoNotOptimize(engine.m_y.data());
+    }
+    engine.Release();
+    state.SetItemsProcessed(state.iterations() * g_maxPoints);
+}
+BENCHMARK(BM_SmoothWork)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
 
 // The best exact fit of order 6 over 128,000 fit points: 18,285 point sets of seven, each
 // solved and its relative squared error summed over every fit point.

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include "app/DocGlobals.h"
+#include "app/IzDoc.h"
+#include "app/SettingsGlobals.h"
 #include "files/DocFile.h"
+#include "platform/headless/HeadlessUi.h"
 
 namespace {
 
@@ -113,6 +116,31 @@ void BM_LoadSmallFileAtLongestDataLength(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
+// File > Open of a 1,000-point file into a new document: the document with its six data arrays
+// at the Data Length setting range(0) (0: 262,144 points, 6: 16,777,216 points), the file read,
+// its arrays copied into the document's and the display prepared.
+void BM_OpenSmallFileIntoDocument(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    {
+        const auto data = MakeData();
+        data->m_fields.pointCount = 1000;
+        data->WriteFile(path);
+    }
+    plat::HeadlessUi ui;
+    plat::InstallUi(&ui);
+    g_lengthSetting = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        auto doc = std::make_unique<CIzDoc>();
+        if (!doc->OnOpenDocument(path) || doc->m_params.pointCount != 1000) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc->m_yRaw.data());
+    }
+    state.counters["points per array"] = static_cast<double>(g_maxPoints);
+    g_lengthSetting = 0;
+    plat::InstallUi(nullptr);
+    std::filesystem::remove(path);
+}
+
 // What every load pays before reading: the object's four arrays of the data-length capacity.
 void BM_ConstructDocFile(benchmark::State& state)
 {
@@ -131,3 +159,4 @@ BENCHMARK(BM_LoadTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyFileLikeCp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadSmallFileAtLongestDataLength)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenSmallFileIntoDocument)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,32 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "bench/CyclicScanCurve.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtImageCanvas.h"
+#include "bench/ViewPaintBench.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
 // A whole repaint of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
 // 1920 x 1080 image through the QPainter context.
 void BM_IzViewRepaint(benchmark::State& state)
 {
-    if (std::getenv("DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "izlab";
-    char* argv[] = {name, nullptr};
-    plat::QtApplication application(argc, argv);
+    benchview::QtBenchApplication application;
 
     g_lengthSetting = 6;  // 16,777,216 points per array
     auto doc = std::make_unique<CIzDoc>();
@@ -59,13 +49,7 @@ void BM_IzViewRepaint(benchmark::State& state)
     g_paintTechnique = 0;
 
     CIzView view(*doc);
-    view.OnSize(kWidth, kHeight);
-    for (auto _ : state) {
-        plat::QtImageCanvas canvas(kWidth, kHeight);
-        view.OnDraw(canvas.Context());
-        canvas.Context().Flush();
-        benchmark::DoNotOptimize(canvas.Width());
-    }
+    benchview::PaintRepeatedly(state, view);
     state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
 }
 // Argument: noise in tenths of the current range (0 smooth, 4 nearly every point a new position).

@@ -21,12 +21,12 @@ constexpr std::size_t kCapacity = 4 * kPoints;
 struct Document {
     ExperimentParams params;
     ExperimentParams header;
-    std::vector<float> xRaw = std::vector<float>(kCapacity);
-    std::vector<float> yRaw = std::vector<float>(kCapacity);
-    std::vector<float> auxRaw = std::vector<float>(kCapacity);
-    std::vector<float> xDisp = std::vector<float>(kCapacity);
-    std::vector<float> yDisp = std::vector<float>(kCapacity);
-    std::vector<float> auxDisp = std::vector<float>(kCapacity);
+    DataArray xRaw = DataArray(kCapacity);
+    DataArray yRaw = DataArray(kCapacity);
+    DataArray auxRaw = DataArray(kCapacity);
+    DataArray xDisp = DataArray(kCapacity);
+    DataArray yDisp = DataArray(kCapacity);
+    DataArray auxDisp = DataArray(kCapacity);
     std::int32_t displayMode = 0;
     std::int32_t graphData2 = 0;
     std::array<std::int32_t, 13> segmentIndex{};
@@ -34,8 +34,8 @@ struct Document {
     PlotDataContext context{params,      header,     xRaw,         yRaw,           auxRaw,
                             xDisp,       yDisp,      auxDisp,      displayMode,    graphData2,
                             segmentIndex, peakPlotValues, [](std::int32_t) {}};
-    std::vector<float> fileX = std::vector<float>(kCapacity);
-    std::vector<float> fileY = std::vector<float>(kCapacity);
+    DataArray fileX = DataArray(kCapacity);
+    DataArray fileY = DataArray(kCapacity);
 
     void Reload()
     {

@@ -79,7 +79,8 @@ private:
 
 // From nothing to the main window with an empty document, shown and idle: the Qt application,
 // the application object's start-up (profile, settings, main frame, first document) and the
-// event processing until the idle hook has run.
+// event processing until the idle hook has run. range(0): the Data Length setting (0: 262,144
+// points per array, 6: 16,777,216).
 void BM_StartupToIdleMainWindow(benchmark::State& state)
 {
     if (std::getenv("DISPLAY") == nullptr)
@@ -88,6 +89,7 @@ void BM_StartupToIdleMainWindow(benchmark::State& state)
         std::filesystem::temp_directory_path() / ("izlab-startup-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
+        g_lengthSetting = static_cast<std::int32_t>(state.range(0));
         int argc = 1;
         char name[] = "izlab";
         char* argv[] = {name, nullptr};
@@ -112,9 +114,11 @@ void BM_StartupToIdleMainWindow(benchmark::State& state)
         application.UninstallBackends();
         state.ResumeTiming();
     }
+    state.counters["points per array"] = static_cast<double>(g_maxPoints);
+    g_lengthSetting = 0;
     std::filesystem::remove_all(folder);
 }
 // One start-up per repetition: the first one is the cold start of the process.
-BENCHMARK(BM_StartupToIdleMainWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_StartupToIdleMainWindow)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace

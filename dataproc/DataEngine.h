@@ -88,11 +88,11 @@ public:
     bool MeasureWave();
 
     // Work arrays.
-    CWorkArray m_x;
-    CWorkArray m_y;
-    CWorkArray m_re;
-    CWorkArray m_im;
-    CWorkArray m_aux;
+    CWorkArray m_x{CWorkArray::Reuse::Kept};
+    CWorkArray m_y{CWorkArray::Reuse::Kept};
+    CWorkArray m_re{CWorkArray::Reuse::Kept};
+    CWorkArray m_im{CWorkArray::Reuse::Kept};
+    CWorkArray m_aux{CWorkArray::Reuse::Kept};
     // Cell (t + 24, i + 24): weight of the point at offset i when the fit is evaluated at offset t.
     std::array<std::array<float, kLsTableSize>, kLsTableSize> m_lsTable{};
 

@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
-// A fixed-length float array that reads as zero until written. Large arrays are mapped straight
-// from the system, which supplies zero pages only when they are first touched; calloc would clear
-// by hand the blocks it recycles from its heap. Building and dropping an engine with 16 M-point
-// arrays therefore stays cheap. Small arrays come from calloc.
+// A fixed-length float array that reads as zero until written (dataproc/ZeroPages.h), so that
+// building and dropping an engine with 16 M-point arrays stays cheap.
 class CWorkArray {
 public:
-    CWorkArray() = default;
+    // Where the memory of an array comes from. Kept arrays give their large blocks back to a few
+    // kept for the next array of the same size, cleared where written: an engine built for every
+    // command then does not fault in fresh pages every time. Fresh arrays suit memory written once.
+    enum class Reuse { Fresh, Kept };
+
+    explicit CWorkArray(Reuse reuse = Reuse::Fresh) : m_reuse(reuse) {}
     CWorkArray(const CWorkArray&) = delete;
     CWorkArray& operator=(const CWorkArray&) = delete;
     ~CWorkArray() { Free(); }
@@ -31,7 +34,7 @@ public:
     const float* end() const { return m_values + m_size; }
 
 private:
+    Reuse m_reuse;
     float* m_values = nullptr;
     std::size_t m_size = 0;
-    bool m_mapped = false;
 };

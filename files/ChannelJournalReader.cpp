@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/JournalHeaderRun.h"
+#include "files/JournalPlanes.h"
 #include "platform/CodePage.h"
 #include "platform/Saturate.h"
 
@@ -52,48 +53,6 @@ constexpr HeaderRun kChannelHeader[] = {
     Reserved(300, 10),
 };
 static_assert(HeaderRunsAreContiguous(kChannelHeader, 0, 340), "the channel header covers 340 bytes without a gap");
-
-// Keeps every k-th point offered; each time the series fills, the even entries stay and k doubles.
-class ThinnedSeries {
-public:
-    explicit ThinnedSeries(std::size_t capacity) : m_x(capacity), m_y(capacity), m_tags(capacity) {}
-
-    void Offer(float x, float y, std::int32_t tag)
-    {
-        if (m_x.size() < 2 || ++m_skipped < m_keep) return;
-        m_skipped = 0;
-        m_x[m_count] = x;
-        m_y[m_count] = y;
-        m_tags[m_count] = tag;
-        if (++m_count < m_x.size()) return;
-        for (std::size_t j = 0; j < m_x.size() / 2; ++j) {
-            m_x[j] = m_x[2 * j];
-            m_y[j] = m_y[2 * j];
-            m_tags[j] = m_tags[2 * j];
-        }
-        m_count = m_x.size() / 2;
-        m_keep *= 2;
-        ++m_compactions;
-    }
-    std::size_t Count() const { return m_count; }
-    std::int32_t Compactions() const { return m_compactions; }
-    // Appends the kept points to the journal's arrays from index at.
-    void CopyTo(ChannelJournal& journal, std::size_t at, bool tagged) const
-    {
-        std::copy_n(m_x.begin(), m_count, journal.x.begin() + static_cast<std::ptrdiff_t>(at));
-        std::copy_n(m_y.begin(), m_count, journal.y.begin() + static_cast<std::ptrdiff_t>(at));
-        if (tagged) std::copy_n(m_tags.begin(), m_count, journal.tags.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-
-private:
-    std::vector<float> m_x;
-    std::vector<float> m_y;
-    std::vector<std::int32_t> m_tags;
-    std::size_t m_count = 0;
-    std::uint64_t m_keep = 1;
-    std::uint64_t m_skipped = 0;
-    std::int32_t m_compactions = 0;
-};
 
 float Doubled(float interval, std::int32_t times)
 {
@@ -159,26 +118,38 @@ bool CChannelJournalReader::HasHoldPhases(const ExperimentParams& setup)
 }
 
 // Every technique reads pairs; technique 43 adds a tag per point and, with hold phases, thins the
-// hold part apart from the main part and puts it behind the main part at the end.
+// hold part in a region of its own and puts it behind the main part at the end.
 void CChannelJournalReader::ReadData(ChannelJournal& journal)
 {
+    using enum CJournalPlanes::Reduction;
     ExperimentParams& setup = journal.setup;
     const bool tagged = setup.technique == kTaggedTechnique;
     const bool split = tagged && HasHoldPhases(setup);
-    ThinnedSeries main(split ? m_capacity / 2 : m_capacity);
-    ThinnedSeries hold(split ? m_capacity - m_capacity / 2 : 0);
+    const std::size_t mainCapacity = split ? m_capacity / 2 : m_capacity;
     journal.x.assign(m_capacity, 0.0f);
     journal.y.assign(m_capacity, 0.0f);
     journal.tags.assign(tagged ? m_capacity : 0, 0);
+    std::vector<float> holdX(m_capacity - mainCapacity);
+    std::vector<float> holdY(holdX.size());
+    std::vector<std::int32_t> holdTags(holdX.size());
+    CJournalPlanes main(Thin, mainCapacity, journal.x, {journal.y}, journal.tags);
+    CJournalPlanes hold(Thin, holdX.size(), holdX, {holdY}, holdTags);
     for (;;) {
         float x = 0.0f;
         float y = 0.0f;
         std::int32_t tag = 0;
         if (!ReadFloat(x) || !ReadFloat(y) || (tagged && !ReadWord(tag))) break;
-        (split && tag != 0 && tag != 1 ? hold : main).Offer(x, y, tag);
+        (split && tag != 0 && tag != 1 ? hold : main).Offer(x, {&y, 1}, tag);
     }
-    main.CopyTo(journal, 0, tagged);
-    hold.CopyTo(journal, main.Count(), tagged);
+    const auto behindMain = static_cast<std::ptrdiff_t>(main.Count());
+    std::copy_n(holdX.begin(), hold.Count(), journal.x.begin() + behindMain);
+    std::copy_n(holdY.begin(), hold.Count(), journal.y.begin() + behindMain);
+    if (tagged) std::copy_n(holdTags.begin(), hold.Count(), journal.tags.begin() + behindMain);
+    // What the compactions left behind the kept points goes.
+    const auto used = behindMain + static_cast<std::ptrdiff_t>(hold.Count());
+    std::fill(journal.x.begin() + used, journal.x.end(), 0.0f);
+    std::fill(journal.y.begin() + used, journal.y.end(), 0.0f);
+    if (tagged) std::fill(journal.tags.begin() + used, journal.tags.end(), 0);
     setup.pointCount = static_cast<std::int32_t>(main.Count());
     setup.extraPointCount = static_cast<std::int32_t>(hold.Count());
     setup.sampleIntervalUsed = Doubled(setup.sampleIntervalUsed, main.Compactions());

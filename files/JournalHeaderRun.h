@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -51,5 +52,15 @@ void ReadHeaderRuns(std::span<const HeaderRun> runs, WordReader& read, Experimen
             if (run.ints != nullptr) run.ints(params)[k] = word;
             if (run.floats != nullptr) run.floats(params)[k] = std::bit_cast<float>(word);
         }
+    }
+}
+
+// Copies the fields that the runs place from one set-up record to another.
+inline void CopyHeaderRuns(std::span<const HeaderRun> runs, const ExperimentParams& from, ExperimentParams& to)
+{
+    ExperimentParams source = from;
+    for (const HeaderRun& run : runs) {
+        if (run.ints != nullptr) std::copy_n(run.ints(source), run.count, run.ints(to));
+        if (run.floats != nullptr) std::copy_n(run.floats(source), run.count, run.floats(to));
     }
 }

@@ -8,6 +8,7 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "circuit/CircuitTables.h"
+#include "dataproc/ZeroPages.h"
 #include "files/DocFileLayout.h"
 #include "files/FileGlobals.h"
 #include "platform/BinaryExchange.h"
@@ -26,11 +27,12 @@ std::string NameAfterLastSeparator(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Between the document's arrays and the file's, as far as both reach.
+// Between the document's arrays and the file's, as far as both reach; the pages neither has
+// written stay untouched.
 template <typename From, typename To>
 void CopyAll(const From& from, To& to)
 {
-    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+    zero_pages::CopyFloats(from.data(), std::min(from.size(), to.size()), to.data());
 }
 
 std::int32_t ReadI32(const CDocFile::ElementRecord& record, std::size_t at)

@@ -9,6 +9,7 @@
 
 #include "app/ExperimentParams.h"
 #include "circuit/CircuitTables.h"
+#include "dataproc/DataArray.h"
 #include "files/DocFile.h"
 
 // The members of the document that loading and saving the present data read and write, and the
@@ -26,12 +27,12 @@ struct PresentDataRefs {
     std::string& dataText8;
     std::string& dataRefElectrode;
 
-    std::vector<float>& xRaw;
-    std::vector<float>& yRaw;
-    std::vector<float>& auxRaw;
-    std::vector<float>& xDisp;
-    std::vector<float>& yDisp;
-    std::vector<float>& auxDisp;
+    DataArray& xRaw;
+    DataArray& yRaw;
+    DataArray& auxRaw;
+    DataArray& xDisp;
+    DataArray& yDisp;
+    DataArray& auxDisp;
     std::vector<std::int32_t>& pointTags;
 
     // Inserted-text notes.

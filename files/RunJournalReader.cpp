@@ -7,8 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "files/JournalHeaderRun.h"
+#include "files/JournalPlanes.h"
 #include "platform/Saturate.h"
 
 namespace {
@@ -131,12 +135,6 @@ constexpr HeaderRun kHeader[] = {
 
 static_assert(HeaderRunsAreContiguous(kHeader, 32, CRunJournalReader::kHeaderBytes), "the header table covers bytes 32 to 675 without a gap");
 
-void CopyRun(const HeaderRun& run, P& from, P& to)
-{
-    if (run.ints != nullptr) std::copy_n(run.ints(from), run.count, run.ints(to));
-    if (run.floats != nullptr) std::copy_n(run.floats(from), run.count, run.floats(to));
-}
-
 bool IsOneOf(std::int32_t technique, std::initializer_list<std::int32_t> ids)
 {
     return std::find(ids.begin(), ids.end(), technique) != ids.end();
@@ -172,11 +170,15 @@ bool CRunJournalReader::ReadRunDate(ExperimentParams& params)
     return true;
 }
 
+void CRunJournalReader::CopyRunDate(const ExperimentParams& from, ExperimentParams& to)
+{
+    CopyHeaderRuns(kRunDate, from, to);
+}
+
 void CRunJournalReader::CopyHeaderFields(const ExperimentParams& from, ExperimentParams& to)
 {
-    ExperimentParams source = from;
-    for (const HeaderRun& run : kRunDate) CopyRun(run, source, to);
-    for (const HeaderRun& run : kHeader) CopyRun(run, source, to);
+    CopyRunDate(from, to);
+    CopyHeaderRuns(kHeader, from, to);
 }
 
 bool CRunJournalReader::ReadFloat(float& value)
@@ -212,38 +214,39 @@ CRunJournalReader::PlaneLayout CRunJournalReader::ChooseLayout(const ExperimentP
     const bool e2Any = e2OnOrScan || p.e2OffsetScan != 0;
     const bool auxOrQcm = p.auxInputOn != 0 || p.qcmOn != 0;
     std::int32_t& dual = data.dualChannelData;
+    using enum CJournalPlanes::Reduction;
     if (IsOneOf(t, {0, 1, 2, 4})) {
         if (t != 4) data.segmentTo = plat::SaturateToInt(p.segments);
         if (e2Any) dual = 1;
-        return {auxOrQcm || dual != 0 ? 2 : 1, Reduction::Thin};
+        return {auxOrQcm || dual != 0 ? 2 : 1, Thin};
     }
     if (IsOneOf(t, {6, 7, 18, 22})) {
         if (e2OnOrScan) dual = 1;
-        return {dual != 0 ? 2 : 1, Reduction::Thin};
+        return {dual != 0 ? 2 : 1, Thin};
     }
     if (IsOneOf(t, {8, 9, 10})) {
         if (e2OnOrScan) dual = 1;
-        return {dual != 0 ? 6 : 3, Reduction::Capacity};
+        return {dual != 0 ? 6 : 3, Capacity};
     }
     if (t == 11) {
         if (p.i2On != 0) dual = 1;
-        return {auxOrQcm || dual != 0 ? 2 : 1, Reduction::Average};
+        return {auxOrQcm || dual != 0 ? 2 : 1, Average};
     }
-    if (IsOneOf(t, {12, 42})) return {2, Reduction::Average};
-    if (IsOneOf(t, {14, 17, 28})) return {2, Reduction::Thin};
-    if (IsOneOf(t, {15, 16, 19, 21, 26, 32, 33})) return {auxOrQcm ? 2 : 1, Reduction::Average};
-    if (t == 20) return {4, Reduction::Average};
+    if (IsOneOf(t, {12, 42})) return {2, Average};
+    if (IsOneOf(t, {14, 17, 28})) return {2, Thin};
+    if (IsOneOf(t, {15, 16, 19, 21, 26, 32, 33})) return {auxOrQcm ? 2 : 1, Average};
+    if (t == 20) return {4, Average};
     if (IsOneOf(t, {24, 25})) {
         if (p.i2On != 0) dual = 1;
-        return {dual != 0 ? 2 : 1, Reduction::Average};
+        return {dual != 0 ? 2 : 1, Average};
     }
     if (t == 27) {
         data.plotKind = 14;
-        return {1, Reduction::Thin};
+        return {1, Thin};
     }
-    if (t == 30) return {1, Reduction::Average};
-    if (t == 37) return {p.ecnMode == 2 ? 2 : 1, Reduction::Average};
-    return {1, Reduction::Thin};
+    if (t == 30) return {1, Average};
+    if (t == 37) return {p.ecnMode == 2 ? 2 : 1, Average};
+    return {1, Thin};
 }
 
 void CRunJournalReader::ReadSegmentTable(JournalData& data)
@@ -260,121 +263,29 @@ void CRunJournalReader::ReadSegmentTable(JournalData& data)
     data.segmentFlags = flags;
 }
 
-bool CRunJournalReader::ReadPoint(std::int32_t planes, float& x, float* ys)
+bool CRunJournalReader::ReadPoint(float& x, std::span<float> values)
 {
     if (!ReadFloat(x)) return false;
-    for (std::int32_t q = 0; q < planes; ++q) {
-        if (!ReadFloat(ys[q])) return false;
+    for (float& value : values) {
+        if (!ReadFloat(value)) return false;
     }
     return true;
 }
 
 void CRunJournalReader::ReadPlanes(const PlaneLayout& layout, JournalData& data)
 {
-    const std::size_t planeCapacity = m_capacity / static_cast<std::size_t>(layout.planes);
-    switch (layout.reduction) {
-    case Reduction::Thin: ReadThinned(layout.planes, planeCapacity, data); break;
-    case Reduction::Average: ReadAveraged(layout.planes, planeCapacity, data); break;
-    case Reduction::Capacity: ReadToCapacity(layout.planes, planeCapacity, data); break;
-    }
-    CloseUpPlanes(layout.planes, planeCapacity, data);
-}
-
-// Keeps every k-th journal point; each time the planes fill, the even entries stay and k doubles.
-void CRunJournalReader::ReadThinned(std::int32_t planes, std::size_t capacity, JournalData& data)
-{
-    if (capacity < 2) return;
-    std::array<float, 6> ys{};
+    const auto planes = static_cast<std::size_t>(layout.planes);
+    const std::size_t capacity = m_capacity / planes;
+    std::vector<std::span<float>> spans;
+    for (std::size_t q = 0; q < planes; ++q) spans.push_back(std::span(data.y).subspan(q * capacity, capacity));
+    CJournalPlanes store(layout.reduction, capacity, data.x, std::move(spans));
+    std::vector<float> values(planes);
     float x = 0.0f;
-    std::uint64_t keep = 1;
-    std::size_t i = 0;
-    for (;;) {
-        for (std::uint64_t skipped = 1; skipped < keep; ++skipped) {
-            if (!ReadPoint(planes, x, ys.data())) return;
-        }
-        if (!ReadPoint(planes, x, ys.data())) return;
-        data.x[i] = x;
-        for (std::int32_t q = 0; q < planes; ++q) data.y[static_cast<std::size_t>(q) * capacity + i] = ys[q];
-        ++i;
-        data.pointCount = static_cast<std::int32_t>(i);
-        if (i == capacity) {
-            for (std::size_t j = 0; j < capacity / 2; ++j) {
-                data.x[j] = data.x[2 * j];
-                for (std::int32_t q = 0; q < planes; ++q) {
-                    float* plane = data.y.data() + static_cast<std::size_t>(q) * capacity;
-                    plane[j] = plane[2 * j];
-                }
-            }
-            i = capacity / 2;
-            data.pointCount = static_cast<std::int32_t>(i);
-            keep *= 2;
-        }
+    while (ReadPoint(x, values) && store.Offer(x, values)) {
     }
-}
-
-// Stores the mean of each group of k journal points with the X of its last point; each time the
-// planes fill, neighbours pair into their mean and k doubles.
-void CRunJournalReader::ReadAveraged(std::int32_t planes, std::size_t capacity, JournalData& data)
-{
-    if (capacity < 2) return;
-    std::array<float, 6> ys{};
-    float x = 0.0f;
-    std::uint64_t group = 1;
-    std::size_t i = 0;
-    for (;;) {
-        std::array<float, 6> sums{};
-        for (std::uint64_t n = 0; n < group; ++n) {
-            if (!ReadPoint(planes, x, ys.data())) return;
-            for (std::int32_t q = 0; q < planes; ++q) sums[q] += ys[q];
-        }
-        data.x[i] = x;
-        for (std::int32_t q = 0; q < planes; ++q) {
-            data.y[static_cast<std::size_t>(q) * capacity + i] = sums[q] / static_cast<float>(group);
-        }
-        ++i;
-        data.pointCount = static_cast<std::int32_t>(i);
-        if (i == capacity) {
-            for (std::size_t j = 0; j < capacity / 2; ++j) {
-                data.x[j] = data.x[2 * j + 1];
-                for (std::int32_t q = 0; q < planes; ++q) {
-                    float* plane = data.y.data() + static_cast<std::size_t>(q) * capacity;
-                    plane[j] = (plane[2 * j] + plane[2 * j + 1]) / 2.0f;
-                }
-            }
-            i = capacity / 2;
-            data.pointCount = static_cast<std::int32_t>(i);
-            group *= 2;
-        }
-    }
-}
-
-// Three and six signals: reading stops when the planes are full.
-void CRunJournalReader::ReadToCapacity(std::int32_t planes, std::size_t capacity, JournalData& data)
-{
-    std::array<float, 6> ys{};
-    float x = 0.0f;
-    for (std::size_t i = 0; i < capacity; ++i) {
-        if (!ReadPoint(planes, x, ys.data())) return;
-        data.x[i] = x;
-        for (std::int32_t q = 0; q < planes; ++q) data.y[static_cast<std::size_t>(q) * capacity + i] = ys[q];
-        data.pointCount = static_cast<std::int32_t>(i + 1);
-    }
-}
-
-// Plane q moves to q × count, and X is copied before each plane; the tail is cleared.
-void CRunJournalReader::CloseUpPlanes(std::int32_t planes, std::size_t capacity, JournalData& data)
-{
-    const auto n = static_cast<std::size_t>(std::max(data.pointCount, 0));
-    for (std::size_t q = 1; q < static_cast<std::size_t>(planes); ++q) {
-        // Ascending copies: the target q × n + j never lies past its source q × capacity + j.
-        for (std::size_t j = 0; j < n; ++j) {
-            data.x[q * n + j] = data.x[j];
-            data.y[q * n + j] = data.y[q * capacity + j];
-        }
-    }
-    const std::size_t used = n * static_cast<std::size_t>(planes);
-    std::fill(data.x.begin() + static_cast<std::ptrdiff_t>(used), data.x.end(), 0.0f);
-    std::fill(data.y.begin() + static_cast<std::ptrdiff_t>(used), data.y.end(), 0.0f);
+    data.pointCount = static_cast<std::int32_t>(store.Count());
+    CJournalPlanes::CloseUp(data.x, planes, 0, store.Count());
+    CJournalPlanes::CloseUp(data.y, planes, capacity, store.Count());
 }
 
 // Techniques 23 and 34: one value per grid point, rows of 512 within the capacity of the arrays.

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "files/JournalPlanes.h"
 
 // The points read from a run journal, laid out as the present data keep them: plane q of the
 // signals (and a copy of X per plane) from q × pointCount.
@@ -23,6 +25,9 @@ struct JournalData {
     std::optional<std::array<std::int32_t, 12>> segmentFlags;   // SSF
     std::optional<std::int32_t> dataSetsA;                      // SECM rows, long move 1
     std::optional<std::int32_t> dataSetsB;                      // SECM rows, long move 0
+    // Multi-electrode journals: the Y arrays of electrode slots 2 to 8 (slot 1 is y), empty for a
+    // slot that is off.
+    std::array<std::vector<float>, 7> electrodeY;
 
     // Sets the fields that the data section decides.
     void ApplyTo(ExperimentParams& params) const;
@@ -48,26 +53,25 @@ public:
     bool ReadRunDate(ExperimentParams& params);
     // Bytes 32 to 675 into params.
     void ReadHeader(ExperimentParams& params);
+    // Copies runYear .. runSecond.
+    static void CopyRunDate(const ExperimentParams& from, ExperimentParams& to);
     // Copies the fields that the header of bytes 4 to 675 holds (run date and time included).
     static void CopyHeaderFields(const ExperimentParams& from, ExperimentParams& to);
     // The data section of params.technique, with the flags of params (the header just read).
     JournalData ReadData(const ExperimentParams& params);
+    // The SSF segment table: 12 increments summed into data.segmentFlags.
+    void ReadSegmentTable(JournalData& data);
+    // X and the values of one journal point; false on a short read.
+    bool ReadPoint(float& x, std::span<float> values);
 
 private:
-    enum class Reduction { Thin, Average, Capacity };
     struct PlaneLayout {
         std::int32_t planes;
-        Reduction reduction;
+        CJournalPlanes::Reduction reduction;
     };
 
     static PlaneLayout ChooseLayout(const ExperimentParams& params, JournalData& data);
-    void ReadSegmentTable(JournalData& data);
-    bool ReadPoint(std::int32_t planes, float& x, float* ys);
     void ReadPlanes(const PlaneLayout& layout, JournalData& data);
-    void ReadThinned(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    void ReadAveraged(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    void ReadToCapacity(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
-    static void CloseUpPlanes(std::int32_t planes, std::size_t planeCapacity, JournalData& data);
     void ReadSecmGrid(const ExperimentParams& params, JournalData& data);
     bool ReadFloat(float& value);
 

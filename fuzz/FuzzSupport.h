@@ -9,11 +9,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "app/DocGlobals.h"
 #include "app/GlobalState.h"
 #include "app/IzDoc.h"
+#include "app/ProgramFiles.h"
 #include "platform/Clock.h"
 #include "platform/DialogBackend.h"
 #include "platform/NullUiServices.h"
@@ -65,12 +68,16 @@ private:
 };
 
 // The input as a file of this process, named with the given extension.
+inline void WriteInputTo(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
+}
 inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t size, const std::string& extension)
 {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("izlab-fuzz-" + std::to_string(::getpid()) + extension);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    WriteInputTo(path, data, size);
     return path;
 }
 
@@ -84,6 +91,27 @@ int WithInputFile(const std::uint8_t* data, std::size_t size, const std::string&
     use(path);
     std::filesystem::remove(path);
     return 0;
+}
+
+// The program's own files (run journal, channel journals) in a folder of this process; the path
+// of the file with the given name ending.
+inline std::filesystem::path ProgramFile(const std::string& ending)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("izlab-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    g_programFiles = ProgramFiles(folder, "izlab", folder);
+    return g_programFiles.DataFile(ending);
+}
+
+// Data arrays small enough for a short input to fill them, so that thinning and averaging run.
+inline void UseSmallDataArrays(CIzDoc& doc)
+{
+    g_maxPoints = 256;
+    for (DataArray* array :
+         {&doc.m_xRaw, &doc.m_yRaw, &doc.m_auxRaw, &doc.m_xDisp, &doc.m_yDisp, &doc.m_auxDisp}) {
+        array->assign(static_cast<std::size_t>(g_maxPoints), 0.0f);
+    }
 }
 
 // One paint of the document in a window of a common size, as the screen shows it.

@@ -1,7 +1,7 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
-// X-Y files, the analysis settings files and a circuit file. Usage: izlab_fuzz_seeds <corpus folder>;
-// each target gets a folder of its name.
+// X-Y files, the analysis settings files, a circuit file and run and channel journals.
+// Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +22,8 @@
 #include "platform/IniProfile.h"
 #include "plot/XYPlot.h"
 #include "res/PlotDialogTemplates.h"
+#include "run/RunEngine.h"
+#include "tests/files/JournalTestSupport.h"
 #include "tests/link/HexTestSupport.h"
 
 namespace {
@@ -141,6 +143,43 @@ void WriteCircuitFile(const fs::path& path)
     model->WriteFile();
 }
 
+// Run journals as the run engine writes them, multi-electrode journals of both sequences and
+// channel journals, each with a few points.
+void WriteJournals(const fs::path& runFolder, const fs::path& channelFolder)
+{
+    for (const std::int32_t technique : {0, 26}) {
+        CRunEngine engine;
+        engine.m_technique = technique;
+        engine.m_scanRate = 0.1f;
+        engine.m_sampleIntervalUsed = 0.01f;
+        journaltest::JournalBytes journal;
+        for (const std::uint32_t word : engine.JournalHeader()) journal.Int(static_cast<std::int32_t>(word));
+        for (int k = 0; k < 40; ++k) {
+            journal.Float(0.01f * static_cast<float>(k));
+            journal.Float(1e-6f * static_cast<float>(k % 7));
+        }
+        journal.Write(runFolder / ("run" + std::to_string(technique) + ".tmp"));
+    }
+    for (const std::int32_t sequence : {0, 1}) {
+        journaltest::MultiElectrodeJournal journal(0, sequence, {1, 3});
+        for (int block = 0; block < (sequence == 0 ? 1 : 2); ++block) {
+            for (int k = 1; k <= 30; ++k) {
+                const auto f = static_cast<float>(k);
+                if (sequence == 0) journal.Point(0.01f * f, {1e-6f * f, 2e-6f * f});
+                if (sequence == 1) journal.Point(0.01f * f, {1e-6f * f});
+            }
+            if (sequence == 1) journal.EndBlock(1);
+        }
+        journal.Write(runFolder / ("multi" + std::to_string(sequence) + ".tmp"));
+    }
+    for (const std::int32_t technique : {0, 43}) {
+        journaltest::ChannelJournalFile journal(technique, "Channel header");
+        journal.SetHeaderFloat(224, 1.0f);  // hold phases
+        journal.Points(40, technique == 43 ? +[](std::int32_t k) { return k % 3; } : nullptr);
+        journal.Write(channelFolder / ("channel" + std::to_string(technique) + ".tmp"));
+    }
+}
+
 // X-Y files as the X-Y Plot dialog saves them.
 void WriteXYFiles(const fs::path& folder)
 {
@@ -163,7 +202,7 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
-                               "xy_file", "analysis_files", "circuit_file"}) {
+                               "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -175,6 +214,7 @@ int main(int argc, char** argv)
     WriteText(corpus / "text_import" / "columns.txt", "Potential/V, Current/A\r\n0.1, 1e-6\r\n0.2, 2.5e-6\r\n0.3");
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
     WriteCircuitFile(corpus / "circuit_file" / "series.imp");
+    WriteJournals(corpus / "run_journal", corpus / "channel_journal");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

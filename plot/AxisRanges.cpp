@@ -11,7 +11,7 @@ namespace {
 
 // Smallest and largest value over [from, to); both start at the value at from, the first found wins
 // a tie. An index outside the array reads as nothing.
-void Extremes(const std::vector<float>& values, std::int32_t from, std::int32_t to, float& min, float& max)
+void Extremes(const DataArray& values, std::int32_t from, std::int32_t to, float& min, float& max)
 {
     const auto size = static_cast<std::int64_t>(values.size());
     if (from < 0 || from >= size) return;

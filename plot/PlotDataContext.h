@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "dataproc/DataArray.h"
 
 // What the display preparation, the segment selection and the axis ranges work on: the document's
 // two parameter records, its six data arrays and the few display members they read or write. The
@@ -13,12 +14,12 @@
 struct PlotDataContext {
     ExperimentParams& params;      // the current set-up
     ExperimentParams& dataParams;  // the header of the present data
-    std::vector<float>& xRaw;
-    std::vector<float>& yRaw;
-    std::vector<float>& auxRaw;
-    std::vector<float>& xDisp;
-    std::vector<float>& yDisp;
-    std::vector<float>& auxDisp;
+    DataArray& xRaw;
+    DataArray& yRaw;
+    DataArray& auxRaw;
+    DataArray& xDisp;
+    DataArray& yDisp;
+    DataArray& auxDisp;
     std::int32_t& displayMode;
     std::int32_t& graphData2;
     std::array<std::int32_t, 13>& segmentIndex;  // sweep-step segment boundaries

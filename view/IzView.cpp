@@ -152,8 +152,13 @@ void CIzView::OnDraw(plat::DrawContext& dc)
     SetPageMapping(dc);
     graph.DrawBackground(dc);
 
-    if (doc.m_displayMode == 0) {
-        DrawSinglePlot(dc, paint);
+    switch (doc.m_displayMode) {
+    case 0: DrawSinglePlot(dc, paint); break;
+    case 1: DrawOverlayPlot(dc, paint); break;
+    case 2: DrawParallelPlot(dc, paint); break;
+    case 3: DrawTwoPlots(dc, paint); break;
+    case 4: DrawAllChannels(dc, paint); break;
+    default: break;
     }
 
     plat::Ui().SetCursor(plat::CursorShape::Arrow);

@@ -12,6 +12,7 @@
 #include "view/ViewClientDrawing.h"
 
 class CIzDoc;
+struct ExperimentParams;
 class CDrawGraph;
 class CDataEngine;
 class CPeakMeasure;
@@ -117,6 +118,12 @@ public:
     void StoreBaselinePoint(float x, float y, int end);
     void ClipFitLine(float a, float b, float c);
     void DrawAnalysisFitResults(plat::DrawContext& dc);
+    void FitLineThroughDisplay(CDataEngine& engine);
+    void DrawFitLineAcross(plat::DrawContext& dc);
+
+    // --- Overlay, parallel and channel grids (IzViewOverlay.cpp) ---------------------------------
+    // Columns and rows of a grid of n plots (1 .. 100); any other n leaves them as they were.
+    void LayoutParallelGrid(std::int32_t n);
 
     // --- Annotations and footer (IzViewText.cpp) ------------------------------------------------
     void DrawAnnotations(plat::DrawContext& dc);
@@ -217,6 +224,14 @@ private:
         std::int32_t from = 0;
         std::int32_t to = 0;
     };
+    // What a curve walk does besides plotting every interval-th point.
+    struct WalkRules {
+        bool breaks = false;       // the technique's pen breaks: segment starts, toggle, block starts
+        bool blockStyles = false;  // a block start takes the next curve style (single plot) instead of a pen lift
+        bool sticks = false;       // a spectrum: each point a vertical stick
+        std::int32_t stickLogY = 0;  // the spectrum's logarithmic-Y option
+        bool trackFit = false;     // the single plot's points: the CV fit's client size and its running test
+    };
 
     // Paint steps (IzView.cpp).
     bool HandOffs(plat::DrawContext& dc);
@@ -234,9 +249,11 @@ private:
     void PlaceGraphRectangle(plat::DrawContext& dc, CDrawGraph& graph);
     void ApplyStyle(plat::DrawContext& dc, CDrawGraph& graph, int curve) const;
     static std::int32_t SymbolInterval(std::int32_t index);
-    void WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, bool blockStyles);
-    void DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y);
-    bool Sticks() const;
+    void WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, const WalkRules& rules);
+    void DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y, const WalkRules& rules);
+    // The present data's rules: the technique's breaks, sticks for a spectrum; with blockStyles the
+    // single plot's style per block and the CV fit's tracking.
+    WalkRules PresentRules(bool blockStyles) const;
     void SetGraphMapping(plat::DrawContext& dc) const;
     void SetPanelMapping(plat::DrawContext& dc) const;
     void SetPageMapping(plat::DrawContext& dc) const;
@@ -249,11 +266,40 @@ private:
     void DrawFittedCurve(plat::DrawContext& dc, PaintState& paint);
     void DrawTafelLines(plat::DrawContext& dc);
     void DrawHeaderLine(plat::DrawContext& dc);
+    void WriteHeaderLine(plat::DrawContext& dc, int originY, int extentY);
     void DrawSpectrumReadout(plat::DrawContext& dc);
     void DrawLegend(plat::DrawContext& dc, PaintState& paint, int lastCurve);
+    void DrawLegendSample(plat::DrawContext& dc, CDrawGraph& graph, int style);
+    void WriteLegendText(plat::DrawContext& dc, int style, const std::string& text);
+    void DrawPresentAxes(plat::DrawContext& dc, CDrawGraph& graph);
+    void TakeEngineRanges(const CDrawGraph& graph);
     bool ResultsBlocked() const;
     // An inverting line between m_points[4] and [3] when both are set (a y of 0 is unset).
     void DrawStoredFitLine(plat::DrawContext& dc);
+
+    // Overlay and parallel (IzViewOverlay.cpp), two plots and all channels (IzViewTwoPlot.cpp,
+    // IzViewChannels.cpp).
+    void DrawOverlayPlot(plat::DrawContext& dc, PaintState& paint);
+    void DrawHeaderAndPanels(plat::DrawContext& dc, PaintState& paint);
+    void DrawOverlayLegend(plat::DrawContext& dc, PaintState& paint);
+    // The panel mapping, the Results font and its line height for a legend of files or channels.
+    void StartLegend(plat::DrawContext& dc, PaintState& paint);
+    bool LegendFull() const;
+    void DrawParallelPlot(plat::DrawContext& dc, PaintState& paint);
+    void PlaceGridCell(CDrawGraph& graph, double cellWidth, double cellHeight, int column, int row);
+    void DrawParallelFile(plat::DrawContext& dc, PaintState& paint);
+    void DrawCellTitle(plat::DrawContext& dc, PaintState& paint, const std::string& title, int y);
+    void DrawPageHeaderLine(plat::DrawContext& dc);
+    int GridHeight() const;
+    void DrawTwoPlots(plat::DrawContext& dc, PaintState& paint);
+    void DrawAllChannels(plat::DrawContext& dc, PaintState& paint);
+    void DrawChannelGrid(plat::DrawContext& dc, PaintState& paint);
+    void DrawChannelsInOnePlot(plat::DrawContext& dc, PaintState& paint);
+    // Puts channel k's Y values into the display array over the display range (channel 0 keeps
+    // the prepared values); the end of the range that the channel holds.
+    std::int32_t UseChannelValues(std::size_t channel, const PaintState& paint);
+    void SetCellTitles(CDrawGraph& graph, bool userTitles) const;
+    void SetGraphRanges(CDrawGraph& graph, const ExperimentParams& ranges) const;
 
     // Mouse dispatch, zoom box and axis rescale (IzViewMouse.cpp).
     bool ToolsRefused() const;
@@ -296,6 +342,8 @@ private:
     // Results (IzViewResults.cpp).
     bool ResultsAllowed() const;
     void UsePanelText(plat::DrawContext& dc);
+    // The Results colour, left alignment and the line height of the selected font.
+    void UseResultsText(plat::DrawContext& dc);
     void StepAxesInPlace();
     void WriteResultLine(plat::DrawContext& dc, const std::string& text, float advance);
     bool LinesFit(float lines) const;
@@ -304,6 +352,12 @@ private:
     void WritePeaks(plat::DrawContext& dc, const CDataEngine& engine);
     void DrawPeakBaselines(plat::DrawContext& dc, const CDataEngine& engine);
     void CopyDisplayToEngine(CDataEngine& engine, std::int32_t from, std::int32_t to) const;
+    // Corrosion, noise, linear-sweep and CV-fit results (IzViewSpecialResults.cpp).
+    void WriteCorrosionResults(plat::DrawContext& dc);
+    void WriteNoiseResults(plat::DrawContext& dc);
+    void WritePolarizationResistance(plat::DrawContext& dc, CDataEngine& engine);
+    void WritePhotovoltaicResults(plat::DrawContext& dc, bool powerCurve);
+    void WriteCvFitConstants(plat::DrawContext& dc);
 
     CIzDoc& m_doc;
     plat::ViewSurface* m_surface = nullptr;

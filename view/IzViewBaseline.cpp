@@ -12,7 +12,7 @@
 namespace {
 
 // The point of the range nearest in X to x; the first of equals.
-std::int64_t NearestInX(const std::vector<float>& xs, std::int64_t from, std::int64_t to, float x)
+std::int64_t NearestInX(const DataArray& xs, std::int64_t from, std::int64_t to, float x)
 {
     std::int64_t best = from;
     for (std::int64_t i = from + 1; i < to; ++i) {
@@ -34,8 +34,8 @@ void CIzView::SubtractBaselineLine(std::int32_t sloped)
     if (from >= to) {
         return;
     }
-    std::vector<float>& x = doc.m_xDisp;
-    std::vector<float>& y = doc.m_yDisp;
+    DataArray& x = doc.m_xDisp;
+    DataArray& y = doc.m_yDisp;
     const auto at = [](std::int64_t i) { return static_cast<std::size_t>(i); };
     const float x1 = m_zoomXFrom;
     if (sloped != 0) {

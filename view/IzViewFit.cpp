@@ -88,6 +88,32 @@ void CIzView::DrawStoredFitLine(plat::DrawContext& dc)
     }
 }
 
+// A straight line through the present data's display points: m_fitSlope, m_fitIntercept and
+// m_fitCorrelation.
+void CIzView::FitLineThroughDisplay(CDataEngine& engine)
+{
+    const CIzDoc& doc = m_doc;
+    const auto limit = static_cast<std::int32_t>(std::min({doc.m_xDisp.size(), doc.m_yDisp.size(), engine.m_x.size()}));
+    const std::int32_t count = std::clamp(doc.m_dataParams.pointCount, 0, limit);
+    CopyDisplayToEngine(engine, 0, count);
+    engine.LinearRegression(0, count);
+    m_fitSlope = engine.m_slope;
+    m_fitIntercept = engine.m_intercept;
+    m_fitCorrelation = engine.m_correlation;
+}
+
+// The fitted line across the plot's X range, inverting, in the mapping of the moment.
+void CIzView::DrawFitLineAcross(plat::DrawContext& dc)
+{
+    const std::int32_t keptCount = m_pickCount;
+    m_pickCount = 1;
+    ClipFitLine(m_xMin, m_xMin, m_xMax);
+    dc.SetRasterOp(plat::RasterOp::Not);
+    DrawStoredFitLine(dc);
+    dc.SetRasterOp(plat::RasterOp::Copy);
+    m_pickCount = keptCount;
+}
+
 void CIzView::DrawAnalysisFitResults(plat::DrawContext& dc)
 {
     CIzDoc& doc = m_doc;
@@ -102,20 +128,9 @@ void CIzView::DrawAnalysisFitResults(plat::DrawContext& dc)
         m_fitIntercept = g_stdAddIntercept;
         m_fitCorrelation = g_stdAddCorrelation;
     } else {
-        const std::int32_t count = std::clamp(doc.m_dataParams.pointCount, 0, static_cast<std::int32_t>(engine.m_x.size()));
-        CopyDisplayToEngine(engine, 0, count);
-        engine.LinearRegression(0, count);
-        m_fitSlope = engine.m_slope;
-        m_fitIntercept = engine.m_intercept;
-        m_fitCorrelation = engine.m_correlation;
+        FitLineThroughDisplay(engine);
     }
-    const std::int32_t keptCount = m_pickCount;
-    m_pickCount = 1;
-    ClipFitLine(m_xMin, m_xMin, m_xMax);
-    dc.SetRasterOp(plat::RasterOp::Not);
-    DrawStoredFitLine(dc);
-    dc.SetRasterOp(plat::RasterOp::Copy);
-    m_pickCount = keptCount;
+    DrawFitLineAcross(dc);
 
     dc.SetViewportExt({m_deviceWidth, -m_deviceHeight});
     dc.SetTextColour(ViewColour(g_fontColors[4]));

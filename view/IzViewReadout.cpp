@@ -49,7 +49,7 @@ std::int32_t CIzView::SnapIndex(float x) const
     if (from == to) {
         return -1;
     }
-    const std::vector<float>& xs = doc.m_xDisp;
+    const DataArray& xs = doc.m_xDisp;
     const auto at = [&xs](std::int32_t i) { return xs[static_cast<std::size_t>(i)]; };
     const bool startsAbove = at(from) - x >= 0.0f;
     std::int32_t i = from;

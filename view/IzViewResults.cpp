@@ -91,15 +91,23 @@ void CIzView::DrawResults(plat::DrawContext& dc)
     }
     CIzDoc& doc = m_doc;
     const int technique = doc.m_dataParams.technique;
-    if (technique == 3 || technique == 37) {
-        return;  // the corrosion and noise results have routines of their own
-    }
     CDataEngine engine(g_maxPoints);
     if (!engine.Init()) {
         return;
     }
     const plat::Pen previousPen = dc.SelectPen({plat::PenStyle::Solid, 1, {0, 0, 0}});
     const plat::FontSpec previousFont = dc.SelectFont(ViewFont(g_plotFonts[4], m_fontScale));
+    if (technique == 3 || technique == 37) {
+        if (technique == 3) {
+            WriteCorrosionResults(dc);
+        } else {
+            WriteNoiseResults(dc);
+        }
+        dc.SelectPen(previousPen);
+        dc.SelectFont(previousFont);
+        engine.Release();
+        return;
+    }
     const ExperimentParams headerBefore = doc.m_dataParams;
     // A file printed among several has display arrays of its own that its set-up cannot rebuild:
     // the part the step axes change in place is kept and put back.
@@ -215,8 +223,18 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
             engine.m_interval = std::fabs(doc.m_xDisp[static_cast<std::size_t>(from) + 1] - doc.m_xDisp[static_cast<std::size_t>(from)]);
         }
 
-        if (technique == 1 && (doc.m_params.plotData2 == 3 || (doc.m_params.plotData2 == 2 && !doc.m_params.dualChannelData))) {
-            return;  // the photovoltaic analyses replace the peak results
+        if (technique == 1) {
+            UseResultsText(dc);
+            const std::int32_t choice = doc.m_params.plotData2;
+            const bool oneChannel = !doc.m_params.dualChannelData;
+            if (choice == 2 || choice == 3) {
+                WritePhotovoltaicResults(dc, choice == 3);
+                if (choice == 3 || oneChannel) {
+                    return;  // the photovoltaic analyses replace the peak results
+                }
+            } else if (choice == 1 && oneChannel) {
+                WritePolarizationResistance(dc, engine);
+            }
         }
         if (technique == 11 || technique == 18 || technique == 20 || technique == 33 || (technique == 19 && header.incrE == 0.0f)) {
             engine.FindPeaksByWidth(from, to);
@@ -237,7 +255,9 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
         UsePanelText(dc);
         const bool fitConstants = doc.m_params.technique == 0 && doc.m_fitState.counter != 0 &&
                                   doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
-        if (m_showResults && LinesFit(3.5f) && !fitConstants) {
+        if (m_showResults && LinesFit(3.5f) && fitConstants && pass == 0) {
+            WriteCvFitConstants(dc);
+        } else if (m_showResults && LinesFit(3.5f) && !fitConstants) {
             if (cvOrStaircase) {
                 WriteResultLine(dc, plat::Format("Segment %d:", s), 1.0f);
             } else if (technique == 8) {
@@ -362,8 +382,8 @@ void CIzView::StepAxesInPlace()
     if (steps < 1 || steps > n) {
         return;
     }
-    std::vector<float>& x = doc.m_xDisp;
-    std::vector<float>& y = doc.m_yDisp;
+    DataArray& x = doc.m_xDisp;
+    DataArray& y = doc.m_yDisp;
     const auto at = [](std::int64_t i) { return static_cast<std::size_t>(i); };
     const float tau = x[at(steps - 1)];
     const float chargeAtTau = y[at(steps - 1)];
@@ -390,10 +410,7 @@ void CIzView::UsePanelText(plat::DrawContext& dc)
 {
     SetPanelMapping(dc);
     dc.SetRasterOp(plat::RasterOp::Copy);
-    dc.SetTextColour(ViewColour(g_fontColors[4]));
-    dc.SetTextAlign({plat::HorizontalAlign::Left, plat::VerticalAlign::Top});
-    const plat::TextMetrics metrics = dc.GetTextMetrics();
-    m_lineHeight = metrics.height + metrics.externalLeading;
+    UseResultsText(dc);
 }
 
 void CIzView::DrawPeakBaselines(plat::DrawContext& dc, const CDataEngine& engine)

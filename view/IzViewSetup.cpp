@@ -224,10 +224,9 @@ void CIzView::ApplyStyle(plat::DrawContext& dc, CDrawGraph& graph, int curve) co
     graph.SelectSymbol(dc);
 }
 
-// The curve walk of the single plot over [range.from, range.to): every interval-th point and the
-// last one. With blockStyles the pen breaks of the technique apply, the block starts (n, 2n, 3n)
-// move on to the next curve style and spectra are drawn as sticks; without, every point is plotted.
-void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, bool blockStyles)
+// The curve walk over [range.from, range.to): every interval-th point and the last one, with the
+// pen breaks that the rules ask for.
+void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, const WalkRules& rules)
 {
     const CIzDoc& doc = m_doc;
     const ExperimentParams& header = doc.m_dataParams;
@@ -240,13 +239,16 @@ void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange rang
     const int technique = header.technique;
     const bool stepTechnique = technique == 4 || technique == 5;
     const bool potentiometric = technique == 15 || technique == 43;
-    const bool noBreaks = !blockStyles || technique == 0 || (potentiometric && header.plotKind == 6 && header.plotOptionD);
+    const bool noBreaks = !rules.breaks || (rules.blockStyles && technique == 0) ||
+                          (potentiometric && header.plotKind == 6 && header.plotOptionD);
     const bool toggles = potentiometric && (header.plotKind == 4 || header.plotKind == 5);
+    // Only the single plot breaks chronoamperometric and potentiometric curves at the blocks too.
+    const bool blockTest = rules.blockStyles || (!stepTechnique && !potentiometric);
     int toggledStyle = 0;
 
-    if (step == 1 && noBreaks && !Sticks() && !doc.m_cvFit.m_fitRunning && graph.CanPlotLineRun()) {
+    if (step == 1 && noBreaks && !rules.sticks && !doc.m_cvFit.m_fitRunning && graph.CanPlotLineRun()) {
         // Every point of a plain line: the engine's run drawing gives the same picture faster.
-        if (blockStyles) {
+        if (rules.trackFit) {
             m_doc.m_cvFit.m_clientWidth = g_plotWidth;
             m_doc.m_cvFit.m_clientHeight = g_plotHeight;
         }
@@ -266,32 +268,36 @@ void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange rang
                 ApplyStyle(dc, graph, toggledStyle);
                 toggled = true;
             }
-            if (!toggled && n > 0 && (i == n || i == 2LL * n || i == 3LL * n)) {
-                curve = std::min(curve + 1, static_cast<int>(kCurveCount) - 1);
-                ApplyStyle(dc, graph, curve);
+            if (!toggled && blockTest && n > 0 && (i == n || i == 2LL * n || i == 3LL * n)) {
+                if (rules.blockStyles) {
+                    curve = std::min(curve + 1, static_cast<int>(kCurveCount) - 1);
+                    ApplyStyle(dc, graph, curve);
+                } else {
+                    graph.m_penUp = 1;
+                }
             }
         }
-        if (blockStyles) {
-            DrawWalkPoint(dc, graph, doc.m_xDisp[at], doc.m_yDisp[at]);
-        } else {
-            graph.PlotPoint(dc, doc.m_xDisp[at], doc.m_yDisp[at]);
-        }
+        DrawWalkPoint(dc, graph, doc.m_xDisp[at], doc.m_yDisp[at], rules);
         if (i + step >= to && i + step <= to + step - 2) {
             i = to - step - 1;
         }
     }
 }
 
-void CIzView::DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y)
+void CIzView::DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y, const WalkRules& rules)
 {
-    CIzDoc& doc = m_doc;
-    if (Sticks()) {
+    if (rules.sticks) {
         graph.m_penUp = 1;
-        const float base = (graph.m_yMin < 0.0f && doc.m_params.ftOptionB == 0) ? 0.0f : graph.m_yMin;
+        const float base = (graph.m_yMin < 0.0f && rules.stickLogY == 0) ? 0.0f : graph.m_yMin;
         graph.PlotPoint(dc, x, base);
         graph.PlotPoint(dc, x, std::min(y, graph.m_yMax));
         return;
     }
+    if (!rules.trackFit) {
+        graph.PlotPoint(dc, x, y);
+        return;
+    }
+    CIzDoc& doc = m_doc;
     doc.m_cvFit.m_clientWidth = g_plotWidth;
     doc.m_cvFit.m_clientHeight = g_plotHeight;
     if (!doc.m_cvFit.m_fitRunning) {
@@ -299,8 +305,15 @@ void CIzView::DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, f
     }
 }
 
-// Spectra are drawn as sticks from the base line.
-bool CIzView::Sticks() const
+// Spectra of the present data are drawn as sticks from the base line.
+CIzView::WalkRules CIzView::PresentRules(bool blockStyles) const
 {
-    return m_doc.m_params.procFourier || (m_doc.m_dataParams.technique == 41 && m_doc.m_dataParams.plotKind == 11);
+    const CIzDoc& doc = m_doc;
+    WalkRules rules;
+    rules.breaks = true;
+    rules.blockStyles = blockStyles;
+    rules.sticks = doc.m_params.procFourier || (doc.m_dataParams.technique == 41 && doc.m_dataParams.plotKind == 11);
+    rules.stickLogY = doc.m_params.ftOptionB;
+    rules.trackFit = blockStyles;
+    return rules;
 }

@@ -87,17 +87,7 @@ void CIzView::DrawSinglePlot(plat::DrawContext& dc, PaintState& paint)
     SinglePlotRanges(dc, paint);
     StartCvFit(dc, paint);
 
-    CDrawGraph& graph = paint.graph;
-    m_xMin = graph.m_xMin;
-    m_xMax = graph.m_xMax;
-    m_yMin = graph.m_yMin;
-    m_yMax = graph.m_yMax;
-    if (!doc.m_zoomed) {
-        doc.m_params.axisXMin = m_xMin;
-        doc.m_params.axisXMax = m_xMax;
-        doc.m_params.axisYMin = m_yMin;
-        doc.m_params.axisYMax = m_yMax;
-    }
+    TakeEngineRanges(paint.graph);
     DrawSingleCurves(dc, paint, curve);
 
     if ((doc.m_analysisPlot && doc.m_xyPlot) || (doc.m_peakParamPlot && doc.m_peakParamPlotOption) ||
@@ -150,18 +140,41 @@ void CIzView::SinglePlotRanges(plat::DrawContext& dc, PaintState& paint)
         setup.axisYMin = std::min(yMin, setup.axisYMin);
         setup.axisYMax = std::max(yMax, setup.axisYMax);
     }
-    if (!doc.m_zoomed) {
+    DrawPresentAxes(dc, paint.graph);
+}
+
+// The axes of the set-up's ranges, unless the user's zoom holds the view's.
+void CIzView::DrawPresentAxes(plat::DrawContext& dc, CDrawGraph& graph)
+{
+    const ExperimentParams& setup = m_doc.m_params;
+    if (!m_doc.m_zoomed) {
         m_xMin = setup.axisXMin;
         m_xMax = setup.axisXMax;
         m_yMin = setup.axisYMin;
         m_yMax = setup.axisYMax;
     }
-    paint.graph.m_xMin = m_xMin;
-    paint.graph.m_xMax = m_xMax;
-    paint.graph.m_yMin = m_yMin;
-    paint.graph.m_yMax = m_yMax;
-    paint.graph.DrawXAxis(dc);
-    paint.graph.DrawYAxis(dc);
+    graph.m_xMin = m_xMin;
+    graph.m_xMax = m_xMax;
+    graph.m_yMin = m_yMin;
+    graph.m_yMax = m_yMax;
+    graph.DrawXAxis(dc);
+    graph.DrawYAxis(dc);
+}
+
+// The ranges as the axes widened them become the view's and, unless zoomed, the set-up's.
+void CIzView::TakeEngineRanges(const CDrawGraph& graph)
+{
+    CIzDoc& doc = m_doc;
+    m_xMin = graph.m_xMin;
+    m_xMax = graph.m_xMax;
+    m_yMin = graph.m_yMin;
+    m_yMax = graph.m_yMax;
+    if (!doc.m_zoomed) {
+        doc.m_params.axisXMin = m_xMin;
+        doc.m_params.axisXMax = m_xMax;
+        doc.m_params.axisYMin = m_yMin;
+        doc.m_params.axisYMax = m_yMax;
+    }
 }
 
 void CIzView::StartCvFit(plat::DrawContext& dc, PaintState& paint)
@@ -204,13 +217,13 @@ void CIzView::DrawSingleCurves(plat::DrawContext& dc, PaintState& paint, int& cu
         ApplyStyle(dc, paint.graph, curve);
     }
     if (BothBlocksShown(doc)) {
-        WalkCurve(dc, paint, {paint.from, paint.to}, curve, false);
+        WalkCurve(dc, paint, {paint.from, paint.to}, curve, WalkRules{});
         curve = curve + 1;
         ApplyStyle(dc, paint.graph, curve);
-        WalkCurve(dc, paint, {paint.n + paint.from, paint.n + paint.to}, curve, false);
+        WalkCurve(dc, paint, {paint.n + paint.from, paint.n + paint.to}, curve, WalkRules{});
         return;
     }
-    WalkCurve(dc, paint, {paint.from, paint.to}, curve, true);
+    WalkCurve(dc, paint, {paint.from, paint.to}, curve, PresentRules(true));
     DrawFittedCurve(dc, paint);
 }
 
@@ -282,13 +295,19 @@ void CIzView::DrawTafelLines(plat::DrawContext& dc)
 
 void CIzView::DrawHeaderLine(plat::DrawContext& dc)
 {
+    WriteHeaderLine(dc, m_panelOrgY, m_panelExtY);
+}
+
+// The header text centred above the plot box, the height mapped from `originY` over `extentY`.
+void CIzView::WriteHeaderLine(plat::DrawContext& dc, int originY, int extentY)
+{
     const CIzDoc& doc = m_doc;
     if (!m_showHeader || doc.m_dataText[2].empty()) {
         return;
     }
     dc.SetWindowExt({10000, 10000});
-    dc.SetViewportOrg({m_graphOrgX, m_panelOrgY});
-    dc.SetViewportExt({m_graphExtX, -m_panelExtY});
+    dc.SetViewportOrg({m_graphOrgX, originY});
+    dc.SetViewportExt({m_graphExtX, -extentY});
     dc.SetTextColour(ViewColour(g_fontColors[2]));
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotTop + 500}, doc.m_dataText[2]);
@@ -335,27 +354,40 @@ void CIzView::DrawLegend(plat::DrawContext& dc, PaintState& paint, int lastCurve
     const LegendTexts legend = LegendFor(doc.m_dataParams);
     std::string text;
     for (int k = 0; k <= lastCurve; ++k) {
-        ApplyStyle(dc, graph, k);
+        DrawLegendSample(dc, graph, k);
         const auto style = static_cast<std::size_t>(k);
-        graph.m_lineWidth = g_curveSymbol[style] == 0 ? 1 : 4;
-        graph.SelectCurvePen(dc);
-        graph.SelectSymbol(dc);
-        const int ys = 9500 - plat::SaturateToInt(m_lineHeight * (m_panelLine + 0.5f));
-        if (g_curveSymbol[style] == 0) {
-            graph.DrawPoint(dc, 8000, ys);
-            graph.DrawPoint(dc, 8200, ys);
-        } else {
-            graph.DrawPoint(dc, 8100, ys);
-        }
         if (k < 4 && legend.skipped[style]) {
             continue;
         }
         if (k < 4 && legend.texts[style] != nullptr) {
             text = legend.texts[style];
         }
-        dc.SetTextColour(ViewColour(g_curveColors[style]));
-        dc.TextOut({8250, 9500 - plat::SaturateToInt(m_lineHeight * m_panelLine)}, text);
-        m_panelLine += 1.0f;
+        WriteLegendText(dc, k, text);
     }
+    m_panelLine += 1.0f;
+}
+
+// The sample of curve style `style` on the panel line: a short line, or one symbol.
+void CIzView::DrawLegendSample(plat::DrawContext& dc, CDrawGraph& graph, int style)
+{
+    ApplyStyle(dc, graph, style);
+    const bool line = g_curveSymbol[static_cast<std::size_t>(style)] == 0;
+    graph.m_lineWidth = line ? 1 : 4;
+    graph.SelectCurvePen(dc);
+    graph.SelectSymbol(dc);
+    const int ys = 9500 - plat::SaturateToInt(m_lineHeight * (m_panelLine + 0.5f));
+    if (line) {
+        graph.DrawPoint(dc, 8000, ys);
+        graph.DrawPoint(dc, 8200, ys);
+    } else {
+        graph.DrawPoint(dc, 8100, ys);
+    }
+}
+
+// The legend text in the colour of curve style `style`; the next panel line.
+void CIzView::WriteLegendText(plat::DrawContext& dc, int style, const std::string& text)
+{
+    dc.SetTextColour(ViewColour(g_curveColors[static_cast<std::size_t>(style)]));
+    dc.TextOut({8250, 9500 - plat::SaturateToInt(m_lineHeight * m_panelLine)}, text);
     m_panelLine += 1.0f;
 }

@@ -143,7 +143,7 @@ TEST_F(Edge, MathOperationCountsAreBoundedByTheArrays)
                                          .SetText(kIdcOperand, "1")
                                          .PressOk());
         doc->OnMathematicalOperation();
-        const std::vector<float>& raw = data == 0 ? doc->m_xRaw : doc->m_yRaw;
+        const DataArray& raw = data == 0 ? doc->m_xRaw : doc->m_yRaw;
         EXPECT_FLOAT_EQ(raw.back(), 1.0f) << "data " << data;
         EXPECT_EQ(raw.size(), static_cast<std::size_t>(size));
     }

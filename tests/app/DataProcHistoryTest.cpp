@@ -66,8 +66,8 @@ TEST_P(History, TitleFlagsAndArrays)
     Dialogs().Script(c.dialogId, script.PressOk());
     (doc.get()->*c.command)();
 
-    const std::vector<float>& changedDisplay = c.xChanges ? doc->m_xDisp : doc->m_yDisp;
-    const std::vector<float>& changedRaw = c.xChanges ? doc->m_xRaw : doc->m_yRaw;
+    const DataArray& changedDisplay = c.xChanges ? doc->m_xDisp : doc->m_yDisp;
+    const DataArray& changedRaw = c.xChanges ? doc->m_xRaw : doc->m_yRaw;
     const std::vector<float>& before = c.xChanges ? rawX : rawY;
     bool displayChanged = false;
     bool rawChanged = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/BusyLoopCalibration.h"
 #include "app/DocGlobals.h"
 #include "app/DocHooks.h"
 #include "app/IzDoc.h"
@@ -93,7 +94,7 @@ TEST_F(Document, LaterDocumentsKeepTheCapacityOfTheOpenOnes)
     EXPECT_EQ(second->m_xRaw.size(), first->m_xRaw.size());
 }
 
-TEST_F(Document, FirstDocumentCalibratesAndSetsUpTheLinkOnce)
+TEST_F(Document, FirstDocumentSetsUpTheLinkOnceAndLeavesTheBusyLoopUncalibrated)
 {
     int detections = 0;
     int opens = 0;
@@ -102,25 +103,31 @@ TEST_F(Document, FirstDocumentCalibratesAndSetsUpTheLinkOnce)
         ++opens;
         return 1;
     };
-    TestClock().SetNanosecondsPerTickRead(0);  // ten million reads
-    TestClock().SetNanosecondsPerBusyLoop(250);  // a machine of 4000 loops per millisecond
     const auto first = std::make_unique<CIzDoc>();
-    EXPECT_EQ(g_loopsPerMs, 4000);
     EXPECT_EQ(detections, 1);
     EXPECT_EQ(opens, 1);
+    EXPECT_EQ(g_loopsCalibrated, 0);
 
-    TestClock().SetNanosecondsPerBusyLoop(1000);
     const auto second = std::make_unique<CIzDoc>();
-    EXPECT_EQ(g_loopsPerMs, 4000);
     EXPECT_EQ(detections, 1);
     EXPECT_EQ(opens, 2);
+    EXPECT_EQ(g_loopsCalibrated, 0);
+}
+
+TEST_F(Document, BusyLoopIsCalibratedOnFirstUseOnly)
+{
+    TestClock().SetNanosecondsPerTickRead(0);  // ten million reads
+    TestClock().SetNanosecondsPerBusyLoop(250);  // a machine of 4000 loops per millisecond
+    EXPECT_EQ(CalibratedLoopsPerMs(), 4000);
+    EXPECT_EQ(g_loopsPerMs, 4000);
+    TestClock().SetNanosecondsPerBusyLoop(1000);
+    EXPECT_EQ(CalibratedLoopsPerMs(), 4000);
 }
 
 TEST_F(Document, CalibrationSurvivesAClockThatDoesNotMove)
 {
     TestClock().SetNanosecondsPerBusyLoop(0);
-    const auto doc = std::make_unique<CIzDoc>();
-    EXPECT_GE(g_loopsPerMs, 1);
+    EXPECT_GE(CalibratedLoopsPerMs(), 1);
 }
 
 TEST_F(Document, RetrievesTheJournalAtStartWhenAsked)

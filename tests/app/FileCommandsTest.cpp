@@ -19,8 +19,11 @@
 #include "res/CommandIds.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/RetrieveTestSupport.h"
 
 namespace {
+
+using retrievetest::DocumentState;
 
 constexpr std::int32_t kSmallCapacity = 64;
 
@@ -62,61 +65,15 @@ private:
     std::vector<std::uint32_t> m_words;
 };
 
-// What a refused retrieve must leave as it was.
-struct DocumentState {
-    explicit DocumentState(const CIzDoc& doc)
-        : params(doc.m_params), header(doc.m_dataParams), paramText(doc.m_paramText), title(doc.m_titleText),
-          xRaw(doc.m_xRaw), yRaw(doc.m_yRaw), xDisp(doc.m_xDisp), yDisp(doc.m_yDisp), dataSaved(doc.m_dataSaved),
-          frameTechnique(g_frameTechnique)
-    {
-    }
-    bool operator==(const DocumentState&) const = default;
-
-    ExperimentParams params;
-    ExperimentParams header;
-    std::array<std::string, 8> paramText;
-    std::string title;
-    std::vector<float> xRaw, yRaw, xDisp, yDisp;
-    std::int32_t dataSaved;
-    std::int32_t frameTechnique;
-};
-
-class FileCommands : public testing::Test {
+class FileCommands : public retrievetest::RetrieveTest {
 protected:
-    FileCommands()
-    {
-        apptest::QuickCalibration();
-        apptest::UseProgramFolder(folder);
-        doc = std::make_unique<CIzDoc>();
-        UseSmallArrays(*doc);
-        journal = g_programFiles.DataFile(".tmp");
-    }
-
-    static void UseSmallArrays(CIzDoc& document)
-    {
-        g_maxPoints = kSmallCapacity;
-        for (auto* array : {&document.m_xRaw, &document.m_yRaw, &document.m_auxRaw, &document.m_xDisp,
-                            &document.m_yDisp, &document.m_auxDisp}) {
-            array->assign(kSmallCapacity, 0.0f);
-        }
-    }
+    FileCommands() : RetrieveTest(kSmallCapacity) {}
 
     void Command(plat::CommandId id)
     {
         DocCommandTarget target(*doc);
         ASSERT_TRUE(target.OnCommand(id));
     }
-
-    std::vector<std::string> MessageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : TestUi().Messages()) texts.push_back(message.text);
-        return texts;
-    }
-
-    apptest::TempFolder folder;
-    std::unique_ptr<CIzDoc> doc;
-    std::filesystem::path journal;
 };
 
 TEST_F(FileCommands, RetrieveMakesTheJournalThePresentData)
@@ -168,22 +125,14 @@ class RetrieveRefusal : public FileCommands, public testing::WithParamInterface<
 TEST_P(RetrieveRefusal, LeavesTheDocumentAsItWas)
 {
     const Refusal& refusal = GetParam();
-    doc->m_params.pointCount = 2;
-    doc->m_xRaw[0] = 7.0f;
-    doc->m_titleText = "mine.bin";
+    GiveDocumentData();
     const DocumentState before(*doc);
     JournalFile journalFile(refusal.technique);
     if (refusal.journalPresent) journalFile.Write(journal, refusal.bytes);
-    if (*refusal.message != '\0') TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    const std::vector<std::string> expected = ExpectMessage(refusal.message);
     Command(kIdFileRetrieve);
     EXPECT_TRUE(DocumentState(*doc) == before);
-    const std::vector<std::string> texts = MessageTexts();
-    if (*refusal.message == '\0') {
-        EXPECT_TRUE(texts.empty());
-    } else {
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0], refusal.message);
-    }
+    EXPECT_EQ(MessageTexts(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

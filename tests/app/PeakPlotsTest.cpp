@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -163,7 +164,7 @@ protected:
         ASSERT_TRUE(target.OnCommand(id));
     }
 
-    std::vector<double> Shown(const std::vector<float>& values) const
+    std::vector<double> Shown(std::span<const float> values) const
     {
         const auto n = static_cast<std::size_t>(doc->m_dataParams.pointCount);
         return {values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)};

@@ -53,7 +53,7 @@ TEST_F(PointRemoving, BeginAndEndCutWithAndWithoutOverride)
         const std::string title = doc->m_titleText;
         Remove(25, 24, override);
         const ExperimentParams& changed = override != 0 ? doc->m_params : doc->m_dataParams;
-        const std::vector<float>& x = override != 0 ? doc->m_xRaw : doc->m_xDisp;
+        const DataArray& x = override != 0 ? doc->m_xRaw : doc->m_xDisp;
         EXPECT_EQ(changed.pointCount, 51);
         EXPECT_FLOAT_EQ(x[0], 2.5f);
         EXPECT_FLOAT_EQ(x[50], 7.5f);

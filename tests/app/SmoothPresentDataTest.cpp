@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ protected:
         return y;
     }
 
-    static void ExpectArray(const std::vector<float>& actual, const std::vector<double>& expected,
+    static void ExpectArray(std::span<const float> actual, const std::vector<double>& expected,
                             const std::string& what)
     {
         for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -31,3 +31,21 @@ TEST(WorkArray, ImpossibleSizeIsRefused)
     EXPECT_TRUE(array.Allocate(0));
     EXPECT_TRUE(array.empty());
 }
+
+TEST(WorkArray, KeptBlockComesBackClearedWhereWritten)
+{
+    constexpr std::size_t kCount = std::size_t{3} << 20;  // a size no other test keeps
+    const float* first = nullptr;
+    {
+        CWorkArray array(CWorkArray::Reuse::Kept);
+        ASSERT_TRUE(array.Allocate(kCount));
+        first = array.data();
+        for (std::size_t i = 0; i < kCount; i += 1000) array[i] = 1.0f;
+        array[kCount - 1] = 2.0f;
+    }
+    CWorkArray again(CWorkArray::Reuse::Kept);
+    ASSERT_TRUE(again.Allocate(kCount));
+    EXPECT_EQ(again.data(), first);
+    for (std::size_t i = 0; i < kCount; i += 1000) ASSERT_EQ(again[i], 0.0f) << i;
+    EXPECT_EQ(again[kCount - 1], 0.0f);
+}

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "files/DocFile.h"
 #include "res/CommandIds.h"
 #include "res/PlotDialogTemplates.h"
+#include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -33,37 +33,6 @@ protected:
     }
 };
 
-// A cyclic voltammogram rising from 0 V with one oxidation peak of the height at 0.25 V.
-fs::path WriteCv(const fs::path& path, float scanRate, float peakHeight, const std::vector<std::string>& overlays = {})
-{
-    CDocFile file;
-    file.m_reading = 0;
-    file.m_signature = g_fileSignature;
-    ExperimentParams& d = file.m_fields;
-    d.technique = 0;
-    d.pointCount = 1000;
-    d.initE = 0.0f;
-    d.highE = 0.5f;
-    d.lowE = -0.5f;
-    d.initPolarity = 1.0f;
-    d.segments = 2.0f;
-    d.segmentFrom = 1;
-    d.segmentTo = 2;
-    d.scanRate = scanRate;
-    d.sampleIntervalUsed = 0.001f;
-    d.sensitivity = 1e-4f;
-    d.electrodeOn[0] = 1;
-    file.m_text[1] = "Cyclic Voltammetry";
-    for (int i = 0; i < 1000; ++i) {
-        const float e = i <= 500 ? 0.001f * static_cast<float>(i) : 1.0f - 0.001f * static_cast<float>(i);
-        const float u = (e - 0.25f) / 0.03f;
-        file.m_yData[static_cast<std::size_t>(i)] = i <= 500 ? -peakHeight * std::exp(-0.5f * u * u) : 0.0f;
-    }
-    file.m_overlayFiles = overlays;
-    EXPECT_EQ(file.WriteFile(path.string()), 1);
-    return path;
-}
-
 // One session (every start of the program in this test process costs a window): the Manage
 // Overlay dialog, then a peak parameter plot, then an X-Y plot of pasted pairs.
 TEST_F(PeakAndXYPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot)
@@ -83,35 +52,32 @@ TEST_F(PeakAndXYPlotsWindowTest, ManageOverlayThenAPeakParameterPlotThenAnXYPlot
     StartProgram({"--cell=resistor"});
 
     fs::path shot;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        {"drop the data file on the window", {},
-         [this, present] {
-             plat::QtUserInput::DropFiles(MainWindow(), {present});
-             return true;
-         }},
-        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 1000; }, {}},
-        WindowReady(),
-        Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
-        DialogShown(kIddFileList, "Manage Overlay Files"),
-        Choose(kIdcFileListBox, 0),
-        Choose(kIdcFileListBox, 1),
-        Click(kIdcFileListMoveUp, "Move Up of the first file"),
-        Choose(kIdcFileListBox, 3),
-        Click(kIdcFileListMoveDown, "Move Down of the last file"),
-        Choose(kIdcFileListBox, 2),
-        {"add row 3 to the selection", {}, [this] { return User().ChooseAlso(kIdcFileListBox, 3); }},
-        Click(kIdcFileListMoveUp, "Move Up of rows 2 and 3"),
-        Choose(kIdcFileListBox, 3),
-        Click(kIdcFileListRemove, "Remove"),
-        {"see the rows present, b, c", [this] { return User().TopDialogId() == kIddFileList; },
-         [this, &shot] {
-             shot = SaveScreenshot("izlab-manage-overlay.png");
-             return true;
-         }},
-        Click(plat::kIdOk, "OK"),
-        WindowReady(),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(present, 1000),
+        {
+            WindowReady(),
+            Menu(kIdManageOverlay, "Graphics > Manage Overlay"),
+            DialogShown(kIddFileList, "Manage Overlay Files"),
+            Choose(kIdcFileListBox, 0),
+            Choose(kIdcFileListBox, 1),
+            Click(kIdcFileListMoveUp, "Move Up of the first file"),
+            Choose(kIdcFileListBox, 3),
+            Click(kIdcFileListMoveDown, "Move Down of the last file"),
+            Choose(kIdcFileListBox, 2),
+            {"add row 3 to the selection", {}, [this] { return User().ChooseAlso(kIdcFileListBox, 3); }},
+            Click(kIdcFileListMoveUp, "Move Up of rows 2 and 3"),
+            Choose(kIdcFileListBox, 3),
+            Click(kIdcFileListRemove, "Remove"),
+            {"see the rows present, b, c", [this] { return User().TopDialogId() == kIddFileList; },
+             [this, &shot] {
+                 shot = SaveScreenshot("izlab-manage-overlay.png");
+                 return true;
+             }},
+            Click(plat::kIdOk, "OK"),
+            WindowReady(),
+        },
+    }));
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     // The headless ManageDialog test drives the same steps to the same list.
     EXPECT_EQ(Document()->m_overlayFileList, (std::vector<fs::path>{b, c}));

@@ -215,6 +215,18 @@ protected:
     static constexpr int kLowE = 150;
 
     // The steps of several parts of a session, one after another.
+    // A data file dropped on the window, and opened with its points in the set-up.
+    std::vector<Step> DropDataFile(std::filesystem::path path, std::int32_t points)
+    {
+        return {{"drop the data file on the window", {},
+                 [this, path] {
+                     plat::QtUserInput::DropFiles(MainWindow(), {path});
+                     return true;
+                 }},
+                {"see the opened data",
+                 [this, points] { return Document() != nullptr && Document()->m_params.pointCount == points; }, {}}};
+    }
+
     static std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
     {
         std::vector<Step> steps;
@@ -282,6 +294,13 @@ protected:
             std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
         std::filesystem::create_directories(folder);
         return folder;
+    }
+
+    // Pixels of a colour in a picture.
+    static std::size_t PixelsOf(const plat::RgbImage& picture, ColorRef colour)
+    {
+        const plat::Rgb rgb{RedOf(colour), GreenOf(colour), BlueOf(colour)};
+        return static_cast<std::size_t>(std::count(picture.Pixels().begin(), picture.Pixels().end(), rgb));
     }
 
     // Where the first curve's colour shows in a picture: the columns that hold it, those in which

@@ -19,21 +19,6 @@ namespace {
 
 using SmoothWindowTest = ProgramWindowFixture;
 
-// Pixels of the first curve's colour: a noisy line fills more of them than a smooth one.
-int CurvePixels(const plat::RgbImage& picture)
-{
-    const ColorRef colour = g_curveColors[0];
-    const plat::Rgb curve{static_cast<unsigned char>(colour & 0xff), static_cast<unsigned char>((colour >> 8) & 0xff),
-                          static_cast<unsigned char>((colour >> 16) & 0xff)};
-    int count = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            count += picture.Pixel(x, y) == curve ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // 0.5 V down to -0.5 V and back at 1 mV a point: a reversible-looking wave with noise.
 std::filesystem::path WriteNoisyCv(const std::filesystem::path& folder)
 {
@@ -74,16 +59,13 @@ TEST_F(SmoothWindowTest, SmoothWithOverrideTakesTheNoiseOffTheOpenedVoltammogram
     const std::filesystem::path data = WriteNoisyCv(Folder());
     StartProgram({"--cell=resistor"});
     plat::RgbImage before;
-    std::optional<std::string> failure = Perform({
-        WindowReady(),
-        {"drop the data file on the window", {},
-         [this, data] {
-             plat::QtUserInput::DropFiles(MainWindow(), {data});
-             return true;
-         }},
-        {"see the opened data", [this] { return Document() != nullptr && Document()->m_params.pointCount == 2000; }, {}},
-        PlotShown(before),
-    });
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(data, 2000),
+        {
+            PlotShown(before),
+        },
+    }));
     const std::filesystem::path beforeShot = SaveScreenshot("izlab-smooth-before.png");
     ASSERT_FALSE(failure) << *failure << "; see " << beforeShot;
 
@@ -105,7 +87,8 @@ TEST_F(SmoothWindowTest, SmoothWithOverrideTakesTheNoiseOffTheOpenedVoltammogram
     EXPECT_EQ(doc->m_params.procSmoothed, 1);
     EXPECT_EQ(doc->m_smoothPoints, 25);
     EXPECT_EQ(doc->m_dataSaved, 0);
-    EXPECT_LT(CurvePixels(after), CurvePixels(before) * 3 / 4) << beforeShot << " " << afterShot;
+    // A noisy line fills more pixels of the curve's colour than a smooth one.
+    EXPECT_LT(PixelsOf(after, g_curveColors[0]), PixelsOf(before, g_curveColors[0]) * 3 / 4) << beforeShot << " " << afterShot;
 }
 
 }  // namespace

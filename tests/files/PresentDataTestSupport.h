@@ -54,7 +54,7 @@ protected:
     ExperimentParams params, dataParams;
     std::array<std::string, 8> paramText, dataText;
     std::string paramText8, dataText8, dataRefElectrode;
-    std::vector<float> xRaw, yRaw, auxRaw, xDisp, yDisp, auxDisp;
+    DataArray xRaw, yRaw, auxRaw, xDisp, yDisp, auxDisp;
     std::vector<std::int32_t> pointTags;
     std::int32_t noteCount = 0;
     std::array<std::int32_t, 50> notePlotKind{}, noteRotation{};

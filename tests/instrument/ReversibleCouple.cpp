@@ -40,25 +40,27 @@ void ReversibleCouple::GrowGrid()
     }
 }
 
+void ReversibleCouple::Diffuse(std::vector<double>& profile)
+{
+    // In place: `before` keeps the old value of the point behind, so every point sees the old profile.
+    double before = profile[0];
+    for (std::size_t k = 1; k + 1 < profile.size(); ++k) {
+        const double old = profile[k];
+        profile[k] = old + kLambda * (before - 2.0 * old + profile[k + 1]);
+        before = old;
+    }
+}
+
 double ReversibleCouple::Step(double volts)
 {
     GrowGrid();
-    const std::size_t n = m_oxidised.size();
-    std::vector<double>& nextO = m_nextOxidised;
-    std::vector<double>& nextR = m_nextReduced;
-    nextO = m_oxidised;
-    nextR = m_reduced;
-    for (std::size_t k = 1; k + 1 < n; ++k) {
-        nextO[k] = m_oxidised[k] + kLambda * (m_oxidised[k - 1] - 2.0 * m_oxidised[k] + m_oxidised[k + 1]);
-        nextR[k] = m_reduced[k] + kLambda * (m_reduced[k - 1] - 2.0 * m_reduced[k] + m_reduced[k + 1]);
-    }
+    Diffuse(m_oxidised);
+    Diffuse(m_reduced);
     // Nernst at the surface, with the flux of O in equal to the flux of R out.
     const double ratio = std::exp(kFaraday / (kGasConstant * kTemperature) * (volts - m_parameters.formalPotential));
-    const double total = nextO[1] + nextR[1];
-    nextO[0] = std::isfinite(ratio) ? total * ratio / (1.0 + ratio) : total;
-    nextR[0] = total - nextO[0];
-    m_oxidised.swap(nextO);
-    m_reduced.swap(nextR);
+    const double total = m_oxidised[1] + m_reduced[1];
+    m_oxidised[0] = std::isfinite(ratio) ? total * ratio / (1.0 + ratio) : total;
+    m_reduced[0] = total - m_oxidised[0];
     m_time += m_dt;
     return SurfaceCurrent();
 }

@@ -20,6 +20,8 @@ public:
     double Time() const { return m_time; }
 
 private:
+    // One explicit diffusion step of the interior points; the two ends stay.
+    static void Diffuse(std::vector<double>& profile);
     // One time step at `volts`; returns the current at its end.
     double Step(double volts);
     void GrowGrid();
@@ -32,6 +34,4 @@ private:
     double m_time = 0.0;
     std::vector<double> m_oxidised;  // fraction of the bulk concentration, per grid point
     std::vector<double> m_reduced;
-    std::vector<double> m_nextOxidised;  // scratch of one step
-    std::vector<double> m_nextReduced;
 };

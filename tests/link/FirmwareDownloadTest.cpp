@@ -77,6 +77,9 @@ protected:
         g_comPort = 1;
         g_comFast = 0;
         m_line.Open(1, 19200);
+        // The virtual clock's busy loop runs the default 1000 loops per millisecond: no
+        // calibration of it inside the timed download.
+        g_loopsCalibrated = 1;
     }
     void TearDown() override { g_hComPort = &RealComPort(); }
 

@@ -158,7 +158,7 @@ TEST_F(PlotTest, PulseAmperometryBlocksAreDividedOnceOverRepeatedCalls)
     params.plotKind = 3;
     params.currentDensity = 1;
     params.electrodeArea = 2.0f;
-    yRaw = {4, 8, 6, 10};
+    yRaw = DataArray{4, 8, 6, 10};  // a fresh array: growing it reads zeros
     yRaw.resize(kCapacity);
     Prepare();
     Prepare();

@@ -227,7 +227,7 @@ TEST_F(FourierAcTest, UnusableHeadersLeaveTheCopy)
         float totalPoints;
         std::vector<std::int32_t> kinds;
     };
-    const std::vector<float> raw(yRaw.begin(), yRaw.end());
+    const DataArray raw = yRaw;
     const Case cases[] = {
         {0.0f, float(kSamples), {1, 2, 3, 4, 15}},  // no sample a period
         {0.5f, float(kSamples), {1, 2, 3, 4, 15}},

@@ -116,9 +116,9 @@ protected:
         params.technique = TechId::CA;
         params.pointCount = 50;
         header = h;
-        std::vector<float> otherX(kCapacity, 3.0f), otherY(kCapacity, -2.0f);
+        DataArray otherX(kCapacity, 3.0f), otherY(kCapacity, -2.0f);
         xRaw = otherX, yRaw = otherY;
-        const std::vector<float> aux = auxRaw;
+        const DataArray aux = auxRaw;
         const ExperimentParams setup = params;
         xDisp = data.x;
         yDisp = data.y;
@@ -132,8 +132,8 @@ protected:
     }
 
     struct {
-        std::vector<float> x;
-        std::vector<float> y;
+        DataArray x;
+        DataArray y;
     } data;
 };
 

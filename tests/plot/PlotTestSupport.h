@@ -48,12 +48,12 @@ protected:
 
     ExperimentParams params;
     ExperimentParams header;
-    std::vector<float> xRaw = std::vector<float>(kCapacity);
-    std::vector<float> yRaw = std::vector<float>(kCapacity);
-    std::vector<float> auxRaw = std::vector<float>(kCapacity);
-    std::vector<float> xDisp = std::vector<float>(kCapacity);
-    std::vector<float> yDisp = std::vector<float>(kCapacity);
-    std::vector<float> auxDisp = std::vector<float>(kCapacity);
+    DataArray xRaw = DataArray(kCapacity);
+    DataArray yRaw = DataArray(kCapacity);
+    DataArray auxRaw = DataArray(kCapacity);
+    DataArray xDisp = DataArray(kCapacity);
+    DataArray yDisp = DataArray(kCapacity);
+    DataArray auxDisp = DataArray(kCapacity);
     std::int32_t displayMode = 0;
     std::int32_t graphData2 = 0;
     std::array<std::int32_t, 13> segmentIndex{};

@@ -108,7 +108,7 @@ TEST_F(PlotTest, ResistanceChoicesLeaveLoadedDataUnchanged)
     auxDisp[0] = 7.0f, auxDisp[1] = 8.0f;
     for (const std::int32_t choice : {8, 9}) {
         header.plotData2 = choice;
-        yDisp = {1, 2, 30, 40};
+        yDisp = DataArray{1, 2, 30, 40};  // a fresh array: growing it reads zeros
         yDisp.resize(kCapacity);
         displayMode = 0;
         CSegmentSelector(context).SelectDisplaySegments(1, 1);

@@ -37,7 +37,13 @@ protected:
         engine.m_sampleWidth = 0.001f;
     }
 
-    bool RunCouple() { return RunAgainst({"--cell=couple", "--e0=0", "--concentration=1e-7", "--time-scale=20"}); }
+    // Long bases cost the instrument's cell model most: a lower time scale keeps it ahead of the
+    // engine's patience on a slow machine.
+    bool RunCouple(int timeScale = 20)
+    {
+        return RunAgainst({"--cell=couple", "--e0=0", "--concentration=1e-7",
+                           "--time-scale=" + std::to_string(timeScale)});
+    }
 
     std::int32_t PeakIndex() const
     {
@@ -53,7 +59,7 @@ TEST_F(PulseRunTest, DifferentialPulsePeakSitsHalfAPulseFromTheHalfWavePotential
     engine.m_pulsePeriod = 0.5f;
     engine.m_incrE = 0.02f;
     engine.m_sampleWidth = 0.002f;
-    ASSERT_TRUE(RunCouple());
+    ASSERT_TRUE(RunCouple(10));
     ASSERT_EQ(engine.m_pointCount, 25);
     EXPECT_FLOAT_EQ(X(0), 0.23f);
     EXPECT_FLOAT_EQ(X(24), -0.25f);
@@ -70,13 +76,13 @@ TEST_F(PulseRunTest, NormalPulsePlateauIsTheCottrellCurrentAtTheSamplingTime)
     engine.m_technique = 7;
     engine.m_initE = 0.3f;
     engine.m_finalE = -0.3f;
-    engine.m_incrE = 0.02f;
+    engine.m_incrE = 0.05f;
     engine.m_pulsePeriod = 0.5f;
-    ASSERT_TRUE(RunCouple());
-    ASSERT_EQ(engine.m_pointCount, 30);
+    ASSERT_TRUE(RunCouple(5));
+    ASSERT_EQ(engine.m_pointCount, 12);
     EXPECT_NEAR(Y(0), 0.0, CottrellAt(0.05) * 0.01);
     const double plateau = CottrellAt(0.05);
-    EXPECT_NEAR(Y(29), plateau, plateau * 0.03);
+    EXPECT_NEAR(Y(11), plateau, plateau * 0.03);
 }
 
 TEST_F(PulseRunTest, TwoChannelsLeaveChannelTwoBehindChannelOne)

@@ -45,7 +45,8 @@ protected:
         view->OnDraw(dc);  // the clean plot of the simulated data
     }
 
-    // A + e = B, 1 mM A, 0.45 .. -0.35 V at 0.1 V/s, 1 mV per point, currents in amperes.
+    // A + e = B, 1 mM A, 0.45 .. -0.35 V at 0.1 V/s, 5 mV per point (the search's hundreds of
+    // simulations stay short), currents in amperes.
     static void SetUpCouple(CIzDoc& doc)
     {
         ExperimentParams& p = doc.m_params;
@@ -57,7 +58,7 @@ protected:
         p.sweepSegments = 2.0f;
         p.segments = 2.0f;
         p.scanRate = 0.1f;
-        p.sampleInterval = 0.001f;
+        p.sampleInterval = 0.005f;
         p.electrodeArea = 0.0707f;
         doc.m_simOptions = {0, 0, 0};
         doc.m_simValues[0] = 25.0f;

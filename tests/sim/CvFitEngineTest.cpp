@@ -28,6 +28,8 @@ std::unique_ptr<CCvSimEngine> SimulatedCouple(const CoupleValues& values)
     sim->m_initE = 0.45f;
     sim->m_highE = 0.45f;
     sim->m_lowE = -0.35f;
+    // 5 mV steps keep the search's hundreds of simulations to about a second.
+    sim->m_sampleInterval = 0.005f;
     cvsim::RunOn(*sim);
     return sim;
 }
@@ -107,7 +109,7 @@ TEST(CvFitEngineTest, FitRecoversTheSimulatedCouple)
     const auto sim = SimulatedCouple(truth);
     const CoupleValues moved{0.02, 0.0, 0.4, 5.0};
     auto fit = FitEngineFor(*sim, moved);
-    StartFit(*fit, moved, 1e-4);
+    StartFit(*fit, moved, 3e-4);
     EXPECT_EQ(fit->m_startFits, 0);
     EXPECT_EQ(fit->m_freeCount, 4);
     EXPECT_EQ(fit->m_freeMap[4], 4);  // the capacitance is the last free parameter

@@ -152,8 +152,8 @@ TEST_F(ViewPaint, PaintLeavesThePresentDataAsTheyWere)
         doc->m_params.plotKind = 3;
         doc->m_params.peakShape = 2;
         const ExperimentParams header = doc->m_dataParams;
-        const std::vector<float> xRaw = doc->m_xRaw;
-        const std::vector<float> yRaw = doc->m_yRaw;
+        const DataArray xRaw = doc->m_xRaw;
+        const DataArray yRaw = doc->m_yRaw;
         const plat::RecordingDrawContext& dc = Paint();
         EXPECT_FALSE(TextsStarting(dc, technique == 0 ? "Segment 1:" : "Forward:").empty());
         EXPECT_EQ(doc->m_dataParams, header) << technique;

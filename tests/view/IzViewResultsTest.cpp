@@ -157,7 +157,7 @@ TEST_F(Results, CottrellOfAFilePrintedAmongSeveral)
     doc->m_params.technique = 6;  // the set-up of the window, not of the file
     g_paintTechnique = 6;
     g_plotOptions[4] = 1;
-    const std::vector<float> display = doc->m_xDisp;
+    const DataArray display = doc->m_xDisp;
     const plat::RecordingDrawContext& dc = Paint(true);
     EXPECT_EQ(doc->m_xDisp, display);
     const double slope = kFaraday * kArea * kConcentration * std::sqrt(kDiffusion / kPi);

@@ -14,6 +14,7 @@
 #include "app/SettingsGlobals.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/VirtualClock.h"
+#include "platform/headless/HeadlessPrinting.h"
 #include "tests/TestEnvironment.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
@@ -101,6 +102,13 @@ protected:
         return *contexts.back();
     }
 
+    // File > Print on the headless printer: the one page it drew.
+    const plat::RecordingDrawContext& PrintedPage()
+    {
+        view->OnFilePrint(true, nullptr);
+        return *TestPrinting().Jobs().back().pages.back();
+    }
+
     static std::vector<std::string> Texts(const plat::RecordingDrawContext& dc)
     {
         std::vector<std::string> texts;
@@ -120,6 +128,17 @@ protected:
             }
         }
         return false;
+    }
+
+    // The first text op that writes `text`; null when none does.
+    static const plat::RecordedOp* TextOp(const plat::RecordingDrawContext& dc, const std::string& text)
+    {
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind == plat::RecordedKind::Text && dc.Text(op) == text) {
+                return &op;
+            }
+        }
+        return nullptr;
     }
 
     // Texts that begin with `prefix`.
