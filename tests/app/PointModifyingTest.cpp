@@ -9,9 +9,12 @@
 #include "app/ProcOptions.h"
 #include "dataproc/ProcDialogs.h"
 #include "platform/CommandUi.h"
+#include "platform/RecordingDrawContext.h"
 #include "res/CommandIds.h"
 #include "res/DataProcTemplates.h"
 #include "tests/app/DataProcTestSupport.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
 
 namespace dataproctest {
 namespace {
@@ -212,6 +215,23 @@ TEST_F(PointModifying, ImpedanceShowsLogarithmsWithAFloorOfMinusThree)
     EXPECT_FLOAT_EQ(XDisp(10), 1.0f);
     EXPECT_EQ(redraws, 2);
     EXPECT_EQ(Y(n + 4), 5.0f) << "the raw data stay";
+}
+
+TEST_F(PointModifying, TheViewPaintsTheChosenDataSetAlone)
+{
+    // Block 0 holds far larger values than block 1: the axes show which block is painted.
+    SetBlocks(TechId::SWV, 50, 3);
+    for (int i = 0; i < 50; ++i) Y(i) = 1.0f;
+    CIzView view(*doc);
+    view.OnSize(1000, 700);
+    g_paintTechnique = TechId::SWV;
+    ChooseDataSet(1);
+    plat::RecordingDrawContext dc(plat::DeviceCaps{1000, 700});
+    view.OnDraw(dc);
+    // X of block 1 runs from 1000 to 1049 and Y from -1049 to -1000; the axes round outwards.
+    EXPECT_GT(view.m_xMin, 950.0f);
+    EXPECT_LT(view.m_xMax, 1100.0f);
+    EXPECT_LT(view.m_yMax, -950.0f);
 }
 
 TEST_F(PointModifying, TheViewEntersItsModeAndRedrawsOnlyWhenTheRangeChanged)
