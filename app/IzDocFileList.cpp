@@ -135,8 +135,8 @@ PrintedOver KeepPrintedOver(const CIzDoc& doc)
             doc.m_dataRefElectrode};
 }
 
-// The header and the set-up's axis ranges as they were; the texts follow the copy from the set-up.
-void RestorePrintedOver(CIzDoc& doc, const PrintedOver& kept)
+// The present data shown again from the set-up and the raw arrays, with what was kept put back.
+void RestorePresentData(CIzDoc& doc, const PrintedOver& kept)
 {
     doc.m_dataParams = kept.header;
     ExperimentParams& setup = doc.m_params;
@@ -144,6 +144,12 @@ void RestorePrintedOver(CIzDoc& doc, const PrintedOver& kept)
     setup.axisXMax = kept.axisRanges[1];
     setup.axisYMin = kept.axisRanges[2];
     setup.axisYMax = kept.axisRanges[3];
+    doc.CopyParamsToHeader();
+    doc.m_dataText = kept.dataText;
+    doc.m_dataText8 = kept.dataText8;
+    doc.m_dataRefElectrode = kept.dataRefElectrode;
+    doc.m_displayMode = 0;
+    doc.PreparePlotData();
 }
 
 // The main window's Print, through the active view; false when no page was drawn (the print
@@ -253,13 +259,7 @@ void CIzDoc::OnFilePrintMultipleFiles()
         if (!PrintShownData(*this)) break;
     }
     m_printMultiple = 0;
-    RestorePrintedOver(*this, kept);
-    CopyParamsToHeader();
-    m_dataText = kept.dataText;
-    m_dataText8 = kept.dataText8;
-    m_dataRefElectrode = kept.dataRefElectrode;
-    m_displayMode = 0;
-    PreparePlotData();
+    RestorePresentData(*this, kept);
     if (m_dataParams.displayTo > m_dataParams.displayFrom) {
         RedrawAllViews();
     } else {
