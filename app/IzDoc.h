@@ -229,6 +229,18 @@ public:
     void OnControlSecmProbe();
     // Sleeps without pumping messages.
     static void SleepMs(std::int32_t milliseconds);
+    // Control > Repetitive Runs and Control > Multiplexer: series of runs saved under numbered
+    // names (IzDocSeries.cpp, IzDocMultiplexer.cpp).
+    void OnRepetitiveRuns();
+    void OnMultiplexer();
+    // The Run command, then the messages until none is waiting; true when a run started and ended
+    // neither failed nor stopped.
+    bool RunSeriesExperiment();
+    // The present data to base + n + ".bin" and, when the System Setup asks for text copies, to
+    // base + n + ".txt".
+    void SaveSeriesRun(const std::string& base, std::int32_t n);
+    // The header, display and title of a series that ended normally.
+    void ShowSeriesData();
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
     void RunExperiment(plat::DrawContext& dc);
 
@@ -485,7 +497,11 @@ public:
     std::int32_t m_muxRelay = 0;
     std::int32_t m_muxOption = 1;
     std::int32_t m_repeatRunIndex = 0;
-    std::array<std::int32_t, 3> m_repeatOptions{0, 0, 1};
+    std::array<std::int32_t, 3> m_repeatOptions{0, 0, 1};  // prompt, interval (s), runs
+    std::int32_t m_repeatAverage = 0;
+    std::int32_t m_repeatReport = 0;
+    std::string m_repeatBase;
+    std::int32_t m_muxSetChannel = 1;
     std::int32_t m_autoSaving = 0;
     std::int32_t m_ocpAsInitE = 0;
     std::array<std::int32_t, 6> m_vsOcpFlags{};

@@ -3,13 +3,11 @@
 // data.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
@@ -20,6 +18,7 @@
 #include "dataproc/ZeroPages.h"
 #include "link/CellCmd.h"
 #include "link/ModelCatalog.h"
+#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessagePump.h"
 #include "platform/UiServices.h"
@@ -451,7 +450,7 @@ std::string FileNameSafe(const std::string& text)
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, milliseconds)));
+    plat::CurrentClock().Sleep(static_cast<std::uint32_t>(std::max(0, milliseconds)));
 }
 
 void CIzDoc::OnRunExperiment()

@@ -34,17 +34,23 @@
 
 namespace {
 
-// The left button's press, release and double-click and every move reach the view's handlers;
-// the cursor follows each of them.
-void DeliverMouse(CIzView& view, const plat::MouseInput& input)
+// The buttons' presses, releases and double-clicks and every move reach the view's handlers; a
+// right release that is not consumed asks for the context menu. The cursor follows each of them.
+void DeliverMouse(CIzView& view, const plat::QtDocumentWindow& window, const plat::MouseInput& input)
 {
     const bool left = input.button == plat::MouseButton::Left;
+    const bool right = input.button == plat::MouseButton::Right;
     switch (input.action) {
     case plat::MouseAction::Press:
         if (left) view.OnLButtonDown(input.at);
+        if (right) view.OnRButtonDown();
         break;
     case plat::MouseAction::Release:
         if (left) view.OnLButtonUp(input.at);
+        if (right && view.OnRButtonUp()) {
+            const plat::Point origin = window.ScreenOrigin();
+            view.OnContextMenu({origin.x + input.at.x, origin.y + input.at.y}, origin);
+        }
         break;
     case plat::MouseAction::DoubleClick:
         if (left) view.OnLButtonDblClk(input.at);
@@ -110,18 +116,6 @@ std::optional<plat::QtMainWindow::DockSide> SideOf(std::uint32_t alignment)
 std::intptr_t HandleOf(const plat::QtDocumentWindow* window)
 {
     return reinterpret_cast<std::intptr_t>(window);
-}
-
-// The left button and the moves go to the view's mouse tools.
-void RouteMouse(CIzView& view, const plat::MouseInput& input)
-{
-    if (input.action == plat::MouseAction::Move) {
-        view.OnMouseMove(input.at);
-    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Press) {
-        view.OnLButtonDown(input.at);
-    } else if (input.button == plat::MouseButton::Left && input.action == plat::MouseAction::Release) {
-        view.OnLButtonUp(input.at);
-    }
 }
 
 }  // namespace
@@ -521,19 +515,14 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
     OpenDocument* added = opened.get();
     plat::QtDocumentWindow::Handlers handlers;
     handlers.paint = [added](plat::DrawContext& dc) { added->view->OnDraw(dc); };
-    // The window can still hear the mouse while it goes, after its document: it looks the view up.
-    handlers.mouse = [this, &window](const plat::MouseInput& input) {
-        if (OpenDocument* open = Find(&window)) {
-            RouteMouse(*open->view, input);
-        }
-    };
     const auto resized = [added](plat::WindowSize size) {
         added->frame->OnSize(size.width, size.height);
         added->view->OnSize(size.width, size.height);
     };
     handlers.resized = resized;
     handlers.canClose = [added] { return added->frame->OnClose() && added->document->OnCloseDocument(); };
-    handlers.mouse = [added](const plat::MouseInput& input) { DeliverMouse(*added->view, input); };
+    handlers.mouse = [added, &window](const plat::MouseInput& input) { DeliverMouse(*added->view, window, input); };
+    handlers.menuKey = [added, &window] { added->view->OnContextMenu({-1, -1}, window.ScreenOrigin()); };
     handlers.key = [added](int scanCode, bool down) {
         if (down) added->view->OnKeyDown(scanCode);
     };
@@ -665,6 +654,9 @@ void ProgramHost::InstallHooks()
     };
     g_viewHooks.mainDrawingAreaSize = [this] { return m_mainWindow->ClientSize(); };
     g_viewHooks.copyMainDrawingArea = [this] { return m_mainWindow->CopyClientAreaToClipboard(); };
+    g_viewHooks.trackPopupMenu = [this](const plat::PopupMenu& menu, plat::Point screen) {
+        m_mainWindow->TrackPopupMenu(menu, screen);
+    };
 }
 
 void ProgramHost::RemoveHooks()
@@ -674,4 +666,5 @@ void ProgramHost::RemoveHooks()
     g_viewHooks.updateAllViews = nullptr;
     g_viewHooks.mainDrawingAreaSize = nullptr;
     g_viewHooks.copyMainDrawingArea = nullptr;
+    g_viewHooks.trackPopupMenu = nullptr;
 }

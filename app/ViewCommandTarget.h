@@ -6,8 +6,8 @@
 class CIzView;
 
 // The view as the command router sees it, ahead of its document: File > Print, print direct and
-// File > Print Preview, with the document window as the owner of their dialogs. Their enabling
-// is left to the document's rules.
+// File > Print Preview, with the document window as the owner of their dialogs, and the commands
+// of the graph's context menu. Their enabling is left to the document's rules.
 class ViewCommandTarget : public plat::CommandTarget {
 public:
     ViewCommandTarget(CIzView& view, const plat::Window* owner);

@@ -52,8 +52,13 @@ std::string AnalysisReportFile::FormatValue(float value)
 
 bool AnalysisReportFile::Create(const std::string& reportName)
 {
+    return CreateAt(PathFor(reportName));
+}
+
+bool AnalysisReportFile::CreateAt(const std::filesystem::path& path)
+{
     m_reportText.clear();
-    m_file.reset(std::fopen(PathFor(reportName).c_str(), "wb"));
+    m_file.reset(std::fopen(path.c_str(), "wb"));
     if (!m_file) {
         plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None, plat::MessageButtons::Ok,
                           AnalysisBoxOwner());

@@ -23,6 +23,8 @@ public:
     // Creates (or empties) the report file; false, after the "Can not open file for write." box,
     // when it cannot be created.
     bool Create(const std::string& reportName);
+    // The same at a path of the caller's.
+    bool CreateAt(const std::filesystem::path& path);
     void WriteLine(const std::string& line);
     // Closes the file and gives the whole report.
     const std::string& Close();

@@ -20,6 +20,7 @@
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
+#include "macro/MplxrZe.h"
 #include "plot/XYPlot.h"
 #include "res/PlotDialogTemplates.h"
 #include "run/RunEngine.h"
@@ -192,6 +193,18 @@ void WriteXYFiles(const fs::path& folder)
     dialog.WriteXYFile((folder / "three.xy").string());
 }
 
+void WriteChannelSet(const fs::path& path)
+{
+    CMplxrZe dialog;
+    for (std::size_t k = 0; k < kMuxChannels; k += 3) {
+        dialog.m_channels[k] = 1;
+        dialog.m_sensitivity[k] = static_cast<std::int32_t>(k % 7);
+        dialog.m_potential[k] = 0.01f * static_cast<float>(k);
+    }
+    dialog.m_groupParam = 1;
+    dialog.WriteChannelSet(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -202,7 +215,8 @@ int main(int argc, char** argv)
     }
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
-                               "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal"}) {
+                               "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
+                               "channel_set"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -215,6 +229,7 @@ int main(int argc, char** argv)
     WriteText(corpus / "hex_file" / "image.hex", hextest::Image(8));
     WriteCircuitFile(corpus / "circuit_file" / "series.imp");
     WriteJournals(corpus / "run_journal", corpus / "channel_journal");
+    WriteChannelSet(corpus / "channel_set" / "set.mpl");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

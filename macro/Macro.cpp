@@ -6,6 +6,7 @@
 
 #include "app/IniSection.h"
 #include "macro/MacroLine.h"
+#include "macro/SeriesGlobals.h"
 #include "platform/CodePage.h"
 #include "platform/DataExchange.h"
 #include "platform/UiServices.h"
@@ -16,6 +17,7 @@ std::int32_t g_runOnOk = 0;
 void ResetMacroGlobals()
 {
     g_runOnOk = 0;
+    ResetSeriesGlobals();
 }
 
 namespace {

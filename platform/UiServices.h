@@ -68,8 +68,9 @@ struct FontChoice {
 };
 
 // UpArrow: a tool waits for a pick; SizeWE and SizeNS: an axis can be stretched; Blank: no cursor
-// at all (the snapping read-out marks the point itself).
-enum class CursorShape { Arrow, Wait, Cross, SizeAll, Hand, IBeam, UpArrow, SizeWE, SizeNS, Blank };
+// at all (the snapping read-out marks the point itself). The program's own cursors: Hand (a
+// pointing hand), ClosedHand (a grabbing hand) and Busy (an arrow with an hourglass).
+enum class CursorShape { Arrow, Wait, Cross, SizeAll, Hand, IBeam, UpArrow, SizeWE, SizeNS, Blank, ClosedHand, Busy };
 
 // What the system code asks of the user's desktop. The Qt backend shows real dialogs; the
 // headless backend answers from a script queue and logs every request.

@@ -183,3 +183,10 @@ inline constexpr plat::CommandId kIdCircuitGerischer = 33042;
 // Internal commands that stand in no menu.
 inline constexpr plat::CommandId kIdMechanismRequest = 60002;
 inline constexpr plat::CommandId kIdExitCircuitEditor = 60003;
+
+// Commands of the graph's context menu, served by the view.
+inline constexpr plat::CommandId kIdViewContextHelp = 33120;
+inline constexpr plat::CommandId kIdAxisOptions = 33121;
+inline constexpr plat::CommandId kIdRescaleAxis = 33122;
+inline constexpr plat::CommandId kIdInsertText = 33123;
+inline constexpr plat::CommandId kIdExitCursorLock = 33124;

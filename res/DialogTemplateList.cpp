@@ -6,6 +6,7 @@
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
+#include "res/SeriesTemplates.h"
 #include "res/PlotDialogTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
@@ -27,5 +28,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &XYPlotTemplate(),       &ChannelAssignTemplate(),
         &CalibTemplate(),        &StdaddTemplate(),         &CorrTemplate(),             &ReportTemplate(),
         &ListRepTemplate(),      &TimeDepTemplate(),
+        &MrunTemplate(),         &MrunZoTemplate(),         &MrunPrm2Template(),         &MrunPrm3Template(),
+        &MplexerTemplate(),      &MplxrZeTemplate(),        &MpZeParTemplate(),
     };
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "res/CommandIds.h"
+#include "res/ContextMenuResource.h"
 #include "res/ToolBarIcons.h"
 
 namespace {
@@ -268,6 +269,10 @@ const std::vector<PromptRow>& OtherPrompts()
         {kIdApplyBarLayout, "s"},
         {kIdNextWindow, "s"},
         {kIdPreviousWindow, "s"},
+        {kIdViewContextHelp, "Display help for right-click commands\nHelp"},
+        {kIdAxisOptions, "Format the selected axis by double-clicking it\nAxis Options"},
+        {kIdRescaleAxis, "Rescale the selected axis by left-clicking and dragging it\nRescale Axis"},
+        {kIdInsertText, "Insert text annotation by double-clicking on the graph\nInsert Text"},
     };
     return rows;
 }
@@ -420,6 +425,7 @@ plat::CommandTable BuildCommandTable()
     table.AddMenu(DocumentMenu());
     table.AddMenu(MainFrameMenu());
     AddDropDownMenus(table);
+    table.AddMenu(GraphContextMenu());
     AddToolBars(table);
     table.AddAccelerators(MainAccelerators());
     AddAllPrompts(table);

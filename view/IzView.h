@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SettingsGlobals.h"
 #include "platform/DrawContext.h"
+#include "platform/PopupMenu.h"
 #include "platform/PrintClient.h"
 #include "platform/ViewSurface.h"
 #include "view/ViewClientDrawing.h"
@@ -59,12 +62,41 @@ public:
     void OnPrint(plat::DrawContext& dc, plat::PrintInfo& info) override;
     void OnEndPrinting(plat::PrintInfo& info) override;
 
-    // --- Circuit editor input (IzViewCircuit.cpp) ----------------------------------------------
+    // --- Circuit editor input and keys (IzViewCircuit.cpp) -------------------------------------
     // While the editor holds the view its events are only recorded (client pixels) for its next
-    // paint, which the view then asks for; the mouse tools hand the button and moves over.
-    void OnLButtonDblClk(plat::Point at);
+    // paint, which the view then asks for; the mouse tools hand the button and moves over. Esc
+    // also stops a running CV fit.
     void OnKeyDown(int scanCode);
     void OnSetCursor();
+
+    // --- Right button and context menu (IzViewContextMenu.cpp) -----------------------------------
+    // True when the press is consumed.
+    bool OnRButtonDown() const;
+    // True when the release asks for the context menu (the default processing).
+    bool OnRButtonUp() const;
+    // The menu at a screen point, or at the window's corner for the menu key's (-1, -1).
+    void OnContextMenu(plat::Point screen, plat::Point windowTopLeft);
+    std::int32_t IsContextMenuBlocked() const;
+    std::optional<plat::PopupMenu> BuildDefaultMenu(const plat::Menu& menu, plat::Point at);
+    std::optional<plat::PopupMenu> BuildBeforeRunMenu(const plat::Menu& menu);
+    std::optional<plat::PopupMenu> BuildDuringRunMenu(const plat::Menu& menu);
+    std::optional<plat::PopupMenu> BuildAfterRunMenu(const plat::Menu& menu);
+    std::optional<plat::PopupMenu> BuildParallelMenu(const plat::Menu& menu);
+    std::optional<plat::PopupMenu> BuildExitOnlyMenu(const plat::Menu& menu);
+    static bool IsMenuItemText(const plat::PopupMenu& popup, std::size_t position, const std::string& text);
+    // Commands 33120 to 33124.
+    void OnContextHelp();
+    void OnAxisOptions();
+    void OnRescaleAxis();
+    void OnInsertText();
+    void OnExitCursorLock();
+
+    // --- Double-click editing (IzViewEdit.cpp) ---------------------------------------------------
+    // On an axis strip Axis Options for that axis (1 X, 2 Y), inside the plot box Insert Text for
+    // the annotation near the point (logical units) or a new one there.
+    void OnLButtonDblClk(plat::Point device);
+    void EditAnnotationAt(int x, int y);
+    void EditAxisOptions(int axis);
 
     // --- Axis directions ---------------------------------------------------------------------
     std::int32_t IsXReversed() const;
@@ -208,7 +240,16 @@ public:
 private:
     void CircuitLButtonDown(plat::Point at);
     void CircuitLButtonUp(plat::Point at);
+    void CircuitLButtonDblClk(plat::Point at);
     void CircuitMouseMove(plat::Point at);
+    // The axis strips of HitTestAxes and the double click.
+    bool OnXStrip(int x, int y) const;
+    bool OnYStrip(int x, int y) const;
+    // The last annotation of the current plot kind within reach of a logical point, or -1.
+    std::int32_t FindAnnotationAt(int x, int y) const;
+    void DeleteAnnotation(std::int32_t index);
+    void ApplyAxisOptions();
+    static std::optional<plat::PopupMenu> PopupOf(const plat::Menu& menu, int index);
     // What one paint uses beyond the members: the engine, the paint's fonts, and the display range
     // and block length of the present data bounded by the arrays.
     struct PaintState {
@@ -321,6 +362,15 @@ private:
     void UseNumericalFont(plat::DrawContext& dc);
     std::int32_t SnapIndex(float x) const;
     void DrawCross(plat::DrawContext& dc, plat::Point centre) const;
+
+    // Baseline line and point drag (IzViewBaseline.cpp).
+    void BaselinePress(plat::Point at);
+    void BaselineMove(plat::DrawContext& dc, plat::Point clamped);
+    void BaselineRelease(plat::Point clamped);
+    void PointPress(plat::Point at);
+    plat::Point DraggedPointAt(int pointerY) const;
+    void PointMove(plat::DrawContext& dc, plat::Point at);
+    void PointRelease(plat::Point at);
 
     // Manual results (IzViewManual.cpp).
     void ErasePickedLines();

@@ -13,9 +13,10 @@ namespace {
 
 constexpr std::int32_t kEditorKeys[] = {CCircuitModel::kScanDelete, CCircuitModel::kScanRight, CCircuitModel::kScanLeft,
                                         CCircuitModel::kScanUp, CCircuitModel::kScanDown};
-// The cursor over a circuit while an element follows the pointer, and while a fit runs.
-constexpr plat::CursorShape kPlacementCursor = plat::CursorShape::Cross;
-constexpr plat::CursorShape kFittingCursor = plat::CursorShape::Wait;
+// The cursor over a circuit while an element follows the pointer (cursor resource 417), and
+// while a fit runs (418).
+constexpr plat::CursorShape kPlacementCursor = plat::CursorShape::ClosedHand;
+constexpr plat::CursorShape kFittingCursor = plat::CursorShape::Busy;
 
 CircuitPoint Pixel(plat::Point at)
 {
@@ -38,9 +39,8 @@ void CIzView::CircuitLButtonUp(plat::Point at)
     UpdateAllViews();
 }
 
-void CIzView::OnLButtonDblClk(plat::Point at)
+void CIzView::CircuitLButtonDblClk(plat::Point at)
 {
-    if (g_cvFitActive > 0 || g_circuitEditorShown == 0) return;
     m_doc.m_circuit.m_dblClickPending = 1;
     m_doc.m_circuit.m_dblClickPoint = Pixel(at);
     UpdateAllViews();
@@ -62,6 +62,10 @@ void CIzView::CircuitMouseMove(plat::Point at)
 void CIzView::OnKeyDown(int scanCode)
 {
     m_doc.m_circuit.m_keyCode = scanCode & 0xFF;
+    if (m_doc.m_cvFit.m_fitRunning) {
+        if (scanCode == CCircuitModel::kScanEscape) m_doc.m_cvFit.m_stopRequested = 1;
+        return;
+    }
     if (g_circuitEditorShown == 0) return;
     const bool editorKey = std::find(std::begin(kEditorKeys), std::end(kEditorKeys), scanCode) != std::end(kEditorKeys);
     if ((g_circuitFitRunning == 0 && editorKey) || (g_circuitFitRunning != 0 && scanCode == CCircuitModel::kScanEscape)) {

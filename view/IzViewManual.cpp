@@ -33,20 +33,6 @@ bool IsTimePeakTechnique(int technique)
     return technique == 11 || technique == 18 || technique == 19 || technique == 20 || technique == 33;
 }
 
-// Inverted lines are always drawn from the same end, so that drawing one again hits the same
-// pixels; a line to its own start draws nothing.
-void DrawSegment(plat::DrawContext& dc, plat::Point a, plat::Point b)
-{
-    if (a == b) {
-        return;
-    }
-    if (std::pair{b.x, b.y} < std::pair{a.x, a.y}) {
-        std::swap(a, b);
-    }
-    dc.MoveTo(a);
-    dc.LineTo(b);
-}
-
 }  // namespace
 
 void CIzView::ErasePickedLines()

@@ -56,8 +56,8 @@ int CIzView::DataToLogicalY(float y) const
 
 std::int32_t CIzView::HitTestAxes(int x, int y)
 {
-    m_onXAxis = (m_plotLeft < x && x < m_plotRight && m_plotBottom - 500 < y && y < m_plotBottom - 1) ? 1 : 0;
-    m_onYAxis = (m_plotBottom < y && y < m_plotTop && m_plotLeft - 500 < x && x < m_plotLeft - 1) ? 1 : 0;
+    m_onXAxis = OnXStrip(x, y) ? 1 : 0;
+    m_onYAxis = OnYStrip(x, y) ? 1 : 0;
     return (m_onXAxis || m_onYAxis) ? 1 : 0;
 }
 

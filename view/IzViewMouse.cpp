@@ -145,6 +145,12 @@ void CIzView::OnLButtonDown(plat::Point device)
         m_dragging = 1;
         m_points[1] = at;
     }
+    if (doc.m_pickState[0]) {
+        BaselinePress(at);
+    }
+    if (doc.m_pickState[1]) {
+        PointPress(at);
+    }
     if (doc.m_pickState[2]) {
         ManualPress(at);
     }
@@ -208,6 +214,9 @@ void CIzView::OnMouseMove(plat::Point device)
             SetCursor(doc.m_cursors[kCursorArrow]);
         }
     }
+    if (doc.m_pickState[1] && m_dragging) {
+        PointMove(dc, at);
+    }
     const plat::Point clamped = ClampToPlotBox(at);
     if (doc.m_zoomMode && m_dragging) {
         DrawInverted(dc, [&] {
@@ -215,6 +224,9 @@ void CIzView::OnMouseMove(plat::Point device)
             m_points[0] = clamped;
             DrawZoomRectangle(dc);
         });
+    }
+    if (doc.m_pickState[0] && m_dragging) {
+        BaselineMove(dc, clamped);
     }
     if (doc.m_pickState[2] && m_dragging) {
         ManualMove(dc, clamped);
@@ -243,9 +255,15 @@ void CIzView::OnLButtonUp(plat::Point device)
         RescaleAxis(false, at.y);
         return;
     }
+    if (doc.m_pickState[1]) {
+        PointRelease(at);
+    }
     const plat::Point clamped = ClampToPlotBox(at);
-    if (doc.m_zoomMode) {
+    if (doc.m_zoomMode && m_dragging) {
         EndZoomBox(clamped);
+    }
+    if (doc.m_pickState[0] && m_dragging) {
+        BaselineRelease(clamped);
     }
     if (doc.m_pickState[2] && m_dragging) {
         ManualRelease(clamped);

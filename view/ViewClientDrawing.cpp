@@ -1,5 +1,7 @@
 #include "view/ViewClientDrawing.h"
 
+#include <utility>
+
 ViewClientDrawing::ViewClientDrawing(plat::ViewSurface* surface)
 {
     if (surface != nullptr) {
@@ -22,4 +24,16 @@ void DrawInverted(plat::DrawContext& dc, const std::function<void()>& draw)
     draw();
     dc.SelectPen(penBefore);
     dc.SetRasterOp(rasterBefore);
+}
+
+void DrawSegment(plat::DrawContext& dc, plat::Point a, plat::Point b)
+{
+    if (a == b) {
+        return;
+    }
+    if (std::pair{b.x, b.y} < std::pair{a.x, a.y}) {
+        std::swap(a, b);
+    }
+    dc.MoveTo(a);
+    dc.LineTo(b);
 }

@@ -24,3 +24,7 @@ private:
 // Runs `draw` with the inverting raster op and a one-pixel pen: drawn twice, the same figure
 // leaves every pixel as it was.
 void DrawInverted(plat::DrawContext& dc, const std::function<void()>& draw);
+
+// Inverted lines are always drawn from the same end, so that drawing one again hits the same
+// pixels; a line to its own start draws nothing.
+void DrawSegment(plat::DrawContext& dc, plat::Point a, plat::Point b);

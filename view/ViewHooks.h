@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/DrawContext.h"
+#include "platform/PopupMenu.h"
 #include "platform/Window.h"
 
 class CIzDoc;
@@ -34,6 +35,9 @@ struct ViewHooks {
     // its picture put on the clipboard (false when no picture could be made).
     std::function<plat::WindowSize()> mainDrawingAreaSize;
     std::function<bool()> copyMainDrawingArea;
+    // A pop-up menu of the main frame at a screen point, tracking the right button; its update
+    // handlers decide the items' states and its command goes through the frame's routing.
+    std::function<void(const plat::PopupMenu&, plat::Point screen)> trackPopupMenu;
 };
 
 extern ViewHooks g_viewHooks;

@@ -186,7 +186,9 @@ void QtDialogForm::Build()
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
 
-    std::map<int, QFormLayout*> groupLayouts;
+    // A group box's rows, laid out in columns of their own once all are known, so that a group of
+    // many boxes still fits a small screen.
+    std::map<int, std::pair<QGroupBox*, std::vector<FormRow>>> groups;
     std::vector<FormRow> topRows;
     const std::size_t count = m_dialog->ControlCount();
     m_widgets.assign(count, nullptr);
@@ -200,11 +202,8 @@ void QtDialogForm::Build()
             buttonRow->addWidget(widget);
             continue;
         }
-        if (control.kind == ControlKind::GroupBox) {
-            auto* inner = new QFormLayout(static_cast<QGroupBox*>(widget));
-            inner->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-            groupLayouts[control.id] = inner;
-        }
+        if (control.kind == ControlKind::GroupBox)
+            groups[control.id].first = static_cast<QGroupBox*>(widget);
         QWidget* label = nullptr;
         if (HasFieldLabel(control)) {
             auto* leader = new QtLeaderLabel(FromUtf8(control.label), this);
@@ -212,12 +211,14 @@ void QtDialogForm::Build()
             m_labels[i] = leader;
             label = leader;
         }
-        const auto group = groupLayouts.find(control.groupBox);
-        if (control.groupBox != 0 && group != groupLayouts.end())
-            AddRow(*group->second, {label, widget});
+        const auto group = groups.find(control.groupBox);
+        if (control.groupBox != 0 && group != groups.end())
+            group->second.second.push_back({label, widget});
         else
             topRows.push_back({label, widget});
     }
+    for (auto& [id, group] : groups)
+        LayOutInColumns(*new QHBoxLayout(group.first), group.second);
     LayOutInColumns(*columns, topRows);
     outer->addLayout(buttonRow);
     // The whole caption shows: the dialog is at least as wide as its text and the close box.

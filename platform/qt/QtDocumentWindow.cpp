@@ -240,6 +240,12 @@ bool QtDocumentWindow::CanClose() const
     return !m_handlers.canClose || m_handlers.canClose();
 }
 
+Point QtDocumentWindow::ScreenOrigin() const
+{
+    const QPoint origin = m_viewWidget->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y()};
+}
+
 void QtDocumentWindow::Resized()
 {
     if (m_handlers.resized) {
@@ -280,6 +286,11 @@ void QtDocumentWindow::Mouse(QMouseEvent* event, int type)
 
 void QtDocumentWindow::Key(QKeyEvent* event, bool down)
 {
+    if (event->key() == Qt::Key_Menu && m_handlers.menuKey) {
+        if (down)
+            m_handlers.menuKey();
+        return;
+    }
     const int scan = ScanCodeOf(event->key());
     if (scan == 0 || !m_handlers.key) {
         event->ignore();

@@ -48,6 +48,8 @@ public:
         std::function<void(DrawContext&)> paint;
         std::function<void(const MouseInput&)> mouse;
         std::function<void(int scanCode, bool down)> key;
+        // The context-menu key.
+        std::function<void()> menuKey;
         std::function<void(WindowSize)> resized;
         // The close box: false keeps the window open.
         std::function<bool()> canClose;
@@ -68,6 +70,8 @@ public:
     // Repaints into the backing image now if something was invalidated.
     void Update() override;
     WindowSize ClientSize() const override;
+    // The top-left corner of the client area on the screen.
+    Point ScreenOrigin() const;
     const Window* Owner() const override;
     Frame* ParentFrame() const override;
     QWidget* Widget() const override;

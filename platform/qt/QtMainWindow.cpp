@@ -591,6 +591,61 @@ bool QtMainWindow::IsToolBarFloating(int toolBarResourceId) const
     return found != m_impl->toolBars.end() && found->second->isFloating();
 }
 
+namespace {
+
+QIcon MenuIcon(const PopupMenuItem& item)
+{
+    QIcon icon;
+    if (!item.icon.file.empty())
+        icon.addFile(QStringLiteral(":/icons/") + QString::fromStdString(item.icon.file), QSize(), QIcon::Normal, QIcon::Off);
+    if (!item.checkIcon.file.empty())
+        icon.addFile(QStringLiteral(":/icons/") + QString::fromStdString(item.checkIcon.file), QSize(), QIcon::Normal,
+                     QIcon::On);
+    return icon;
+}
+
+void AddPopupItems(QMenu& menu, const std::vector<PopupMenuItem>& items, const CommandRouter& router)
+{
+    for (const PopupMenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Separator:
+            menu.addSeparator();
+            break;
+        case MenuItem::Kind::Popup:
+            AddPopupItems(*menu.addMenu(MenuText(item.text)), item.items, router);
+            break;
+        case MenuItem::Kind::Command: {
+            QAction* action = menu.addAction(MenuIcon(item), MenuText(item.text));
+            action->setData(static_cast<int>(item.command));
+            QtMainWindow::ApplyState(*action, router.QueryState(item.command));
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+void QtMainWindow::ApplyState(QAction& action, const CommandUi& state)
+{
+    Impl::Apply(action, state);
+}
+
+void QtMainWindow::TrackPopupMenu(const PopupMenu& menu, Point screen)
+{
+    QMenu shown(&m_impl->widget);
+    AddPopupItems(shown, menu.Items(), m_impl->router);
+    QAction* chosen = nullptr;
+    {
+        const LoopDepthGuard modalLoop;
+        chosen = shown.exec(QPoint(screen.x, screen.y));
+    }
+    if (chosen == nullptr || !chosen->data().isValid())
+        return;
+    m_impl->router.ExecuteFromUser(static_cast<CommandId>(chosen->data().toInt()));
+    RefreshCommandStates();
+}
+
 void QtMainWindow::ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset)
 {
     const ToolBarLayout* layout = m_impl->commands.FindToolBar(toolBarResourceId);

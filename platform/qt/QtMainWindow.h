@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "platform/CommandTable.h"
+#include "platform/DrawTypes.h"
+#include "platform/PopupMenu.h"
 #include "platform/Frame.h"
 #include "platform/qt/QtWidgetHolder.h"
+
+class QAction;
 
 namespace plat {
 
 class CommandRouter;
+class CommandUi;
 class QtDocumentWindow;
 
 // The main window: menus, dockable tool bars and the status bar built from the command table,
@@ -66,6 +71,11 @@ public:
     // A menu under the tool bar lists the buttons of its resource, checked where shown: choosing
     // one shows or hides it; "Reset Toolbar" shows the buttons `reset` returns.
     void ChooseToolBarButtons(int toolBarResourceId, const std::function<std::vector<CommandId>()>& reset);
+    // A pop-up menu at a screen point, tracking the right button: the update handlers decide the
+    // items' states, the chosen command goes through the router.
+    void TrackPopupMenu(const PopupMenu& menu, Point screen);
+    // An update handler's decision on an action of a menu.
+    static void ApplyState(QAction& action, const CommandUi& state);
     // Large (32-pixel) or normal (24-pixel) pictures on every tool bar.
     void SetLargeIcons(bool large);
     // The keys of an accelerator table run their commands anywhere in the window.

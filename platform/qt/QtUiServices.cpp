@@ -251,7 +251,7 @@ void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
 
 void QtUiServices::SetCursor(CursorShape shape)
 {
-    static constexpr std::array<std::pair<CursorShape, Qt::CursorShape>, 10> kShapes{{
+    static constexpr std::array<std::pair<CursorShape, Qt::CursorShape>, 12> kShapes{{
         {CursorShape::Arrow, Qt::ArrowCursor},
         {CursorShape::Wait, Qt::WaitCursor},
         {CursorShape::Cross, Qt::CrossCursor},
@@ -262,6 +262,8 @@ void QtUiServices::SetCursor(CursorShape shape)
         {CursorShape::SizeWE, Qt::SizeHorCursor},
         {CursorShape::SizeNS, Qt::SizeVerCursor},
         {CursorShape::Blank, Qt::BlankCursor},
+        {CursorShape::ClosedHand, Qt::ClosedHandCursor},
+        {CursorShape::Busy, Qt::BusyCursor},
     }};
     if (m_cursorOverridden) {
         QApplication::restoreOverrideCursor();

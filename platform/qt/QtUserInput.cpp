@@ -508,6 +508,27 @@ bool QtUserInput::MenuOpen()
     return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
 }
 
+std::vector<QtUserInput::MenuEntry> QtUserInput::OpenMenuEntries()
+{
+    std::vector<MenuEntry> entries;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return entries;
+    for (const QAction* entry : menu->actions()) {
+        QString shown = entry->text();
+        shown.remove('&');
+        entries.push_back(
+            {entry->isSeparator() ? std::string("-") : shown.toStdString(), !entry->icon().isNull(), entry->isChecked()});
+    }
+    return entries;
+}
+
+RgbImage QtUserInput::OpenMenuPicture()
+{
+    QWidget* menu = QApplication::activePopupWidget();
+    return menu == nullptr ? RgbImage() : GrabShown(menu);
+}
+
 bool QtUserInput::ChooseOpenMenuEntry(CommandId command)
 {
     return ClickOpenMenuEntry([command](const QAction& entry) { return entry.data().toInt() == static_cast<int>(command); });

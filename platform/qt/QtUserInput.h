@@ -82,6 +82,15 @@ public:
 
     // A menu is open.
     static bool MenuOpen();
+    // The entries of the open menu as shown: the text without access marks ("-" a separator),
+    // whether a picture stands beside it and whether it is checked; and the menu's pixels.
+    struct MenuEntry {
+        std::string text;
+        bool picture = false;
+        bool checked = false;
+    };
+    static std::vector<MenuEntry> OpenMenuEntries();
+    static RgbImage OpenMenuPicture();
     // A click on the entry of the command in the menu that is open.
     static bool ChooseOpenMenuEntry(CommandId command);
     // A click on the entry of the open menu whose text (without access keys) is the given one.

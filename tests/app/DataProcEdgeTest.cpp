@@ -7,7 +7,6 @@
 
 #include "app/DocCommandTarget.h"
 #include "app/ProcOptions.h"
-#include "platform/CommandRouter.h"
 #include "platform/CommandUi.h"
 #include "res/CommandIds.h"
 #include "res/DataProcTemplates.h"
@@ -225,6 +224,7 @@ TEST_F(Edge, MenuCommandsOpenTheirDialogs)
         {kIdSmooth, kIddSmooth},         {kIdDerivatives, kIddDeriv},        {kIdIntegration, kIddInteg},
         {kIdSemiintegral, kIddConvo},    {kIdInterpolation, kIddInsert},
         {kIdMathOperation, kIddMathOp},  {kIdFourierSpectrum, kIddFt},      {kIdBaselineFitting, kIddBaseCorr},
+        {kIdLinearBaseline, kIddBaseline},
     };
     DocCommandTarget target(*doc);
     for (const auto& [command, dialogId] : routes) {
@@ -235,18 +235,6 @@ TEST_F(Edge, MenuCommandsOpenTheirDialogs)
         EXPECT_TRUE(target.OnUpdate(command, ui)) << command;
         EXPECT_NE(ui.Enabled(), false) << command;
     }
-}
-
-// Its line is drawn with the mouse, and that tool is not built yet: the command must not look alive.
-TEST_F(Edge, LinearBaselineCorrectionStaysDisabledWithoutItsMouseTool)
-{
-    SetLsv(64, 0.0f, 0.01f, 0.1f, [](double e) { return e; });
-    doc->m_plotReady = 1;
-    DocCommandTarget target(*doc);
-    plat::CommandRouter router;
-    router.SetActiveDocument(&target);
-    EXPECT_EQ(router.QueryState(kIdLinearBaseline).Enabled(), false);
-    EXPECT_FALSE(router.ExecuteFromUser(kIdLinearBaseline));
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "app/DocCommandTarget.h"
+#include "app/IzApp.h"
 #include "app/IzDoc.h"
+#include "app/MainFrame.h"
+#include "app/SettingsGlobals.h"
+#include "app/ViewCommandTarget.h"
+#include "platform/CommandRouter.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/CommandIds.h"
 #include "res/InfoDialogTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/FrameTestSupport.h"
+#include "view/IzView.h"
 
 namespace {
 
@@ -83,6 +93,41 @@ TEST_F(ViewCommands, TheUnreachedTestCommandSaysSo)
     ASSERT_EQ(TestUi().Messages().size(), 2u);
     EXPECT_EQ(TestUi().Messages()[0].text, "CIzDoc::OnGraphicsTestvtk - should not be here");
     EXPECT_EQ(TestUi().Messages()[1].text, "CIzDoc::OnUpdateGraphicsTestvtk - should not be here");
+}
+
+}  // namespace
+
+namespace {
+
+// The commands of the graph's context menu reach the view through the router; its Help opens the
+// topic of the command the menu was about.
+TEST_F(ViewCommands, ContextMenuCommandsReachTheViewAndHelpOpensTheCommandsTopic)
+{
+    apptest::FakeHost appHost;
+    CIzApp app(appHost, folder.Path() / "izlab");
+    std::ofstream(folder.Path() / "izlab.html") << "help";
+    app.SetupProfile();
+    apptest::FakeFrameHost frameHost;
+    CMainFrame frame(frameHost);
+    CIzView view(*doc);
+    ViewCommandTarget viewTarget(view, nullptr);
+    DocCommandTarget docTarget(*doc);
+    plat::CommandRouter router;
+    router.SetActiveView(&viewTarget);
+    router.SetActiveDocument(&docTarget);
+
+    view.m_helpCommand = kIdZoomIn;
+    EXPECT_TRUE(router.ExecuteFromUser(kIdViewContextHelp));
+    ASSERT_EQ(TestUi().HelpRequests().size(), 1u);
+    EXPECT_EQ(TestUi().HelpRequests()[0].topic, 0x10000 + kIdZoomIn);
+    EXPECT_EQ(TestUi().HelpRequests()[0].helpFile, folder.Path() / "izlab.html");
+
+    g_graphOptionB = 1;
+    EXPECT_TRUE(router.ExecuteFromUser(kIdExitCursorLock));
+    EXPECT_EQ(g_graphOptionB, 0);
+    for (const plat::CommandId command : {kIdAxisOptions, kIdRescaleAxis, kIdInsertText}) {
+        EXPECT_EQ(router.QueryState(command).Enabled(), true) << command;
+    }
 }
 
 }  // namespace

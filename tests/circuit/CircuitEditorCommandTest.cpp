@@ -431,11 +431,11 @@ TEST_F(EditorCommands, TheCursorShowsAPlacementAndARunningFit)
 {
     Command(kIdCircuitResistance);
     view->OnSetCursor();
-    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Cross);
+    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::ClosedHand);
     circuit().m_pendingCommand = 0;
     g_circuitFitRunning = 1;
     view->OnSetCursor();
-    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Wait);
+    EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Busy);
     g_circuitFitRunning = 0;
     view->OnSetCursor();
     EXPECT_EQ(TestUi().Cursors().back(), plat::CursorShape::Arrow);

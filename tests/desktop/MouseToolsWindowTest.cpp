@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/Mapping.h"
 #include "res/CommandIds.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 #include "view/IzView.h"
@@ -19,17 +18,6 @@ namespace {
 
 class MouseToolsWindowTest : public ProgramWindowFixture {
 protected:
-    // The client pixel of a logical point of the view's plot.
-    plat::Point DeviceOf(int x, int y)
-    {
-        const CIzView& view = *View();
-        plat::Mapping mapping;
-        mapping.SetWindowExt({10000, 10000});
-        mapping.SetViewportOrg({view.m_graphOrgX, view.m_graphOrgY});
-        mapping.SetViewportExt({view.m_graphExtX, -view.m_graphExtY});
-        return mapping.LogicalToDevice({x, y});
-    }
-
     // The drag, and the view's ranges as the release left them, before the repaint.
     Step DragLogical(plat::Point from, plat::Point to, std::string what)
     {

@@ -29,6 +29,7 @@
 #include "link/LinkHooks.h"
 #include "macro/MacroHooks.h"
 #include "platform/Clock.h"
+#include "platform/Mapping.h"
 #include "platform/MessagePump.h"
 #include "platform/RealClock.h"
 #include "platform/DialogTemplate.h"
@@ -37,6 +38,7 @@
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtMainWindow.h"
+#include "view/IzView.h"
 #include "platform/qt/QtUserInput.h"
 #include "res/CommandIds.h"
 #include "res/TechniqueChooserTemplate.h"
@@ -336,6 +338,17 @@ protected:
             lastColumn = x;
         }
         return trace;
+    }
+
+    // The client pixel of a logical point of the view's plot.
+    plat::Point DeviceOf(int x, int y)
+    {
+        const CIzView& view = *View();
+        plat::Mapping mapping;
+        mapping.SetWindowExt({10000, 10000});
+        mapping.SetViewportOrg({view.m_graphOrgX, view.m_graphOrgY});
+        mapping.SetViewportExt({view.m_graphExtX, -view.m_graphExtY});
+        return mapping.LogicalToDevice({x, y});
     }
 
     // The data plot after the run is on the screen: the paint after the run has asked for the

@@ -244,6 +244,7 @@ void SimInstrument::OnControl(std::uint8_t byte, double now)
     Log(line);
     switch (byte) {
     case ModelCatalog::kEscape:
+        m_triggerDeadline.reset();
         m_pausedSince = -1.0;
         m_stoppedByEscape = true;
         EndScan();
@@ -354,6 +355,11 @@ void SimInstrument::OnFrame(const FrameParser::Frame& frame, double now)
         }
         break;
     case 114: Send(0); break;
+    case 101:
+        if (m_options.triggerAfterSeconds) {
+            m_triggerDeadline = now + *m_options.triggerAfterSeconds;
+        }
+        break;
     case 110:
         Log("boot");
         m_bootLoader.emplace();
@@ -444,6 +450,11 @@ double SimInstrument::ScanSeconds(double now) const
 void SimInstrument::Advance(double now)
 {
     AcknowledgeSilentResync(now);
+    if (m_triggerDeadline && now >= *m_triggerDeadline) {
+        m_triggerDeadline.reset();
+        Log("trigger");
+        Send(0);
+    }
     if (m_bootLoader &&
         now - m_lastByteTime > (m_bootLoader->Finished() ? kBootDoneIdleSeconds : kBootIdleSeconds)) {
         EndBootMode();

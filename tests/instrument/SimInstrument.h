@@ -27,7 +27,7 @@
 //
 // Log lines (--log): "sync", "model XX ack" / "model XX refused", "resync ack" (an echo taken
 // alone after an ESC stop), "frame XX XX ..." (the frame's bytes from the command word on),
-// "control XX", "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
+// "control XX", "trigger" (the trigger byte of command 101 sent), "run N" (a run started with command N), "run end N" (points sent), "cut", "boot",
 // "boot accepted" / "boot refused" (the boot loader's judgement of an image, which it does not
 // send), "boot image N HHHHHHHH" (bytes and FNV-1a hash received after the ready byte, when
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
@@ -46,7 +46,7 @@ public:
     bool Scanning() const { return m_scan != nullptr; }
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
-    bool Active() const { return Scanning() || m_resyncDeadline.has_value(); }
+    bool Active() const { return Scanning() || m_resyncDeadline.has_value() || m_triggerDeadline.has_value(); }
     // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
     // when it changes, with --log-line-speed.
     void NoteLineSpeed(unsigned baud);
@@ -95,6 +95,8 @@ private:
     // An ESC stopped the instrument; the next handshake may be a resynchronisation.
     bool m_stoppedByEscape = false;
     std::optional<double> m_resyncDeadline;
+    // Command 101 waits for the external trigger, which --trigger-after sends at this time.
+    std::optional<double> m_triggerDeadline;
 
     // Front-end state.
     std::uint16_t m_modeWord = 0;  // command 0; its low four bits are the current range

@@ -74,6 +74,14 @@ const std::map<std::string, Setter> kValueOptions = {
          o.multiplexer = v;
          return v == "attached" || v == "none" || v == "silent";
      }},
+    {"--trigger-after", [](SimOptions& o, const std::string& v) {
+         double seconds = 0.0;
+         if (!ParseNumber(v, seconds) || seconds < 0.0) {
+             return false;
+         }
+         o.triggerAfterSeconds = seconds;
+         return true;
+     }},
     {"--info", [](SimOptions& o, const std::string& v) { o.info = v; o.info.resize(16, ' '); return true; }},
     {"--firmware-version", [](SimOptions& o, const std::string& v) {
          int version = 0;

@@ -33,6 +33,8 @@
 //   --info=TEXT        the 16-character information text of command 62
 //   --multiplexer=KIND attached (default: commands 108 and 109 answer 1) | none (they answer 0) |
 //                      silent (they answer nothing)
+//   --trigger-after=S  S seconds after command 101 (wait for the external trigger) send the trigger
+//                      byte 0, unless an ESC ended the wait first
 //   --firmware-version=N  the version word of command 62 (default the model number)
 //   --firmware-date=YYMMDD  the firmware's date in command 62 (default 080307)
 //   --presence-byte=N  what the positioner of series Yi answers to its presence query (default 2)
@@ -57,6 +59,7 @@ struct SimOptions {
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
     std::string multiplexer = "attached";
+    std::optional<double> triggerAfterSeconds;
     std::optional<int> firmwareVersion;
     std::string firmwareDate = "080307";
     std::uint8_t presenceByte = 2;

@@ -22,19 +22,12 @@ protected:
     void SetUp() override
     {
         DocumentRunFixture::SetUp();
-        // The view's paint: a requested run starts in the next dispatched paint.
-        g_viewHooks.updateAllViews = [this](CIzDoc& doc) {
-            plat::Pump().Post([this, &doc] {
-                if (doc.m_running != 0 && doc.m_runStarted == 0) {
-                    doc.m_runStarted = 1;
-                    ++m_runs;
-                    if (m_onRun) {
-                        m_onRun(m_runs);
-                    }
-                    g_viewHooks.runExperiment(doc, m_dc);
-                }
-            });
-        };
+        PaintRequestedRuns(m_dc, [this](CIzDoc&) {
+            ++m_runs;
+            if (m_onRun) {
+                m_onRun(m_runs);
+            }
+        });
     }
 
     void RunMacroAgainst(const std::string& text, std::vector<std::string> options)

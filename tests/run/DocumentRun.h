@@ -5,6 +5,7 @@
 // or one the caller started) in real time, the engine's pauses scaled as the instrument's scan.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/DrawContext.h"
+#include "platform/MessagePump.h"
 #include "run/RunHooks.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
@@ -46,6 +48,23 @@ inline void RunDocumentThroughThePaint(CIzDoc& doc, int port, std::vector<std::s
 {
     const SimInstrumentProcess instrument(port, std::move(options));
     RunDocumentThroughThePaint(doc, instrument, dc);
+}
+
+// The view's paint as the program has it: a run that the Run command requested starts in the next
+// paint the pump dispatches, on `dc`; `beforeRun` (when given) sees the document first.
+inline void PaintRequestedRuns(plat::DrawContext& dc, std::function<void(CIzDoc&)> beforeRun = {})
+{
+    g_viewHooks.updateAllViews = [&dc, beforeRun](CIzDoc& doc) {
+        plat::Pump().Post([&dc, &doc, beforeRun] {
+            if (doc.m_running != 0 && doc.m_runStarted == 0) {
+                doc.m_runStarted = 1;
+                if (beforeRun) {
+                    beforeRun(doc);
+                }
+                g_viewHooks.runExperiment(doc, dc);
+            }
+        });
+    };
 }
 
 // A document of model 100 with its program files in a folder of its own, no instrument detection

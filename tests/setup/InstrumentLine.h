@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,12 +43,11 @@ public:
         return FakeSerialDevice::Write(bytes, timeoutMs);
     }
 
-    // Once a frame of `code` holds `words` words (its count included), `reply` becomes readable.
+    // Once a frame of `code` holds `words` words (its count included), `reply` becomes readable;
+    // each code has one reply, the last one given.
     void ReplyAfter(int code, std::size_t words, std::vector<std::uint8_t> reply)
     {
-        m_replyCode = code;
-        m_replyWords = words;
-        m_reply = std::move(reply);
+        m_replies[code] = Reply{words, std::move(reply)};
     }
 
     // Frames in order; they compare without their times.
@@ -92,8 +92,9 @@ private:
             frame.code = word;
         } else {
             frame.words.push_back(word);
-            if (frame.code == m_replyCode && frame.words.size() == m_replyWords) {
-                QueueInput(m_reply);
+            const auto reply = m_replies.find(frame.code);
+            if (reply != m_replies.end() && frame.words.size() == reply->second.words) {
+                QueueInput(reply->second.bytes);
             }
         }
     }
@@ -103,9 +104,11 @@ private:
     std::uint8_t m_low = 0;
     int m_handshakes = 0;
     std::vector<Frame> m_frames;
-    int m_replyCode = -1;
-    std::size_t m_replyWords = 0;
-    std::vector<std::uint8_t> m_reply;
+    struct Reply {
+        std::size_t words = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::map<int, Reply> m_replies;
 };
 
 inline void PrintTo(const InstrumentLine::Frame& frame, std::ostream* out)
