@@ -13,8 +13,8 @@
 #include "platform/headless/HeadlessPrinting.h"
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
+#include "tests/CvDataFiles.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/app/CvFixtureFile.h"
 #include "tests/app/FrameTestSupport.h"
 #include "tests/view/IzViewTestKit.h"
 
@@ -31,11 +31,9 @@ protected:
         host.router.SetActiveDocument(&docTarget);
     }
 
-    fs::path CvFile(const std::string& name, float slope, const std::function<void(ExperimentParams&)>& adjust = {})
+    fs::path CvFile(const std::string& name, float peak, const std::function<void(ExperimentParams&)>& adjust = {})
     {
-        const fs::path path = folder.Path() / name;
-        EXPECT_TRUE(apptest::WriteCvFixture(path, slope, adjust));
-        return path;
+        return WriteNamedCv(folder.Path() / name, peak, adjust);
     }
 
     // Present data as after a load: the data's own header line, note and reference electrode.
@@ -131,7 +129,11 @@ TEST_F(PrintMultipleFiles, FileWhilePrintedKeepsThePresentDataInstrumentWords)
         printed = doc->m_dataParams;
         printedTexts = doc->m_dataText;
     };
-    Choose({CvFile("a.bin", 1e-6f, [](ExperimentParams& d) { d.scanRate = 0.25f; })});
+    Choose({CvFile("a.bin", 1e-6f, [](ExperimentParams& d) {
+        d.scanRate = 0.25f;
+        d.sensIndex = 9;
+        d.electrodeArea = 0.07f;
+    })});
     EXPECT_EQ(printed.scanRate, 0.25f) << "the file's own fields";
     EXPECT_EQ(printed.sensIndex, 4) << "kept from the present data";
     EXPECT_EQ(printed.electrodeArea, 2.0f);

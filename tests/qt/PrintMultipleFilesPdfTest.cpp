@@ -22,9 +22,9 @@
 #include "platform/qt/QtPrintServices.h"
 #include "platform/qt/QtPrinting.h"
 #include "res/CommandIds.h"
+#include "tests/CvDataFiles.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/app/CvFixtureFile.h"
 #include "tests/app/FrameTestSupport.h"
 #include "tests/qt/QtTestApp.h"
 #include "view/IzView.h"
@@ -97,8 +97,7 @@ TEST(PrintMultipleFilesPdf, ThreeFilesGiveThreeLandscapePages)
 
     std::vector<fs::path> files;
     for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
-        files.push_back(folder.Path() / name);
-        ASSERT_TRUE(apptest::WriteCvFixture(files.back(), 1e-6f * static_cast<float>(files.size())));
+        files.push_back(WriteNamedCv(folder.Path() / name, 1e-6f * static_cast<float>(files.size() + 1)));
     }
     TestUi().QueueOpenFiles(plat::FileDialogResult{files});
     TestUi().QueueMessageResult(plat::MessageResult::Ok);  // no present data: "No data available."
