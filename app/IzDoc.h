@@ -86,9 +86,11 @@ public:
     void OnMathematicalOperation();
     void OnFourierSpectrum();
     void OnBaselineFitting();
-    // Data Point Removing, Background Subtraction and Signal Averaging (IzDocPointRemoving.cpp,
-    // IzDocBackground.cpp).
+    // Data Point Removing, Data Point Modifying, Background Subtraction and Signal Averaging
+    // (IzDocPointRemoving.cpp, IzDocPointModifying.cpp, IzDocBackground.cpp).
     void OnDataPointRemoving();
+    // Shows the chosen segment or data set and puts the view into its point-modifying mode.
+    void OnDataPointModifying();
     void OnBackgroundSubtraction();
     void OnSignalAveraging();
     // Proposes the baseline windows around the peaks of the raw data; 1 when a proposal was made.
@@ -186,6 +188,9 @@ public:
     void OnFileConvertToText();
     void ConvertNextFile();
     void OnFileListDataFile();
+    // File > Print Multiple Files: each chosen file printed in turn as the view prints the present
+    // data, then the present data shown again.
+    void OnFilePrintMultipleFiles();
     // The multi-select open dialog (filter m_selectedFolder, caption m_selectedFiles, initial name
     // m_multiSelectBuffer); 1 with the selection in m_overlayNames and its saved copy
     // m_overlayFolder, 0 on Cancel.

@@ -1,18 +1,24 @@
 // Lists of data files: the multi-select dialog and its selection, File > Convert to Text, File >
-// List Data File, and the run journal's word reader.
+// List Data File, File > Print Multiple Files, and the run journal's word reader.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/MainFrame.h"
+#include "app/MainFrameHost.h"
 #include "files/DocFile.h"
+#include "files/DocFileLayout.h"
 #include "files/ListData.h"
 #include "platform/CodePage.h"
 #include "platform/UiServices.h"
+#include "res/CommandIds.h"
 
 namespace {
 
@@ -63,6 +69,98 @@ bool HasBinExtension(const fs::path& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".bin";
+}
+
+// The name a printed file is titled with: no folder, nothing from the first dot on.
+std::string PrintTitleOf(const std::string& path)
+{
+    const std::string name = fs::path(path).filename().string();
+    return name.substr(0, name.find('.'));
+}
+
+// The header fields that a printed file takes from the present data: the instrument, sensitivity,
+// filter, circuit-fit, probe and listing words and the electrode area.
+void KeepPresentFields(const ExperimentParams& present, ExperimentParams& shown)
+{
+    using P = ExperimentParams;
+    constexpr std::int32_t P::*kWords[] = {
+        &P::runResultA,   &P::runResultB,  &P::sensIndex,   &P::sens2Index, &P::reservedInt1,
+        &P::reservedInt2, &P::ecnMode,     &P::impMeasureMode2, &P::reservedInt3, &P::filterAuto,
+        &P::reservedInt4, &P::secmLongMove, &P::secmMode,   &P::setupWordC, &P::listingWordE,
+    };
+    for (auto word : kWords) shown.*word = present.*word;
+    shown.electrodeGain = present.electrodeGain;
+    shown.circuitFitResult = present.circuitFitResult;
+    shown.filterSetting = present.filterSetting;
+    shown.listingWordsA = present.listingWordsA;
+    shown.impPeriods = present.impPeriods;
+    shown.electrodeArea = present.electrodeArea;
+}
+
+// A read file becomes the shown data: header, texts and display arrays, prepared as present data
+// would be; the set-up and the raw arrays keep the present data.
+void ShowFileData(CIzDoc& doc, CDocFile& file)
+{
+    doc.m_dataText = file.m_text;
+    doc.m_dataRefElectrode = file.m_refElectrode;
+    ExperimentParams shown = doc.m_dataParams;
+    DocFileLayout::CopyStoredFields(file.m_fields, shown);
+    KeepPresentFields(doc.m_dataParams, shown);
+    doc.m_dataParams = shown;
+    std::copy_n(file.m_xData.begin(), std::min(file.m_xData.size(), doc.m_xDisp.size()), doc.m_xDisp.begin());
+    std::copy_n(file.m_yData.begin(), std::min(file.m_yData.size(), doc.m_yDisp.size()), doc.m_yDisp.begin());
+    // A two-plot display belongs to the file that needed it, not to the next one.
+    doc.m_displayMode = 0;
+    doc.PrepareLoadedPlotData();
+}
+
+// What printing other files overwrites and the present data's restore from the set-up cannot give
+// back: the header's texts and its own fields, and the axis ranges each printed page left in the
+// set-up.
+struct PrintedOver {
+    ExperimentParams header;
+    std::array<float, 4> axisRanges{};
+    std::array<std::string, 8> dataText;
+    std::string dataText8;
+    std::string dataRefElectrode;
+};
+
+PrintedOver KeepPrintedOver(const CIzDoc& doc)
+{
+    const ExperimentParams& setup = doc.m_params;
+    return {doc.m_dataParams,
+            {setup.axisXMin, setup.axisXMax, setup.axisYMin, setup.axisYMax},
+            doc.m_dataText,
+            doc.m_dataText8,
+            doc.m_dataRefElectrode};
+}
+
+// The present data shown again from the set-up and the raw arrays, with what was kept put back.
+void RestorePresentData(CIzDoc& doc, const PrintedOver& kept)
+{
+    doc.m_dataParams = kept.header;
+    ExperimentParams& setup = doc.m_params;
+    setup.axisXMin = kept.axisRanges[0];
+    setup.axisXMax = kept.axisRanges[1];
+    setup.axisYMin = kept.axisRanges[2];
+    setup.axisYMax = kept.axisRanges[3];
+    doc.CopyParamsToHeader();
+    doc.m_dataText = kept.dataText;
+    doc.m_dataText8 = kept.dataText8;
+    doc.m_dataRefElectrode = kept.dataRefElectrode;
+    doc.m_displayMode = 0;
+    doc.PreparePlotData();
+}
+
+// The main window's Print, through the active view; false when no page was drawn (the print
+// was cancelled or refused, or there is no window to print from).
+bool PrintShownData(CIzDoc& doc)
+{
+    doc.m_printMultipleState = 0;
+    CMainFrame* frame = TheMainFrame();
+    if (frame == nullptr) return false;
+    frame->Host().SendCommand(kIdFilePrint);
+    return doc.m_printMultipleState != 0;
 }
 
 }  // namespace
@@ -139,6 +237,34 @@ void CIzDoc::OnFileConvertToText()
     m_selectedFiles = "File Conversion";
     if (SelectDataFiles() == 0) return;
     for (std::int32_t i = 0; i < m_fileListCount; ++i) ConvertNextFile();
+}
+
+void CIzDoc::OnFilePrintMultipleFiles()
+{
+    if (m_running != 0 || g_commandsLocked != 0) return;
+    m_selectedFolder = kDataFileFilter;
+    m_multiSelectBuffer = "*.bin";
+    m_selectedFiles = "Multiple File Print";
+    if (SelectDataFiles() == 0) return;
+    ResetProcessingState();
+    m_printMultiple = 1;
+    const PrintedOver kept = KeepPrintedOver(*this);
+    for (std::int32_t i = 0; i < m_fileListCount; ++i) {
+        TakeNextSelectedFile();
+        m_printTitle = PrintTitleOf(m_currentFolder);
+        CDocFile file;
+        if (!file.OpenForReading(m_currentFolder)) continue;  // skipped without a message
+        if (!ReadDataFile(file)) continue;
+        ShowFileData(*this, file);
+        if (!PrintShownData(*this)) break;
+    }
+    m_printMultiple = 0;
+    RestorePresentData(*this, kept);
+    if (m_dataParams.displayTo > m_dataParams.displayFrom) {
+        RedrawAllViews();
+    } else {
+        ErrorMessage(37);
+    }
 }
 
 void CIzDoc::ConvertNextFile()

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/TechniqueIds.h"
 #include "res/DataProcTemplates.h"
@@ -230,6 +232,58 @@ const RemoveField kRemoveFields[] = {
 const ProcDescriptor<RemoveMembers> kRemove{RemoveTemplate(), kRemoveFields, {}, {}, {}, nullptr, nullptr,
                                             EnableBeginUnlessCv};
 
+// ---- CModifyCV, CModifyCC and CModifyGE ----
+
+// The data sets of the multi-block techniques, in block order.
+std::vector<std::string> DataSetNames(int technique)
+{
+    switch (technique) {
+    case TechId::SWV:
+        return {"Difference", "Forward", "Reverse"};
+    case TechId::ACV:
+    case TechId::SHACV:
+        return {"Absoulte", "In Phase", "Out-of-Phase"};
+    case TechId::BE:
+        return {"Charge - time", "Current - time"};
+    case TechId::IMP:
+    case TechId::IMPT:
+    case TechId::IMPE:
+        return {"Real Impedance", "Imag Impedance"};
+    default:
+        return {};
+    }
+}
+
+void FillDataSets(plat::Dialog& dialog, const ModifyMembers& m)
+{
+    for (const std::string& name : DataSetNames(m.m_technique)) {
+        dialog.AddItem(kIdcDataSet, name);
+    }
+    dialog.SetSelection(kIdcDataSet, m.m_selection);
+}
+
+int SameIndex(int index)
+{
+    return index;
+}
+
+using ModifyField = plat::DialogField<ModifyMembers>;
+const ModifyField kModifyCVFields[] = {
+    ModifyField::Integer<&ModifyMembers::m_selection>(kIdcModifySegment, 1, 32767),
+    ModifyField::Check<&ModifyMembers::m_override>(kIdcOverride),
+};
+const ModifyField kModifyOverrideFields[] = {
+    ModifyField::Check<&ModifyMembers::m_override>(kIdcOverride),
+};
+// A new data set is taken as soon as it is chosen.
+const MappedList<ModifyMembers> kDataSetLists[] = {
+    {kIdcDataSet, &ModifyMembers::m_selection, SameIndex, SameIndex},
+};
+const ProcDescriptor<ModifyMembers> kModifyCV{ModifyCVTemplate(), kModifyCVFields};
+const ProcDescriptor<ModifyMembers> kModifyCC{ModifyCCTemplate(), kModifyOverrideFields, kDataSetLists, {}, {},
+                                              nullptr, nullptr, FillDataSets};
+const ProcDescriptor<ModifyMembers> kModifyGE{ModifyGETemplate(), kModifyOverrideFields};
+
 }  // namespace
 
 CSmooth::CSmooth() : ProcDialog(kSmooth) {}
@@ -245,3 +299,6 @@ CMathopZe::CMathopZe() : ProcDialog(kMathopZe) {}
 CBaselnZe::CBaselnZe() : ProcDialog(kBaselnZe) {}
 CBasecrZe::CBasecrZe() : ProcDialog(kBasecrZe) {}
 CRemove::CRemove() : ProcDialog(kRemove) {}
+CModifyCV::CModifyCV() : ProcDialog(kModifyCV) {}
+CModifyCC::CModifyCC() : ProcDialog(kModifyCC) {}
+CModifyGE::CModifyGE() : ProcDialog(kModifyGE) {}

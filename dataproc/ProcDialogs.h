@@ -59,6 +59,12 @@ struct RemoveMembers {
     int m_technique = 0;  // cyclic voltammetry keeps its beginning
 };
 
+struct ModifyMembers {
+    int m_override = 1;
+    int m_selection = 0;  // segment (1-based) or data set (0-based)
+    int m_technique = 0;  // names the data sets
+};
+
 struct BaseCorrMembers {
     std::array<float, 10> m_windows{};  // From/To of five windows
     int m_order = 6;
@@ -116,6 +122,22 @@ public:
 class CRemove : public ProcDialog<RemoveMembers> {
 public:
     CRemove();
+};
+
+// Data Point Modifying: a segment of sweep data, a data set of multi-block data, or neither.
+class CModifyCV : public ProcDialog<ModifyMembers> {
+public:
+    CModifyCV();
+};
+
+class CModifyCC : public ProcDialog<ModifyMembers> {
+public:
+    CModifyCC();
+};
+
+class CModifyGE : public ProcDialog<ModifyMembers> {
+public:
+    CModifyGE();
 };
 
 class CBaseCorr : public ProcDialog<BaseCorrMembers> {

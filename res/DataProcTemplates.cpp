@@ -276,3 +276,45 @@ const DialogTemplate& RemoveTemplate()
                                          });
     return t;
 }
+
+// The list of the data set chooser is filled by the dialog for the technique of the data.
+const DialogTemplate& ModifyCVTemplate()
+{
+    static const DialogTemplate t =
+        Make(kIddModifyCV, "Data Point Modifying", {Number(kIdcModifySegment, "Segment:"), OverrideCheck()});
+    return t;
+}
+
+const DialogTemplate& ModifyCCTemplate()
+{
+    static const DialogTemplate t =
+        Make(kIddModifyCC, "Data Point Modifying", {List(kIdcDataSet, "D&ata Set:", {}), OverrideCheck()});
+    return t;
+}
+
+const DialogTemplate& ModifyGETemplate()
+{
+    static const DialogTemplate t = Make(kIddModifyGE, "Data Point Modifying", {OverrideCheck()});
+    return t;
+}
+
+const DialogTemplate& ModifyZeTemplate()
+{
+    static const DialogTemplate t = Make(kIddModifyZe, "Data Point Modifying",
+                                         {
+                                             List(kIdcModifyChannel, "&Channel:", {}),
+                                             List(kIdcModifySegment, "&Segment:", {}),
+                                             OverrideCheck(),
+                                         });
+    return t;
+}
+
+const DialogTemplate& ModifySECMTemplate()
+{
+    static const DialogTemplate t = Make(kIddModifySECM, "SECM Data Point Modifying",
+                                         {
+                                             Number(kIdcSecmOriginal, "Original:"),
+                                             Number(kIdcSecmChangeTo, "Change to:"),
+                                         });
+    return t;
+}

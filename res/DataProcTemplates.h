@@ -16,6 +16,11 @@ inline constexpr int kIddMathopZe = 724;
 inline constexpr int kIddBaselnZe = 693;
 inline constexpr int kIddBasecrZe = 695;
 inline constexpr int kIddRemove = 228;
+inline constexpr int kIddModifyCV = 167;
+inline constexpr int kIddModifyCC = 166;
+inline constexpr int kIddModifyGE = 169;
+inline constexpr int kIddModifyZe = 697;    // no command opens it
+inline constexpr int kIddModifySECM = 325;  // no command opens it
 
 // "&Override Present Data", in every dialog but the baseline fitting ones.
 inline constexpr int kIdcOverride = 172;
@@ -46,6 +51,12 @@ inline constexpr int kIdcFtMagnitude = 206;  // Y expression 206 .. 208
 // Data point removing.
 inline constexpr int kIdcRemoveBegin = 1010;
 inline constexpr int kIdcRemoveEnd = 1011;
+// Data point modifying.
+inline constexpr int kIdcModifySegment = 1012;
+inline constexpr int kIdcDataSet = 1013;
+inline constexpr int kIdcModifyChannel = 1014;
+inline constexpr int kIdcSecmOriginal = 1015;
+inline constexpr int kIdcSecmChangeTo = 1016;
 // Baseline fitting.
 inline constexpr int kIdcWindowFrom1 = 349;  // From/To pairs: 349/350, 353/354 .. 359/360
 inline constexpr int kIdcFitOrder = 1314;
@@ -72,3 +83,8 @@ const plat::DialogTemplate& MathopZeTemplate();
 const plat::DialogTemplate& BaselnZeTemplate();
 const plat::DialogTemplate& BasecrZeTemplate();
 const plat::DialogTemplate& RemoveTemplate();
+const plat::DialogTemplate& ModifyCVTemplate();
+const plat::DialogTemplate& ModifyCCTemplate();
+const plat::DialogTemplate& ModifyGETemplate();
+const plat::DialogTemplate& ModifyZeTemplate();
+const plat::DialogTemplate& ModifySECMTemplate();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,9 @@
 #include "files/DocFile.h"
 
 // A cyclic voltammogram rising from 0 V to 0.5 V and back, 1000 points, with one oxidation peak
-// of the given height at 0.25 V on the forward sweep; the replot lists it names are stored in it.
-inline std::filesystem::path WriteCv(const std::filesystem::path& path, float scanRate, float peakHeight,
-                                     const std::vector<std::string>& overlays = {},
-                                     const std::vector<std::string>& parallels = {})
+// of the given height at 0.25 V on the forward sweep, in a file object ready to be written.
+inline void FillCv(CDocFile& file, float scanRate, float peakHeight)
 {
-    CDocFile file;
     file.m_reading = 0;
     file.m_signature = g_fileSignature;
     ExperimentParams& d = file.m_fields;
@@ -39,8 +37,33 @@ inline std::filesystem::path WriteCv(const std::filesystem::path& path, float sc
         const float u = (e - 0.25f) / 0.03f;
         file.m_yData[static_cast<std::size_t>(i)] = i <= 500 ? -peakHeight * std::exp(-0.5f * u * u) : 0.0f;
     }
+}
+
+// That voltammogram written with the replot lists it names.
+inline std::filesystem::path WriteCv(const std::filesystem::path& path, float scanRate, float peakHeight,
+                                     const std::vector<std::string>& overlays = {},
+                                     const std::vector<std::string>& parallels = {})
+{
+    CDocFile file;
+    FillCv(file, scanRate, peakHeight);
     file.m_overlayFiles = overlays;
     file.m_parallelFiles = parallels;
+    EXPECT_EQ(file.WriteFile(path.string()), 1);
+    return path;
+}
+
+// That voltammogram at 0.1 V/s with a header line and a reference electrode that name the file,
+// its header fields changed by `adjust` first.
+inline std::filesystem::path WriteNamedCv(const std::filesystem::path& path, float peakHeight,
+                                          const std::function<void(ExperimentParams&)>& adjust = {})
+{
+    CDocFile file;
+    FillCv(file, 0.1f, peakHeight);
+    if (adjust) adjust(file.m_fields);
+    const std::string name = path.filename().string();
+    file.m_text[0] = "CV";
+    file.m_text[2] = "Header of " + name;
+    file.m_refElectrode = "Ref of " + name;
     EXPECT_EQ(file.WriteFile(path.string()), 1);
     return path;
 }

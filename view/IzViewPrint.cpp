@@ -45,6 +45,7 @@ bool CIzView::OnPreparePrinting(plat::PrintInfo& info)
     info.preview = true;
     if (!plat::PrintPipeline::DoPreparePrinting(info)) {
         m_printing = 0;  // no job: the next screen paint must not draw as for paper
+        m_doc.m_printMultipleState = 0;  // a cancelled print ends Print Multiple Files
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
@@ -753,6 +754,22 @@ bool QtUserInput::AnswerFileDialog(const std::string& path)
     // The completion list that typing opened closes first, then the chooser's Open or Save button.
     CloseMenus();
     return ClickAcceptButton(*dialog);
+}
+
+std::optional<bool> QtUserInput::FileDialogCheckBox(const std::string& label)
+{
+    QFileDialog* dialog = ShownFileDialog();
+    for (QCheckBox* box : dialog != nullptr ? dialog->findChildren<QCheckBox*>() : QList<QCheckBox*>()) {
+        if (box->isVisible() && box->text().toStdString() == label)
+            return box->isChecked();
+    }
+    return std::nullopt;
+}
+
+RgbImage QtUserInput::ShownFileDialogPicture()
+{
+    QFileDialog* dialog = ShownFileDialog();
+    return dialog == nullptr ? RgbImage() : GrabShown(dialog);
 }
 
 bool QtUserInput::ColorDialogShown()

@@ -136,6 +136,10 @@ public:
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();
     static bool AnswerFileDialog(const std::string& path);
+    // The file chooser's added check box of that label, if shown: whether it is ticked.
+    static std::optional<bool> FileDialogCheckBox(const std::string& label);
+    // The file chooser as the X server shows it; empty when none is shown.
+    static RgbImage ShownFileDialogPicture();
     // The colour chooser on the screen; a colour typed as "#rrggbb" into its HTML field, then OK.
     static bool ColorDialogShown();
     static bool AnswerColorDialog(const std::string& htmlColour);

@@ -277,8 +277,9 @@ TEST_F(CommandEnabling, RouterShowsUnservedCommandsDisabledAndKeepsTheRules)
     DocCommandTarget target(*doc);
     plat::CommandRouter router;
     router.SetActiveDocument(&target);
-    // No handler serves Data Point Modifying yet: disabled though its rule allows it.
-    EXPECT_EQ(router.QueryState(kIdPointModifying).Enabled(), false);
+    // Print is the view's: with no view active it is disabled though its rule allows it.
+    EXPECT_EQ(router.QueryState(kIdFilePrint).Enabled(), false);
+    EXPECT_EQ(router.QueryState(kIdPointModifying).Enabled(), true);
     EXPECT_EQ(router.QueryState(kIdSignalAveraging).Enabled(), true);
     EXPECT_EQ(router.QueryState(kIdSmooth).Enabled(), true);
     // Equations and the Setup commands are served by the document.

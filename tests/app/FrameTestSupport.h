@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/IzDoc.h"
 #include "app/MainFrameHost.h"
+#include "platform/CommandRouter.h"
 #include "platform/CommandTable.h"
 #include "platform/headless/HeadlessFrame.h"
 #include "res/MenuTable.h"
@@ -42,6 +44,21 @@ public:
     bool quickCustomize = false;
     int customizeDialogs = 0;
     int windowLists = 0;
+};
+
+// The main window's commands go through a router, as the program's window sends them; `beforeSend`
+// sees the number of the command about to go out.
+class RoutingFrameHost : public FakeFrameHost {
+public:
+    void SendCommand(plat::CommandId command) override
+    {
+        sentCommands.push_back(command);
+        if (beforeSend) beforeSend(static_cast<int>(sentCommands.size()));
+        router.Execute(command);
+    }
+
+    plat::CommandRouter router;
+    std::function<void(int)> beforeSend;
 };
 
 }  // namespace apptest
