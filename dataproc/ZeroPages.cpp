@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/WorkerPool.h"
+
 namespace zero_pages {
 
 namespace {
@@ -51,6 +53,23 @@ std::size_t PageSize()
 {
     static const auto size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return size;
+}
+
+// Copies of a long run of touched values go in parts on all the worker threads: the first touch of
+// a destination's fresh pages, not the copy, bounds them, and it shares out across the cores.
+constexpr std::size_t kCopyPartFloats = std::size_t{1} << 18;
+
+void CopyInParts(const float* from, std::size_t count, float* to)
+{
+    if (count < 16 * kCopyPartFloats) {
+        std::copy_n(from, count, to);
+        return;
+    }
+    const auto parts = static_cast<std::int64_t>((count + kCopyPartFloats - 1) / kCopyPartFloats);
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const std::size_t first = static_cast<std::size_t>(part) * kCopyPartFloats;
+        std::copy_n(from + first, std::min(kCopyPartFloats, count - first), to + first);
+    });
 }
 
 }  // namespace
@@ -103,7 +122,7 @@ void CopyFloats(const float* from, std::size_t count, float* to)
 {
     const std::size_t bytes = count * sizeof(float);
     const std::size_t fromTouched = (TouchedBytes(from, bytes) + sizeof(float) - 1) / sizeof(float);
-    std::copy_n(from, fromTouched, to);
+    CopyInParts(from, fromTouched, to);
     const std::size_t toTouched = (TouchedBytes(to, bytes) + sizeof(float) - 1) / sizeof(float);
     if (toTouched > fromTouched) std::fill(to + fromTouched, to + toTouched, 0.0f);
 }

@@ -1,7 +1,6 @@
 #include "files/DocFile.h"
 
 #include <algorithm>
-#include <new>
 #include <cerrno>
 #include <cstring>
 
@@ -33,6 +32,31 @@ void SetI32(CDocFile::ElementRecord& record, std::size_t offset, std::int32_t va
     std::memcpy(record.data() + offset, &value, sizeof value);
 }
 
+// Swaps each lent array with the file's own of the same capacity for as long as it lives. Swapping
+// back needs no memory and cannot fail, so the lender gets its array back however the store ends.
+class LentArrays {
+public:
+    LentArrays(const std::array<DataArray*, 3>& lenders, const std::array<DataArray*, 3>& own)
+        : m_lenders(lenders), m_own(own)
+    {
+        SwapAll();
+    }
+    ~LentArrays() { SwapAll(); }
+    LentArrays(const LentArrays&) = delete;
+    LentArrays& operator=(const LentArrays&) = delete;
+
+private:
+    void SwapAll()
+    {
+        for (std::size_t i = 0; i < m_own.size(); ++i) {
+            if (m_lenders[i] != nullptr && m_lenders[i]->size() == m_own[i]->size()) m_lenders[i]->swap(*m_own[i]);
+        }
+    }
+
+    std::array<DataArray*, 3> m_lenders;
+    std::array<DataArray*, 3> m_own;
+};
+
 }  // namespace
 
 void CDocFile::FileCloser::operator()(std::FILE* file) const
@@ -43,9 +67,7 @@ void CDocFile::FileCloser::operator()(std::FILE* file) const
 CDocFile::CDocFile()
     : m_maxPoints(std::max<std::int32_t>(g_maxPoints, 0))
 {
-    for (CWorkArray* array : {&m_xData, &m_yData, &m_zData, &m_wData}) {
-        if (!array->Allocate(static_cast<std::size_t>(m_maxPoints))) throw std::bad_alloc();
-    }
+    for (DataArray* array : {&m_xData, &m_yData, &m_zData, &m_wData}) array->resize(static_cast<std::size_t>(m_maxPoints));
     SetConstructedValues();
 }
 
@@ -213,6 +235,7 @@ int CDocFile::StoreFile(const std::string& path)
     m_storePath = path;
     // A failed or cut write (a full disk) must never cost the file that was there before.
     plat::ReplacingFile target(path);
+    const LentArrays lent(m_storeLenders, StoredArrays());
     m_file = target.Open();
     m_storeOpened = m_file != nullptr;
     errno = 0;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ExperimentParams.h"
-#include "dataproc/WorkArray.h"
+#include "dataproc/DataArray.h"
 
 namespace plat {
 class BinaryExchange;
@@ -114,12 +114,18 @@ public:
 
     // Capacity of the four arrays: the data-length setting when the object was built. They read
     // as zero until written, and only the pages written take memory, so that a small file costs
-    // little at any data length.
+    // little at any data length. They are of the document's kind, so that a document takes a read
+    // file's arrays (and lends its own to a save) without copying them.
     std::int32_t m_maxPoints = 0;
-    CWorkArray m_xData;
-    CWorkArray m_yData;
-    CWorkArray m_zData;
-    CWorkArray m_wData;
+    DataArray m_xData;
+    DataArray m_yData;
+    DataArray m_zData;
+    DataArray m_wData;
+    // The arrays a store writes: X, Y and the third signal.
+    std::array<DataArray*, 3> StoredArrays() { return {&m_xData, &m_yData, &m_zData}; }
+    // A document's arrays lent to the store in their place, where set: swapped in for the write and
+    // back after it, so that a save writes the document's points without copying them first.
+    std::array<DataArray*, 3> m_storeLenders{};
 
     std::int32_t m_noteCount = 0;
     std::array<std::int32_t, kMaxNotes> m_notePlotKind{};

@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "platform/WorkerPool.h"
 
 bool CDocFile::XKept() const
 {
@@ -239,40 +240,102 @@ std::vector<CDocFile::Slot> CDocFile::PointRecord()
     return r;
 }
 
-// The point records in chunks: one transfer per chunk instead of one per value.
+namespace {
+
+// From this size of a data block on, a load touches its arrays' pages in parts first.
+constexpr std::size_t kTouchedInPartsBytes = std::size_t{16} << 20;
+
+// Values travel little-endian: on such a machine a float's bytes in memory are its bytes on disk.
+constexpr bool kFileByteOrder = std::endian::native == std::endian::little;
+
+float FloatFromFile(const std::uint8_t* at)
+{
+    std::uint32_t bits = 0;
+    if constexpr (kFileByteOrder)
+        std::memcpy(&bits, at, 4);
+    else
+        bits = std::uint32_t{at[0]} | (std::uint32_t{at[1]} << 8) | (std::uint32_t{at[2]} << 16) |
+               (std::uint32_t{at[3]} << 24);
+    return std::bit_cast<float>(bits);
+}
+
+void FloatToFile(float value, std::uint8_t* at)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    if constexpr (kFileByteOrder) {
+        std::memcpy(at, &bits, 4);
+    } else {
+        for (int k = 0; k < 4; ++k) at[k] = static_cast<std::uint8_t>(bits >> (8 * k));
+    }
+}
+
+// Records of points [first, first + count) between the file's bytes and the columns, read into
+// the columns when Loading; Width is the number of columns when the compiler should know it, 0 when
+// only `columns` says.
+template <bool Loading, std::size_t Width>
+void ConvertRecords(std::uint8_t* at, const std::vector<float*>& columns, std::size_t first, std::size_t count)
+{
+    const std::size_t width = Width != 0 ? Width : columns.size();
+    for (std::size_t i = first; i < first + count; ++i) {
+        for (std::size_t c = 0; c < width; ++c, at += 4) {
+            if constexpr (Loading)
+                columns[c][i] = FloatFromFile(at);
+            else
+                FloatToFile(columns[c][i], at);
+        }
+    }
+}
+
+template <bool Loading>
+void ConvertRecords(std::uint8_t* at, const std::vector<float*>& columns, std::size_t first, std::size_t count)
+{
+    switch (columns.size()) {
+    case 2: ConvertRecords<Loading, 2>(at, columns, first, count); break;
+    case 3: ConvertRecords<Loading, 3>(at, columns, first, count); break;
+    case 4: ConvertRecords<Loading, 4>(at, columns, first, count); break;
+    default: ConvertRecords<Loading, 0>(at, columns, first, count); break;
+    }
+}
+
+// Writes zeros over the values a long load is about to fill, in parts on all the worker threads:
+// the system's first touch of the fresh pages, not the conversion, bounds such a load, and it
+// shares out across the cores. The values read as zero before and after.
+void TouchInParts(const std::vector<float*>& columns, std::size_t n)
+{
+    constexpr std::size_t kPartPoints = std::size_t{1} << 18;
+    const auto parts = static_cast<std::int64_t>((n + kPartPoints - 1) / kPartPoints);
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const std::size_t from = static_cast<std::size_t>(part) * kPartPoints;
+        const std::size_t count = std::min(kPartPoints, n - from);
+        for (float* column : columns) std::memset(column + from, 0, count * sizeof(float));
+    });
+}
+
+}  // namespace
+
+// The point records: a single column travels straight between the array and the file in one
+// transfer; several are interleaved through a buffer of about a megabyte.
 void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n)
 {
-    constexpr std::size_t kChunkPoints = 65536;
     const std::size_t width = columns.size();
     if (width == 0) return;
-    std::vector<std::uint8_t> buffer(std::min(n, kChunkPoints) * width * 4);
-    for (std::size_t start = 0; start < n && !io.Failed(); start += kChunkPoints) {
-        const std::size_t count = std::min(kChunkPoints, n - start);
+    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes) TouchInParts(columns, n);
+    if (width == 1 && kFileByteOrder) {
+        io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
+        return;
+    }
+    const std::size_t chunkPoints = std::max<std::size_t>((std::size_t{1} << 20) / (width * 4), 1);
+    std::vector<std::uint8_t> buffer(std::min(n, chunkPoints) * width * 4);
+    for (std::size_t start = 0; start < n && !io.Failed(); start += chunkPoints) {
+        const std::size_t count = std::min(chunkPoints, n - start);
         const std::size_t bytes = count * width * 4;
-        std::uint8_t* at = buffer.data();
         if (io.IsLoading()) {
-            io.ExchangeBytes(buffer.data(), bytes);
+            io.ExchangeBytesInPlace(buffer.data(), bytes);
             if (io.Failed()) return;
-            for (std::size_t i = start; i < start + count; ++i) {
-                for (float* column : columns) {
-                    const std::uint32_t bits = std::uint32_t{at[0]} | (std::uint32_t{at[1]} << 8) |
-                                               (std::uint32_t{at[2]} << 16) | (std::uint32_t{at[3]} << 24);
-                    column[i] = std::bit_cast<float>(bits);
-                    at += 4;
-                }
-            }
+            ConvertRecords<true>(buffer.data(), columns, start, count);
         } else {
-            for (std::size_t i = start; i < start + count; ++i) {
-                for (const float* column : columns) {
-                    const auto bits = std::bit_cast<std::uint32_t>(column[i]);
-                    at[0] = static_cast<std::uint8_t>(bits);
-                    at[1] = static_cast<std::uint8_t>(bits >> 8);
-                    at[2] = static_cast<std::uint8_t>(bits >> 16);
-                    at[3] = static_cast<std::uint8_t>(bits >> 24);
-                    at += 4;
-                }
-            }
-            io.ExchangeBytes(buffer.data(), bytes);
+            ConvertRecords<false>(buffer.data(), columns, start, count);
+            io.ExchangeBytesInPlace(buffer.data(), bytes);
         }
     }
 }
@@ -309,7 +372,7 @@ bool CDocFile::TransferDataBlock(plat::BinaryExchange& io)
     std::vector<float*> columns;
     columns.reserve(record.size());
     for (const Slot& slot : record) {
-        CWorkArray& array = slot.array == ArrayId::X   ? m_xData
+        DataArray& array = slot.array == ArrayId::X   ? m_xData
                             : slot.array == ArrayId::Y ? m_yData
                             : slot.array == ArrayId::Z ? m_zData
                                                        : m_wData;

@@ -1,6 +1,7 @@
 #include "files/PresentDataFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -33,6 +34,35 @@ template <typename From, typename To>
 void CopyAll(const From& from, To& to)
 {
     zero_pages::CopyFloats(from.data(), std::min(from.size(), to.size()), to.data());
+}
+
+// The file's array becomes the document's, and the document's earlier one goes with the file: the
+// same values as a copy of the whole capacity without writing them a second time. Arrays of another
+// capacity (the Data Length changed in between) are copied as far as both reach.
+void TakeAll(DataArray& from, DataArray& to)
+{
+    if (from.size() == to.size())
+        from.swap(to);
+    else
+        CopyAll(from, to);
+}
+
+// The document's array is lent to the file's store, which writes it in place (no copy); one of
+// another capacity is copied as far as both reach.
+void LendOrCopy(DataArray& from, DataArray& to, DataArray*& lender)
+{
+    if (from.size() == to.size())
+        lender = &from;
+    else
+        CopyAll(from, to);
+}
+
+void CopyLentArrays(CDocFile& file)
+{
+    const std::array<DataArray*, 3> own = file.StoredArrays();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        if (file.m_storeLenders[i] != nullptr) CopyAll(*file.m_storeLenders[i], *own[i]);
+    }
 }
 
 std::int32_t ReadI32(const CDocFile::ElementRecord& record, std::size_t at)
@@ -219,7 +249,7 @@ void CPresentDataFile::AdjustImpedanceRange(CDocFile& file)
 {
     ExperimentParams& f = file.m_fields;
     const std::int32_t n = f.pointCount;
-    const CWorkArray& x = file.m_xData;
+    const DataArray& x = file.m_xData;
     if (n < 1 || x[0] == x[static_cast<std::size_t>(n - 1)]) return;
     const float first = x[0];
     const float last = x[static_cast<std::size_t>(n - 1)];
@@ -253,13 +283,13 @@ void CPresentDataFile::AdjustImpedanceRange(CDocFile& file)
     }
 }
 
-void CPresentDataFile::TakeArrays(const CDocFile& file)
+void CPresentDataFile::TakeArrays(CDocFile& file)
 {
-    CopyAll(file.m_xData, m_doc.xDisp);
-    CopyAll(file.m_yData, m_doc.yDisp);
+    TakeAll(file.m_xData, m_doc.xDisp);
+    TakeAll(file.m_yData, m_doc.yDisp);
     // The third signal and the per-point tags travel with the data as well.
-    CopyAll(file.m_zData, m_doc.auxDisp);
     CopyAll(file.m_zData, m_doc.auxRaw);
+    TakeAll(file.m_zData, m_doc.auxDisp);
     if (file.m_fields.technique == TechId::CPWA) {
         if (m_doc.pointTags.size() < file.m_wData.size()) m_doc.pointTags.resize(file.m_wData.size());
         for (std::size_t i = 0; i < file.m_wData.size(); ++i)
@@ -355,9 +385,9 @@ void CPresentDataFile::FillForWriting(CDocFile& file)
     file.m_refElectrode = g_refElectrode;
     file.m_text8 = m_doc.paramText8;
 
-    CopyAll(m_doc.xRaw, file.m_xData);
-    CopyAll(m_doc.yRaw, file.m_yData);
-    CopyAll(m_doc.auxRaw, file.m_zData);
+    LendOrCopy(m_doc.xRaw, file.m_xData, file.m_storeLenders[0]);
+    LendOrCopy(m_doc.yRaw, file.m_yData, file.m_storeLenders[1]);
+    LendOrCopy(m_doc.auxRaw, file.m_zData, file.m_storeLenders[2]);
     if (m_doc.params.technique == TechId::CPWA) {
         const std::size_t count = std::min(m_doc.pointTags.size(), file.m_wData.size());
         for (std::size_t i = 0; i < count; ++i) std::memcpy(&file.m_wData[i], &m_doc.pointTags[i], sizeof(float));
@@ -397,6 +427,8 @@ bool CPresentDataFile::WriteWithDialog(CDocFile& file)
     std::string extension;
     const int chosen = file.SaveAs(path, extension, m_doc.dataFilePath);
     if (chosen == 1) {
+        // The text copy reads the file's own arrays; the store only borrowed the document's.
+        if (extension == "csv" || extension == "txt") CopyLentArrays(file);
         if (extension == "csv") {
             const std::int32_t separator = g_textSeparator;
             g_textSeparator = 0;

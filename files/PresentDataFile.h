@@ -28,7 +28,7 @@ private:
     bool TakeFile(CDocFile& file, Road road);
     void TakeParameters(CDocFile& file);
     void AdjustImpedanceRange(CDocFile& file);
-    void TakeArrays(const CDocFile& file);
+    void TakeArrays(CDocFile& file);
     void TakeNotes(const CDocFile& file);
     void TakeSimulation(const CDocFile& file);
     void TakeCircuit(CDocFile& file);

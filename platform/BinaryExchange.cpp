@@ -121,6 +121,14 @@ void BinaryExchange::ExchangeBytes(void* data, std::size_t size)
     }
 }
 
+void BinaryExchange::ExchangeBytesInPlace(void* data, std::size_t size)
+{
+    if (IsLoading())
+        ReadRaw(data, size);
+    else
+        WriteRaw(data, size);
+}
+
 bool BinaryExchange::ExchangeCount(std::size_t& count, std::size_t maxCount, CountWidth countWidth)
 {
     if (countWidth == CountWidth::Bits16) {

@@ -37,6 +37,9 @@ public:
     void Exchange(float& value);
     void Exchange(double& value);
     void ExchangeBytes(void* data, std::size_t size);
+    // As ExchangeBytes, but a load reads straight into data without a buffer, so a short read
+    // leaves it partly overwritten: for large blocks whose destination a failed load discards.
+    void ExchangeBytesInPlace(void* data, std::size_t size);
     template <typename T, std::size_t N>
     void ExchangeArray(T (&values)[N])
     {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kLarge = std::size_t{1} << 20;  // 4 MiB: mapped
 constexpr std::size_t kSmall = 1000;                  // from the heap
+constexpr std::size_t kLong = 5 * kLarge + 123;       // copied in parts on the worker threads
 
 bool AllZero(const DataArray& values)
 {
@@ -52,6 +53,8 @@ TEST(ZeroPages, CopyFloatsEqualsAPlainCopy)
         {"source in the middle only", kLarge, {400'000}, {10}},
         {"source last value", kLarge, {kLarge - 1}, {0}},
         {"small arrays", kSmall, {3}, {7, kSmall - 1}},
+        {"long arrays, parts to the last value", kLong, {17, 3'000'001, kLong - 1}, {kLong - 2}},
+        {"long arrays, the source's run ending inside a part", kLong, {4'500'000}, {4'500'001, kLong - 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

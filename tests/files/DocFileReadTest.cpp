@@ -349,7 +349,7 @@ TEST_F(DocFileTest, ArraysHoldTheCapacityAndReadZeroBeyondTheFile)
     g_maxPoints = 1 << 18;  // large enough to be mapped
     CDocFile file;
     ASSERT_EQ(Read(FivePointCv(27).Bytes(), file), 1);
-    for (const CWorkArray* array : {&file.m_xData, &file.m_yData, &file.m_zData, &file.m_wData}) {
+    for (const DataArray* array : {&file.m_xData, &file.m_yData, &file.m_zData, &file.m_wData}) {
         ASSERT_EQ(array->size(), std::size_t{1} << 18);
         for (std::size_t i = 5; i < array->size(); i += 4093) EXPECT_EQ((*array)[i], 0.0f) << i;
         EXPECT_EQ((*array)[array->size() - 1], 0.0f);

@@ -250,3 +250,43 @@ TEST_F(PresentDataTest, SaveAsNameRules)
     EXPECT_FALSE(std::filesystem::exists(dir / "c.csv.bin"));
     EXPECT_TRUE(ui.UnconsumedScripts().empty());
 }
+
+// A save writes the document's own arrays without copying them and gives them back however it
+// ends: written, refused by a full disk, or followed by a text copy, which reads the points too.
+TEST_F(PresentDataTest, SavesGiveTheDocumentsArraysBackWithTheirPoints)
+{
+    MakeCv(300);
+    for (std::size_t i = 0; i < 300; ++i) auxRaw[i] = 7.0f + static_cast<float>(i);
+    params.plotOptionC = 1;
+    const std::array<const float*, 3> arrays{xRaw.data(), yRaw.data(), auxRaw.data()};
+    const DataArray x = xRaw, y = yRaw, aux = auxRaw;
+    auto expectArraysBack = [&] {
+        EXPECT_EQ((std::array<const float*, 3>{xRaw.data(), yRaw.data(), auxRaw.data()}), arrays);
+        EXPECT_EQ(xRaw, x);
+        EXPECT_EQ(yRaw, y);
+        EXPECT_EQ(auxRaw, aux);
+    };
+
+    autoSaving = 1;
+    autoSaveBase = (dir / "run.bin").string();
+    {
+        const FileSizeLimit fullDisk(1000);
+        Save();
+    }
+    EXPECT_EQ(errors, std::vector<std::int32_t>{32});
+    expectArraysBack();
+
+    Save();
+    expectArraysBack();
+    CDocFile written;
+    ASSERT_EQ(Read(doctest_support::ReadBytes(dir / "run.bin"), written), 1);
+    EXPECT_EQ(written.m_yData[299], 299.0f);
+    EXPECT_EQ(written.m_zData[299], 306.0f);
+
+    autoSaving = 0;
+    ui.QueueSaveFile(Chosen("run2", 1));
+    Save();
+    expectArraysBack();
+    ASSERT_EQ(textCopyY.size(), 1u);
+    EXPECT_EQ(textCopyY[0], std::vector<float>(y.begin(), y.begin() + 300));
+}

@@ -83,6 +83,7 @@ protected:
     std::vector<std::string> errorTexts;  // texts of the numbered errors shown with their own text
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::int32_t>> textCopies;  // path, separator at the time
+    std::vector<std::vector<float>> textCopyY;                       // the points the text copy read
 
     PlotDataContext plot{params, dataParams, xRaw, yRaw, auxRaw, xDisp, yDisp,
                          auxDisp, displayMode, graphData2, segmentIndex, peakPlotValues,
@@ -114,7 +115,10 @@ protected:
         },
         [this] { calls.push_back("views"); },
         [this](const std::string& path) { calls.push_back("path " + path); },
-        [this](CDocFile&, const std::string& path) { textCopies.emplace_back(path, g_textSeparator); },
+        [this](CDocFile& file, const std::string& path) {
+            textCopies.emplace_back(path, g_textSeparator);
+            textCopyY.emplace_back(file.m_yData.begin(), file.m_yData.begin() + file.m_fields.pointCount);
+        },
         [this](const CircuitTables& tables) {
             calls.push_back("circuit");
             loadedCircuit = tables;
