@@ -129,7 +129,7 @@ TEST_F(CvFitCommand, CancelInTheParameterDialogStoresNothing)
 TEST_F(CvFitCommand, FitStoresTheRecoveredValuesAndCurve)
 {
     SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
-    FitOnPaint(plat::HeadlessDialogScript().SetText(1463, "1e-4").PressOk());
+    FitOnPaint(plat::HeadlessDialogScript().SetText(1463, "3e-4").PressOk());
     const CIzDoc& doc = *document;
     EXPECT_EQ(doc.m_fitState.counter, 1);
     EXPECT_NEAR(doc.m_simValues[18], 0.05f, 0.002f);
