@@ -402,7 +402,7 @@ private:
     void WritePeaks(plat::DrawContext& dc, const CDataEngine& engine);
     void DrawPeakBaselines(plat::DrawContext& dc, const CDataEngine& engine);
     void CopyDisplayToEngine(CDataEngine& engine, std::int32_t from, std::int32_t to) const;
-    // Corrosion, noise, linear-sweep and CV-fit results (IzViewSpecialResults.cpp).
+    // Corrosion, noise, linear-sweep and CV-fit results (IzViewTechniqueResults.cpp).
     void WriteCorrosionResults(plat::DrawContext& dc);
     void WriteNoiseResults(plat::DrawContext& dc);
     void WritePolarizationResistance(plat::DrawContext& dc, CDataEngine& engine);
