@@ -13,6 +13,7 @@
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameHost.h"
+#include "dataproc/DataArray.h"
 #include "files/DocFile.h"
 #include "files/DocFileLayout.h"
 #include "files/ListData.h"
@@ -107,8 +108,8 @@ void ShowFileData(CIzDoc& doc, CDocFile& file)
     DocFileLayout::CopyStoredFields(file.m_fields, shown);
     KeepPresentFields(doc.m_dataParams, shown);
     doc.m_dataParams = shown;
-    std::copy_n(file.m_xData.begin(), std::min(file.m_xData.size(), doc.m_xDisp.size()), doc.m_xDisp.begin());
-    std::copy_n(file.m_yData.begin(), std::min(file.m_yData.size(), doc.m_yDisp.size()), doc.m_yDisp.begin());
+    CopyAcross(file.m_xData, doc.m_xDisp);
+    CopyAcross(file.m_yData, doc.m_yDisp);
     // A two-plot display belongs to the file that needed it, not to the next one.
     doc.m_displayMode = 0;
     doc.PrepareLoadedPlotData();

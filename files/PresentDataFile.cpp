@@ -9,7 +9,6 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "circuit/CircuitTables.h"
-#include "dataproc/ZeroPages.h"
 #include "files/DocFileLayout.h"
 #include "files/FileGlobals.h"
 #include "platform/BinaryExchange.h"
@@ -28,14 +27,6 @@ std::string NameAfterLastSeparator(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Between the document's arrays and the file's, as far as both reach; the pages neither has
-// written stay untouched.
-template <typename From, typename To>
-void CopyAll(const From& from, To& to)
-{
-    zero_pages::CopyFloats(from.data(), std::min(from.size(), to.size()), to.data());
-}
-
 // The file's array becomes the document's, and the document's earlier one goes with the file: the
 // same values as a copy of the whole capacity without writing them a second time. Arrays of another
 // capacity (the Data Length changed in between) are copied as far as both reach.
@@ -44,7 +35,7 @@ void TakeAll(DataArray& from, DataArray& to)
     if (from.size() == to.size())
         from.swap(to);
     else
-        CopyAll(from, to);
+        CopyAcross(from, to);
 }
 
 // The document's array is lent to the file's store, which writes it in place (no copy); one of
@@ -54,14 +45,14 @@ void LendOrCopy(DataArray& from, DataArray& to, DataArray*& lender)
     if (from.size() == to.size())
         lender = &from;
     else
-        CopyAll(from, to);
+        CopyAcross(from, to);
 }
 
 void CopyLentArrays(CDocFile& file)
 {
     const std::array<DataArray*, 3> own = file.StoredArrays();
     for (std::size_t i = 0; i < own.size(); ++i) {
-        if (file.m_storeLenders[i] != nullptr) CopyAll(*file.m_storeLenders[i], *own[i]);
+        if (file.m_storeLenders[i] != nullptr) CopyAcross(*file.m_storeLenders[i], *own[i]);
     }
 }
 
@@ -190,8 +181,8 @@ bool CPresentDataFile::TakeFile(CDocFile& file, Road road)
     } else {
         DocFileLayout::CopyStoredFields(file.m_fields, m_doc.dataParams);
         m_doc.dataParams.axisDivisions.fill(0);
-        CopyAll(file.m_xData, m_doc.xDisp);
-        CopyAll(file.m_yData, m_doc.yDisp);
+        CopyAcross(file.m_xData, m_doc.xDisp);
+        CopyAcross(file.m_yData, m_doc.yDisp);
     }
     const std::int32_t technique = m_doc.dataParams.technique;
     if (fromDataFile) {
@@ -288,7 +279,7 @@ void CPresentDataFile::TakeArrays(CDocFile& file)
     TakeAll(file.m_xData, m_doc.xDisp);
     TakeAll(file.m_yData, m_doc.yDisp);
     // The third signal and the per-point tags travel with the data as well.
-    CopyAll(file.m_zData, m_doc.auxRaw);
+    CopyAcross(file.m_zData, m_doc.auxRaw);
     TakeAll(file.m_zData, m_doc.auxDisp);
     if (file.m_fields.technique == TechId::CPWA) {
         if (m_doc.pointTags.size() < file.m_wData.size()) m_doc.pointTags.resize(file.m_wData.size());

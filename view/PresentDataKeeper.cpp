@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/IzDoc.h"
+#include "dataproc/DataArray.h"
 
 PresentDataKeeper::PresentDataKeeper(CIzDoc& doc)
     : m_doc(doc),
@@ -28,8 +29,8 @@ void PresentDataKeeper::Restore()
     doc.m_dataText = m_texts;
     doc.m_dataText8 = m_text8;
     doc.m_dataRefElectrode = m_refElectrode;
-    std::copy_n(doc.m_xRaw.begin(), std::min(doc.m_xRaw.size(), doc.m_xDisp.size()), doc.m_xDisp.begin());
-    std::copy_n(doc.m_yRaw.begin(), std::min(doc.m_yRaw.size(), doc.m_yDisp.size()), doc.m_yDisp.begin());
+    CopyAcross(doc.m_xRaw, doc.m_xDisp);
+    CopyAcross(doc.m_yRaw, doc.m_yDisp);
     std::copy(m_analysisX.begin(), m_analysisX.end(), doc.m_xDisp.begin());
     std::copy(m_analysisY.begin(), m_analysisY.end(), doc.m_yDisp.begin());
 }
