@@ -25,8 +25,8 @@ std::size_t Slot(std::int32_t index)
 struct FreeParam {
     std::size_t slot = 0;
     std::size_t param = 0;
-    double lower = 0.0;
-    double upper = 0.0;
+    float lower = 0.0f;
+    float upper = 0.0f;
 };
 
 // One measured point of the window: omega, its root, the measured impedance and its modulus.
@@ -39,8 +39,9 @@ struct WindowPoint {
 };
 
 // The residuals (Zcalc - Zmeas)/|Zmeas| of both parts at every point of the window, for a vector
-// of free values; the other parameters, the types and the network's reduction steps are those of
-// the circuit when the refinement starts.
+// of the free values' logarithms (values that span decades then move alike); the other
+// parameters, the types and the network's reduction steps are those of the circuit when the
+// refinement starts.
 class WindowResiduals {
 public:
     WindowResiduals(const CCircuitModel& model, std::vector<FreeParam> free, std::vector<WindowPoint> points,
@@ -63,7 +64,7 @@ public:
     {
         ++m_evaluations;
         auto values = m_values;
-        for (std::size_t i = 0; i < m_free.size(); ++i) values[m_free[i].slot][m_free[i].param] = parameters[0][i];
+        for (std::size_t i = 0; i < m_free.size(); ++i) values[m_free[i].slot][m_free[i].param] = std::exp(parameters[0][i]);
         std::array<ComplexValue<double>, ReductionPlan::kSlots> impedances{};
         for (std::size_t p = 0; p < m_points.size(); ++p) {
             const WindowPoint& point = m_points[p];
@@ -119,11 +120,11 @@ float CCircuitModel::RefineFreeValues(plat::DrawContext& dc)
         const auto& table = ElementTypeTable();
         const bool known = element.type >= 1 && element.type <= static_cast<std::int32_t>(table.size());
         const ElementTypeDefaults* row = known ? &table[Slot(element.type - 1)] : nullptr;
-        const double lower = row != nullptr ? row->lower[j] : element.lower[j];
-        const double upper = row != nullptr ? row->upper[j] : element.upper[j];
-        if (!(lower < upper)) return;
+        const float lower = row != nullptr ? row->lower[j] : element.lower[j];
+        const float upper = row != nullptr ? row->upper[j] : element.upper[j];
+        if (!(lower > 0.0f && lower < upper)) return;
         free.push_back({k, j, lower, upper});
-        x.push_back(std::clamp(static_cast<double>(element.value[j]), lower, upper));
+        x.push_back(std::log(static_cast<double>(std::clamp(element.value[j], lower, upper))));
     });
     if (free.empty()) return start;
 
@@ -141,8 +142,8 @@ float CCircuitModel::RefineFreeValues(plat::DrawContext& dc)
     cost->SetNumResiduals(static_cast<int>(residuals.ResidualCount()));
     problem.AddResidualBlock(cost, nullptr, x.data());
     for (std::size_t i = 0; i < free.size(); ++i) {
-        problem.SetParameterLowerBound(x.data(), static_cast<int>(i), free[i].lower);
-        problem.SetParameterUpperBound(x.data(), static_cast<int>(i), free[i].upper);
+        problem.SetParameterLowerBound(x.data(), static_cast<int>(i), std::log(static_cast<double>(free[i].lower)));
+        problem.SetParameterUpperBound(x.data(), static_cast<int>(i), std::log(static_cast<double>(free[i].upper)));
     }
     StopOnRequest stop([&dc] { LetInterfaceRun(dc); });
     ceres::Solver::Options options;
@@ -158,7 +159,7 @@ float CCircuitModel::RefineFreeValues(plat::DrawContext& dc)
     ceres::Solve(options, &problem, &summary);
 
     for (std::size_t i = 0; i < free.size(); ++i) {
-        m_elements[free[i].slot].value[free[i].param] = static_cast<float>(x[i]);
+        m_elements[free[i].slot].value[free[i].param] = std::clamp(static_cast<float>(std::exp(x[i])), free[i].lower, free[i].upper);
     }
     return EvaluateWindow();
 }

@@ -148,7 +148,9 @@ TEST_P(RefinedFit, EndsOnTheBestFitOfTheData)
 
 INSTANTIATE_TEST_SUITE_P(RandlesFromTheInsertionValues, RefinedFit,
                          ::testing::Values(FitCase{"exact", false, 0.0, 0}, FitCase{"noise_seed_1", false, 0.01, 1},
-                                           FitCase{"noise_seed_2", false, 0.01, 2}, FitCase{"noise_seed_3", false, 0.01, 3}),
+                                           FitCase{"noise_seed_2", false, 0.01, 2}, FitCase{"noise_seed_3", false, 0.01, 3},
+                                           FitCase{"constant_phase_exact", true, 0.0, 0},
+                                           FitCase{"constant_phase_noise", true, 0.01, 1}),
                          [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 // Counts the messages the fit lets through and sets the stop request at the given one.
