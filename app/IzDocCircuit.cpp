@@ -48,6 +48,13 @@ const plat::Window* MainWindow()
     return frame != nullptr ? &frame->Host().Window() : nullptr;
 }
 
+// The fitter's own refusal, given before the fit when the data cannot be fitted.
+void RefuseUnfittableData()
+{
+    CCircuitModel::SignalBeep();
+    plat::ShowMessage("Error", "No data Available.", plat::MessageIcon::Warning);
+}
+
 void SendToMainFrame(plat::CommandId command)
 {
     if (CMainFrame* frame = TheMainFrame()) frame->OnCommand(command);
@@ -187,10 +194,13 @@ void CIzDoc::OnCircuitFitting()
         RefuseIncompleteCircuit();
         return;
     }
-    // At most the measured half of the circuit's arrays, and never beyond the document's arrays:
-    // Z'' follows Z' in Y.
-    const std::size_t points = std::min({static_cast<std::size_t>(m_params.pointCount), CCircuitModel::kMaxGridPoints,
-                                         m_xRaw.size(), m_yRaw.size() / 2});
+    // Longer data than the fit takes are refused before anything is copied, so the circuit keeps
+    // what it held; Z'' follows all pointCount values of Z' in Y.
+    const auto points = static_cast<std::size_t>(m_params.pointCount);
+    if (m_params.pointCount > CCircuitModel::kMaxFitPoints || m_xRaw.size() < points || m_yRaw.size() / 2 < points) {
+        RefuseUnfittableData();
+        return;
+    }
     const auto count = static_cast<std::ptrdiff_t>(points);
     std::copy_n(m_xRaw.begin(), count, c.m_dataFreq.begin());
     std::copy_n(m_yRaw.begin(), count, c.m_dataZre.begin());
@@ -203,8 +213,7 @@ void CIzDoc::OnCircuitFitting()
         c.m_fitLast = c.m_fitPointCount = c.m_pointCount;
     } else if (c.SetFitWindow() == 0) {
         // A window without a point has no error to fit.
-        CCircuitModel::SignalBeep();
-        plat::ShowMessage("Error", "No data Available.", plat::MessageIcon::Warning);
+        RefuseUnfittableData();
         return;
     }
     m_params.circuitFitResult = {c.m_fitFirst, c.m_fitLast, c.m_fitPointCount};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "circuit/CircuitTables.h"
 #include "circuit/CircuitWire.h"
 #include "circuit/ReduceNode.h"
+#include "circuit/ReductionPlan.h"
 #include "platform/DrawTypes.h"
 
 namespace plat {
@@ -177,6 +179,9 @@ public:
 
     // --- Impedance (CircuitModelImpedance.cpp) --------------------------------------------------
     void ElementImpedance(std::int32_t element, float omega, float sqrtOmega);
+    // The same formulas in double throughout; nothing for a type outside 1 to 10.
+    static std::optional<ComplexValue<double>> ElementImpedanceInDouble(std::int32_t type, const std::array<double, 3>& value,
+                                                                        double omega, double sqrtOmega);
     static void ComplexTanh(double x, double y, double& re, double& im);
     static void ComplexCoth(double x, double y, double& re, double& im);
 
@@ -192,6 +197,7 @@ public:
     // --- Fitting (CircuitModelFit.cpp, CircuitModelEstimate.cpp, CircuitModelCoordinate.cpp,
     //     CircuitModelSimplex.cpp) ----------------------------------------------------------------
     static constexpr std::int32_t kMaxFitPoints = 2599;
+    static constexpr float kUnusableError = 1e30f;  // the error sum of a window with a weight <= 0
     static constexpr std::int32_t kFitStages = 40;
     static constexpr std::size_t kSimplexPoints = 101;
     static constexpr std::size_t kSimplexCoordinates = 100;
@@ -216,18 +222,35 @@ public:
     void ApplyPoint(std::int32_t estimate, std::span<float> point);
     void SortVertices();
     void SimplexStep();
+    using SlotValues = std::array<std::array<float, kParamSlots>, kElementSlots>;
     // What each stage of a fit left: its error and the values of every slot (stage 0 the start).
     struct StageRecords {
         std::array<float, kFitStages + 1> error{};
-        std::array<std::array<std::array<float, kParamSlots>, kElementSlots>, kFitStages + 1> values{};
+        std::array<SlotValues, kFitStages + 1> values{};
         StageRecords();
+    };
+    // The lowest error sum the refinements of a fit reached, with the values of every slot.
+    struct RefinedValues {
+        float error = 1e20f;
+        SlotValues values{};
     };
     // Puts back the values of the stage with the smallest error among those without a negative
     // value (stage 0 otherwise).
     void ChooseBestStage(const StageRecords& records);
+    // Refines the free values from the present ones by bounded least squares on the error sum in
+    // double precision, within the default bounds; the elements are left with the refined values,
+    // and the result is their error sum.
+    float RefineFreeValues(plat::DrawContext& dc);
+    // Refines the present values and remembers them when they are the lowest yet; true when they
+    // are within the tolerance and taken, otherwise the present values are put back.
+    bool RefineAndRemember(RefinedValues& refined, plat::DrawContext& dc);
+    void TakeRefinedValues(const RefinedValues& refined);
 
     // --- Network reduction (CircuitModelReduce.cpp) ---------------------------------------------
+    // Reduces the network and keeps its steps in m_reductionPlan.
     void ReduceNetwork();
+    // The network impedance for the present element impedances by the steps of the last reduction.
+    void ReplayReduction();
     void ParallelImpedance(std::int32_t a, std::int32_t b);
     void DeltaToStar(std::int32_t a, std::int32_t b, std::int32_t c);
 
@@ -333,6 +356,7 @@ public:
     float m_networkZIm = 0.0f;
     std::int32_t m_reduceCount = 0;
     std::int32_t m_activeCount = 0;
+    ReductionPlan m_reductionPlan;
 
     // --- Fitting state --------------------------------------------------------------------------
     std::int32_t m_fitFirst = 0;

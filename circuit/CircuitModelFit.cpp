@@ -20,7 +20,6 @@ namespace {
 constexpr float kTwoPiForFit = 6.283185f;
 constexpr float kTolerancePerPoint = 1e-12f;
 constexpr float kNegligiblePart = 1e-20f;
-constexpr float kUnusableError = 1e30f;
 constexpr float kUnsetStageError = 1e20f;
 constexpr plat::Point kErrorTextAt{1000, 9500};
 constexpr plat::Point kTimeTextAt{3500, 9500};
@@ -228,6 +227,8 @@ void CCircuitModel::RunStages(plat::DrawContext& dc)
         records->values[0][Slot(k)] = element.value;
     }
 
+    RefinedValues refined;
+    float lowestStageError = records->error[0];
     bool simplexKind = true;
     std::int32_t s = 1;
     for (; s <= kFitStages; ++s) {
@@ -248,10 +249,49 @@ void CCircuitModel::RunStages(plat::DrawContext& dc)
         }
         for (std::int32_t k = 3; k <= lastSlot; ++k) records->values[Slot(s)][Slot(k)] = m_elements[Slot(k)].value;
         if (g_circuitFitStop != 0) break;
+        // A stage that lowered the error is refined at once, and refined values within the
+        // tolerance end the fit; otherwise the next stage starts from this stage's own values.
+        if (error < lowestStageError) {
+            lowestStageError = error;
+            if (RefineAndRemember(refined, dc)) return;
+            if (g_circuitFitStop != 0) break;
+        }
     }
     s = std::min(s, kFitStages);
     const float last = records->error[Slot(s)];
     if (last > m_fitTolerance && last > 0.0f) ChooseBestStage(*records);
+    RefineAndRemember(refined, dc);
+    if (refined.error < EvaluateWindow()) TakeRefinedValues(refined);
+}
+
+bool CCircuitModel::RefineAndRemember(RefinedValues& refined, plat::DrawContext& dc)
+{
+    SlotValues before{};
+    for (std::size_t k = 0; k < kElementSlots; ++k) before[k] = m_elements[k].value;
+    const float error = RefineFreeValues(dc);
+    if (error < refined.error) {
+        refined.error = error;
+        for (std::size_t k = 0; k < kElementSlots; ++k) refined.values[k] = m_elements[k].value;
+    }
+    if (WithinTolerance(error)) {
+        TakeRefinedValues(refined);
+        return true;
+    }
+    for (std::size_t k = 0; k < kElementSlots; ++k) m_elements[k].value = before[k];
+    EvaluateWindow();
+    return false;
+}
+
+// The refined values lie within the default bounds, which the elements take again.
+void CCircuitModel::TakeRefinedValues(const RefinedValues& refined)
+{
+    const std::int32_t lastSlot = std::min(m_elementCount, static_cast<std::int32_t>(kElementSlots) - 1);
+    for (std::int32_t k = 3; k <= lastSlot; ++k) {
+        m_elements[Slot(k)].value = refined.values[Slot(k)];
+        if (IsConnected(k)) SetDefaultBounds(k);
+    }
+    RestoreFixedValues();
+    m_fitError = m_bestShownError = refined.error;
 }
 
 void CCircuitModel::KickFreeParams(std::int32_t stage)

@@ -31,10 +31,22 @@ void CCircuitModel::CopyForReduction()
 void CCircuitModel::ReduceNetwork()
 {
     CopyForReduction();
-    const NetworkReducer::Result result = NetworkReducer(m_reduceLinks, m_reduceCount).Reduce();
+    const NetworkReducer::Result result = NetworkReducer(m_reduceLinks, m_reduceCount, m_reductionPlan).Reduce();
     m_networkZRe = result.zRe;
     m_networkZIm = result.zIm;
     m_activeCount = result.activeCount;
+}
+
+void CCircuitModel::ReplayReduction()
+{
+    std::array<ComplexValue<float>, kElementSlots> values{};
+    for (std::size_t slot = 0; slot <= static_cast<std::size_t>(m_reduceCount); ++slot) {
+        values[slot] = {m_elements[slot].zRe, m_elements[slot].zIm};
+    }
+    const ComplexValue<float> z = m_reductionPlan.Replay(values);
+    m_networkZRe = z.re;
+    m_networkZIm = z.im;
+    m_activeCount = m_reductionPlan.ActiveCount();
 }
 
 void CCircuitModel::ParallelImpedance(std::int32_t a, std::int32_t b)

@@ -79,7 +79,9 @@ void CCircuitModel::EvaluatePoints(std::int32_t first, std::int32_t last)
         for (std::int32_t element = 3; element <= lastElement; ++element) {
             ElementImpedance(element, m_omega[point], m_sqrtOmega[point]);
         }
-        ReduceNetwork();
+        // The end lists stay as they are over the range: the first point's reduction serves all.
+        if (i == first || !m_reductionPlan.Usable()) ReduceNetwork();
+        else ReplayReduction();
         m_calcZRe[point] = m_networkZRe;
         m_calcZIm[point] = m_networkZIm;
     }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kOpenValue = 1e20f;
 constexpr float kOpenNetwork = 1e37f;
 constexpr std::int32_t kMaxSlot = 20;
 constexpr std::int32_t kLastListPosition = static_cast<std::int32_t>(ReduceNode::kListSlots) - 1;
@@ -21,21 +20,23 @@ struct ListCopy {
     std::array<std::int32_t, ReduceNode::kListSlots> entries{};
 };
 
-bool IsShort(const ReduceNode& node)
+ComplexValue<float> ValueOf(const ReduceNode& node)
 {
-    return node.zRe == 0.0f && node.zIm == 0.0f;
+    return {node.zRe, node.zIm};
 }
 
-bool IsOpen(const ReduceNode& node)
+void Store(ReduceNode& node, ComplexValue<float> value)
 {
-    return node.zRe >= kOpenValue && node.zIm >= kOpenValue;
+    node.zRe = value.re;
+    node.zIm = value.im;
 }
 
 }  // namespace
 
-NetworkReducer::NetworkReducer(Nodes& nodes, std::int32_t slotCount)
-    : m_nodes(nodes), m_count(std::clamp(slotCount, 0, kMaxSlot))
+NetworkReducer::NetworkReducer(Nodes& nodes, std::int32_t slotCount, ReductionPlan& plan)
+    : m_nodes(nodes), m_count(std::clamp(slotCount, 0, kMaxSlot)), m_plan(plan)
 {
+    m_plan.Start();
 }
 
 // --- Lists ------------------------------------------------------------------------------------
@@ -239,32 +240,43 @@ ListCopy CopyOf(std::int32_t count, const std::int32_t* entries)
 
 NetworkReducer::Result NetworkReducer::Reduce()
 {
-    if (m_count < 2) return {kOpenNetwork, kOpenNetwork, 2};
+    if (m_count < 2) return EndWithValue(kOpenNetwork, kOpenNetwork, 2);
     CleanLists();
-    if (TerminalsOpen()) return {kOpenNetwork, kOpenNetwork, CountActive() + 2};
-    if (Contains(1, -2)) return {0.0f, 0.0f, CountActive() + 2};
+    if (TerminalsOpen()) return EndWithValue(kOpenNetwork, kOpenNetwork, CountActive() + 2);
+    if (Contains(1, -2)) return EndWithValue(0.0f, 0.0f, CountActive() + 2);
     for (int round = 0; round < kMaxStarRounds; ++round) {
         RunPasses();
         CleanLists();
         const std::int32_t active = CountActive();
         if (active == 0) {
-            if (TerminalsOpen()) return {kOpenNetwork, kOpenNetwork, 2};
-            return {0.0f, 0.0f, 2};
+            if (TerminalsOpen()) return EndWithValue(kOpenNetwork, kOpenNetwork, 2);
+            return EndWithValue(0.0f, 0.0f, 2);
         }
         if (active == 1) {
             for (std::int32_t k = 3; k <= m_count; ++k) {
-                if (IsActive(k)) {
-                    return {m_nodes[static_cast<std::size_t>(k)].zRe, m_nodes[static_cast<std::size_t>(k)].zIm, 3};
-                }
+                if (IsActive(k)) return EndWithElement(k, 3);
             }
         }
         // The rules see a node only two lists deep: a node wired as a longer chain needs its
         // lists closed before its parallel elements are found, so a closing that joined new
         // ends also starts the passes again.
         const bool joined = CloseLists();
-        if (!TransformTriangles() && !joined) return {kOpenNetwork, kOpenNetwork, active + 2};
+        if (!TransformTriangles() && !joined) return EndWithValue(kOpenNetwork, kOpenNetwork, active + 2);
     }
-    return {kOpenNetwork, kOpenNetwork, CountActive() + 2};
+    return EndWithValue(kOpenNetwork, kOpenNetwork, CountActive() + 2);
+}
+
+NetworkReducer::Result NetworkReducer::EndWithElement(std::int32_t k, std::int32_t activeCount)
+{
+    m_plan.EndWithElement(k, activeCount);
+    const ReduceNode& node = m_nodes[static_cast<std::size_t>(k)];
+    return {node.zRe, node.zIm, activeCount};
+}
+
+NetworkReducer::Result NetworkReducer::EndWithValue(float re, float im, std::int32_t activeCount)
+{
+    m_plan.EndWithValue(re, im, activeCount);
+    return {re, im, activeCount};
 }
 
 bool NetworkReducer::RunPasses()
@@ -343,6 +355,7 @@ void NetworkReducer::FuseEndNodes(std::int32_t k)
     ReduceNode& node = m_nodes[static_cast<std::size_t>(k)];
     node.zRe = 0.0f;
     node.zIm = 0.0f;
+    m_plan.Short(k);
     ListCopy ends = CopyOf(node.leftCount, node.leftLinks.data());
     const ListCopy right = CopyOf(node.rightCount, node.rightLinks.data());
     for (std::int32_t q = 1; q <= right.count && ends.count < kLastListPosition; ++q) {
@@ -398,6 +411,7 @@ void NetworkReducer::MergeSeriesPair(std::int32_t k, std::int32_t kEnd, std::int
     const ReduceNode& mNode = m_nodes[static_cast<std::size_t>(m)];
     kNode.zRe += mNode.zRe;
     kNode.zIm += mNode.zIm;
+    m_plan.Series(k, m);
     const ListCopy far = CopyOf(List(mFar).count, List(mFar).entries);
     EmptyList(kEnd);
     for (std::int32_t p = 1; p <= far.count; ++p) {
@@ -424,6 +438,7 @@ bool NetworkReducer::MergeParallel(std::int32_t k)
     auto merge = [&](std::int32_t d, std::int32_t leftEnd, std::int32_t leftVia, std::int32_t rightEnd,
                      std::int32_t rightVia) {
         ParallelImpedance(m_nodes[static_cast<std::size_t>(k)], m_nodes[static_cast<std::size_t>(d)]);
+        m_plan.Parallel(k, d);
         for (const auto& [end, via] : {std::pair{leftEnd, leftVia}, std::pair{rightEnd, rightVia}}) {
             if (end == via) continue;
             const ListCopy joined = CopyOf(List(end).count, List(end).entries);
@@ -489,6 +504,7 @@ bool NetworkReducer::TransformTriangles()
                 if (Contains(m, -x)) {
                     DeltaToStar(m_nodes[static_cast<std::size_t>(k)], m_nodes[static_cast<std::size_t>(std::abs(x))],
                                 m_nodes[static_cast<std::size_t>(m)]);
+                    m_plan.Star(k, std::abs(x), m);
                     RewireStar(k, m, x);
                     CleanLists();
                     transformed = true;
@@ -538,55 +554,20 @@ void NetworkReducer::RewireStar(std::int32_t k, std::int32_t m, std::int32_t x)
 
 void NetworkReducer::ParallelImpedance(ReduceNode& a, ReduceNode& b)
 {
-    if (IsShort(a) || IsShort(b)) {
-        a.zRe = 0.0f;
-        a.zIm = 0.0f;
-    } else if (IsOpen(b)) {
-        return;
-    } else if (IsOpen(a)) {
-        if (b.zRe < kOpenValue) a.zRe = b.zRe;
-        if (b.zIm < kOpenValue) a.zIm = b.zIm;
-    } else {
-        // In double: an open capacitor (0, -1e20) squares beyond the float range.
-        const double ar = a.zRe, ai = a.zIm, br = b.zRe, bi = b.zIm;
-        const double pr = ar * br - ai * bi;
-        const double pi = ar * bi + ai * br;
-        const double sr = ar + br;
-        const double si = ai + bi;
-        const double den = sr * sr + si * si;
-        const double imNumerator = pi * sr - pr * si;
-        if (den <= 0.0) {
-            a.zRe = kOpenValue;
-            a.zIm = imNumerator > 0.0 ? kOpenValue : imNumerator < 0.0 ? -kOpenValue : 0.0f;
-        } else {
-            a.zRe = static_cast<float>((pr * sr + pi * si) / den);
-            a.zIm = static_cast<float>(imNumerator / den);
-        }
-    }
-    b.zRe = kOpenValue;
-    b.zIm = kOpenValue;
+    ComplexValue<float> za = ValueOf(a);
+    ComplexValue<float> zb = ValueOf(b);
+    impedance::Parallel(za, zb);
+    Store(a, za);
+    Store(b, zb);
 }
 
 void NetworkReducer::DeltaToStar(ReduceNode& a, ReduceNode& b, ReduceNode& c)
 {
-    struct Complex {
-        double re;
-        double im;
-    };
-    auto product = [](Complex p, Complex q) { return Complex{p.re * q.re - p.im * q.im, p.re * q.im + p.im * q.re}; };
-    auto quotient = [](Complex p, Complex q) {
-        const double den = q.re * q.re + q.im * q.im;
-        return Complex{(p.re * q.re + p.im * q.im) / den, (p.im * q.re - p.re * q.im) / den};
-    };
-    const Complex za{a.zRe, a.zIm}, zb{b.zRe, b.zIm}, zc{c.zRe, c.zIm};
-    const Complex sum{za.re + zb.re + zc.re, za.im + zb.im + zc.im};
-    const Complex armA = quotient(product(za, zb), sum);
-    const Complex armB = quotient(product(zb, zc), sum);
-    const Complex armC = quotient(product(za, zc), sum);
-    a.zRe = static_cast<float>(armA.re);
-    a.zIm = static_cast<float>(armA.im);
-    b.zRe = static_cast<float>(armB.re);
-    b.zIm = static_cast<float>(armB.im);
-    c.zRe = static_cast<float>(armC.re);
-    c.zIm = static_cast<float>(armC.im);
+    ComplexValue<float> za = ValueOf(a);
+    ComplexValue<float> zb = ValueOf(b);
+    ComplexValue<float> zc = ValueOf(c);
+    impedance::DeltaToStar(za, zb, zc);
+    Store(a, za);
+    Store(b, zb);
+    Store(c, zc);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "circuit/ReduceNode.h"
+#include "circuit/ReductionPlan.h"
 
 // Reduces the working copy of a circuit (one ReduceNode per element slot, terminals in slots 1
 // and 2) to the impedance between the terminals: open and shorted elements go, elements in
@@ -22,8 +23,8 @@ public:
         std::int32_t activeCount = 0;  // elements left, the two terminals included
     };
 
-    // Works on slots 0 to slotCount of nodes.
-    NetworkReducer(Nodes& nodes, std::int32_t slotCount);
+    // Works on slots 0 to slotCount of nodes and writes what it does to the impedances into plan.
+    NetworkReducer(Nodes& nodes, std::int32_t slotCount, ReductionPlan& plan);
 
     Result Reduce();
 
@@ -65,10 +66,13 @@ private:
     void MergeSeriesPair(std::int32_t k, std::int32_t kEnd, std::int32_t m, std::int32_t mNear, std::int32_t mFar);
     bool MergeParallel(std::int32_t k);
     bool RunPasses();
+    Result EndWithElement(std::int32_t k, std::int32_t activeCount);
+    Result EndWithValue(float re, float im, std::int32_t activeCount);
     bool TransformTriangles();
     void RewireStar(std::int32_t k, std::int32_t m, std::int32_t x);
 
     Nodes& m_nodes;
     std::int32_t m_count;
+    ReductionPlan& m_plan;
     bool m_listsChanged = true;
 };

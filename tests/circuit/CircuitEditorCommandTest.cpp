@@ -333,11 +333,52 @@ TEST_F(EditorCommands, AUserRangeFitsOnlyItsWindow)
     EXPECT_EQ(circuit().m_pendingCommand, CCircuitModel::kCodeFitting);
 }
 
+// The fit takes at most 2599 points: longer data are refused before anything is copied, so the
+// circuit's arrays keep what they held; data it takes are copied with Z'' after all Z' values.
+TEST_F(EditorCommands, DataLongerThanTheFitTakesAreRefusedBeforeTheCopy)
+{
+    BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
+    circuit().m_dataCount = 5;
+    circuit().m_dataFreq[0] = 123.0f;
+    for (const std::int32_t points : {2599, 2600, 5201}) {
+        SCOPED_TRACE(points);
+        document->m_params.pointCount = points;
+        for (std::int32_t i = 0; i < points; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            document->m_xRaw[at] = 1e5f / static_cast<float>(i + 1);
+            document->m_yRaw[at] = 10.0f;
+            document->m_yRaw[at + static_cast<std::size_t>(points)] = -static_cast<float>(i + 1);
+        }
+        circuit().m_pendingCommand = 0;
+        const std::size_t shown = TestUi().Messages().size();
+        const bool taken = points <= CCircuitModel::kMaxFitPoints;
+        if (!taken) TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        Command(kIdCircuitFitting);
+        if (taken) {
+            EXPECT_EQ(circuit().m_pendingCommand, CCircuitModel::kCodeFitting);
+            EXPECT_EQ(circuit().m_dataCount, points);
+            EXPECT_EQ(circuit().m_dataZim[0], -1.0f);
+            EXPECT_EQ(circuit().m_dataZim[static_cast<std::size_t>(points - 1)], -static_cast<float>(points));
+            EXPECT_EQ(TestUi().Messages().size(), shown);
+            circuit().m_dataCount = 5;
+            circuit().m_dataFreq[0] = 123.0f;
+            continue;
+        }
+        EXPECT_EQ(circuit().m_pendingCommand, 0);
+        ASSERT_EQ(TestUi().Messages().size(), shown + 1);
+        EXPECT_EQ(TestUi().Messages().back().caption, "Error");
+        EXPECT_EQ(TestUi().Messages().back().text, "No data Available.");
+        EXPECT_EQ(circuit().m_dataCount, 5);
+        EXPECT_EQ(circuit().m_dataFreq[0], 123.0f);
+    }
+}
+
 TEST_F(EditorCommands, FittingCopiesNoMoreThanTheMeasuredHalfOfTheCircuitArrays)
 {
     BuildSeriesAndParallel(10.0f, 100.0f, 1e-5f);
     MeasureSeriesAndParallel();
     document->m_params.pointCount = 1000000;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
     Command(kIdCircuitFitting);
     EXPECT_LE(circuit().m_dataCount, 2600);
     EXPECT_LE(static_cast<std::size_t>(circuit().m_dataCount), document->m_yRaw.size() / 2);

@@ -122,6 +122,31 @@ TEST(ElementImpedance, ColeDavidsonModulusFollowsTheDecayLaw)
     }
 }
 
+// The phase of a Cole-Davidson element is taken in double: the product of its exponent and the
+// single-precision arctangent, then the double cosine and sine, rounded once when stored.
+TEST(ElementImpedance, ColeDavidsonPhaseIsTakenInDouble)
+{
+    auto model = NewModel();
+    const float r = 733.0f;
+    const float beta = 0.37f;
+    const float tau = 2.9e-3f;
+    int differing = 0;
+    for (double exponent = -1.0; exponent <= 5.0; exponent += 0.05) {
+        const auto omega = static_cast<float>(std::pow(10.0, exponent));
+        const float wt = omega * tau;
+        const double modulus = std::exp(beta * std::log(static_cast<double>(sqrtf(1.0f + wt * wt))));
+        const double phase = static_cast<double>(beta * atanf(wt));
+        const Complex expected(static_cast<float>(r * std::cos(phase) / modulus),
+                               static_cast<float>(-r * std::sin(phase) / modulus));
+        const Complex single(static_cast<float>(r * static_cast<double>(cosf(beta * atanf(wt))) / modulus),
+                             static_cast<float>(-r * static_cast<double>(sinf(beta * atanf(wt))) / modulus));
+        if (single != expected) ++differing;
+        EXPECT_EQ(Evaluate(*model, 7, {r, beta, tau}, omega), expected) << "omega " << omega;
+    }
+    // The table reaches frequencies where single-precision trigonometry would show.
+    EXPECT_GT(differing, 0);
+}
+
 // Beyond x = 154 the hyperbolic helpers hold e^(2x) at e^154: tanh and coth are 1 within single
 // precision and both diffusion elements reach the Warburg value.
 TEST(ElementImpedance, LongDiffusionElementsReachTheWarburgValue)
