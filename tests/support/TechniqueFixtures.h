@@ -85,11 +85,13 @@ public:
     CFixtureIntegers() : TechniqueDialog(kIntegers) {}
 };
 
-// ---- A check box, combos (one marked sorted in its template) and a radio group ----
+// ---- A check box, combos (two marked sorted in the template, one with the template's own entries)
+// and a radio group ----
 struct ChoicesMembers {
     int m_completeCycles = 0;
     int m_initPolarity = -1;
     int m_sensIndex = -1;
+    int m_scalesDuringRun = -1;
     int m_scale = -1;
     float m_quietTime = 0.0f;
 };
@@ -99,6 +101,7 @@ inline const plat::DialogTemplate kChoicesTemplate{
         {ControlKind::CheckBox, 1069, "Scan Complete Cycles"},
         {ControlKind::ComboDropList, 436, "Initial Scan &Polarity", kSorted},
         {ControlKind::ComboDropList, 321, "&Sensitivity (A/V)", kSorted},
+        {ControlKind::ComboDropList, 377, "Scales &during Run", kStyleNone, 0, {"1", "2", "3"}},
         {ControlKind::GroupBox, 1300, "Scale"},
         {ControlKind::RadioButton, 201, "&Low", kGroupStart, 1300},
         {ControlKind::RadioButton, 202, "&Medium", kStyleNone, 1300},
@@ -110,6 +113,7 @@ inline const ChoicesField kChoicesFields[] = {
     ChoicesField::Check<&ChoicesMembers::m_completeCycles>(1069),
     ChoicesField::Selection<&ChoicesMembers::m_initPolarity>(436),
     ChoicesField::Selection<&ChoicesMembers::m_sensIndex>(321),
+    ChoicesField::Selection<&ChoicesMembers::m_scalesDuringRun>(377),
     ChoicesField::Radio<&ChoicesMembers::m_scale>(201),
     ChoicesField::Real<&ChoicesMembers::m_quietTime>(139, 0, 100000),
 };

@@ -234,8 +234,11 @@ TEST(TechniqueExchange, ListsKeepTheirOrderInCombosMarkedSortedAndRadiosCountInT
     dialog.m_initPolarity = 1;
     dialog.m_sensIndex = 0;
     dialog.m_scale = 1;
+    dialog.m_scalesDuringRun = 2;  // the template's own entries are there when the members load
     TestDialogs().Script(fixture::kChoicesId,
                          HeadlessDialogScript()
+                             .ExpectItems(377, {"1", "2", "3"})
+                             .ExpectSelection(377, 2)
                              .ExpectItems(436, {"Negative", "Positive"})
                              .ExpectSelection(436, 1)
                              .ExpectItems(321, std::vector<std::string>(g_sensDecadeFrom2e1To1e10.begin(),
