@@ -166,6 +166,17 @@ QWidget* QtDialogForm::WidgetOf(int controlId) const
     return nullptr;
 }
 
+QWidget* QtDialogForm::LabelOf(int controlId) const
+{
+    if (m_dialog == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        if (m_dialog->ControlAt(i).id == controlId)
+            return m_labels[i];
+    }
+    return nullptr;
+}
+
 int QtDialogForm::ControlIdOf(const QWidget* widget) const
 {
     if (m_dialog == nullptr)

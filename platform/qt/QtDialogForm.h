@@ -41,6 +41,8 @@ public:
 
     // The widget that shows a control, or null (for tests and input automation).
     QWidget* WidgetOf(int controlId) const;
+    // The field label shown before a control, or null.
+    QWidget* LabelOf(int controlId) const;
     // Draws into a picture of the control's size that the control shows once the drawing ends.
     std::unique_ptr<ControlDrawing> DrawOnControl(std::size_t index);
     int ControlIdOf(const QWidget* widget) const;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,88 @@ RgbImage QtUserInput::TopDialogPicture() const
 {
     QtDialogForm* form = m_dialogs.TopForm();
     return form != nullptr ? GrabShown(form) : RgbImage();
+}
+
+namespace {
+
+Rect FrameIn(const QWidget* widget, const QWidget* dialog)
+{
+    const QPoint topLeft = widget->mapTo(dialog, QPoint(0, 0));
+    return Rect{topLeft.x(), topLeft.y(), topLeft.x() + widget->width(), topLeft.y() + widget->height()};
+}
+
+bool HasRoomForItsText(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+        qobject_cast<const QGroupBox*>(widget) != nullptr || qobject_cast<const QLabel*>(widget) != nullptr)
+        return widget->minimumSizeHint().width() <= widget->width() &&
+               widget->minimumSizeHint().height() <= widget->height();
+    return true;
+}
+
+std::string CaptionOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text().toStdString();
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+        return box->title().toStdString();
+    return {};
+}
+
+}  // namespace
+
+std::vector<QtUserInput::ShownControl> QtUserInput::TopDialogControls() const
+{
+    std::vector<ShownControl> controls;
+    const QtDialogForm* form = m_dialogs.TopForm();
+    if (form == nullptr || form->Owner() == nullptr)
+        return controls;
+    const Dialog& dialog = *form->Owner();
+    for (std::size_t i = 0; i < dialog.ControlCount(); ++i) {
+        const int id = dialog.ControlAt(i).id;
+        const QWidget* widget = form->WidgetOf(id);
+        if (widget == nullptr)
+            continue;
+        ShownControl shown;
+        shown.id = id;
+        shown.frame = FrameIn(widget, form);
+        shown.shown = widget->isVisibleTo(form);
+        shown.textFits = HasRoomForItsText(widget);
+        shown.labelText = CaptionOf(widget);
+        if (const QWidget* label = form->LabelOf(id)) {
+            shown.labelFrame = FrameIn(label, form);
+            shown.labelFits = HasRoomForItsText(label);
+            shown.labelText = CaptionOf(label);
+        }
+        for (const QWidget* parent = widget->parentWidget(); parent != nullptr && parent != form;
+             parent = parent->parentWidget()) {
+            if (qobject_cast<const QGroupBox*>(parent) != nullptr) {
+                shown.groupBoxId = form->ControlIdOf(parent);
+                break;
+            }
+        }
+        controls.push_back(shown);
+    }
+    return controls;
+}
+
+std::vector<int> QtUserInput::TopDialogTabOrder() const
+{
+    std::vector<int> order;
+    QtDialogForm* form = m_dialogs.TopForm();
+    if (form == nullptr)
+        return order;
+    for (QWidget* widget = form->nextInFocusChain(); widget != nullptr && widget != form;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0 || !widget->isVisibleTo(form))
+            continue;
+        const int id = form->ControlIdOf(widget);
+        if (id != 0 && std::find(order.begin(), order.end(), id) == order.end())
+            order.push_back(id);
+    }
+    return order;
 }
 
 std::string QtUserInput::ShownText(int controlId) const

@@ -64,6 +64,22 @@ public:
     std::optional<WindowSize> TopDialogSize() const;
     bool TopDialogCaptionFits() const;
     RgbImage TopDialogPicture() const;
+    // The controls of the dialog the user is working in as its form lays them out, in template
+    // order: where the control and its field label stand in the dialog, whether it is shown, the
+    // group box it is drawn in (0 for none), and whether its text and its label's text have room.
+    struct ShownControl {
+        int id = 0;
+        Rect frame;       // in the dialog's coordinates
+        Rect labelFrame;  // empty when the control has no field label
+        bool shown = false;
+        int groupBoxId = 0;
+        bool textFits = true;
+        bool labelFits = true;
+        std::string labelText;  // the field label as shown, or the control's own caption
+    };
+    std::vector<ShownControl> TopDialogControls() const;
+    // The ids of the controls in the order the Tab key visits them, starting from the first one.
+    std::vector<int> TopDialogTabOrder() const;
     // What the form shows in a field, and whether the field has the focus with its whole text selected.
     std::string ShownText(int controlId) const;
     bool HasFocusWithWholeTextSelected(int controlId) const;
