@@ -15,3 +15,5 @@ inline constexpr std::array<std::string_view, 9> g_sensDecadeFrom1e2To1e10{
 
 // "Scales during Run": how many current scales a run shows.
 inline constexpr std::array<std::string_view, 3> g_scalesDuringRunNames{"1", "2", "3"};
+inline constexpr std::array<std::string_view, 7> g_sensDecadeFrom1e3To1e9{
+    "1.e-003", "1.e-004", "1.e-005", "1.e-006", "1.e-007", "1.e-008", "1.e-009"};

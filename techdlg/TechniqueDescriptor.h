@@ -43,10 +43,14 @@ struct ElectrodeModeGroup {
 };
 
 template <class M>
+struct DialogBlocks;
+
+template <class M>
 struct TechniqueDescriptor {
     const plat::DialogTemplate& dialogTemplate;
     std::span<const plat::DialogField<M>> fields;  // exchange order
     std::span<const ListFill<M>> lists = {};
     std::span<const ToggleDisable<M>> toggles = {};
     const ElectrodeModeGroup<M>* electrodeMode = nullptr;
+    const DialogBlocks<M>* blocks = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "techdlg/DialogBlocks.h"
 #include "techdlg/TechniqueDescriptor.h"
 #include "techdlg/TechniqueHelp.h"
 
@@ -43,11 +44,17 @@ protected:
         if (m_descriptor.electrodeMode != nullptr) {
             ShowElectrodeMode(*m_descriptor.electrodeMode, ElectrodeModeOfFlags(*m_descriptor.electrodeMode));
         }
+        if (m_descriptor.blocks != nullptr) {
+            OpenBlocks(*this, Members(), *m_descriptor.blocks);
+        }
         return true;
     }
 
     bool OnCommand(int id, plat::Notification notification) override
     {
+        if (m_descriptor.blocks != nullptr && BlocksCommand(*this, Members(), *m_descriptor.blocks, id, notification)) {
+            return true;
+        }
         if (notification != plat::Notification::Clicked) {
             return false;
         }
