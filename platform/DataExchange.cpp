@@ -1,5 +1,6 @@
 #include "platform/DataExchange.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/Dialog.h"
 #include "platform/Format.h"
 #include "platform/Parse.h"
+#include "platform/RadioGroup.h"
 #include "platform/UiServices.h"
 
 namespace plat {
@@ -97,6 +99,9 @@ void DataExchange::ExchangeReal(int controlId, Number& value, const Number* mini
         return;
     }
     if (minimum != nullptr && (*read < *minimum || *read > *maximum)) {
+        if (m_storeOutOfRange) {
+            value = *read;
+        }
         Fail(controlId,
              FillPlaceholders(kNumberBetween, FormatReal(static_cast<double>(*minimum), digits),
                               FormatReal(static_cast<double>(*maximum), digits)),
@@ -141,6 +146,9 @@ void DataExchange::ExchangeInteger(int controlId, int& value, const int* minimum
         return;
     }
     if (minimum != nullptr && (*read < *minimum || *read > *maximum)) {
+        if (m_storeOutOfRange) {
+            value = *read;
+        }
         Fail(controlId, FillPlaceholders(kIntegerBetween, Format("%d", *minimum), Format("%d", *maximum)), true);
         return;
     }
@@ -219,35 +227,18 @@ void DataExchange::Radio(int firstControlId, int& index)
     if (!Active()) {
         return;
     }
-    std::size_t first = 0;
-    while (first < m_dialog.ControlCount() && m_dialog.ControlAt(first).id != firstControlId) {
-        ++first;
-    }
-    if (first == m_dialog.ControlCount() || m_dialog.ControlAt(first).kind != ControlKind::RadioButton) {
+    const std::vector<int> group = RadioGroupIds(m_dialog.Template(), firstControlId);
+    if (group.empty()) {
         throw std::invalid_argument("control " + std::to_string(firstControlId) + " of dialog " +
                                     std::to_string(m_dialog.Id()) + " does not start a radio group");
     }
-    int position = 0;
-    int checked = -1;
-    for (std::size_t i = first; i < m_dialog.ControlCount(); ++i) {
-        const DialogControl& control = m_dialog.ControlAt(i);
-        if (i > first && (control.style & kGroupStart) != 0) {
-            break;
-        }
-        if (control.kind != ControlKind::RadioButton) {
-            continue;
-        }
-        if (Saving()) {
-            if (checked < 0 && control.check != 0) {
-                checked = position;
-            }
-        } else {
-            m_dialog.SetCheck(control.id, position == index ? 1 : 0);
-        }
-        ++position;
-    }
     if (Saving()) {
-        index = checked;
+        const auto checked = std::find_if(group.begin(), group.end(), [this](int id) { return m_dialog.Check(id) != 0; });
+        index = checked == group.end() ? -1 : static_cast<int>(checked - group.begin());
+        return;
+    }
+    for (std::size_t position = 0; position < group.size(); ++position) {
+        m_dialog.SetCheck(group[position], static_cast<int>(position) == index ? 1 : 0);
     }
 }
 

@@ -23,6 +23,10 @@ public:
     DataExchange(Dialog& dialog, Direction direction);
 
     bool Saving() const { return m_direction == Direction::Save; }
+    // From here on a number out of range is stored in its member before it is refused (handlers
+    // that copy from the members after a refused exchange see what was typed); a text that is no
+    // number still leaves its member alone. By default a refused member keeps its value.
+    void StoreOutOfRangeValues() { m_storeOutOfRange = true; }
     bool Failed() const { return m_failed; }
 
     // Number edits. Doubles show with 15 significant digits so that an untouched value survives.
@@ -56,6 +60,7 @@ private:
     Dialog& m_dialog;
     Direction m_direction;
     bool m_failed = false;
+    bool m_storeOutOfRange = false;
 };
 
 }  // namespace plat

@@ -5,8 +5,11 @@
 #include <type_traits>
 
 #include "platform/DataExchange.h"
+#include "platform/DialogControl.h"
 
 namespace plat {
+
+enum class FieldKind { Real, Integer, Text, Check, Selection, Radio, ScrollPosition };
 
 // One row of a dialog's exchange table: a control bound to a member of the dialog class D (or an
 // element of a member array), checked by the compiler. A table replaces a hand-written
@@ -29,62 +32,75 @@ public:
     template <auto Member, int Index = -1>
     static constexpr DialogField Real(int controlId)
     {
-        return DialogField(controlId, &ExchangeReal<Member, Index>);
+        return DialogField(FieldKind::Real, controlId, &ExchangeReal<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Real(int controlId, double minimum, double maximum)
     {
-        return DialogField(controlId, &ExchangeReal<Member, Index>, true, minimum, maximum);
+        return DialogField(FieldKind::Real, controlId, &ExchangeReal<Member, Index>, &Value<Member, Index>, true,
+                           minimum, maximum);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Integer(int controlId)
     {
-        return DialogField(controlId, &ExchangeInteger<Member, Index>);
+        return DialogField(FieldKind::Integer, controlId, &ExchangeInteger<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Integer(int controlId, int minimum, int maximum)
     {
-        return DialogField(controlId, &ExchangeInteger<Member, Index>, true, minimum, maximum);
+        return DialogField(FieldKind::Integer, controlId, &ExchangeInteger<Member, Index>, &Value<Member, Index>,
+                           true, minimum, maximum);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Text(int controlId)
     {
-        return DialogField(controlId, &ExchangeText<Member, Index>);
+        return DialogField(FieldKind::Text, controlId, &ExchangeText<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Text(int controlId, int maxCharacters)
     {
-        return DialogField(controlId, &ExchangeText<Member, Index>, true, 0, maxCharacters);
+        return DialogField(FieldKind::Text, controlId, &ExchangeText<Member, Index>, &Value<Member, Index>, true, 0,
+                           maxCharacters);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Check(int controlId)
     {
-        return DialogField(controlId, &ExchangeCheck<Member, Index>);
+        return DialogField(FieldKind::Check, controlId, &ExchangeCheck<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Selection(int controlId)
     {
-        return DialogField(controlId, &ExchangeSelection<Member, Index>);
+        return DialogField(FieldKind::Selection, controlId, &ExchangeSelection<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Radio(int firstControlId)
     {
-        return DialogField(firstControlId, &ExchangeRadio<Member, Index>);
+        return DialogField(FieldKind::Radio, firstControlId, &ExchangeRadio<Member, Index>, &Value<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField ScrollPosition(int controlId)
     {
-        return DialogField(controlId, &ExchangeScroll<Member, Index>);
+        return DialogField(FieldKind::ScrollPosition, controlId, &ExchangeScroll<Member, Index>, &Value<Member, Index>);
     }
 
     void Exchange(DataExchange& exchange, D& dialog) const { m_exchange(exchange, dialog, *this); }
 
+    FieldKind Kind() const { return m_kind; }
+    int ControlId() const { return m_controlId; }  // the first button of a radio group
+    bool Bounded() const { return m_bounded; }
+    double Minimum() const { return m_minimum; }
+    double Maximum() const { return m_maximum; }  // of a text: the most characters
+    // The bound member's value as a number; of a text, its length in characters.
+    double Value(const D& dialog) const { return m_value(dialog); }
+
 private:
     using Exchanger = void (*)(DataExchange&, D&, const DialogField&);
+    using Reader = double (*)(const D&);
 
-    constexpr DialogField(int controlId, Exchanger exchange, bool bounded = false, double minimum = 0,
-                          double maximum = 0)
-        : m_controlId(controlId), m_exchange(exchange), m_bounded(bounded), m_minimum(minimum), m_maximum(maximum)
+    constexpr DialogField(FieldKind kind, int controlId, Exchanger exchange, Reader value, bool bounded = false,
+                          double minimum = 0, double maximum = 0)
+        : m_kind(kind), m_controlId(controlId), m_exchange(exchange), m_value(value), m_bounded(bounded),
+          m_minimum(minimum), m_maximum(maximum)
     {
     }
 
@@ -95,6 +111,27 @@ private:
             return dialog.*Member;
         } else {
             return (dialog.*Member)[Index];
+        }
+    }
+
+    template <auto Member, int Index>
+    static const auto& Place(const D& dialog)
+    {
+        if constexpr (Index < 0) {
+            return dialog.*Member;
+        } else {
+            return (dialog.*Member)[Index];
+        }
+    }
+
+    template <auto Member, int Index>
+    static double Value(const D& dialog)
+    {
+        const auto& value = Place<Member, Index>(dialog);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
+            return CharacterCount(value);
+        } else {
+            return static_cast<double>(value);
         }
     }
 
@@ -115,7 +152,10 @@ private:
     template <auto Member, int Index>
     static void ExchangeInteger(DataExchange& exchange, D& dialog, const DialogField& field)
     {
-        int& value = Place<Member, Index>(dialog);
+        auto& value = Place<Member, Index>(dialog);
+        // A count written "%ld" elsewhere is still a 32-bit integer here: a wider member would take
+        // values the dialog cannot show or check.
+        static_assert(std::is_same_v<std::remove_reference_t<decltype(value)>, int>, "Integer binds an int member");
         if (field.m_bounded) {
             exchange.Integer(field.m_controlId, value, static_cast<int>(field.m_minimum),
                              static_cast<int>(field.m_maximum));
@@ -159,8 +199,10 @@ private:
         exchange.ScrollPosition(field.m_controlId, Place<Member, Index>(dialog));
     }
 
+    FieldKind m_kind;
     int m_controlId;
     Exchanger m_exchange;
+    Reader m_value;
     bool m_bounded;
     double m_minimum;
     double m_maximum;

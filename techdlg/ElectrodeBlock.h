@@ -82,13 +82,13 @@ void OpenElectrodeBlock(plat::Dialog& dialog, M& members, const ElectrodeBlock<M
 {
     for (const ElectrodeRow<M>& row : block.rows) {
         for (const auto entry : g_sensDecadeFrom1e3To1e9) {
-            dialog.AddItem(row.sensitivityId, entry);
+            dialog.InsertItem(row.sensitivityId, -1, entry);
         }
         dialog.SetSelection(row.sensitivityId, row.sensitivity(members));
     }
     if (block.groupRow != nullptr) {
         for (const auto entry : g_sensDecadeFrom1e3To1e9) {
-            dialog.AddItem(block.groupRow->sensitivityId, entry);
+            dialog.InsertItem(block.groupRow->sensitivityId, -1, entry);
         }
         if (!block.rows.empty()) {
             dialog.SetSelection(block.groupRow->sensitivityId, block.rows.front().sensitivity(members));

@@ -48,7 +48,7 @@ const ListFill<CaYuA> kCaYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &CaYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &CaYuA::m_sens2Index},
 };
-const ToggleDisable<CaYuA> kCaYuAToggles[] = {
+const Toggle<CaYuA> kCaYuAToggles[] = {
     {1233, &CaYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<CaYuA> kCaYuA{CaYuATemplate(), kCaYuAFields, kCaYuALists, kCaYuAToggles};
@@ -150,7 +150,7 @@ const ListFill<DpvYuA> kDpvYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &DpvYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &DpvYuA::m_sens2Index},
 };
-const ToggleDisable<DpvYuA> kDpvYuAToggles[] = {
+const Toggle<DpvYuA> kDpvYuAToggles[] = {
     {538, &DpvYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<DpvYuA> kDpvYuA{DpvYuATemplate(), kDpvYuAFields, kDpvYuALists, kDpvYuAToggles};
@@ -194,7 +194,7 @@ const ListFill<NpvYuA> kNpvYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &NpvYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &NpvYuA::m_sens2Index},
 };
-const ToggleDisable<NpvYuA> kNpvYuAToggles[] = {
+const Toggle<NpvYuA> kNpvYuAToggles[] = {
     {538, &NpvYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<NpvYuA> kNpvYuA{NpvYuATemplate(), kNpvYuAFields, kNpvYuALists, kNpvYuAToggles};
@@ -242,7 +242,7 @@ const ListFill<DnpvWoA> kDnpvWoALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &DnpvWoA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &DnpvWoA::m_sens2Index},
 };
-const ToggleDisable<DnpvWoA> kDnpvWoAToggles[] = {
+const Toggle<DnpvWoA> kDnpvWoAToggles[] = {
     {538, &DnpvWoA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<DnpvWoA> kDnpvWoA{DnpvWoATemplate(), kDnpvWoAFields, kDnpvWoALists, kDnpvWoAToggles};
@@ -284,7 +284,7 @@ const ListFill<SwvYuA> kSwvYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &SwvYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &SwvYuA::m_sens2Index},
 };
-const ToggleDisable<SwvYuA> kSwvYuAToggles[] = {
+const Toggle<SwvYuA> kSwvYuAToggles[] = {
     {538, &SwvYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<SwvYuA> kSwvYuA{SwvYuATemplate(), kSwvYuAFields, kSwvYuALists, kSwvYuAToggles};

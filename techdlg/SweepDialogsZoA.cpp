@@ -89,7 +89,7 @@ const ListFill<LsvYuA> kLsvYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &LsvYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &LsvYuA::m_sens2Index},
 };
-const ToggleDisable<LsvYuA> kLsvYuAToggles[] = {
+const Toggle<LsvYuA> kLsvYuAToggles[] = {
     {538, &LsvYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<LsvYuA> kLsvYuA{LsvYuATemplate(), kLsvYuAFields, kLsvYuALists, kLsvYuAToggles};
@@ -133,7 +133,7 @@ const ListFill<ScvYuA> kScvYuALists[] = {
     {321, g_sensDecadeFrom1e2To1e9, &ScvYuA::m_sensIndex},
     {510, g_sensDecadeFrom1e2To1e9, &ScvYuA::m_sens2Index},
 };
-const ToggleDisable<ScvYuA> kScvYuAToggles[] = {
+const Toggle<ScvYuA> kScvYuAToggles[] = {
     {538, &ScvYuA::m_e2Scan, 522},
 };
 const TechniqueDescriptor<ScvYuA> kScvYuA{ScvYuATemplate(), kScvYuAFields, kScvYuALists, kScvYuAToggles};

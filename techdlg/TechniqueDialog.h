@@ -1,14 +1,17 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "techdlg/DialogBlocks.h"
+#include "platform/RadioGroup.h"
 #include "techdlg/TechniqueDescriptor.h"
 #include "techdlg/TechniqueHelp.h"
 
 // The one engine behind every technique dialog: a modal dialog over the descriptor of its class,
 // holding the class's members. The opener writes the members, runs DoModal and reads them back
-// after OK; the dialog refuses out-of-range numbers with the exchange's standard messages.
+// after OK; the dialog refuses out-of-range numbers with the exchange's standard messages. OK,
+// Cancel, Escape and the close box are the base dialog's; Help asks for the topic of the template.
 template <class M>
 class TechniqueDialog : public plat::Dialog, public M {
 public:
@@ -20,49 +23,102 @@ public:
     const TechniqueDescriptor<M>& Descriptor() const { return m_descriptor; }
 
 protected:
+    // A refused range leaves the typed value in its member: the blocks' copy handlers use it.
     void DoDataExchange(plat::DataExchange& exchange) override
     {
+        exchange.StoreOutOfRangeValues();
         for (const plat::DialogField<M>& field : m_descriptor.fields) {
             field.Exchange(exchange, Members());
         }
     }
 
-    // The base loads the controls while the lists are still empty; the selections are made again
-    // once the entries are there.
+    // The base loads the controls while the lists are still empty, so their selections do not
+    // take there: the lists are filled entry by entry, in their order (never sorted, whatever the
+    // template says, because a member is a position in the list), and selected afterwards. Then
+    // the enabling that follows from the members, the class's second load where it has one, and
+    // the blocks' own steps.
     bool OnInitDialog() override
     {
         plat::Dialog::OnInitDialog();
         for (const ListFill<M>& list : m_descriptor.lists) {
-            for (const std::string_view entry : list.entries) {
-                AddItem(list.comboId, entry);
+            Fill(list.comboId, list.entries);
+        }
+        const SensitivitySelector<M>* sensitivity = m_descriptor.sensitivity;
+        if (sensitivity != nullptr) {
+            for (const SensitivityCombo<M>& combo : sensitivity->combos) {
+                Fill(combo.comboId,
+                     ConventionList(sensitivity->convention, Members().*sensitivity->selector, combo.role));
             }
+        }
+        for (const ListFill<M>& list : m_descriptor.lists) {
             SetSelection(list.comboId, Members().*list.selection);
         }
-        for (const ToggleDisable<M>& toggle : m_descriptor.toggles) {
-            Enable(toggle.targetId, Members().*toggle.flag == 0);
+        if (sensitivity != nullptr) {
+            for (const SensitivityCombo<M>& combo : sensitivity->combos) {
+                SetSelection(combo.comboId, Members().*combo.selection);
+            }
+        }
+        for (const Toggle<M>& toggle : m_descriptor.toggles) {
+            ApplyToggle(toggle);
         }
         if (m_descriptor.electrodeMode != nullptr) {
             ShowElectrodeMode(*m_descriptor.electrodeMode, ElectrodeModeOfFlags(*m_descriptor.electrodeMode));
         }
-        if (m_descriptor.blocks != nullptr) {
-            OpenBlocks(*this, Members(), *m_descriptor.blocks);
+        if (m_descriptor.loadAgainAtOpen) {
+            UpdateData(false);
+        }
+        for (const TechniqueBlock<M>* block : m_descriptor.blocks) {
+            block->Open(*this, Members());
         }
         return true;
     }
 
     bool OnCommand(int id, plat::Notification notification) override
     {
-        if (m_descriptor.blocks != nullptr && BlocksCommand(*this, Members(), *m_descriptor.blocks, id, notification)) {
+        if (notification == plat::Notification::Clicked && OnClick(id)) {
             return true;
         }
-        if (notification != plat::Notification::Clicked) {
-            return false;
+        return std::any_of(m_descriptor.blocks.begin(), m_descriptor.blocks.end(), [&](const TechniqueBlock<M>* block) {
+            return block->Command(*this, Members(), id, notification);
+        });
+    }
+
+    void OnHelp() override { ShowTechniqueDialogHelp(Id()); }
+
+private:
+    M& Members() { return *this; }
+
+    void Fill(int comboId, std::span<const std::string_view> entries)
+    {
+        for (const std::string_view entry : entries) {
+            InsertItem(comboId, -1, entry);
         }
-        for (const ToggleDisable<M>& toggle : m_descriptor.toggles) {
+    }
+
+    void ApplyToggle(const Toggle<M>& toggle)
+    {
+        const bool set = Members().*toggle.flag != 0;
+        Enable(toggle.targetId, toggle.whileSet == WhileSet::Enable ? set : !set);
+    }
+
+    static void Flip(int& flag) { flag = flag == 0 ? 1 : 0; }
+
+    bool OnClick(int id)
+    {
+        for (const Toggle<M>& toggle : m_descriptor.toggles) {
             if (toggle.checkId == id) {
-                int& flag = Members().*toggle.flag;
-                flag = flag == 0 ? 1 : 0;
-                Enable(toggle.targetId, flag == 0);
+                Flip(Members().*toggle.flag);
+                ApplyToggle(toggle);
+                return true;
+            }
+        }
+        for (const ExclusiveChecks<M>& pair : m_descriptor.exclusions) {
+            if (pair.dominantId == id || pair.yieldingId == id) {
+                Flip(Members().*(pair.dominantId == id ? pair.dominant : pair.yielding));
+                if (Members().*pair.dominant != 0) {
+                    Members().*pair.yielding = 0;
+                    SetCheck(pair.yieldingId, 0);
+                }
                 return true;
             }
         }
@@ -71,13 +127,22 @@ protected:
             ChooseElectrodeMode(*group, id - group->firstRadioId);
             return true;
         }
+        for (const RadioClick<M>& radio : m_descriptor.radioClicks) {
+            const std::vector<int> buttons = plat::RadioGroupIds(Template(), radio.firstRadioId);
+            const auto button = std::find(buttons.begin(), buttons.end(), id);
+            if (button != buttons.end()) {
+                Members().*radio.position = static_cast<int>(button - buttons.begin());
+                return true;
+            }
+        }
+        for (const SubDialogButton<M>& button : m_descriptor.subDialogs) {
+            if (button.buttonId == id) {
+                button.run(Members());
+                return true;
+            }
+        }
         return false;
     }
-
-    void OnHelp() override { ShowTechniqueDialogHelp(Id()); }
-
-private:
-    M& Members() { return *this; }
 
     // "Diff Scan" wins over "Scan", which wins over "Constant E".
     int ElectrodeModeOfFlags(const ElectrodeModeGroup<M>& group)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "res/ElectrodeBlockControls.h"
+#include "techdlg/DialogBlocks.h"
 
 namespace {
 
@@ -67,8 +68,12 @@ const ElectrodeGroupRow<S> kScalarGroupRow{kFixtureAllPotentialId,     531,
                                            &At<S, &S::m_allOn>,        &At<S, &S::m_allScan>,
                                            &At<S, &S::m_allSensIndex>, GroupHandlerForm::SaveFirst};
 const ElectrodeBlock<S> kScalarBlock{kScalarRows, &kScalarGroupRow};
-const DialogBlocks<S> kScalarBlocks{.electrodes = &kScalarBlock};
-const TechniqueDescriptor<S> kScalar{kScalarTemplate, kScalarFields, kScalarLists, {}, nullptr, &kScalarBlocks};
+const SharedBlock<S, ElectrodeBlock> kScalarBlocksShared{kScalarBlock};
+const TechniqueBlock<S>* const kScalarBlocks[] = {&kScalarBlocksShared};
+const TechniqueDescriptor<S> kScalar{.dialogTemplate = kScalarTemplate,
+    .fields = kScalarFields,
+    .lists = kScalarLists,
+    .blocks = kScalarBlocks};
 
 // ---- Array electrode members ----
 using A = ArrayElectrodeMembers;
@@ -124,8 +129,12 @@ const ElectrodeGroupRow<A> kArrayZeGroupRow{kArrayAllPotentialId,       531,
                                             &At<A, &A::m_allOn>,        &At<A, &A::m_allScan>,
                                             &At<A, &A::m_allSensIndex>, GroupHandlerForm::LoadOnly};
 const ElectrodeBlock<A> kArrayZeBlock{kArrayRows<A>, &kArrayZeGroupRow};
-const DialogBlocks<A> kArrayZeBlocks{.electrodes = &kArrayZeBlock};
-const TechniqueDescriptor<A> kArrayZe{kArrayZeTemplate, kArrayZeFields, kArrayLists, {}, nullptr, &kArrayZeBlocks};
+const SharedBlock<A, ElectrodeBlock> kArrayZeBlocksShared{kArrayZeBlock};
+const TechniqueBlock<A>* const kArrayZeBlocks[] = {&kArrayZeBlocksShared};
+const TechniqueDescriptor<A> kArrayZe{.dialogTemplate = kArrayZeTemplate,
+    .fields = kArrayZeFields,
+    .lists = kArrayLists,
+    .blocks = kArrayZeBlocks};
 
 using Z = ArrayElectrodeCellMembers;
 using ZField = plat::DialogField<Z>;
@@ -165,9 +174,12 @@ const ElectrodeGroupRow<Z> kArrayZeAGroupRow{kArrayAllPotentialId,       531,
                                              &At<Z, &Z::m_allOn>,        &At<Z, &Z::m_allScan>,
                                              &At<Z, &Z::m_allSensIndex>, GroupHandlerForm::SaveFirst};
 const ElectrodeBlock<Z> kArrayZeABlock{kArrayRows<Z>, &kArrayZeAGroupRow};
-const DialogBlocks<Z> kArrayZeABlocks{.electrodes = &kArrayZeABlock};
-const TechniqueDescriptor<Z> kArrayZeA{kArrayZeATemplate, kArrayZeAFields, kArrayZeALists, {}, nullptr,
-                                       &kArrayZeABlocks};
+const SharedBlock<Z, ElectrodeBlock> kArrayZeABlocksShared{kArrayZeABlock};
+const TechniqueBlock<Z>* const kArrayZeABlocks[] = {&kArrayZeABlocksShared};
+const TechniqueDescriptor<Z> kArrayZeA{.dialogTemplate = kArrayZeATemplate,
+    .fields = kArrayZeAFields,
+    .lists = kArrayZeALists,
+    .blocks = kArrayZeABlocks};
 
 // ---- Four channels ----
 using F = FourChannelMembers;
@@ -205,24 +217,31 @@ const ElectrodeRow<F> kFourChannelRows[] = {
      &At<F, &F::m_electrodeScan, 2>},
 };
 const ElectrodeBlock<F> kFourChannelBlock{kFourChannelRows};
-const DialogBlocks<F> kFourChannelBlocks{.electrodes = &kFourChannelBlock};
-const TechniqueDescriptor<F> kFourChannel{kFourChannelTemplate, kFourChannelFields, kFourChannelLists, {}, nullptr,
-                                          &kFourChannelBlocks};
+const SharedBlock<F, ElectrodeBlock> kFourChannelBlocksShared{kFourChannelBlock};
+const TechniqueBlock<F>* const kFourChannelBlocks[] = {&kFourChannelBlocksShared};
+const TechniqueDescriptor<F> kFourChannel{.dialogTemplate = kFourChannelTemplate,
+    .fields = kFourChannelFields,
+    .lists = kFourChannelLists,
+    .blocks = kFourChannelBlocks};
 
 // ---- Second electrode ----
 using E = SecondElectrodeMembers;
 using EField = plat::DialogField<E>;
 constexpr int kElectrode2Box = 2401;
 constexpr int kE2ScanId = 538;
-const plat::DialogTemplate kSecondElectrodeTemplate{
-    9105, "Second Electrode",
-    Framed({
-        {ControlKind::GroupBox, kElectrode2Box, "Electrode 2", plat::kGroupStart},
-        {ControlKind::Edit, 522, "Potential (V)", plat::kGroupStart, kElectrode2Box},
-        {ControlKind::ComboDropList, 510, "Sensitivity (A/V)", plat::kStyleNone, kElectrode2Box},
-        {ControlKind::CheckBox, 521, "On", plat::kStyleNone, kElectrode2Box},
-        {ControlKind::CheckBox, kE2ScanId, "Scan", plat::kStyleNone, kElectrode2Box},
-    })};
+plat::DialogTemplate SecondElectrodeTemplate(int id)
+{
+    return {id, "Second Electrode",
+            Framed({
+                {ControlKind::GroupBox, kElectrode2Box, "Electrode 2", plat::kGroupStart},
+                {ControlKind::Edit, 522, "Potential (V)", plat::kGroupStart, kElectrode2Box},
+                {ControlKind::ComboDropList, 510, "Sensitivity (A/V)", plat::kStyleNone, kElectrode2Box},
+                {ControlKind::CheckBox, 521, "On", plat::kStyleNone, kElectrode2Box},
+                {ControlKind::CheckBox, kE2ScanId, "Scan", plat::kStyleNone, kElectrode2Box},
+            })};
+}
+const plat::DialogTemplate kSecondElectrodeTemplate = SecondElectrodeTemplate(9105);
+const plat::DialogTemplate kSecondElectrodeUnruledTemplate = SecondElectrodeTemplate(9108);
 const EField kSecondElectrodeFields[] = {
     EField::Real<&E::m_initE>(kFixtureInitEId, -2, 2), EField::Real<&E::m_e2>(522, -2, 2),
     EField::Selection<&E::m_sens2Index>(510), EField::Check<&E::m_e2On>(521), EField::Check<&E::m_e2Scan>(kE2ScanId),
@@ -231,12 +250,18 @@ const ListFill<E> kSecondElectrodeLists[] = {{510, g_sensDecadeFrom1e3To1e9, &E:
 const SecondElectrodeGroup<E> kScanning{SecondElectrodeForm::Scanning, 522, kE2ScanId, &At<E, &E::m_e2Scan>};
 const SecondElectrodeGroup<E> kScanningUnruled{SecondElectrodeForm::Scanning, 522, kE2ScanId, &At<E, &E::m_e2Scan>,
                                                false};
-const DialogBlocks<E> kScanningBlocks{.secondElectrode = &kScanning};
-const DialogBlocks<E> kScanningUnruledBlocks{.secondElectrode = &kScanningUnruled};
-const TechniqueDescriptor<E> kSecondElectrode{
-    kSecondElectrodeTemplate, kSecondElectrodeFields, kSecondElectrodeLists, {}, nullptr, &kScanningBlocks};
-const TechniqueDescriptor<E> kSecondElectrodeUnruled{
-    kSecondElectrodeTemplate, kSecondElectrodeFields, kSecondElectrodeLists, {}, nullptr, &kScanningUnruledBlocks};
+const SharedBlock<E, SecondElectrodeGroup> kScanningBlocksShared{kScanning};
+const TechniqueBlock<E>* const kScanningBlocks[] = {&kScanningBlocksShared};
+const SharedBlock<E, SecondElectrodeGroup> kScanningUnruledBlocksShared{kScanningUnruled};
+const TechniqueBlock<E>* const kScanningUnruledBlocks[] = {&kScanningUnruledBlocksShared};
+const TechniqueDescriptor<E> kSecondElectrode{.dialogTemplate = kSecondElectrodeTemplate,
+    .fields = kSecondElectrodeFields,
+    .lists = kSecondElectrodeLists,
+    .blocks = kScanningBlocks};
+const TechniqueDescriptor<E> kSecondElectrodeUnruled{.dialogTemplate = kSecondElectrodeUnruledTemplate,
+    .fields = kSecondElectrodeFields,
+    .lists = kSecondElectrodeLists,
+    .blocks = kScanningUnruledBlocks};
 
 // ---- Channel group ----
 std::vector<ControlTemplate> ChannelFixtureControls()
@@ -265,18 +290,21 @@ using P = ApplyToChannelMembers;
 const plat::DialogTemplate kApplyToChannelTemplate{9106, "Channels, Apply To", ChannelFixtureControls()};
 const ChannelGroup<P> kApplyToChannelGroup{kIdcChannelBoxFirst, kIdcAllChannels, &P::m_applyToChannel,
                                            &P::m_applyToAll, &P::m_currentChannelIndex};
-const DialogBlocks<P> kApplyToChannelBlocks{.channels = &kApplyToChannelGroup};
-const TechniqueDescriptor<P> kApplyToChannel{
-    kApplyToChannelTemplate, kChannelFields<P, &P::m_applyToChannel, &P::m_applyToAll>, {}, {}, nullptr,
-    &kApplyToChannelBlocks};
+const SharedBlock<P, ChannelGroup> kApplyToChannelBlocksShared{kApplyToChannelGroup};
+const TechniqueBlock<P>* const kApplyToChannelBlocks[] = {&kApplyToChannelBlocksShared};
+const TechniqueDescriptor<P> kApplyToChannel{.dialogTemplate = kApplyToChannelTemplate,
+    .fields = kChannelFields<P, &P::m_applyToChannel, &P::m_applyToAll>,
+    .blocks = kApplyToChannelBlocks};
 
 using C = ChannelOnMembers;
 const plat::DialogTemplate kChannelOnTemplate{9107, "Channels, Channel On", ChannelFixtureControls()};
 const ChannelGroup<C> kChannelOnGroup{kIdcChannelBoxFirst, kIdcAllChannels, &C::m_channelOn, &C::m_allChannels,
                                       &C::m_currentChannel};
-const DialogBlocks<C> kChannelOnBlocks{.channels = &kChannelOnGroup};
-const TechniqueDescriptor<C> kChannelOn{
-    kChannelOnTemplate, kChannelFields<C, &C::m_channelOn, &C::m_allChannels>, {}, {}, nullptr, &kChannelOnBlocks};
+const SharedBlock<C, ChannelGroup> kChannelOnBlocksShared{kChannelOnGroup};
+const TechniqueBlock<C>* const kChannelOnBlocks[] = {&kChannelOnBlocksShared};
+const TechniqueDescriptor<C> kChannelOn{.dialogTemplate = kChannelOnTemplate,
+    .fields = kChannelFields<C, &C::m_channelOn, &C::m_allChannels>,
+    .blocks = kChannelOnBlocks};
 
 }  // namespace
 
@@ -288,3 +316,18 @@ SecondElectrodeFixture::SecondElectrodeFixture() : TechniqueDialog(kSecondElectr
 SecondElectrodeUnruledFixture::SecondElectrodeUnruledFixture() : TechniqueDialog(kSecondElectrodeUnruled) {}
 ApplyToChannelFixture::ApplyToChannelFixture() : TechniqueDialog(kApplyToChannel) {}
 ChannelOnFixture::ChannelOnFixture() : TechniqueDialog(kChannelOn) {}
+
+std::span<const TechniqueClassEntry> BlockFixtureClasses()
+{
+    static const TechniqueClassEntry classes[] = {
+        TechniqueClass<ScalarElectrodeFixture>("ScalarElectrodeFixture", 12),
+        TechniqueClass<ArrayElectrodeZeFixture>("ArrayElectrodeZeFixture", 13),
+        TechniqueClass<ArrayElectrodeZeAFixture>("ArrayElectrodeZeAFixture", 13),
+        TechniqueClass<FourChannelFixture>("FourChannelFixture", 13),
+        TechniqueClass<SecondElectrodeFixture>("SecondElectrodeFixture", 13),
+        TechniqueClass<SecondElectrodeUnruledFixture>("SecondElectrodeUnruledFixture", 13),
+        TechniqueClass<ApplyToChannelFixture>("ApplyToChannelFixture", 12),
+        TechniqueClass<ChannelOnFixture>("ChannelOnFixture", 14),
+    };
+    return classes;
+}

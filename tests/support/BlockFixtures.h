@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "techdlg/TechniqueClassList.h"
 #include "techdlg/TechniqueDialog.h"
 
 // Small technique dialogs that carry one block each, for the tests of the shared blocks. They are
@@ -130,3 +132,6 @@ class ChannelOnFixture : public TechniqueDialog<ChannelOnMembers> {
 public:
     ChannelOnFixture();
 };
+
+// The fixture classes above as entries of the technique class list, for the checks over tables.
+std::span<const TechniqueClassEntry> BlockFixtureClasses();

@@ -250,32 +250,25 @@ TEST(FourChannelBlockTest, CouplingAndGainBoxesAreExchangedAfterEveryOtherField)
 
 // ---- Second electrode ----
 
+template <class D>
+void RunScanClick(bool enabledAtOpen)
+{
+    D dialog;
+    dialog.m_e2Scan = 1;
+    TestDialogs().Script(dialog.Id(), HeadlessDialogScript()
+                                          .ExpectEnabled(522, enabledAtOpen)
+                                          .ExpectCheck(538, 1)
+                                          .Click(538)
+                                          .ExpectEnabled(522, true)
+                                          .PressOk());
+    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
+    EXPECT_EQ(dialog.m_e2Scan, 0) << "the box is exchanged in either case";
+}
+
 TEST(SecondElectrodeGroupTest, ScanningFormRulesItsPotentialAndTheSwitchLeavesItAlone)
 {
-    struct Case {
-        bool ruled;
-        bool enabledAtOpen;
-        bool enabledAfterClick;
-    };
-    for (const Case c : {Case{true, false, true}, Case{false, true, true}}) {
-        TestDialogs().Script(9105, HeadlessDialogScript()
-                                       .ExpectEnabled(522, c.enabledAtOpen)
-                                       .ExpectCheck(538, 1)
-                                       .Click(538)
-                                       .ExpectEnabled(522, c.enabledAfterClick)
-                                       .PressOk());
-        if (c.ruled) {
-            SecondElectrodeFixture dialog;
-            dialog.m_e2Scan = 1;
-            dialog.DoModal();
-            EXPECT_EQ(dialog.m_e2Scan, 0);
-        } else {
-            SecondElectrodeUnruledFixture dialog;
-            dialog.m_e2Scan = 1;
-            dialog.DoModal();
-            EXPECT_EQ(dialog.m_e2Scan, 0) << "the box is still exchanged";
-        }
-    }
+    RunScanClick<SecondElectrodeFixture>(false);
+    RunScanClick<SecondElectrodeUnruledFixture>(true);
 }
 
 }  // namespace

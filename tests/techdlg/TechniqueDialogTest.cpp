@@ -244,7 +244,7 @@ TEST(RangeRefusal, ReportsOnlyTheFirstBadFieldAndKeepsTheEarlierOnes)
     EXPECT_EQ(TestUi().Messages()[1].text, "Enter a number between 0.001 and 0.064.");
     EXPECT_EQ(dialog.m_initE, 0.5f);
     EXPECT_EQ(dialog.m_scanRate, 1.0f);
-    EXPECT_EQ(dialog.m_sampleInterval, 0.001f);
+    EXPECT_EQ(dialog.m_sampleInterval, 1.0f);  // the refused value, read before its check
 }
 
 // ---- Lists ----
