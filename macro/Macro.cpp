@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/IniSection.h"
+#include "macro/ChannelRunFlags.h"
 #include "macro/MacroLine.h"
 #include "macro/SeriesGlobals.h"
 #include "platform/CodePage.h"
@@ -18,6 +19,7 @@ void ResetMacroGlobals()
 {
     g_runOnOk = 0;
     ResetSeriesGlobals();
+    ResetChannelRunFlags();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "res/ChannelAssignTemplate.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
+#include "res/OtherRunStatusTemplates.h"
 #include "res/RunStatusTemplate.h"
 #include "res/SeriesTemplates.h"
 #include "res/PlotDialogTemplates.h"
@@ -30,5 +31,8 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ListRepTemplate(),      &TimeDepTemplate(),
         &MrunTemplate(),         &MrunZoTemplate(),         &MrunPrm2Template(),         &MrunPrm3Template(),
         &MplexerTemplate(),      &MplxrZeTemplate(),        &MpZeParTemplate(),
+        &RunStaWaTemplate(),     &RunStaKiaTemplate(),      &RunStaKibTemplate(),        &RunStaKoTemplate(),
+        &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
+        &RunStaZaCTemplate(),
     };
 }
