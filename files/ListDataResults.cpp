@@ -35,9 +35,11 @@ void CopySettings(const CListData& listing, CDataEngine& engine)
     engine.m_cathodicPositive = listing.m_cathodicPositive;
     engine.m_peakShape = d.peakShape;
     engine.m_peakPolarity = d.peakDataForm;
-    engine.m_minWidth = d.peakWidth;
-    engine.m_maxWidth = d.peakParamB;
-    engine.m_minHeight = d.peakParamC;
+    // A peak definition never made holds zeros, with which the search finds nothing: the engine
+    // keeps its own widths and threshold then, as the results panel does.
+    if (d.peakWidth > 0.0f) engine.m_minWidth = d.peakWidth;
+    if (d.peakParamB > 0.0f) engine.m_maxWidth = d.peakParamB;
+    if (d.peakParamC > 0.0f) engine.m_minHeight = d.peakParamC;
     engine.m_peakPolarityF = d.initPolarity;
     engine.m_interval = d.sampleIntervalUsed;
 }
