@@ -18,6 +18,7 @@
 #include "link/ModelCatalog.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "plot/PeakSearch.h"
 
 namespace {
 
@@ -78,7 +79,11 @@ float TruncatedX(float x)
 
 class WindowProposal {
 public:
-    WindowProposal(const CIzDoc& doc, int n) : m_x(doc.m_xRaw.data()), m_y(doc.m_yRaw.data()), m_n(n) {}
+    // The n points from index `from` of the raw arrays.
+    WindowProposal(const CIzDoc& doc, int from, int n)
+        : m_x(doc.m_xRaw.data() + from), m_y(doc.m_yRaw.data() + from), m_n(n)
+    {
+    }
 
     // The five windows (From/To pairs); false when no proposal can be made.
     bool Propose(float sampleInterval, std::array<float, 10>& windows)
@@ -228,11 +233,17 @@ std::int32_t CIzDoc::ProposeBaselineWindows()
     const auto n = static_cast<std::int32_t>(
         std::min<std::int64_t>({m_params.pointCount, static_cast<std::int64_t>(m_xRaw.size()),
                                 static_cast<std::int64_t>(m_yRaw.size())}));
-    if (n < kFewestPoints) {
+    // A cyclic sweep goes down and up again: the windows are proposed on the one segment that the
+    // fit uses, whose potentials run one way, not on valleys and peaks of both directions at once.
+    const std::int32_t technique = m_params.technique;
+    const bool oneSegment = technique == TechId::CV || technique == TechId::SCV || technique == TechId::TAFEL;
+    const peak_search::PointRange range =
+        oneSegment ? peak_search::SegmentRange(m_params, n) : peak_search::PointRange{0, n, 0.0f};
+    if (range.to - range.from < kFewestPoints) {
         return 0;
     }
     std::array<float, 10> windows{};
-    if (!WindowProposal(*this, n).Propose(m_params.sampleIntervalUsed, windows)) {
+    if (!WindowProposal(*this, range.from, range.to - range.from).Propose(m_params.sampleIntervalUsed, windows)) {
         return 0;
     }
     bool changed = false;

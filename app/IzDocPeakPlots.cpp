@@ -331,6 +331,11 @@ void CIzDoc::OnGraphicsSemilogPlot()
         if (q <= 0.0f) q = 1e-20f;
         points.Add(std::log10(q), x);
     }
+    // A wave with no point inside the window gives nothing to plot: said, with the data kept drawn.
+    if (points.x.empty()) {
+        ErrorMessage(19);
+        return;
+    }
     m_dataText[4] = "log (id-i)/i";
     m_dataText[5] = "";
     m_dataText[6] = "Potential";

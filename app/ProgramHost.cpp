@@ -307,16 +307,31 @@ void ProgramHost::SendCommandToAllDocuments(plat::CommandId command)
         target->OnCommand(command);
 }
 
+// A document titled with a file's path shows the file's name, wherever the path came from (a
+// dialog, a macro, the command line); other titles show as they are.
 void ProgramHost::SetDocumentTitle(CIzDoc& document, const std::string& title)
 {
-    if (OpenDocument* opened = Find(document))
-        opened->window->SetTitle(title);
+    OpenDocument* opened = Find(document);
+    if (opened == nullptr)
+        return;
+    const std::filesystem::path path(title);
+    std::error_code ignored;
+    const bool filePath = path.has_parent_path() && path.has_filename() && std::filesystem::is_directory(path.parent_path(), ignored);
+    opened->window->SetTitle(filePath ? path.filename().string() : title);
 }
 
+// Every document is asked first, each brought to the front while it is asked; the first that
+// stays stops the closing with every document kept as it was.
 void ProgramHost::CloseAllDocuments()
 {
-    for (plat::QtDocumentWindow* window : m_mainWindow->DocumentWindows())
-        CloseDocument(*window);
+    const std::vector<plat::QtDocumentWindow*> windows = m_mainWindow->DocumentWindows();
+    for (plat::QtDocumentWindow* window : windows) {
+        m_mainWindow->ActivateDocumentWindow(*window);
+        if (!window->CanClose())
+            return;
+    }
+    for (plat::QtDocumentWindow* window : windows)
+        m_mainWindow->CloseDocumentWindow(*window);
 }
 
 void ProgramHost::DestroyFrame()

@@ -22,12 +22,6 @@ bool EqualNoCase(const std::string& a, const std::string& b)
            });
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Extension of the name part of a path, without the dot; empty when the name has none.
 std::string NameExtension(const std::string& path)
 {
@@ -76,7 +70,7 @@ int CDocFile::OpenDialog()
     const int result = Serialize();
     CloseFile();
     if (result == 0) return 0;
-    m_fileTitle = Upper(fs::path(path).stem().string());
+    m_fileTitle = fs::path(path).stem().string();
     return 1;
 }
 
@@ -92,7 +86,8 @@ int CDocFile::SaveAs(std::string& pathOut, std::string& extensionOut, const std:
     for (;;) {
         plat::FileDialogRequest request;
         request.folder = m_folder;
-        request.fileName = m_fileTitle;
+        // The name without its folder and type: the chosen type adds its own.
+        request.fileName = fs::path(m_fileTitle).stem().string();
         request.promptOverwrite = false;  // the prompts below know about the data file as well
         request.filters = {{"Data Files (*.bin) ", {"*.bin"}},
                            {"Text Files (*.txt) ", {"*.txt"}},
@@ -128,7 +123,7 @@ int CDocFile::SaveAs(std::string& pathOut, std::string& extensionOut, const std:
             plat::ShowMessage("Error", StoreFailureText("Can not open bin file for write."), plat::MessageIcon::None);
             return 0;
         }
-        m_fileTitle = Upper(fs::path(dialogPath).stem().string());
+        m_fileTitle = fs::path(dialogPath).stem().string();
         pathOut = path;
         extensionOut = extension;
         return 1;

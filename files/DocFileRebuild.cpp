@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/SweepGenerator.h"
 #include "app/TechniqueIds.h"
 #include "files/DocFile.h"
 #include "platform/Saturate.h"
@@ -87,7 +88,18 @@ void CDocFile::RebuildX()
 
     switch (technique) {
     case TechId::CV:
-    case TechId::LSV:
+    case TechId::LSV: {
+        // The run's own potentials: stepped before each point, on the generator's grid.
+        const double step = sweep::GeneratorStep(std::fabs(f.sampleIntervalUsed));
+        std::int32_t direction = plat::SaturateToInt(f.initPolarity);
+        double e = f.initE;
+        for (std::size_t i = 0; i < n; ++i) {
+            sweep::Advance(e, direction, step, f.lowE, f.highE);
+            plane(0, i) = static_cast<float>(e);
+            if (two) plane(1, i) = static_cast<float>(e);
+        }
+        return;
+    }
     case TechId::SCV:
     case TechId::TAFEL: {
         Triangle sweep{f.initE, std::fabs(f.sampleIntervalUsed), plat::SaturateToInt(f.initPolarity), f.lowE, f.highE};

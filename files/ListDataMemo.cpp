@@ -107,16 +107,6 @@ bool IsOneOf(std::int32_t value, std::initializer_list<std::int32_t> set)
     return false;
 }
 
-// Upper case of ASCII and of the Latin-1 letters, as the code page knows them.
-std::string UpperCase(const std::string& utf8)
-{
-    std::u16string text = plat::Utf8ToUtf16(utf8);
-    for (char16_t& c : text) {
-        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<char16_t>(c - 0x20);
-    }
-    return plat::Utf16ToUtf8(text);
-}
-
 }  // namespace
 
 void CListData::SetTechniqueTitle()
@@ -142,7 +132,8 @@ void CListData::WriteMemo()
     WriteDateLine();
     SetTechniqueTitle();
     EmitText(m_title);
-    WriteUserText("File: ", UpperCase(m_fileTitle));
+    // A file's name as the file system spells it: upper-cased it would name another file.
+    WriteUserText("File: ", m_fileTitle);
     WriteDataSourceLine();
     static constexpr std::array<const char*, 7> kEditions{"", "A", "B", "C", "D", "E", "F"};
     const std::int32_t edition = m_data.runResultB;

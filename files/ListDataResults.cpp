@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/TechniqueIds.h"
+#include "dataproc/ConverterLimit.h"
 #include "dataproc/DataEngine.h"
 #include "files/ListData.h"
 #include "platform/Format.h"
@@ -35,9 +36,11 @@ void CopySettings(const CListData& listing, CDataEngine& engine)
     engine.m_cathodicPositive = listing.m_cathodicPositive;
     engine.m_peakShape = d.peakShape;
     engine.m_peakPolarity = d.peakDataForm;
-    engine.m_minWidth = d.peakWidth;
-    engine.m_maxWidth = d.peakParamB;
-    engine.m_minHeight = d.peakParamC;
+    // A peak definition never made holds zeros, with which the search finds nothing: the engine
+    // keeps its own widths and threshold then, as the results panel does.
+    if (d.peakWidth > 0.0f) engine.m_minWidth = d.peakWidth;
+    if (d.peakParamB > 0.0f) engine.m_maxWidth = d.peakParamB;
+    if (d.peakParamC > 0.0f) engine.m_minHeight = d.peakParamC;
     engine.m_peakPolarityF = d.initPolarity;
     engine.m_interval = d.sampleIntervalUsed;
 }
@@ -269,6 +272,7 @@ void CListData::WritePeakList(const CDataEngine& engine, std::int32_t technique)
                 if (d.peakShape == 0) EmitText(fixed("Ehw = %.3fV", value(3)));
             }
             if (m_reportCurrent != 0) EmitText("ip = " + FormatExp(height, 3) + "A");
+            if (PeakAtConverterLimit(engine, k, d.sensitivity)) EmitText("Overflow");
             if (m_reportArea != 0) {
                 float area = value(4);
                 const char* unit = "VA";

@@ -425,13 +425,10 @@ bool CPresentDataFile::WriteWithDialog(CDocFile& file)
             g_textSeparator = 0;
             m_doc.writeTextCopy(file, path);
             g_textSeparator = separator;
-            m_doc.titleText = path;
         } else if (extension == "txt") {
             m_doc.writeTextCopy(file, path);
-            m_doc.titleText = path;
-        } else {
-            m_doc.titleText = file.m_fileTitle;
         }
+        m_doc.titleText = path;
         m_doc.dataFilePath = path;
         m_doc.setPathName(path);
     }

@@ -27,6 +27,7 @@ namespace {
 constexpr std::int32_t kNotMacroFile = 7;
 constexpr std::int32_t kWrongExtension = 8;
 constexpr std::int32_t kSaveNameExists = 9;
+constexpr std::int32_t kNotMacroFileLayout = 15;
 constexpr int kEditorLimit = 0x40000;
 constexpr const char* kSection = "CMacro";
 constexpr const char* kRunOnOkKey = "RunOnOK";
@@ -200,6 +201,15 @@ std::size_t CMacro::TransferBytes(char* buffer, std::size_t count)
     return m_file ? count : 0;
 }
 
+std::uintmax_t CMacro::BytesLeft()
+{
+    const std::streampos here = m_file.tellg();
+    m_file.seekg(0, std::ios::end);
+    const std::streampos end = m_file.tellg();
+    m_file.seekg(here);
+    return here < 0 || end < here ? 0 : static_cast<std::uintmax_t>(end - here);
+}
+
 bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor)
 {
     m_file.open(path, std::ios::in | std::ios::binary);
@@ -216,12 +226,13 @@ bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view e
                                                  static_cast<std::uint32_t>(count[1]) << 8 |
                                                  static_cast<std::uint32_t>(count[2]) << 16 |
                                                  static_cast<std::uint32_t>(count[3]) << 24);
-        if (!counted || n < 0) {
+        // A count that the bytes after it do not hold is no count: most likely a plain text saved
+        // as ".mcr", whose first four characters must not be eaten as one.
+        if (!counted || n < 0 || static_cast<std::uintmax_t>(n) > BytesLeft()) {
             m_file.close();
-            ShowMacroError(kNotMacroFile);
+            ShowMacroError(kNotMacroFileLayout);
             return false;
         }
-        // A count beyond the bytes present, or beyond the largest text, is cut to them.
         length = std::min(static_cast<std::size_t>(n), kMaxTextBytes);
     }
     std::string bytes(length, '\0');

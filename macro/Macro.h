@@ -32,9 +32,9 @@ public:
 
     // Reads a macro file into m_text: "mcr" (any letter case) is a little-endian byte count and the
     // text, anything else plain text of at most kMaxTextBytes bytes; a NUL ends the text, which is
-    // converted from Windows-1252. A file that cannot be opened, or an "mcr" file with a negative
-    // count, shows its message and reads nothing; a larger count is cut to the bytes present and to
-    // kMaxTextBytes. True when the text was read.
+    // converted from Windows-1252. A file that cannot be opened, or an "mcr" file whose count is
+    // negative or more than the bytes after it, shows its message and reads nothing; a count above
+    // kMaxTextBytes is cut to it. True when the text was read.
     bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor = false);
     // Reads count bytes of m_file into buffer when m_reading is 1, else writes them; the number of
     // bytes moved.
@@ -82,6 +82,8 @@ protected:
     void OnOK() override;
 
 private:
+    // Bytes of m_file from the read position to its end.
+    std::uintmax_t BytesLeft();
     std::string EditorText() const;
     // The editor's text with one LF appended, as the checks read it.
     void StartLines();

@@ -53,14 +53,17 @@ std::string ErrorReason(std::int32_t code, float minimum, float maximum, const C
     case 12: return plat::Format("File folder %s invalid.", macro.m_folder.c_str());
     case 13: return "The command should have a parameter but not found.";
     case 14: return "The command should not have a parameter.";
+    case 15:
+        return "Not a macro file.\nA .mcr file begins with the length of its text; a macro written as plain "
+               "text is read from a .txt file.";
     default: return {};
     }
 }
 
-// Codes 7 to 9 concern the file of the macro, not a line of it.
+// Codes 7 to 9 and 15 concern the file of the macro, not a line of it.
 bool QuotesLine(std::int32_t code)
 {
-    return code < 7 || code > 9;
+    return (code < 7 || code > 9) && code != 15;
 }
 
 // Creates the file only when no file of that name exists, and removes it at once: a check never

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/DocGlobals.h"
+#include "app/SweepGenerator.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "run/RunEngine.h"
@@ -26,8 +27,6 @@ constexpr std::size_t kFastThreshold = 84;
 constexpr std::int32_t kTwoChannelModes = 20;
 constexpr float kMinimumInterval = 0.001f;
 constexpr float kMaximumInterval = 0.02f;
-constexpr double kGeneratorStep = 0.0001;
-constexpr double kVertexTolerance = 1e-6;
 constexpr double kSampleSeconds = 5e-6;
 constexpr double kLargestSampleCount = 16711425.0;
 
@@ -246,25 +245,13 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
         const bool fast = IsFastMode();
         const std::int32_t lastSegment = Trunc(m_sweepSegments);
         const bool completeCycles = CompleteCyclesApply();
-        const double step = std::trunc(m_sampleIntervalUsed / kGeneratorStep + 0.5) * kGeneratorStep;
+        const double step = sweep::GeneratorStep(m_sampleIntervalUsed);
         const float secondsPerPoint = m_sampleIntervalUsed / m_scanRate;
         double e = m_initE;
         for (;;) {
             std::int32_t direction = m_word.I(RunSlot::kSweepDirection);
-            if (direction == 0) {
-                e -= step;
-                if (e < m_lowE - kVertexTolerance) {
-                    e = 2.0 * m_lowE - e;
-                    direction = 1;
-                    ++m_segmentCounter;
-                }
-            } else {
-                e += step;
-                if (e > m_highE + kVertexTolerance) {
-                    e = 2.0 * m_highE - e;
-                    direction = 0;
-                    ++m_segmentCounter;
-                }
+            if (sweep::Advance(e, direction, step, m_lowE, m_highE)) {
+                ++m_segmentCounter;
             }
             m_word.SetI(RunSlot::kSweepDirection, direction);
             if (fast) {

@@ -186,6 +186,7 @@ void CSimDlg::OnConc()
 
 void CSimDlg::OnKinetics()
 {
+    m_zeroTotalSaid = false;
     if (!ParseMechanismBox()) {
         return;
     }
@@ -213,6 +214,7 @@ void CSimDlg::OnKinetics()
 
 void CSimDlg::OnEquilibrium()
 {
+    m_zeroTotalSaid = false;
     if (!ParseMechanismBox() || CheckKinetics() == 0 || PrepareEquilibrium() == 0) {
         return;
     }

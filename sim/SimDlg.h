@@ -159,4 +159,7 @@ private:
     // ---- Dialog helpers ----
     // The mechanism box, cut to what the buttons read, parsed into the tables.
     bool ParseMechanismBox();
+
+    // The zero total has been reported in the present action: the steps after it stay silent.
+    bool m_zeroTotalSaid = false;
 };

@@ -54,8 +54,8 @@ void CSimDlg::SetEquilibriumConstants(bool correct)
     m_concWork[0] = 1.0;
 }
 
-// The working concentrations and their total; false (after message 16, with the initial
-// concentrations as the result) when the total is zero.
+// The working concentrations and their total; false (after message 16, once per action, with the
+// initial concentrations as the result) when the total is zero.
 bool CSimDlg::TakeInitialConcentrations()
 {
     const int species = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
@@ -67,7 +67,10 @@ bool CSimDlg::TakeInitialConcentrations()
     if (m_totalConc != 0.0) {
         return true;
     }
-    ShowEditError(kSimMsgZeroConcentration);
+    if (!m_zeroTotalSaid) {
+        ShowEditError(kSimMsgZeroConcentration);
+        m_zeroTotalSaid = true;
+    }
     for (int p = 1; p <= species; ++p) {
         m_eqConc[p] = m_conc[p];
     }

@@ -5,6 +5,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "dataproc/ConverterLimit.h"
 #include "dataproc/DataEngine.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
@@ -520,6 +521,9 @@ void CIzView::WritePeaks(plat::DrawContext& dc, const CDataEngine& engine)
             } else {
                 WriteResultLine(dc, "ip = " + current + "A", 1.0f);
             }
+        }
+        if (PeakAtConverterLimit(engine, peak, header.sensitivity)) {
+            WriteResultLine(dc, "Overflow", 1.0f);
         }
         bool closing = potentialOption || currentOption || areaOption;
         if (areaOption) {

@@ -15,12 +15,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QFontMetrics>
 #include <QTreeWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "platform/qt/QPainterDrawContext.h"
 #include "platform/qt/QtLeaderLabel.h"
@@ -64,6 +68,79 @@ QString WithoutAccessKeys(const std::string& text)
 bool IsStandardButton(const DialogControl& control)
 {
     return control.IsPushButton() && (control.id == kIdOk || control.id == kIdCancel || control.id == kIdHelp);
+}
+
+// The index of the group box that encloses each control: the one the template names, else for a
+// group box that no control names, the controls that follow it up to the next group box (push
+// buttons stay outside).
+std::vector<std::optional<std::size_t>> EnclosingGroupBoxes(const Dialog& dialog)
+{
+    const std::size_t count = dialog.ControlCount();
+    const auto namesGroupBox = [](const DialogControl& control) {
+        return control.groupBox != 0 && control.groupBox != kIdStatic;
+    };
+    std::set<int> named;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (namesGroupBox(dialog.ControlAt(i)))
+            named.insert(dialog.ControlAt(i).groupBox);
+    }
+    std::vector<std::optional<std::size_t>> enclosing(count);
+    std::optional<std::size_t> following;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DialogControl& control = dialog.ControlAt(i);
+        if (control.kind == ControlKind::GroupBox) {
+            following.reset();
+            if (control.id == kIdStatic || !named.contains(control.id))
+                following = i;
+            continue;
+        }
+        if (namesGroupBox(control)) {
+            for (std::size_t k = 0; k < count; ++k) {
+                if (dialog.ControlAt(k).kind == ControlKind::GroupBox && dialog.ControlAt(k).id == control.groupBox)
+                    enclosing[i] = k;
+            }
+        } else if (!control.IsPushButton()) {
+            enclosing[i] = following;
+        }
+    }
+    return enclosing;
+}
+
+// A list or a text that only shows grows to show its content whole, as far as a small screen has
+// room: the longest entry or line across, and the rows down to the height of the form.
+constexpr int kMaxContentWidth = 1000;
+constexpr int kMaxListRows = 16;
+
+void FitListToContent(QListWidget& list)
+{
+    const int frame = 2 * list.frameWidth();
+    const int scrollBar = list.verticalScrollBar()->sizeHint().width();
+    list.setMinimumWidth(std::min(list.sizeHintForColumn(0) + frame + scrollBar, kMaxContentWidth));
+    const int rows = std::min(list.count(), kMaxListRows);
+    if (rows > 0)
+        list.setMinimumHeight(std::min(rows * list.sizeHintForRow(0) + frame, kMaxFormHeight / 2));
+}
+
+void FitTextToContent(QPlainTextEdit& edit)
+{
+    const QFontMetrics metrics(edit.font());
+    const QStringList lines = edit.toPlainText().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int frame = 2 * edit.frameWidth() + 2 * static_cast<int>(edit.document()->documentMargin());
+    const int scrollBar = edit.verticalScrollBar()->sizeHint().width();
+    edit.setMinimumWidth(std::min(widest + frame + scrollBar, kMaxContentWidth));
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + frame;
+    edit.setMinimumHeight(std::min(height, kMaxFormHeight - 2 * metrics.lineSpacing()));
+}
+
+// A caption, a group box or a check box begins the rows that belong together.
+bool StartsGroupOfRows(const DialogControl& control)
+{
+    return (control.kind == ControlKind::Label && control.id == kIdStatic && !control.label.empty()) ||
+           control.kind == ControlKind::GroupBox || control.kind == ControlKind::CheckBox ||
+           control.kind == ControlKind::ThreeStateCheckBox;
 }
 
 bool HasFieldLabel(const DialogControl& control)
@@ -199,9 +276,10 @@ void QtDialogForm::Build()
 
     // A group box's rows, laid out in columns of their own once all are known, so that a group of
     // many boxes still fits a small screen.
-    std::map<int, std::pair<QGroupBox*, std::vector<FormRow>>> groups;
+    std::map<std::size_t, std::pair<QGroupBox*, std::vector<FormRow>>> groups;
     std::vector<FormRow> topRows;
     const std::size_t count = m_dialog->ControlCount();
+    const std::vector<std::optional<std::size_t>> enclosing = EnclosingGroupBoxes(*m_dialog);
     m_widgets.assign(count, nullptr);
     m_labels.assign(count, nullptr);
     for (std::size_t i = 0; i < count; ++i) {
@@ -214,7 +292,7 @@ void QtDialogForm::Build()
             continue;
         }
         if (control.kind == ControlKind::GroupBox)
-            groups[control.id].first = static_cast<QGroupBox*>(widget);
+            groups[i].first = static_cast<QGroupBox*>(widget);
         QWidget* label = nullptr;
         if (HasFieldLabel(control)) {
             auto* leader = new QtLeaderLabel(FromUtf8(control.label), this);
@@ -222,11 +300,11 @@ void QtDialogForm::Build()
             m_labels[i] = leader;
             label = leader;
         }
-        const auto group = groups.find(control.groupBox);
-        if (control.groupBox != 0 && group != groups.end())
-            group->second.second.push_back({label, widget});
+        const FormRow row{label, widget, StartsGroupOfRows(control)};
+        if (enclosing[i].has_value() && groups.contains(*enclosing[i]))
+            groups[*enclosing[i]].second.push_back(row);
         else
-            topRows.push_back({label, widget});
+            topRows.push_back(row);
     }
     for (auto& [id, group] : groups)
         LayOutInColumns(*new QHBoxLayout(group.first), group.second);
@@ -247,7 +325,8 @@ void QtDialogForm::Build()
 }
 
 // The rows go down one column until it would make the dialog taller than a small screen, then
-// on in the next column.
+// on in the next column; a new column starts only with a row that begins a group of rows, so that
+// a caption stays with its fields (rows without any such beginning break anywhere).
 void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows)
 {
     int total = 0;
@@ -255,10 +334,20 @@ void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormR
         total += RowHeight(row);
     const int columnCount = std::max(1, (total + kMaxFormHeight - 1) / kMaxFormHeight);
     const int perColumn = total / columnCount + 1;
+    const bool grouped = std::any_of(rows.begin(), rows.end(), [](const FormRow& row) { return row.startsGroup; });
+    // The height of the group that each row begins (its own height for a row inside a group).
+    std::vector<int> groupHeight(rows.size(), 0);
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        const bool last = i + 1 == rows.size();
+        groupHeight[i] = RowHeight(rows[i]) + (last || rows[i + 1].startsGroup ? 0 : groupHeight[i + 1]);
+    }
     QFormLayout* column = nullptr;
     int filled = 0;
-    for (const FormRow& row : rows) {
-        if (column == nullptr || (filled + RowHeight(row) > perColumn && filled > 0)) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FormRow& row = rows[i];
+        const bool mayBreak = !grouped || row.startsGroup;
+        const int needed = row.startsGroup ? groupHeight[i] : RowHeight(row);
+        if (column == nullptr || (mayBreak && filled + needed > perColumn && filled > 0)) {
             column = new QFormLayout;
             column->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             columns.addLayout(column, 1);
@@ -475,6 +564,8 @@ void QtDialogForm::SyncControl(std::size_t index)
             if (edit->toPlainText() != FromUtf8(control.text))
                 edit->setPlainText(FromUtf8(control.text));
             edit->setReadOnly((control.style & kReadOnly) != 0);
+            if ((control.style & kReadOnly) != 0)
+                FitTextToContent(*edit);
         }
         break;
     case ControlKind::CheckBox:
@@ -522,6 +613,7 @@ void QtDialogForm::SyncControl(std::size_t index)
             list->clear();
             list->addItems(ItemTexts(control.items));
         }
+        FitListToContent(*list);
         const bool multi = (control.style & kMultiSelect) != 0;
         for (int i = 0; i < list->count(); ++i) {
             const bool selected = multi ? control.items[static_cast<std::size_t>(i)].selected : i == control.selection;

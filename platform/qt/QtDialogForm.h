@@ -58,6 +58,7 @@ private:
     struct FormRow {
         QWidget* label = nullptr;
         QWidget* field = nullptr;
+        bool startsGroup = false;  // a caption, a group box or a check box: columns break only here
     };
 
     void Build();

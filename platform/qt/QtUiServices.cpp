@@ -73,7 +73,9 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// "Data Files (*.bin)" stays as it is; a label without its patterns gets them added.
+// "Data Files (*.bin)" stays as it is; a label without its patterns gets them added. The chooser
+// keeps its filters with blanks simplified and reports the chosen one so; ours are kept the same way,
+// or the chosen filter would not be found among them.
 QStringList FilterStrings(const std::vector<FileFilter>& filters)
 {
     QStringList strings;
@@ -85,7 +87,7 @@ QStringList FilterStrings(const std::vector<FileFilter>& filters)
                 patterns << QString::fromStdString(pattern);
             text += QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
         }
-        strings << text;
+        strings << text.simplified();
     }
     return strings;
 }
@@ -136,7 +138,7 @@ std::optional<FileDialogResult> RunFileDialog(QFileDialog& dialog, const QString
     FileDialogResult result;
     for (const QString& file : dialog.selectedFiles())
         result.paths.emplace_back(file.toStdString());
-    result.filterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    result.filterIndex = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter().simplified())));
     result.checkBoxChecked = checkBox != nullptr && checkBox->isChecked();
     if (result.paths.empty())
         return std::nullopt;

@@ -839,6 +839,36 @@ bool QtUserInput::AnswerFileDialog(const std::string& path)
     return ClickAcceptButton(*dialog);
 }
 
+std::optional<std::string> QtUserInput::FileDialogFileName()
+{
+    QFileDialog* dialog = ShownFileDialog();
+    auto* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!Usable(name))
+        return std::nullopt;
+    return name->text().toStdString();
+}
+
+bool QtUserInput::CloseFileDialog()
+{
+    QFileDialog* dialog = ShownFileDialog();
+    if (dialog == nullptr)
+        return false;
+    SendKey(dialog, Qt::Key_Escape);
+    return true;
+}
+
+bool QtUserInput::ChooseFileType(int index)
+{
+    QFileDialog* dialog = ShownFileDialog();
+    auto* types = dialog != nullptr ? dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+    if (!Usable(types) || index < 0 || index >= types->count())
+        return false;
+    // What the drop-down does when the user picks a row.
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    return true;
+}
+
 std::optional<bool> QtUserInput::FileDialogCheckBox(const std::string& label)
 {
     QFileDialog* dialog = ShownFileDialog();
@@ -920,6 +950,18 @@ bool QtUserInput::DeclineMessageBox()
     QAbstractButton* button = box->escapeButton();
     SendClick(button, button->rect().center());
     return true;
+}
+
+bool QtUserInput::ClickMessageBoxButton(const std::string& text)
+{
+    QMessageBox* box = ShownMessageBox();
+    for (QAbstractButton* button : box != nullptr ? box->buttons() : QList<QAbstractButton*>()) {
+        if (button->text().remove(QLatin1Char('&')).toStdString() == text) {
+            SendClick(button, button->rect().center());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool QtUserInput::PrintPreviewShown()

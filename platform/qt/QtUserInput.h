@@ -152,6 +152,11 @@ public:
     // name field, then Enter.
     static std::optional<std::string> FileDialogTitle();
     static bool AnswerFileDialog(const std::string& path);
+    // The entry at the index picked from the file chooser's list of file types.
+    static bool ChooseFileType(int index);
+    // The text of the file chooser's name field, if one is shown; Escape pressed in the chooser.
+    static std::optional<std::string> FileDialogFileName();
+    static bool CloseFileDialog();
     // The file chooser's added check box of that label, if shown: whether it is ticked.
     static std::optional<bool> FileDialogCheckBox(const std::string& label);
     // The file chooser as the X server shows it; empty when none is shown.
@@ -165,6 +170,8 @@ public:
     static std::optional<std::string> MessageBoxText();
     static bool AnswerMessageBox();
     static bool DeclineMessageBox();
+    // A click on the message box's button of that text ("&Yes" is "Yes").
+    static bool ClickMessageBoxButton(const std::string& text);
 
     // Whether the print preview window is on the screen; and Escape pressed in it, which closes it.
     static bool PrintPreviewShown();

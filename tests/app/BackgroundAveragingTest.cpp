@@ -34,7 +34,12 @@ protected:
     void PresentLsv(const std::function<float(std::int32_t)>& y)
     {
         SetLsv(kPoints, 0.0f, kStep, 0.1f, [](double) { return 0.0; });
-        for (std::int32_t i = 0; i < kPoints; ++i) Y(i) = y(i);
+        // The potentials as the run generates them (one step on at the first point), which the
+        // reader of a saved file rebuilds alike.
+        for (std::int32_t i = 0; i < kPoints; ++i) {
+            X(i) = kStep * static_cast<float>(i + 1);
+            Y(i) = y(i);
+        }
         doc->PreparePlotData();
     }
 
@@ -53,7 +58,7 @@ protected:
         source.m_params.highE += shift;
         source.m_params.lowE += shift;
         for (std::int32_t i = 0; i < points; ++i) {
-            source.m_xRaw[static_cast<std::size_t>(i)] = kStep * static_cast<float>(i) + shift;
+            source.m_xRaw[static_cast<std::size_t>(i)] = kStep * static_cast<float>(i + 1) + shift;
             source.m_yRaw[static_cast<std::size_t>(i)] = y(i);
         }
         source.CopyParamsToHeader();

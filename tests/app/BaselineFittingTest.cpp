@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -197,6 +198,39 @@ TEST_F(BaselineFitting, ProposalPutsOneWindowAroundAPeakOnAFlatBackground)
         EXPECT_EQ(w[k], 0.0f) << k;
     }
     EXPECT_EQ(g_lastBaselineProposal, w);
+}
+
+// A cyclic sweep from 0.3 V down to -0.3 V and back, with a reduction peak at -0.03 V going down and
+// an oxidation peak at 0.03 V coming back, on a small steady current: the window encloses the first
+// segment's peak with its feet, where the fit then runs on flat current.
+TEST_F(BaselineFitting, ProposalForACyclicSweepEnclosesTheFirstSegmentsPeak)
+{
+    ExperimentParams& p = doc->m_params;
+    p.technique = TechId::CV;
+    p.initE = 0.3f;
+    p.highE = 0.3f;
+    p.lowE = -0.3f;
+    p.initPolarity = 0.0f;
+    p.sampleIntervalUsed = 0.001f;
+    p.scanRate = 0.1f;
+    p.segments = 2.0f;
+    p.segmentFrom = 1;
+    p.segmentTo = 2;
+    p.pointCount = 1200;
+    const auto peak = [](double e, double at) { return 1e-6 * std::exp(-(e - at) * (e - at) / 0.0008); };
+    for (std::int32_t i = 0; i < 1200; ++i) {
+        const bool down = i < 600;
+        X(i) = down ? 0.299f - 0.001f * static_cast<float>(i) : -0.299f + 0.001f * static_cast<float>(i - 600);
+        Y(i) = static_cast<float>(down ? 1e-7 + peak(X(i), -0.03) : -1e-7 - peak(X(i), 0.03));
+    }
+    Stamp();
+    ASSERT_EQ(doc->ProposeBaselineWindows(), 1);
+    const float from = std::min(doc->m_baselineCoeffs[0], doc->m_baselineCoeffs[1]);
+    const float to = std::max(doc->m_baselineCoeffs[0], doc->m_baselineCoeffs[1]);
+    EXPECT_LT(from, -0.03f - 0.06f) << "the window reaches past the peak's foot";
+    EXPECT_GT(to, -0.03f + 0.06f);
+    EXPECT_GT(from, -0.3f);
+    EXPECT_LT(to, 0.3f);
 }
 
 TEST_F(BaselineFitting, ARepeatedProposalKeepsTheUsersWindows)

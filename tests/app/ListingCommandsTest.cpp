@@ -31,12 +31,6 @@ std::string ReadText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 class ListingCommands : public testing::Test {
 protected:
     ListingCommands()
@@ -62,7 +56,8 @@ protected:
         }
         doc->m_paramText[1] = "Cyclic Voltammetry";
         for (std::int32_t i = 0; i < n; ++i) {
-            doc->m_xRaw[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i);
+            // The run's potentials: one step on from Init E at the first point.
+            doc->m_xRaw[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i + 1);
             doc->m_yRaw[static_cast<std::size_t>(i)] = 1e-6f * static_cast<float>(i);
         }
         doc->m_titleText = "run1.bin";
@@ -112,9 +107,9 @@ TEST_F(ListingCommands, DataListingShowsThePresentData)
                                            .Run([&shown](plat::Dialog& d) { shown = d.Text(kIdcDataListText); })
                                            .PressOk());
     Command(kIdDataListing);
-    EXPECT_NE(shown.find("Cyclic Voltammetry\r\nFile: RUN1.BIN\r\n"), std::string::npos);
+    EXPECT_NE(shown.find("Cyclic Voltammetry\r\nFile: run1.bin\r\n"), std::string::npos);
     EXPECT_NE(shown.find("Potential/V, Current/A\r\n\r\n"), std::string::npos);
-    EXPECT_NE(shown.find("0.040,   4.000e-6\r\n"), std::string::npos);
+    EXPECT_NE(shown.find("0.050,   4.000e-6\r\n"), std::string::npos);
     // Segments not chosen by the user follow the data.
     EXPECT_EQ(g_textFromPoint, 1);
     EXPECT_EQ(g_textToPoint, 2);
@@ -134,7 +129,7 @@ TEST_F(ListingCommands, FileModeWritesTheCallersPath)
     doc->m_listingExtra = (folder.Path() / "macro.txt").string();
     EXPECT_EQ(doc->ListData(1), 1);
     const std::string text = ReadText(doc->m_listingExtra);
-    EXPECT_NE(text.find("\r\n0.040, 4.000e-6\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0.050, 4.000e-6\r\n"), std::string::npos);
     doc->m_listingExtra = (folder.Path() / "missing" / "macro.txt").string();
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     EXPECT_EQ(doc->ListData(1), 0);
@@ -150,13 +145,13 @@ TEST_F(ListingCommands, SaveAsTextAndCsvWriteTheListingBesideTheData)
     ASSERT_TRUE(std::filesystem::exists(folder.Path() / "run1.bin"));
     ASSERT_TRUE(std::filesystem::exists(txt));
     const std::string text = ReadText(txt);
-    EXPECT_NE(text.find("File: " + Upper(txt.string()) + "\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n0.040\t4.000e-6\r\n"), std::string::npos);
+    EXPECT_NE(text.find("File: " + txt.string() + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n0.050\t4.000e-6\r\n"), std::string::npos);
 
     TestUi().QueueSaveFile(Chosen({folder.Path() / "run2"}, 2));
     Command(kIdFileSaveAs);
     const std::string csv = ReadText(folder.Path() / "run2.csv");
-    EXPECT_NE(csv.find("\r\n0.040, 4.000e-6\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n0.050, 4.000e-6\r\n"), std::string::npos);
     EXPECT_EQ(g_textSeparator, 1);
     // The text copy is the listing of the data file written beside it.
     CDocFile file;
@@ -168,8 +163,8 @@ TEST_F(ListingCommands, SaveAsTextAndCsvWriteTheListingBesideTheData)
     const std::filesystem::path again = folder.Path() / "run2.csv";
     ASSERT_EQ(doc->WriteTextCopy(file, (folder.Path() / "copy.csv").string()), 1);
     std::string copy = ReadText(folder.Path() / "copy.csv");
-    const std::string fileLine = "File: " + Upper(again.string());
-    const std::string copyLine = "File: " + Upper((folder.Path() / "copy.csv").string());
+    const std::string fileLine = "File: " + again.string();
+    const std::string copyLine = "File: " + (folder.Path() / "copy.csv").string();
     copy.replace(copy.find(copyLine), copyLine.size(), fileLine);
     EXPECT_EQ(csv, copy);
 }
@@ -289,8 +284,9 @@ TEST_F(ListingCommands, ConvertToTextWritesATextFileBesideEachDataFile)
     for (std::size_t k = 0; k < texts.size(); ++k) {
         ASSERT_TRUE(std::filesystem::exists(texts[k])) << texts[k];
         const std::string text = ReadText(texts[k]);
-        EXPECT_NE(text.find("File: " + Upper(texts[k].string()) + "\r\n"), std::string::npos) << k;
-        EXPECT_NE(text.find("\r\n0.000, " + std::to_string(static_cast<int>(firstY[k] / 10)) + ".000e+1\r\n"),
+        EXPECT_NE(text.find("File: " + texts[k].string() + "\r\n"), std::string::npos) << k;
+        // The potentials rebuilt as the run steps them: the first one step on from Init E.
+        EXPECT_NE(text.find("\r\n0.001, " + std::to_string(static_cast<int>(firstY[k] / 10)) + ".000e+1\r\n"),
                   std::string::npos)
             << k;
     }
@@ -336,7 +332,7 @@ TEST_F(ListingCommands, ListDataFileAcceptsUpperCaseBinAndRefusesOthers)
                                            .Run([&shown](plat::Dialog& d) { shown = d.Text(kIdcDataListText); })
                                            .PressOk());
     Command(kIdFileListData);
-    EXPECT_NE(shown.find("File: " + Upper(data.string()) + "\r\n"), std::string::npos);
+    EXPECT_NE(shown.find("File: " + data.string() + "\r\n"), std::string::npos);
     EXPECT_NE(shown.find(",   1.100e+1\r\n"), std::string::npos) << shown;
     EXPECT_EQ(TestUi().OpenFileRequests().back().title, "List Data File");
 

@@ -90,7 +90,7 @@ TEST_F(OverlayFileLoader, DataFileFillsTheHeaderFieldsTextsAndDisplayArrays)
     EXPECT_EQ(doc->m_dataRefElectrode, g_refElectrode);
     EXPECT_EQ(d.displayFrom, 0);
     EXPECT_EQ(d.displayTo, 30);
-    EXPECT_FLOAT_EQ(doc->m_xDisp[29], 0.29f);
+    EXPECT_FLOAT_EQ(doc->m_xDisp[29], 0.30f);  // rebuilt as the run steps: one step on at the first point
     EXPECT_FLOAT_EQ(doc->m_yDisp[29], 29e-6f);
 }
 

@@ -14,6 +14,7 @@
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/SweepGenerator.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
@@ -86,15 +87,16 @@ protected:
     // A sweep of n points as a document stores it: X walks the triangle from initE by the step.
     static void FillSweep(CIzDoc& target, std::int32_t n, const Curve& current)
     {
+        // The potentials as the run generates them, which a saved file's reader rebuilds alike.
         const ExperimentParams& p = target.m_params;
-        float x = p.initE;
-        bool up = p.initPolarity != 0.0f;
+        const double step = sweep::GeneratorStep(p.sampleIntervalUsed);
+        std::int32_t direction = p.initPolarity != 0.0f ? 1 : 0;
+        double e = p.initE;
         for (std::int32_t i = 0; i < n; ++i) {
+            sweep::Advance(e, direction, step, p.lowE, p.highE);
+            const auto x = static_cast<float>(e);
             target.m_xRaw[static_cast<std::size_t>(i)] = x;
             target.m_yRaw[static_cast<std::size_t>(i)] = static_cast<float>(current(x, i));
-            x = up ? x + p.sampleIntervalUsed : x - p.sampleIntervalUsed;
-            if (up && x > p.highE) x = 2.0f * p.highE - x, up = false;
-            if (!up && x < p.lowE) x = 2.0f * p.lowE - x, up = true;
         }
         target.m_params.pointCount = n;
         target.CopyParamsToHeader();

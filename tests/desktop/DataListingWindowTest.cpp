@@ -61,7 +61,7 @@ TEST_F(DataListingWindowTest, DataListingOfAnOpenedFileShowsItsListing)
     });
     ASSERT_FALSE(failure) << *failure << "; see " << (shot.empty() ? SaveScreenshot("izlab-data-listing-failed.png") : shot);
     EXPECT_NE(listing.find("Cyclic Voltammetry"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("File: CV1"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("File: cv1.bin\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("Init E (V) = 0"), std::string::npos);
     EXPECT_NE(listing.find("Segment 1:"), std::string::npos);
 }

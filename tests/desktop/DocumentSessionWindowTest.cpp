@@ -78,7 +78,7 @@ TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
             RunEnded(),
             Menu(kIdFileSaveAs, "File > Save As"),
             ChooseFile(saved),
-            ActiveTitled("FIRST"),
+            ActiveTitled("first.bin"),
             Menu(kIdFileOpen, "File > Open"),
             ChooseFile(saved),
             DocumentCount(2),
@@ -99,6 +99,50 @@ TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});
     failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_TRUE(MainWindow().DocumentWindows().empty());
+}
+
+// File > Exit over two runs not saved: each prompt comes with its document in front; Cancel keeps
+// the program and both documents, and asks nothing more; Yes to both closes the program.
+TEST_F(DocumentSessionWindowTest, CancelAtTheUnsavedDataPromptStopsTheExit)
+{
+    StartProgram({"--cell=resistor", "--time-scale=50"});
+    CIzDoc* first = nullptr;
+    CIzDoc* second = nullptr;
+    const auto promptOver = [this](CIzDoc** document) {
+        return Step{"see the unsaved-data prompt with its document in front", [this, document] {
+                        return plat::QtUserInput::MessageBoxText() ==
+                                   std::optional<std::string>("Present data has not been saved! Close without saving?!") &&
+                               Document() == *document;
+                    },
+                    {}};
+    };
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        SetCvParameters("0.1", "0.1", "-0.1", "0.1"),
+        {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(),
+         {"note the first document", {}, [this, &first] { first = Document(); return true; }},
+         Menu(kIdFileNew, "File > New"), DocumentCount(2)},
+        SetCvParameters("0.1", "0.1", "-0.1", "0.1"),
+        {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(),
+         {"note the second document", {}, [this, &second] { second = Document(); return true; }},
+         Menu(kIdAppExit, "File > Exit"), promptOver(&first),
+         {"answer Cancel", {}, [] { return plat::QtUserInput::ClickMessageBoxButton("Cancel"); }},
+         DocumentCount(2)},
+    }));
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_TRUE(plat::QtUserInput::IsOnScreen(MainWindow()));
+    ASSERT_NE(first, second);
+
+    failure = Perform({
+        Menu(kIdAppExit, "File > Exit"),
+        promptOver(&first),
+        {"answer Yes", {}, [] { return plat::QtUserInput::ClickMessageBoxButton("Yes"); }},
+        promptOver(&second),
+        {"answer Yes again", {}, [] { return plat::QtUserInput::ClickMessageBoxButton("Yes"); }},
+        {"see the program close", [this] { return !plat::QtUserInput::IsOnScreen(MainWindow()); }, {}},
+    });
     ASSERT_FALSE(failure) << *failure;
     EXPECT_TRUE(MainWindow().DocumentWindows().empty());
 }

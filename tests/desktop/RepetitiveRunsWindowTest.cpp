@@ -48,8 +48,8 @@ TEST_F(RepetitiveRunsWindowTest, TwoRunsAreSavedUnderTheBaseNameInADottedFolder)
              },
              {}},
             PlotShown(shown),
-            {"see the document titled with the last file",
-             [this, base] { return DocumentWindow()->Title() == base + "2.bin"; },
+            {"see the document titled with the last file's name",
+             [this] { return DocumentWindow()->Title() == "test2.bin"; },
              {}},
         },
     }));

@@ -10,7 +10,7 @@ using doctest_support::HandBuiltFile;
 
 namespace {
 
-// A plain CV file of five points that store Y only: X is rebuilt as a triangle.
+// A plain CV file of five points that store Y only: X is rebuilt as the run's triangle.
 HandBuiltFile FivePointCv(int version)
 {
     HandBuiltFile file;
@@ -59,8 +59,10 @@ TEST_F(DocFileTest, OldVersionsReadWithTheirWidthsAndFields)
         EXPECT_EQ(file.m_fields.sensitivity, 1e-6f);
         EXPECT_EQ(file.m_fields.sensIndex, 4);
         EXPECT_EQ(file.m_fields.totalPoints, 5.0f);
-        const std::vector<float> x(file.m_xData.begin(), file.m_xData.begin() + 5);
-        EXPECT_EQ(x, (std::vector<float>{0.1f, 0.0f, -0.1f, 0.0f, 0.1f})) << c.version;
+        // The run steps before each point: the first lies one step below Init E.
+        const float x[] = {0.0f, -0.1f, 0.0f, 0.1f, 0.2f};
+        for (std::size_t i = 0; i < std::size(x); ++i)
+            EXPECT_NEAR(file.m_xData[i], x[i], 1e-6f) << c.version << " " << i;
         const std::vector<float> y(file.m_yData.begin(), file.m_yData.begin() + 5);
         EXPECT_EQ(y, (std::vector<float>{1, 2, 3, 4, 5}));
         EXPECT_TRUE(ui.Messages().empty());

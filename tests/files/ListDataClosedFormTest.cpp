@@ -1,6 +1,7 @@
 // Results and computed columns of a listing against closed forms on synthetic data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -122,6 +123,36 @@ TEST_F(ListingTest, GaussianDifferentialPulsePeak)
     EXPECT_EQ(lines[0], "Ep = -0.200V");
     ASSERT_EQ(lines[1].substr(0, 5), "ip = ");
     EXPECT_NEAR(std::stod(lines[1].substr(5)), height, 0.01 * height);
+}
+
+// A peak whose top lies flat at the converter's limit (2.5 V x 1e-5 A/V) is reported with
+// "Overflow" under it; the same peak below the limit is not.
+TEST_F(ListingTest, PeakAtTheConvertersLimitIsMarkedOverflow)
+{
+    for (const bool clipped : {true, false}) {
+        SCOPED_TRACE(clipped);
+        const std::vector<std::string> lines = Lines(ToFile([clipped](CListData& l) {
+            l.m_sectMemo = l.m_sectParameters = l.m_sectNumericData = 0;
+            l.m_reportPotential = l.m_reportCurrent = 1;
+            ExperimentParams& d = l.m_data;
+            d.technique = 6;
+            d.pointCount = 301;
+            d.displayTo = 301;
+            d.peakDataForm = 1;
+            d.peakWidth = 0.5f;
+            d.peakParamB = 100.0f;
+            d.peakParamC = 1e-9f;
+            d.sampleIntervalUsed = 0.002f;
+            d.sensitivity = clipped ? 1e-5f : 1e-4f;
+            for (int i = 0; i < 301; ++i) {
+                const double e = -0.5 + 0.002 * i;
+                SetAt(l.m_x, i, e);
+                SetAt(l.m_y, i, std::min(3e-5 * std::exp(-0.5 * std::pow((e + 0.2) / 0.025, 2)), 2.5e-5));
+            }
+        }));
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2] == "Overflow", clipped) << lines[2];
+    }
 }
 
 TEST_F(ListingTest, ChargeColumnOfAConstantCurrent)

@@ -350,7 +350,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Cyclic Voltammetry",
-            "File: RUN1.BIN",
+            "File: run1.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100A",
             "Data Proc:  Smoothing",
@@ -399,7 +399,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Mar. 1, 2026   07:05:09",
             "Linear Sweep Voltammetry",
-            "File: LSV.BIN",
+            "File: lsv.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV123",
             "Header: ",
@@ -424,7 +424,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Differential Pulse Voltammetry",
-            "File: DPV.BIN",
+            "File: dpv.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -454,7 +454,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Normal Pulse Voltammetry",
-            "File: NPV.BIN",
+            "File: npv.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -480,7 +480,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Open Circuit Potential - Time",
-            "File: OCPT.BIN",
+            "File: ocpt.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -498,7 +498,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Chronoamperometry",
-            "File: CA.BIN",
+            "File: ca.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -543,7 +543,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Square Wave Voltammetry",
-            "File: SWV.BIN",
+            "File: swv.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -574,7 +574,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "A.C. Voltammetry",
-            "File: ACV.BIN",
+            "File: acv.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -599,7 +599,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "A.C. Impedance",
-            "File: IMP.BIN",
+            "File: imp.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -628,7 +628,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Bulk Electrolysis with Coulometry",
-            "File: BE.BIN",
+            "File: be.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -652,7 +652,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Sweep-Step Functions",
-            "File: SSF.BIN",
+            "File: ssf.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -698,7 +698,7 @@ const GoldenCase kGolden[] = {
         CrLf({
             "Sept. 5, 2026   09:07:03",
             "Multi-Potential Steps",
-            "File: STEP.BIN",
+            "File: step.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",
@@ -722,7 +722,7 @@ const GoldenCase kGolden[] = {
 const std::string kCvDialog = CrLf({
             "Sept. 5, 2026   09:07:03",
             "Cyclic Voltammetry",
-            "File: RUN1.BIN",
+            "File: run1.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100A",
             "Data Proc:  Smoothing",
@@ -771,7 +771,7 @@ const std::string kCvDialog = CrLf({
 const std::string kImpedanceThreeColumnDialog = CrLf({
             "Sept. 5, 2026   09:07:03",
             "A.C. Impedance",
-            "File: IMP.BIN",
+            "File: imp.bin",
             "Data Source:  Experiment",
             "Instrument Model:  ZOV100",
             "Header: ",

@@ -91,7 +91,7 @@ TEST_F(ListingTest, UserTextsOutsideTheCodePageOnlyInTheDialog)
     EXPECT_EQ(ToFile(fill), CrLf({"--- 0, 0   00:00:00", "LVDT", "File: ", "Instrument Model:  ZOV0", "4-electrode",
                                   "Data Proc:  Fourier Spectra", "Data Proc:  Y Math Operation",
                                   "Ref. Electrode: Ag/AgCl", "Header: caf\xe9", "Note: ", ""}));
-    EXPECT_EQ(ToDialog(fill), CrLf({"--- 0, 0   00:00:00", "LVDT", "File: \xe6\xb5\x8b.BIN", "Instrument Model:  ZOV0",
+    EXPECT_EQ(ToDialog(fill), CrLf({"--- 0, 0   00:00:00", "LVDT", "File: \xe6\xb5\x8b.bin", "Instrument Model:  ZOV0",
                                     "4-electrode", "Data Proc:  Fourier Spectra", "Data Proc:  Y Math Operation",
                                     "Ref. Electrode: Ag/AgCl", "Header: caf\xc3\xa9", "Note: \xe6\xb5\x8b", ""}));
 }

@@ -77,7 +77,7 @@ TEST_F(PresentDataCommands, SaveAsThenOpenCarriesThePresentDataIntoANewDocument)
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(saved->m_dataSaved, 1);
     EXPECT_EQ(saved->m_dataFilePath, path.string());
-    EXPECT_EQ(saved->m_titleText, "RUN1");
+    EXPECT_EQ(saved->m_titleText, path.string());
 
     const auto opened = std::make_unique<CIzDoc>();
     opened->m_dataSaved = 0;
@@ -87,8 +87,8 @@ TEST_F(PresentDataCommands, SaveAsThenOpenCarriesThePresentDataIntoANewDocument)
     for (std::size_t i = 0; i < 40; ++i) {
         EXPECT_EQ(opened->m_yRaw[i], saved->m_yRaw[i]) << i;
     }
-    // The X values are rebuilt from the sweep: a rise from 0 by 0.01 V.
-    EXPECT_FLOAT_EQ(opened->m_xRaw[39], 0.39f);
+    // The X values are rebuilt from the sweep as the run steps it: a rise from 0 by 0.01 V a point.
+    EXPECT_FLOAT_EQ(opened->m_xRaw[39], 0.40f);
     EXPECT_EQ(opened->m_titleText, "run1.bin");
     EXPECT_EQ(opened->m_openedPath, path.string());
     EXPECT_EQ(opened->m_dataFilePath, path.string());

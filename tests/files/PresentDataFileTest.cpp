@@ -232,7 +232,7 @@ TEST_F(PresentDataTest, SaveAsNameRules)
     EXPECT_EQ(ui.Messages().at(0).text,
               "Corresponding binary data file\n" + (dir / "run1.bin").string() + "\nalready exists. Overwrite?");
     EXPECT_TRUE(std::filesystem::exists(dir / "run1.txt.bin"));
-    EXPECT_EQ(titleText, "RUN1");
+    EXPECT_EQ(titleText, (dir / "run1.txt.bin").string());
 
     // Comma-separated: the text copy is written with commas and the separator set back.
     g_textSeparator = 1;

@@ -112,9 +112,34 @@ TEST_F(MacroFileCommands, ReadTakesTheCountedBytesOrTheFirstPlainOnes)
     EXPECT_EQ(m_dialog.Text(kIdcMacroEditor), "caf\xc3\xa9");
     WriteFile(Path("notes.dat"), "run");
     EXPECT_EQ(Read("notes.dat"), "Not a macro file.");
-    WriteFile(Path("negative.mcr"), Counted(-1, "run"));
-    EXPECT_EQ(Read("negative.mcr"), "Not a macro file.");
     EXPECT_EQ(m_dialog.Text(kIdcMacroEditor), "caf\xc3\xa9");
+}
+
+// A ".mcr" file whose count the bytes after it do not hold is refused whole, with the reason: a
+// plain text saved under that name would otherwise lose its first four characters as a count.
+TEST_F(MacroFileCommands, ReadRefusesAnMcrFileWithoutItsCount)
+{
+    const std::string refused = "Not a macro file.\nA .mcr file begins with the length of its text; a macro written "
+                                "as plain text is read from a .txt file.";
+    WriteFile(Path("kept.txt"), "run");
+    ASSERT_EQ(Read("kept.txt"), "");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"plain.mcr", "# CV at three rates\nrun\n"},
+        {"negative.mcr", Counted(-1, "run")},
+        {"beyond.mcr", Counted(5, "run")},
+        {"cut.mcr", "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path(c.name), c.bytes);
+        EXPECT_EQ(Read(c.name), refused);
+        EXPECT_EQ(m_dialog.Text(kIdcMacroEditor), "run");
+    }
+    WriteFile(Path("exact.mcr"), Counted(3, "run"));
+    EXPECT_EQ(Read("exact.mcr"), "");
 }
 
 TEST_F(MacroFileCommands, ReaderSurvivesRandomFiles)

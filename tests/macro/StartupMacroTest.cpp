@@ -78,14 +78,17 @@ TEST_F(StartupMacro, MissingFileSaysSoAndRunsNothing)
     EXPECT_TRUE(TraceLines().empty());
 }
 
-TEST_F(StartupMacro, NegativeCountIsNotAMacroAndALargeOneIsCutToTheFile)
+TEST_F(StartupMacro, ACountTheFileDoesNotHoldIsNotAMacro)
 {
+    const std::string refused = "Macro Error: Not a macro file.\nA .mcr file begins with the length of its text; a "
+                                "macro written as plain text is read from a .txt file.";
     TestUi().QueueMessageResult(MessageResult::Ok);
     Start(Counted("negative.mcr", "disp:one\n", -1));
-    EXPECT_EQ(ErrorTexts(), (Lines{"Macro Error: Not a macro file."}));
-    EXPECT_TRUE(TraceLines().empty());
+    EXPECT_EQ(ErrorTexts(), (Lines{refused}));
+    TestUi().QueueMessageResult(MessageResult::Ok);
     Start(Counted("long.mcr", "disp:one\n", 1000));
-    EXPECT_EQ(TraceLines(), (Lines{"one"}));
+    EXPECT_EQ(ErrorTexts(), (Lines{refused, refused}));
+    EXPECT_TRUE(TraceLines().empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
 
 #include "app/DocGlobals.h"
@@ -23,8 +24,12 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "link/LinkGlobals.h"
+#include "files/DocFile.h"
 #include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/ListingTemplates.h"
 #include "run/RunEngine.h"
 #include "run/RunHooks.h"
 #include "setup/CalibrationGlobals.h"
@@ -171,6 +176,56 @@ TEST_F(DocumentRunSimTest, TheResultsPanelReportsTheReversiblePeakOfEachSegment)
         EXPECT_NEAR(valueAfter(lines, "Ep = "), e.potential, 0.005);
         EXPECT_NEAR(std::fabs(valueAfter(lines, "ip = ")), randlesSevcik, 0.03 * randlesSevcik);
     }
+}
+
+// The results section of a listing: from the first segment's heading to the column titles.
+std::string ResultsSection(const std::string& listing)
+{
+    const std::size_t from = listing.find("Segment 1:");
+    const std::size_t to = listing.find("Potential/V", from);
+    return from == std::string::npos || to == std::string::npos ? std::string() : listing.substr(from, to - from);
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// View > Data Listing, the text a macro saves beside its data, and the text converted from the
+// saved data file report the same peaks of the same run.
+TEST_F(DocumentRunSimTest, EveryListingOfARunReportsItsPeaks)
+{
+    SetCyclicSweep();
+    Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+    ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+
+    std::string shown;
+    TestDialogs().Script(kIddDataList, plat::HeadlessDialogScript()
+                                           .Run([&shown](plat::Dialog& d) { shown = d.Text(kIdcDataListText); })
+                                           .PressOk());
+    ASSERT_EQ(m_doc->ListData(0), 1);
+    const std::string results = ResultsSection(shown);
+    EXPECT_NE(results.find("Segment 1:\r\nEp = -0.02"), std::string::npos) << shown;
+    EXPECT_NE(results.find("Segment 2:\r\nEp = 0.02"), std::string::npos) << shown;
+
+    const std::filesystem::path saved = m_folder.Path() / "run.txt";
+    m_doc->m_listingExtra = saved.string();
+    ASSERT_EQ(m_doc->ListData(1), 1);
+    EXPECT_EQ(ResultsSection(FileText(saved)), results);
+
+    const std::filesystem::path data = m_folder.Path() / "run.bin";
+    m_doc->m_autoSaveBase = data.string();
+    m_doc->m_autoSaving = 2;
+    ASSERT_TRUE(m_doc->WriteDataFile());
+    CDocFile file;
+    ASSERT_TRUE(file.OpenForReading(data.string()));
+    file.m_signature = g_fileSignature;
+    ASSERT_EQ(file.Serialize(), 1);
+    file.CloseFile();
+    const std::filesystem::path converted = m_folder.Path() / "converted.txt";
+    ASSERT_EQ(m_doc->WriteFileListing(file, converted.string()), 1);
+    EXPECT_EQ(ResultsSection(FileText(converted)), results);
 }
 
 bool Holds(const std::vector<std::string>& lines, const std::string& line)

@@ -251,10 +251,8 @@ TEST_F(CvSimulateCommand, NoConcentrationStartsNothingWithOrWithoutTheEquilibriu
     document->m_simValues[45 + 1] = 0.0f;
     for (const std::int32_t equilibriumStart : {0, 1}) {
         document->m_simOptions[1] = equilibriumStart;
-        // The checks and both equilibrium steps each report the zero total.
-        for (int box = 0; box < 3; ++box) {
-            TestUi().QueueMessageResult(plat::MessageResult::Ok);
-        }
+        // The checks and both equilibrium steps find the zero total; it is reported once.
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
         Command(kIdCvSimulate);
         EXPECT_EQ(document->m_simRunning, 0) << equilibriumStart;
     }

@@ -105,6 +105,20 @@ TEST_F(SimMechanismCommand, RefusedMechanismKeepsTheDocumentTables)
     EXPECT_EQ(TestUi().Messages().back().caption, "Edit Error");
 }
 
+// Several steps after OK need the total concentration; a zero total is said once, not once per step.
+TEST_F(SimMechanismCommand, ZeroTotalConcentrationIsSaidOnce)
+{
+    document->m_simValues[46] = 0.0f;
+    document->m_simValues[47] = 0.0f;
+    TestDialogs().Script(kIddSimDlg, HeadlessDialogScript().Choose(377, 1).PressOk());  // "E"
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ChooseMechanismCommand();
+    int said = 0;
+    for (const plat::MessageRequest& message : TestUi().Messages())
+        said += message.text == "Total concentration is zero, please check the concentration." ? 1 : 0;
+    EXPECT_EQ(said, 1);
+}
+
 TEST_F(SimMechanismCommand, DelayIsTruncatedIntoTheDialog)
 {
     document->m_simDisplay[2] = 2.6f;

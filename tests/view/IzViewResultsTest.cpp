@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/view/IzViewTestKit.h"
@@ -89,6 +90,30 @@ TEST_F(Results, GaussianDpvPeakPotential)
     const plat::RecordingDrawContext& quiet = Paint();
     EXPECT_TRUE(TextsStarting(quiet, "Ep = ").empty());
     EXPECT_TRUE(TextsStarting(quiet, "ip = ").empty());
+}
+
+// A peak whose top sample reaches the converter's limit (2.5 V at 1e-6 A/V) says "Overflow" on the
+// panel; the same peak on a range that holds it does not.
+TEST_F(Results, PeakAtTheConvertersLimitSaysOverflow)
+{
+    std::vector<float> e(151);
+    std::vector<float> i(151);
+    for (std::size_t k = 0; k < e.size(); ++k) {
+        e[k] = 0.1f - 0.004f * static_cast<float>(k);
+        i[k] = static_cast<float>(2.5e-6 * std::exp(-std::pow((e[k] + 0.2) / 0.04, 2.0)));
+    }
+    for (const float sensitivity : {1e-6f, 1e-5f}) {
+        SCOPED_TRACE(sensitivity);
+        SetPresentData(6, e, i);
+        doc->m_dataParams.sampleIntervalUsed = 0.004f;
+        doc->m_dataParams.incrE = 0.004f;
+        doc->m_dataParams.initPolarity = 0.0f;
+        doc->m_dataParams.peakShape = 0;
+        doc->m_dataParams.sensitivity = sensitivity;
+        const plat::RecordingDrawContext& dc = Paint();
+        EXPECT_EQ(TextsStarting(dc, "ip = ").size(), 1u);
+        EXPECT_EQ(TextsStarting(dc, "Overflow").size(), sensitivity < 2e-6f ? 1u : 0u);
+    }
 }
 
 TEST_F(Results, FourPointsAreNotMeasured)
