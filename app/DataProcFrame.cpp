@@ -74,6 +74,7 @@ bool ShowResult(CIzDoc& doc)
 void FinishCommand(CIzDoc& doc, bool override, const std::string& title, std::initializer_list<HistoryFlag> flags)
 {
     doc.ResetProcessingState();
+    doc.ForgetFitResults();
     if (override) {
         MarkProcessed(doc, title, flags);
     }

@@ -67,6 +67,9 @@ public:
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
     void ResetProcessingState();
+    // The last CV fit's results belong to the data it was computed on: new present data drop them.
+    void ForgetFitResults();
+    bool HasFitResults() const;
     // Smooths the present data block by block as the technique stores them (IzDocSmooth.cpp).
     void SmoothPresentData();
     float SolveApproachDistance(float normalisedCurrent);

@@ -163,6 +163,17 @@ void CIzDoc::ClampScanRate()
     }
 }
 
+void CIzDoc::ForgetFitResults()
+{
+    m_fitState.bestError = 1e40;
+    m_fitState.counter = 0;
+}
+
+bool CIzDoc::HasFitResults() const
+{
+    return m_fitState.counter != 0 && m_fitState.bestError >= 0.0 && m_fitState.bestError < 1e40;
+}
+
 void CIzDoc::ResetProcessingState()
 {
     m_zoomed = 0;

@@ -93,7 +93,10 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,
         [this](std::int32_t code) { ErrorMessage(code); },
         [this](std::int32_t code, const std::string& text) { ErrorMessage(code, text); },
-        [this] { ResetProcessingState(); },
+        [this] {
+            ResetProcessingState();
+            ForgetFitResults();
+        },
         [this] { CopyHeaderToParams(); },
         [this] { PreparePlotData(); },
         [this] {
@@ -136,6 +139,10 @@ void CIzDoc::OnFileSave()
     const bool saved = WriteDataFile();
     SetFrameTitle(*this, m_titleText);
     m_idleTitleState = 0;
+    // The plot's panel names the file: show the new name now, not at the next repaint.
+    if (saved) {
+        RedrawAllViews();
+    }
     // A cancelled or failed save writes no listing either.
     if (saved && g_saveTextAsWell != 0) {
         const std::size_t dot = m_dataFilePath.find_last_of('.');
@@ -194,6 +201,7 @@ void CIzDoc::TakeImportedData(CDocFile& file)
 {
     PresentDataRefs refs = PresentDataFileRefs();
     CPresentDataFile(refs).TakeImportedData(file);
+    ForgetFitResults();
     m_titlePending = 1;
 }
 

@@ -40,6 +40,7 @@ void CIzDoc::ShowPlot(std::int32_t mode)
         return;
     }
     if (mode != kKeepMode) m_displayMode = mode;
+    if (m_displayMode != 0) ForgetFitResults();
     RedrawAllViews();
 }
 

@@ -157,6 +157,7 @@ void CIzDoc::TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read
     m_params.displayFrom = 0;
     m_params.displayTo = m_params.pointCount;
     ResetProcessingState();
+    ForgetFitResults();
     CopyParamsToHeader();
     PreparePlotData();
     m_dataSaved = 0;

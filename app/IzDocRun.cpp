@@ -622,6 +622,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     m_zoomed = 0;
     AutoDetectInstrument(0, 0);
     ClearRunRequests();
+    ForgetFitResults();
     m_params.resultsValid = 0;
     m_running = 1;
     g_running = 1;

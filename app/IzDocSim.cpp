@@ -176,8 +176,7 @@ void CIzDoc::OnCvSimulate()
         SimulateApproachCurve();
         return;
     }
-    m_fitState.bestError = 1e40;
-    m_fitState.counter = 0;
+    ForgetFitResults();
     if (m_params.technique == TechId::IMP) {
         return;
     }

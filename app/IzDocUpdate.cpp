@@ -39,9 +39,16 @@ bool DataPresent(const ExperimentParams& params)
     return params.pointCount >= 1 || params.dataSetsA >= 1 || params.dataSetsB >= 1;
 }
 
+bool FitRunning(const CIzDoc& doc)
+{
+    return doc.m_cvFit.m_fitRunning != 0;
+}
+
+// A CV fit works on the present data as a run does, so the commands that a run disables are
+// disabled during a fit too. (A simulation runs as a run.)
 bool Running(const CIzDoc& doc)
 {
-    return doc.m_running != 0;
+    return doc.m_running != 0 || FitRunning(doc);
 }
 
 bool SpecialDisplay(const CIzDoc& doc)
@@ -189,7 +196,9 @@ void UpdateIrCompensation(CIzDoc& doc, CommandUi& ui)
 // messages: those loops start their runs themselves.
 void UpdateRunExperiment(const CIzDoc& doc, CommandUi& ui)
 {
-    ui.Enable(doc.IsOtherRunGoing() == 0 && (Running(doc) || !plat::Pump().IsInLongLoop()));
+    // A run started during a fit would stop the fit's clock and write into the data being fitted.
+    ui.Enable(g_cvFitActive <= 0 && doc.IsOtherRunGoing() == 0 &&
+              (doc.m_running != 0 || !plat::Pump().IsInLongLoop()));
 }
 
 void UpdatePauseResume(const CIzDoc& doc, CommandUi& ui)
@@ -216,7 +225,7 @@ void UpdatePauseResume(const CIzDoc& doc, CommandUi& ui)
 void UpdateStopRun(const CIzDoc& doc, CommandUi& ui)
 {
     // A macro can be stopped between its experiments too.
-    const bool busy = doc.IsRunActive() != 0 || g_macroExecuting != 0;
+    const bool busy = doc.IsRunActive() != 0 || g_macroExecuting != 0 || FitRunning(doc);
     ui.Enable(busy);
     if (!busy) {
         ui.SetCheck(0);
@@ -432,7 +441,7 @@ bool CIzDoc::OnUpdateCommand(plat::CommandUi& ui)
     const CommandId command = ui.Command();
     if (std::find(std::begin(kEnabledUnlessRunning), std::end(kEnabledUnlessRunning), command) !=
         std::end(kEnabledUnlessRunning)) {
-        ui.Enable(m_running == 0);
+        ui.Enable(!Running(*this));
         return true;
     }
     if (IsChannelCommand(command)) {

@@ -1,5 +1,8 @@
 #include "dataproc/Calib.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/DocGlobals.h"
 #include "dataproc/DataEngine.h"
 #include "platform/DialogCommandMap.h"
@@ -40,6 +43,7 @@ const Command kCalibCommands[] = {
 };
 
 constexpr int kMsgTooFewPoints = 3;
+constexpr int kMsgAllXEqual = 14;
 constexpr int kMinimumStandards = 3;
 
 }  // namespace
@@ -100,8 +104,21 @@ void CCalib::OnCalculate()
         ShowError(kMsgTooFewPoints);
         return;
     }
+    if (AllConcentrationsEqual()) {
+        ShowError(kMsgAllXEqual);
+        return;
+    }
     Calculate();
     UpdateData(false);
+}
+
+// No line can be fitted through standards of one concentration: the slope, the correlation and
+// the unknown would all read as a plain 0.
+bool CCalib::AllConcentrationsEqual() const
+{
+    const auto standards = std::span(m_entries).first(static_cast<std::size_t>(m_entryCount));
+    return std::all_of(standards.begin(), standards.end(),
+                       [&](const auto& entry) { return entry[0] == standards.front()[0]; });
 }
 
 void CCalib::OnPlot()
@@ -124,6 +141,8 @@ std::string CCalib::ErrorText(int code) const
         return "Not a calib data file.";
     case 8:
         return "File must have a .cal extension.";
+    case kMsgAllXEqual:
+        return "Plot will not work if all the X points are equal.";
     default:
         return {};
     }

@@ -24,4 +24,7 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
     void ShowEntries() override;
     std::string ErrorText(int code) const override;
+
+private:
+    bool AllConcentrationsEqual() const;
 };

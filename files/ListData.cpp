@@ -33,6 +33,14 @@ bool ReadsAsZero(const std::string& text)
     return std::strtod(text.c_str(), nullptr) == 0.0;
 }
 
+// A negative zero, or a small negative value that the decimals round to zero, is written as zero.
+void DropSignOfZero(std::string& text)
+{
+    if (!text.empty() && text.front() == '-' && ReadsAsZero(text)) {
+        text.erase(0, 1);
+    }
+}
+
 int BoundedCount(std::int32_t value, std::int64_t limit)
 {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::max<std::int64_t>(limit, 0)));
@@ -214,6 +222,7 @@ const std::string& CListData::FormatFixed(float value, int decimals)
 {
     if (decimals < 0 || decimals > 6) decimals = 6;
     m_number = plat::Format("%.*f", decimals, static_cast<double>(value));
+    DropSignOfZero(m_number);
     return m_number;
 }
 
@@ -222,6 +231,7 @@ const std::string& CListData::FormatExp(float value, int decimals)
     if (decimals < 0 || decimals > 9) decimals = 9;
     m_number = plat::Format("%.*e", decimals, static_cast<double>(value));
     CompactExponent(m_number);
+    DropSignOfZero(m_number);
     return m_number;
 }
 

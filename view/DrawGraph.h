@@ -187,6 +187,10 @@ public:
     std::string m_userYUnitText;
     std::string m_zTitle;
     std::string m_zUnit;
+    // What the last axis drawing showed: the title completed with separator, factor or prefix and
+    // unit. Kept apart from the titles so that drawing again never completes a title twice.
+    std::string m_xTitleShown;
+    std::string m_yTitleShown;
     std::string m_userZTitleText;
     std::string m_userZUnitText;
     std::string m_refElectrode;

@@ -387,6 +387,10 @@ CDrawGraph::AxisLayout CDrawGraph::LayoutAxis(Axis axis, float& minimum, float& 
 std::string CDrawGraph::CompleteTitle(const std::string& title, const std::string& unit, double factor,
                                       int engineering) const
 {
+    // A unit or factor alone would read as a title of its own.
+    if (title.empty()) {
+        return {};
+    }
     std::string text = title;
     if (engineering == 1) {
         if (!m_unitPrefix.empty() || !unit.empty()) {
@@ -415,7 +419,7 @@ void CDrawGraph::DrawXAxis(plat::DrawContext& dc)
         m_xTitle = m_userXTitleText;
         m_xUnit = m_userXUnitText;
     }
-    m_xTitle = CompleteTitle(m_xTitle, m_xUnit, layout.factor, g_xLabelEngineering);
+    m_xTitleShown = CompleteTitle(m_xTitle, m_xUnit, layout.factor, g_xLabelEngineering);
     if (!m_showAxes) {
         return;
     }
@@ -476,7 +480,7 @@ void CDrawGraph::DrawXTitle(plat::DrawContext& dc)
     Select(dc, m_xTitleFont);
     dc.SetTextColour(ToRgb(m_titleColor));
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
-    dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotBottom - kXTitleGap}, m_xTitle);
+    dc.TextOut({m_plotLeft + (m_plotRight - m_plotLeft) / 2, m_plotBottom - kXTitleGap}, m_xTitleShown);
 }
 
 void CDrawGraph::DrawYAxis(plat::DrawContext& dc)
@@ -494,7 +498,7 @@ void CDrawGraph::DrawYAxis(plat::DrawContext& dc)
         m_yTitle = m_userYTitleText;
         m_yUnit = m_userYUnitText;
     }
-    m_yTitle = CompleteTitle(m_yTitle, m_yUnit, layout.factor, g_yLabelEngineering);
+    m_yTitleShown = CompleteTitle(m_yTitle, m_yUnit, layout.factor, g_yLabelEngineering);
     if (m_showAxes) {
         const int longestLabel = DrawYTicksAndLabels(dc, layout);
         DrawYTitle(dc, longestLabel);
@@ -538,7 +542,7 @@ int CDrawGraph::DrawYTicksAndLabels(plat::DrawContext& dc, const AxisLayout& lay
 // of the box.
 void CDrawGraph::DrawYTitle(plat::DrawContext& dc, int longestLabel)
 {
-    DrawVerticalTitle(dc, m_yTitle, longestLabel);
+    DrawVerticalTitle(dc, m_yTitleShown, longestLabel);
 }
 
 void CDrawGraph::DrawVerticalTitle(plat::DrawContext& dc, const std::string& title, double labelChars)

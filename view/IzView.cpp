@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kImpedance = 14;
 
-// The fit counter and error of the document's fit state: a fit result exists.
-bool HasFitResult(const CIzDoc& doc)
-{
-    return doc.m_fitState.counter != 0 && doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
-}
-
 // "%.3f" of a potential with its trailing zeros and a dangling point cut.
 std::string TrimmedPotential(float value)
 {
@@ -244,7 +238,7 @@ void CIzView::AskForPaintAfterFinish()
 void CIzView::DrawFitAnnotation(plat::DrawContext& dc)
 {
     const CIzDoc& doc = m_doc;
-    if (doc.m_params.technique != 0 || !HasFitResult(doc)) {
+    if (doc.m_params.technique != 0 || !doc.HasFitResults()) {
         return;
     }
     const CCvFitEngine& fit = doc.m_cvFit;

@@ -254,8 +254,7 @@ void CIzView::MeasureSegments(plat::DrawContext& dc, CDataEngine& engine)
         dc.SetRasterOp(plat::RasterOp::Copy);
 
         UsePanelText(dc);
-        const bool fitConstants = doc.m_params.technique == 0 && doc.m_fitState.counter != 0 &&
-                                  doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
+        const bool fitConstants = doc.m_params.technique == 0 && doc.HasFitResults();
         if (m_showResults && LinesFit(3.5f) && fitConstants && pass == 0) {
             WriteCvFitConstants(dc);
         } else if (m_showResults && LinesFit(3.5f) && !fitConstants) {

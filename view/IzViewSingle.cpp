@@ -15,11 +15,6 @@
 
 namespace {
 
-bool HasFitResult(const CIzDoc& doc)
-{
-    return doc.m_fitState.counter != 0 && doc.m_fitState.bestError >= 0.0 && doc.m_fitState.bestError < 1e40;
-}
-
 bool BothBlocksShown(const CIzDoc& doc)
 {
     const ExperimentParams& header = doc.m_dataParams;
@@ -187,12 +182,15 @@ void CIzView::StartCvFit(plat::DrawContext& dc, PaintState& paint)
     CDrawGraph& graph = paint.graph;
     fit.m_fitRequested = 0;
     fit.m_titleShown = (m_showHeader && !doc.m_dataText[2].empty()) ? 1 : 0;
-    const float xSpan = graph.m_xMin - graph.m_xMax;
+    // The live fit draws in the plot's own mapping: the edges follow the axis direction.
+    const float leftEdge = graph.m_xReversed ? graph.m_xMax : graph.m_xMin;
+    const float rightEdge = graph.m_xReversed ? graph.m_xMin : graph.m_xMax;
+    const float xSpan = rightEdge - leftEdge;
     const float ySpan = graph.m_yMax - graph.m_yMin;
     fit.m_xScale = xSpan != 0.0f ? static_cast<float>(m_plotRight - m_plotLeft) / xSpan : 0.0f;
     fit.m_yScale = ySpan != 0.0f ? static_cast<float>(m_plotTop - m_plotBottom) / ySpan : 0.0f;
-    fit.m_rightEdgeE = graph.m_xMax;
-    fit.m_leftEdgeE = graph.m_xMin;
+    fit.m_rightEdgeE = rightEdge;
+    fit.m_leftEdgeE = leftEdge;
     if (graph.m_labelFont) {
         dc.SelectFont(*graph.m_labelFont);
     }
@@ -231,7 +229,7 @@ void CIzView::DrawSingleCurves(plat::DrawContext& dc, PaintState& paint, int& cu
 void CIzView::DrawFittedCurve(plat::DrawContext& dc, PaintState& paint)
 {
     CIzDoc& doc = m_doc;
-    if (doc.m_params.technique != 0 || doc.m_cvFit.m_fitRunning || !HasFitResult(doc)) {
+    if (doc.m_params.technique != 0 || doc.m_cvFit.m_fitRunning || !doc.HasFitResults()) {
         return;
     }
     const auto capacity = static_cast<std::int64_t>(std::min(doc.m_xDisp.size(), doc.m_yDisp.size()));

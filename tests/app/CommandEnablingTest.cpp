@@ -164,6 +164,30 @@ TEST_F(CommandEnabling, RunControlsAtTheirThresholds)
     }
 }
 
+// A CV fit in progress: Stop Run ends it; what would run into or change the data being fitted
+// is refused as during a run.
+TEST_F(CommandEnabling, AFitIsStoppedAndGuardedLikeARun)
+{
+    const auto fitting = [](CIzDoc& d) {
+        d.m_cvFit.m_fitRunning = 1;
+        g_cvFitActive = 1;
+    };
+    const auto otherDocumentFitting = [](CIzDoc&) { g_cvFitActive = 1; };
+    const EnablingCase cases[] = {
+        {"Stop during a fit", kIdStopRun, fitting, true},
+        {"Run during a fit", kIdRunExperiment, fitting, false},
+        {"Run while another document fits", kIdRunExperiment, otherDocumentFitting, false},
+        {"Smooth during a fit", kIdSmooth, fitting, false},
+        {"Import during a fit", kIdFileImportText, fitting, false},
+        {"Close during a fit", kIdFileClose, fitting, false},
+        {"New overlay during a fit", kIdNewOverlayPlots, fitting, false},
+        {"Pause during a fit", kIdPauseResume, fitting, false},
+    };
+    for (const EnablingCase& c : cases) {
+        Check(c);
+    }
+}
+
 TEST_F(CommandEnabling, RunIsRefusedUnderAnyLongLoop)
 {
     const auto doc = BaseDocument();

@@ -20,6 +20,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/RetrieveTestSupport.h"
+#include "view/ViewHooks.h"
 
 namespace {
 
@@ -259,6 +260,21 @@ TEST_F(SaveWithTextCopy, ASuccessfulSaveAsWritesTheDataFileAndTheListing)
     Command(kIdFileSaveAs);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "run1.bin"));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "run1.txt"));
+}
+
+TEST_F(SaveWithTextCopy, ASavedNameIsShownAtOnce)
+{
+    int redraws = 0;
+    g_viewHooks.updateAllViews = [&](CIzDoc&) { ++redraws; };
+    plat::FileDialogResult chosen;
+    chosen.paths = {folder.Path() / "run1"};
+    TestUi().QueueSaveFile(chosen);
+    Command(kIdFileSaveAs);
+    EXPECT_GE(redraws, 1);
+    redraws = 0;
+    TestUi().QueueSaveFile(std::nullopt);
+    Command(kIdFileSaveAs);
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(SaveWithTextCopy, ACancelledSaveAsWritesNothing)

@@ -66,6 +66,18 @@ TEST(CalibrationCurve, CountRules)
     }
 }
 
+TEST(CalibrationCurve, StandardsOfOneConcentrationAreRefused)
+{
+    CCalib dialog;
+    Enter(dialog, {{2, 1}, {2, 4}, {2, 6}}, 5);
+    const Shown shown = WithBoxes(1, [&] { dialog.OnCalculate(); });
+    EXPECT_EQ(shown.lastText, "Plot will not work if all the X points are equal.");
+    EXPECT_EQ(shown.lastCaption, "Calibration Curve Error");
+    EXPECT_EQ(dialog.m_slope, 0.0f);
+    EXPECT_EQ(dialog.Text(kIdcSlope), "0");
+    EXPECT_FALSE(dialog.IsEnded());
+}
+
 TEST(CalibrationCurve, AnEmptyFirstStandardTakesPartAsTheOrigin)
 {
     CCalib dialog;

@@ -52,6 +52,7 @@ TEST_P(FormatExpTest, KeepsTheMantissaAndCompactsTheExponent)
 INSTANTIATE_TEST_SUITE_P(Examples, FormatExpTest,
                          testing::Values(DecimalsCase{1.5e-7f, 3, "1.500e-7"}, DecimalsCase{5.0f, 0, "5e+0"},
                                          DecimalsCase{1500.0f, 2, "1.50e+3"}, DecimalsCase{0.0f, 3, "0.000e+0"},
+                                         DecimalsCase{-0.0f, 3, "0.000e+0"},
                                          DecimalsCase{-2.5e12f, 1, "-2.5e+12"},
                                          DecimalsCase{1.0f, 12, "1.000000000e+0"}));
 
@@ -65,7 +66,8 @@ TEST_P(FormatFixedTest, PrintsTheDecimals)
 
 INSTANTIATE_TEST_SUITE_P(Examples, FormatFixedTest,
                          testing::Values(DecimalsCase{2.0f, 3, "2.000"}, DecimalsCase{-0.25f, 1, "-0.3"},
-                                         DecimalsCase{1.5f, 0, "2"}, DecimalsCase{0.125f, 9, "0.125000"}));
+                                         DecimalsCase{1.5f, 0, "2"}, DecimalsCase{0.125f, 9, "0.125000"},
+                                         DecimalsCase{-0.0f, 3, "0.000"}, DecimalsCase{-0.0004f, 3, "0.000"}));
 
 TEST(ListDataSeparator, TextsByOption)
 {

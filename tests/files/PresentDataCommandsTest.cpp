@@ -143,6 +143,25 @@ TEST_F(PresentDataCommands, SaveDuringARunOrWhileTheCircuitEditorHoldsTheCommand
     EXPECT_EQ(doc->m_dataSaved, 0);
 }
 
+// The results of a CV fit belong to the data fitted: a file opened over them drops them, a file
+// that cannot be read keeps them with the data.
+TEST_F(PresentDataCommands, FitResultsGoWithTheDataTheyWereComputedOn)
+{
+    const auto saved = CvDocument(40);
+    TestUi().QueueSaveFile(Chosen(dir / "run1"));
+    Command(*saved, kIdFileSaveAs);
+
+    const auto fitted = CvDocument(40);
+    fitted->m_fitState.counter = 1;
+    fitted->m_fitState.bestError = 0.002;
+    ASSERT_TRUE(fitted->HasFitResults());
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    EXPECT_FALSE(fitted->OnOpenDocument((dir / "none.bin").string()));
+    EXPECT_TRUE(fitted->HasFitResults());
+    ASSERT_TRUE(fitted->OnOpenDocument((dir / "run1.bin").string()));
+    EXPECT_FALSE(fitted->HasFitResults());
+}
+
 TEST_F(PresentDataCommands, OpenRefusalsKeepThePresentData)
 {
     const auto doc = CvDocument(5);

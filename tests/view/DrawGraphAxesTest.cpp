@@ -29,7 +29,7 @@ TEST(DrawGraphAxes, PotentialFromZeroToOne)
     EXPECT_EQ(canvas.graph.m_xTickCount, 50);
     EXPECT_EQ(canvas.graph.m_xMin, 0.0f);
     EXPECT_FLOAT_EQ(canvas.graph.m_xMax, 1.0f);
-    EXPECT_EQ(canvas.graph.m_xTitle, "Potential / V");
+    EXPECT_EQ(canvas.graph.m_xTitleShown, "Potential / V");
     EXPECT_EQ(canvas.TextsAtY(canvas.graph.m_plotBottom - 1000), Texts{"Potential / V"});
 }
 
@@ -39,7 +39,7 @@ TEST(DrawGraphAxes, CurrentAcrossZeroCarriesAFactor)
     canvas.DrawAxes();
     EXPECT_EQ(canvas.YLabels(), (Texts{"10.0", "8.0", "6.0", "4.0", "2.0", "0", "-2.0", "-4.0", "-6.0", "-8.0",
                                        "-10.0"}));
-    EXPECT_EQ(canvas.graph.m_yTitle, "Current / 1e-7A");
+    EXPECT_EQ(canvas.graph.m_yTitleShown, "Current / 1e-7A");
     EXPECT_FLOAT_EQ(canvas.graph.m_yMin, -1e-6f);
     EXPECT_FLOAT_EQ(canvas.graph.m_yMax, 1e-6f);
 }
@@ -51,8 +51,28 @@ TEST(DrawGraphAxes, CurrentInEngineeringNotation)
     canvas.DrawAxes();
     EXPECT_EQ(canvas.YLabels(),
               (Texts{"1000", "800", "600", "400", "200", "0", "-200", "-400", "-600", "-800", "-1000"}));
-    EXPECT_EQ(canvas.graph.m_yTitle, "Current / nA");
+    EXPECT_EQ(canvas.graph.m_yTitleShown, "Current / nA");
     EXPECT_EQ(canvas.graph.m_unitPrefix, "n");
+}
+
+// A second drawing without a new title (another tab's repaint during a run) shows the same text.
+TEST(DrawGraphAxes, DrawingAgainDoesNotCompleteTheTitleTwice)
+{
+    GraphCanvas canvas;
+    canvas.DrawAxes();
+    canvas.graph.DrawXAxis(canvas.dc);
+    canvas.graph.DrawYAxis(canvas.dc);
+    EXPECT_EQ(canvas.graph.m_xTitle, "Potential");
+    EXPECT_EQ(canvas.graph.m_xTitleShown, "Potential / V");
+    EXPECT_EQ(canvas.graph.m_yTitleShown, "Current / 1e-7A");
+}
+
+TEST(DrawGraphAxes, BlankTitleShowsNoUnitOrFactor)
+{
+    GraphCanvas canvas;
+    canvas.graph.m_userYTitle = 1;
+    canvas.DrawAxes();
+    EXPECT_EQ(canvas.graph.m_yTitleShown, "");
 }
 
 TEST(DrawGraphAxes, ZeroLabelIsPlainZero)

@@ -46,9 +46,6 @@ TEST_F(SinglePlot, RequestedCvFitStartsFromThePaint)
     Paint();
     EXPECT_EQ(fits, 1);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(doc->m_cvFit.m_rightEdgeE, view->m_xMax);
-    EXPECT_EQ(doc->m_cvFit.m_leftEdgeE, view->m_xMin);
-    EXPECT_LT(doc->m_cvFit.m_xScale, 0.0f);
     Paint();
     EXPECT_EQ(fits, 1);
 
@@ -56,6 +53,31 @@ TEST_F(SinglePlot, RequestedCvFitStartsFromThePaint)
     doc->m_cvFit.m_stopRequested = 1;
     Paint();
     EXPECT_EQ(fits, 1);
+}
+
+// The live fit display maps every point of the data into the plot box, with the axis' direction.
+TEST_F(SinglePlot, LiveFitMapsTheDataIntoThePlotBox)
+{
+    SetCv();
+    for (const int reversed : {0, 1}) {
+        g_viewHooks.runCvFitting = [](CIzDoc&, plat::DrawContext&) {};
+        g_potentialAxisLeft = reversed;
+        doc->m_cvFit.m_fitRequested = 1;
+        doc->m_cvFit.m_stopRequested = 0;
+        Paint();
+        const CCvFitEngine& fit = doc->m_cvFit;
+        const auto screenX = [&](float e) { return static_cast<int>(std::trunc((e - fit.m_leftEdgeE) * fit.m_xScale)) + 2000; };
+        const int highE = screenX(view->m_xMax);
+        const int lowE = screenX(view->m_xMin);
+        EXPECT_EQ(std::min(highE, lowE), 2000) << reversed;
+        EXPECT_NEAR(std::max(highE, lowE), 9500, 1) << reversed;
+        EXPECT_EQ(highE < lowE, reversed == 1) << reversed;
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            const int x = screenX(doc->m_xRaw[i]);
+            EXPECT_GE(x, 2000) << i;
+            EXPECT_LE(x, 9500) << i;
+        }
+    }
 }
 
 TEST_F(SinglePlot, RunningFitHidesTheMeasuredCurve)
