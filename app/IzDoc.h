@@ -17,6 +17,7 @@
 #include "circuit/ImpedanceRecord.h"
 #include "dataproc/DataArray.h"
 #include "link/ComPort.h"
+#include "macro/MacroText.h"
 #include "platform/UiServices.h"
 #include "sim/CvFitEngine.h"
 
@@ -678,7 +679,7 @@ public:
     // The lines of the subroutine levels after a "call"; false when the macro ends.
     bool RunSubroutine();
 
-    std::array<std::string, kMacroCallDepth + 1> m_macroLines;
+    std::array<MacroText, kMacroCallDepth + 1> m_macroLines;
     std::string m_macroLine;
     std::string m_macroCommand;
     std::string m_macroParam;
