@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "app/OverlayFileCache.h"
 #include "app/SettingsGlobals.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ImpedanceRecord.h"
@@ -303,6 +305,9 @@ public:
     // The view's loader of one overlay or parallel file: the next selected file into the header
     // and display arrays of the present data; 1 when read, 0 (no message) when it cannot be.
     std::int32_t LoadOverlayFile();
+    // Reads m_currentFolder as the display reads it (an X-Y file for analysis plots); null when
+    // it cannot be read.
+    std::shared_ptr<const CDocFile> ReadOverlayFile();
     // Drops the files of the list that no longer exist, then draws the rest.
     void ReplotFileList(std::int32_t kind);
     // The list in the Manage dialog; taken back after OK.
@@ -708,6 +713,7 @@ public:
     std::string m_currentFolder;
     std::deque<std::string> m_overlayFolder;  // the saved selection: every path of the last selection
     std::deque<std::string> m_overlayNames;   // selected paths not taken yet
+    OverlayFileCache m_overlayFiles;          // the files the overlay and parallel paints read
     std::string m_printTitle;
     std::string m_selectedFolder;
     std::string m_selectedFiles;
