@@ -6,17 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/ExperimentParams.h"
+#include "app/OverlayFileCache.h"
 #include "app/SettingsGlobals.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ImpedanceRecord.h"
 #include "dataproc/DataArray.h"
 #include "link/ComPort.h"
+#include "macro/MacroText.h"
 #include "platform/UiServices.h"
 #include "sim/CvFitEngine.h"
 
@@ -305,6 +308,9 @@ public:
     // The view's loader of one overlay or parallel file: the next selected file into the header
     // and display arrays of the present data; 1 when read, 0 (no message) when it cannot be.
     std::int32_t LoadOverlayFile();
+    // Reads m_currentFolder as the display reads it (an X-Y file for analysis plots); null when
+    // it cannot be read.
+    std::shared_ptr<const CDocFile> ReadOverlayFile();
     // Drops the files of the list that no longer exist, then draws the rest.
     void ReplotFileList(std::int32_t kind);
     // The list in the Manage dialog; taken back after OK.
@@ -681,7 +687,7 @@ public:
     // The lines of the subroutine levels after a "call"; false when the macro ends.
     bool RunSubroutine();
 
-    std::array<std::string, kMacroCallDepth + 1> m_macroLines;
+    std::array<MacroText, kMacroCallDepth + 1> m_macroLines;
     std::string m_macroLine;
     std::string m_macroCommand;
     std::string m_macroParam;
@@ -710,6 +716,7 @@ public:
     std::string m_currentFolder;
     std::deque<std::string> m_overlayFolder;  // the saved selection: every path of the last selection
     std::deque<std::string> m_overlayNames;   // selected paths not taken yet
+    OverlayFileCache m_overlayFiles;          // the files the overlay and parallel paints read
     std::string m_printTitle;
     std::string m_selectedFolder;
     std::string m_selectedFiles;

@@ -11,7 +11,6 @@
 #include "app/IzDoc.h"
 #include "app/ProgramFiles.h"
 #include "link/ModelCatalog.h"
-#include "macro/MacroFlow.h"
 #include "platform/CodePage.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
@@ -50,8 +49,8 @@ bool CIzDoc::IsUnattendedSequenceDue() const
 void CIzDoc::RunUnattendedSequence()
 {
     const plat::LoopDepthGuard longLoop;
-    std::string text = ReadUnattendedMacro();
-    std::string saved;
+    MacroText text(ReadUnattendedMacro());
+    MacroText saved;
     m_macroState.loopActive[0] = 0;
     m_macroLineCount = 0;
     for (;;) {
@@ -61,8 +60,8 @@ void CIzDoc::RunUnattendedSequence()
         if (m_macroState.loopReplay[0] != 0 && m_macroState.loopActive[0] != 0) {
             text = saved;
         }
-        const bool lastLine = text.find('\n') == std::string::npos;
-        macro::TakeLine(text, m_macroLine);
+        const bool lastLine = text.OnLastLine();
+        text.TakeLine(m_macroLine);
         ++m_macroLineCount;
         if (!ExecutePumpedLine()) {
             break;

@@ -63,8 +63,8 @@ void CIzDoc::RunMacro()
     const plat::LoopDepthGuard longLoop;
     g_macroExecuting = 1;
     m_macroState = MacroState{};
-    m_macroLines[0] = g_macroText;
-    std::array<std::string, kMacroLoops> snapshots;
+    m_macroLines[0] = MacroText(g_macroText);
+    std::array<MacroText, kMacroLoops> snapshots;
     for (;;) {
         for (std::size_t loop = 0; loop < kMacroLoops; ++loop) {
             if (m_macroState.loopCapture[loop] != 0) {
@@ -77,8 +77,8 @@ void CIzDoc::RunMacro()
             }
         }
         m_macroCallDepth = 0;
-        const bool lastLine = m_macroLines[0].find('\n') == std::string::npos;
-        macro::TakeLine(m_macroLines[0], m_macroLine);
+        const bool lastLine = m_macroLines[0].OnLastLine();
+        m_macroLines[0].TakeLine(m_macroLine);
         if (!ExecutePumpedLine()) {
             break;
         }
@@ -105,13 +105,13 @@ bool CIzDoc::RunSubroutine()
 {
     for (;;) {
         m_macroState.callPending = 0;
-        std::string& text = m_macroLines[static_cast<std::size_t>(m_macroCallDepth)];
-        if (text.find('\n') == std::string::npos) {
+        MacroText& text = m_macroLines[static_cast<std::size_t>(m_macroCallDepth)];
+        if (text.OnLastLine()) {
             // The subroutine's text ran out before its "ret".
             macro::ShowFlowError(*this, macro::kUnpairedSubroutine);
             return false;
         }
-        macro::TakeLine(text, m_macroLine);
+        text.TakeLine(m_macroLine);
         if (!ExecutePumpedLine()) {
             return false;
         }

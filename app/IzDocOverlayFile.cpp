@@ -2,6 +2,7 @@
 // draws, and each call leaves that file in the header and display arrays of the present data.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
@@ -48,16 +49,31 @@ bool SweepWithSegments(std::int32_t technique)
 
 }  // namespace
 
+std::shared_ptr<const CDocFile> CIzDoc::ReadOverlayFile()
+{
+    auto file = std::make_shared<CDocFile>();
+    if (!file->OpenForReading(m_currentFolder)) return nullptr;
+    if (m_analysisPlot != 0) {
+        const bool read = file->ReadXYFile() != 0;
+        file->CloseFile();
+        return read ? file : nullptr;
+    }
+    return ReadDataFile(*file) ? file : nullptr;
+}
+
 std::int32_t CIzDoc::LoadOverlayFile()
 {
     TakeNextSelectedFile();
-    CDocFile file;
-    if (!file.OpenForReading(m_currentFolder)) return 0;
+    const auto key = OverlayFileCache::KeyOf(m_currentFolder, m_analysisPlot != 0, g_maxPoints);
+    std::shared_ptr<const CDocFile> kept = m_overlayFiles.Find(key);
+    if (!kept) {
+        kept = ReadOverlayFile();
+        if (!kept) return 0;
+        m_overlayFiles.Keep(key, kept);
+    }
+    const CDocFile& file = *kept;
     const auto points = static_cast<std::size_t>(std::max(g_maxPoints, 0));
     if (m_analysisPlot != 0) {
-        const bool read = file.ReadXYFile() != 0;
-        file.CloseFile();
-        if (!read) return 0;
         const auto n = std::min(static_cast<std::size_t>(std::max(file.m_fields.pointCount, 0)), points);
         std::copy_n(file.m_xData.begin(), n, m_xDisp.begin());
         std::copy_n(file.m_yData.begin(), n, m_yDisp.begin());
@@ -65,14 +81,14 @@ std::int32_t CIzDoc::LoadOverlayFile()
         m_dataText[2] = file.m_text[2];
         return 1;
     }
-    if (!ReadDataFile(file)) return 0;
     CopyOverlayFields(file.m_fields, m_dataParams);
     m_params.ftOptionC = file.m_fields.ftOptionC;
     std::copy(file.m_text.begin() + 4, file.m_text.end(), m_dataText.begin() + 4);
     m_dataRefElectrode = file.m_refElectrode;
     m_dataText8 = file.m_text8;
-    std::copy_n(file.m_xData.begin(), std::min(points, file.m_xData.size()), m_xDisp.begin());
-    std::copy_n(file.m_yData.begin(), std::min(points, file.m_yData.size()), m_yDisp.begin());
+    // Only the pages either array has touched are copied or cleared.
+    CopyAcross(file.m_xData, m_xDisp);
+    CopyAcross(file.m_yData, m_yDisp);
     m_dataParams.displayFrom = 0;
     m_dataParams.displayTo = file.m_fields.pointCount;
 

@@ -1,4 +1,5 @@
-// The semi-integral is a full convolution, quadratic in the point count.
+// The semi-integral: the convolution of the data with the Grunwald weights over the whole range,
+// at the shortest and the longest data length (its peer: bench/scipy_semi.py).
 #include <benchmark/benchmark.h>
 
 #include "DataEngineBenchCurve.h"
@@ -14,4 +15,4 @@ static void BM_SemiIntegral(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * points);
     engine.Release();
 }
-BENCHMARK(BM_SemiIntegral)->Arg(benchcurve::kRunPoints)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SemiIntegral)->Arg(benchcurve::kRunPoints)->Arg(benchcurve::kLongestPoints)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,15 @@
 // Importing a long text listing: a CV of 262,144 rows read back into the arrays of the default Data
-// Length, line by line as File > Import Text File reads it.
+// Length and one of 1,000,000 rows into arrays four times as long, line by line as File > Import
+// Text File reads it; beside it the floor of any such reader: the same file read whole and its
+// numbers converted by a plain std::from_chars loop.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/DocGlobals.h"
@@ -12,14 +17,12 @@
 
 namespace {
 
-constexpr std::int32_t kRows = 262'144;
-
 std::filesystem::path ListingPath()
 {
     return std::filesystem::temp_directory_path() / ("izlab-bench-listing-" + std::to_string(::getpid()) + ".txt");
 }
 
-void WriteListing(const std::filesystem::path& path)
+void WriteListing(const std::filesystem::path& path, std::int32_t rows)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << "Sept. 5, 2026   09:07:03\r\nCyclic Voltammetry\r\nFile: RUN1.BIN\r\nData Source:  Experiment\r\n"
@@ -27,7 +30,7 @@ void WriteListing(const std::filesystem::path& path)
             "Scan Rate (V/s) = 0.1\r\nSegment = 1\r\nSample Interval (V) = 0.001\r\nQuiet Time (sec) = 2\r\n"
             "Sensitivity (A/V) = 1e-5\r\n\r\nPotential/V, Current/A\r\n\r\n";
     char row[64];
-    for (std::int32_t r = 0; r < kRows; ++r) {
+    for (std::int32_t r = 0; r < rows; ++r) {
         const int length = std::snprintf(row, sizeof row, "%.3f, %.3e\r\n", 1e-6 * r, 1e-9 * (r % 1000));
         file.write(row, length);
     }
@@ -35,19 +38,51 @@ void WriteListing(const std::filesystem::path& path)
 
 void BM_ImportCvListing(benchmark::State& state)
 {
-    g_maxPoints = kBaseMaxPoints;
+    const auto rows = static_cast<std::int32_t>(state.range(0));
+    g_maxPoints = rows > kBaseMaxPoints ? 4 * kBaseMaxPoints : kBaseMaxPoints;
     const std::filesystem::path path = ListingPath();
-    WriteListing(path);
+    WriteListing(path, rows);
     for (auto _ : state) {
         CDocFile file;
-        if (file.ReadTextFile(path.string()) != 1 || file.m_fields.pointCount != kRows)
+        if (file.ReadTextFile(path.string()) != 1 || file.m_fields.pointCount != rows)
             state.SkipWithError("import failed");
         benchmark::DoNotOptimize(file.m_yData.data());
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * rows);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
     std::filesystem::remove(path);
+    g_maxPoints = kBaseMaxPoints;
 }
-BENCHMARK(BM_ImportCvListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCvListing)->Arg(262'144)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The peer: the whole file read at once, then for each line from a digit on, the two numbers.
+void BM_FromCharsLoopOverListing(benchmark::State& state)
+{
+    const auto rows = static_cast<std::int32_t>(state.range(0));
+    const std::filesystem::path path = ListingPath();
+    WriteListing(path, rows);
+    std::vector<float> x(static_cast<std::size_t>(rows)), y(static_cast<std::size_t>(rows));
+    for (auto _ : state) {
+        std::string text(std::filesystem::file_size(path), '\0');
+        std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+        std::size_t stored = 0;
+        for (const char* p = text.data(); p < text.data() + text.size();) {
+            const char* end = p;
+            while (end < text.data() + text.size() && *end != '\n') ++end;
+            if ((*p >= '0' && *p <= '9') || *p == '-') {
+                const auto first = std::from_chars(p, end, x[stored]);
+                std::from_chars(first.ptr + 2, end, y[stored]);
+                ++stored;
+            }
+            p = end + 1;
+        }
+        if (stored != static_cast<std::size_t>(rows))
+            state.SkipWithError("rows lost");
+        benchmark::DoNotOptimize(y.data());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_FromCharsLoopOverListing)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@ bool CDataEngine::Init()
     static_cast<CDataEngineState&>(*this) = CDataEngineState{};
     for (auto& row : m_lsTable)
         row.fill(1.0f);
+    m_lsTableBuilt.reset();
     const auto count = static_cast<std::size_t>(m_capacity);
     for (CWorkArray* array : {&m_x, &m_y, &m_re, &m_im, &m_aux}) {
         if (!array->Allocate(count)) {

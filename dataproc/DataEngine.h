@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "dataproc/DataEngineState.h"
 #include "dataproc/MatrixAlgebra.h"
@@ -36,6 +37,8 @@ public:
     bool LsConvolve(int start, int end);
     void SmoothEnds(int start, int end);
     void SmoothTail(int start, int end);
+    // The weights of half width m, degree n and derivative s, built again only when one of the
+    // three differs from the last build (a listing searches every segment with the same window).
     void FillLsTable(int m, int n, int s);
     static float LsWeight(int i, int t, int m, int n, int s);
     static float GramPolynomial(int i, int m, int k, int s);
@@ -104,6 +107,9 @@ private:
 
     bool RangeFits(int start, int end) const;
 
+    // (m, n, s) of the weights m_lsTable holds; none after Init.
+    std::optional<std::array<int, 3>> m_lsTableBuilt;
+
     // Least-squares helpers.
     int LsHalfWidth(int length) const;
     void ConvolveEnds(int start, int end, int m, bool head, bool tail);
@@ -123,6 +129,9 @@ private:
     int FitPointCount() const;
 
     // Integration helpers.
+    // Ranges up to this many points are semi-integrated by the direct sum, longer ones by the transform.
+    static constexpr int kDirectSemiIntegralPoints = 128;
+    void DirectSemiIntegral(int start, int length, float scale);
     void ConvolveWithKernelSpectrum(int n, bool divide);
 
     // Peak helpers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dataproc/CausalConvolution.h"
 #include "dataproc/DataEngine.h"
 
 void CDataEngine::Integrate(int start, int end)
@@ -40,9 +41,9 @@ void CDataEngine::Convolve(int start, int end)
     SemiIntegral(start, end);
 }
 
-// Grunwald weights 1, 1/2, 3/8, 5/16, ... convolved with the data. Eight output points are summed
-// side by side: each keeps its own sum in the order of the plain loop, so the rounding is the same,
-// but the eight independent sums do not wait on one another.
+// Grunwald weights 1, 1/2, 3/8, 5/16, ... convolved with the data. A short range is summed
+// directly; a long one through the transform, whose double-precision sums match the direct ones
+// to their rounding at a cost that grows as L log L instead of L^2.
 void CDataEngine::SemiIntegral(int start, int end)
 {
     const int length = end - start;
@@ -53,7 +54,18 @@ void CDataEngine::SemiIntegral(int start, int end)
     weights[0] = 1.0f;
     for (int i = 1; i < length; ++i)
         weights[i] = weights[i - 1] * static_cast<float>(2LL * i - 1) / static_cast<float>(2LL * i);
+    float* y = m_y.data() + start;
+    if (length > kDirectSemiIntegralPoints)
+        CausalConvolution(weights, y, static_cast<std::size_t>(length), scale, y);
+    else
+        DirectSemiIntegral(start, length, scale);
+}
 
+// Eight output points are summed side by side: each keeps its own sum in the order of the plain
+// loop, so the rounding is the same, but the eight independent sums do not wait on one another.
+void CDataEngine::DirectSemiIntegral(int start, int length, float scale)
+{
+    const float* weights = m_re.data();
     const float* y = m_y.data() + start;
     float* out = m_im.data() + start;
     constexpr int kLanes = 8;

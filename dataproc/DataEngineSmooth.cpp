@@ -97,6 +97,10 @@ float CDataEngine::LsWeight(int i, int t, int m, int n, int s)
 void CDataEngine::FillLsTable(int m, int n, int s)
 {
     m = std::clamp(m, 0, kMaxHalfWidth);
+    const std::array<int, 3> key{m, n, s};
+    if (m_lsTableBuilt == key)
+        return;
+    m_lsTableBuilt = key;
     for (int t = -m; t <= m; ++t)
         for (int i = -m; i <= m; ++i)
             m_lsTable[t + kLsCentre][i + kLsCentre] = LsWeight(i, t, m, n, s);

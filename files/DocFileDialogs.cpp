@@ -179,16 +179,18 @@ void CDocFile::ReadLine()
         m_endOfText = 1;
         return;
     }
-    std::string bytes;
+    // The stream is this object's alone, so its characters are taken without locking it for each.
+    bool ascii = true;
     for (std::size_t taken = 0; taken < kMaxLineBytes; ++taken) {
-        const int c = std::fgetc(m_file);
+        const int c = getc_unlocked(m_file);
         if (c == EOF) break;
         if (c == '\n') {
-            m_line = plat::Cp1252ToUtf8(bytes);
+            if (!ascii) m_line = plat::Cp1252ToUtf8(m_line);
             return;
         }
-        bytes.push_back(static_cast<char>(c));
+        ascii = ascii && c < 0x80;
+        m_line.push_back(static_cast<char>(c));
     }
-    m_line = plat::Cp1252ToUtf8(bytes);
+    if (!ascii) m_line = plat::Cp1252ToUtf8(m_line);
     m_endOfText = 1;
 }

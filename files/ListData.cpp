@@ -59,6 +59,8 @@ int PlanesRead(const ExperimentParams& d)
     case TechId::DPA:
     case TechId::DDPA: return 4;
     case TechId::SSTEP: return 3;
+    case TechId::CV:
+    case TechId::LSV: return d.dualChannelData != 0 || d.auxInputOn != 0 || d.qcmOn != 0 ? 2 : 1;
     default: return 2;
     }
 }

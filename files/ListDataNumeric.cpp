@@ -406,7 +406,9 @@ void CListData::AppendChannelColumns(int i, RunningSums& sums, bool qcmCharge, f
 {
     const ExperimentParams& d = m_data;
     const int n = d.pointCount;
-    const float second = m_y[static_cast<std::size_t>(n + i)];
+    // The second plane exists only when one of these signals was recorded.
+    const bool secondPlane = d.dualChannelData != 0 || d.auxInputOn != 0 || d.qcmOn != 0;
+    const float second = secondPlane ? m_y[static_cast<std::size_t>(n + i)] : 0.0f;
     if (d.electrodeOn[0] != 0) AppendE(m_y[static_cast<std::size_t>(i)], false);
     if (d.dualChannelData != 0 || d.auxInputOn != 0) AppendE(second, false);
     if (d.qcmOn != 0) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "macro/MacroText.h"
 #include "platform/Dialog.h"
 
 // The state of the "R&un on OK" box between dialogs and program runs.
@@ -67,7 +68,7 @@ public:
     float m_value = 0.0f;
     std::string m_folder;    // the folder of the macro, empty until the editor names one
     std::string m_fileName;  // the full name a file line names
-    std::string m_restText;
+    MacroText m_restText;
     std::string m_line;
     std::string m_command;
     std::string m_parameter;

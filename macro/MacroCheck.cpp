@@ -110,22 +110,14 @@ bool HasDigit(std::string_view text)
 
 void CMacro::StartLines()
 {
-    m_restText = EditorText() + "\n";
+    m_restText = MacroText(EditorText() + "\n");
     m_lineNumber = 0;
 }
 
 bool CMacro::NextLine()
 {
     ++m_lineNumber;
-    const std::size_t end = m_restText.find('\n');
-    if (end == std::string::npos) {
-        m_line = m_restText;
-        m_restText.clear();
-        return false;
-    }
-    m_line = m_restText.substr(0, end);
-    m_restText.erase(0, end + 1);
-    return true;
+    return m_restText.TakeLine(m_line);
 }
 
 void CMacro::ParseLine()

@@ -21,18 +21,6 @@ std::size_t LoopOf(const MacroKeyword& row)
 
 namespace macro {
 
-void TakeLine(std::string& text, std::string& line)
-{
-    const std::size_t lf = text.find('\n');
-    if (lf == std::string::npos) {
-        line = std::move(text);
-        text.clear();
-        return;
-    }
-    line.assign(text, 0, lf);
-    text.erase(0, lf + 1);
-}
-
 void ShowFlowError(CIzDoc& doc, std::string_view text)
 {
     doc.ErrorMessage(kLoopReopened, std::string(text));
@@ -69,8 +57,8 @@ std::int32_t CloseLoop(CIzDoc& doc, const MacroKeyword& row)
 std::int32_t SkipSubroutine(CIzDoc& doc, const MacroKeyword&)
 {
     // The body of a subroutine is skipped where it stands: up to and including its "ret".
-    while (!doc.m_macroLines[0].empty()) {
-        TakeLine(doc.m_macroLines[0], doc.m_scanLine);
+    while (!doc.m_macroLines[0].Empty()) {
+        doc.m_macroLines[0].TakeLine(doc.m_scanLine);
         doc.SplitScannedMacroLine();
         if (MacroKeywordEquals(doc.m_scanCommand, "ret")) {
             break;
@@ -86,15 +74,15 @@ std::int32_t CallSubroutine(CIzDoc& doc, const MacroKeyword&)
         return 0;
     }
     ++doc.m_macroCallDepth;
-    std::string& text = doc.m_macroLines[static_cast<std::size_t>(doc.m_macroCallDepth)];
-    text = g_macroText;
+    MacroText& text = doc.m_macroLines[static_cast<std::size_t>(doc.m_macroCallDepth)];
+    text = MacroText(g_macroText);
     // Names are compared with their letter case; the search stops at the end of the text.
     for (;;) {
-        if (text.empty()) {
+        if (text.Empty()) {
             ShowFlowError(doc, kMissingSubroutine);
             return 0;
         }
-        TakeLine(text, doc.m_scanLine);
+        text.TakeLine(doc.m_scanLine);
         doc.SplitScannedMacroLine();
         if (MacroKeywordEquals(doc.m_scanCommand, "sub") && doc.m_scanParam == doc.m_macroParam) {
             break;

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 class CIzDoc;
 
-// Shared pieces of the macro flow: taking lines off a text and the errors that end a macro whose
-// subroutines cannot be followed.
+// Shared pieces of the macro flow: the errors that end a macro whose subroutines cannot be followed.
 namespace macro {
 
 inline constexpr std::string_view kMissingSubroutine = "Called subroutine does not exist.";
 inline constexpr std::string_view kUnpairedSubroutine = "sub and ret are not paired.";
 inline constexpr std::string_view kCallsTooDeep = "Subroutine calls are nested more than 10 deep.";
-
-// Moves the text before the first LF into `line` and keeps the text after it; without an LF the
-// whole text is the line and the text becomes empty.
-void TakeLine(std::string& text, std::string& line);
 
 // The box titled "Error" under the document's message rule (beep, warning icon, silent while
 // m_showErrors is 0).

@@ -2,6 +2,7 @@
 // by the program itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,6 +93,33 @@ TEST_F(OverlayFileLoader, DataFileFillsTheHeaderFieldsTextsAndDisplayArrays)
     EXPECT_EQ(d.displayTo, 30);
     EXPECT_FLOAT_EQ(doc->m_xDisp[29], 0.30f);  // rebuilt as the run steps: one step on at the first point
     EXPECT_FLOAT_EQ(doc->m_yDisp[29], 29e-6f);
+}
+
+TEST_F(OverlayFileLoader, ARepaintReadsAFileAgainOnlyWhenItsSizeOrTimeChanged)
+{
+    const fs::path path = CvFile("a.bin", 30);
+    const fs::path same = CvFile("b.bin", 30);   // the same size, other texts
+    const fs::path longer = CvFile("c.bin", 31);
+    const auto load = [&] {
+        Select(path);
+        EXPECT_EQ(doc->LoadOverlayFile(), 1);
+        return doc->m_dataText[4];
+    };
+    EXPECT_EQ(load(), "header of a.bin");
+    // Other bytes under the same size and time: the kept copy stands, nothing is read.
+    const fs::file_time_type written = fs::last_write_time(path);
+    fs::copy_file(same, path, fs::copy_options::overwrite_existing);
+    fs::last_write_time(path, written);
+    EXPECT_EQ(load(), "header of a.bin");
+    fs::last_write_time(path, written + std::chrono::seconds(1));
+    EXPECT_EQ(load(), "header of b.bin");
+    fs::copy_file(longer, path, fs::copy_options::overwrite_existing);
+    fs::last_write_time(path, written + std::chrono::seconds(1));
+    EXPECT_EQ(load(), "header of c.bin");
+    EXPECT_EQ(doc->m_dataParams.pointCount, 31);
+    fs::remove(path);
+    Select(path);
+    EXPECT_EQ(doc->LoadOverlayFile(), 0);
 }
 
 TEST_F(OverlayFileLoader, OverlayModeTakesThePlotChoicesOfTheSetUp)

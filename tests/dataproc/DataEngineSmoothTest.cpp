@@ -96,6 +96,31 @@ TEST(DataEngineLeastSquares, EveryWeightMatchesTheNormalEquations)
     }
 }
 
+TEST(DataEngineLeastSquares, OneEngineRebuildsItsWeightsWheneverTheWindowChanges)
+{
+    // One engine kept across calls, as a listing keeps it for every segment: each fill must give
+    // the weights a fresh engine gives, whether the same window came before or another did.
+    struct Case {
+        int m, n, s;
+    };
+    const Case sequence[] = {{3, 2, 1}, {3, 2, 1}, {3, 2, 0}, {3, 3, 0}, {4, 3, 0}, {3, 2, 1}, {1, 2, 0}, {3, 2, 1}};
+    ReadyEngine kept(64);
+    for (const Case& c : sequence) {
+        SCOPED_TRACE(::testing::Message() << "m " << c.m << " degree " << c.n << " order " << c.s);
+        ReadyEngine fresh(64);
+        fresh.engine.FillLsTable(c.m, c.n, c.s);
+        kept.engine.FillLsTable(c.m, c.n, c.s);
+        for (int t = -c.m; t <= c.m; ++t)
+            for (int i = -c.m; i <= c.m; ++i)
+                ASSERT_EQ(kept.engine.m_lsTable[t + 24][i + 24], fresh.engine.m_lsTable[t + 24][i + 24])
+                    << "t " << t << " i " << i;
+    }
+    ASSERT_TRUE(kept.engine.Init());
+    EXPECT_EQ(kept.engine.m_lsTable[24][24], 1.0f);
+    kept.engine.FillLsTable(3, 2, 1);
+    EXPECT_EQ(kept.engine.m_lsTable[24][24], 0.0f);  // the centre weight of a first derivative
+}
+
 TEST(DataEngineSmooth, QuadraticDataComeBackUnchangedEndsIncluded)
 {
     const std::vector<double> quadratic = Sample(60, [](int i) { return 0.02 * i * i - 0.9 * i + 3.0; });

@@ -55,6 +55,36 @@ TEST_F(ListingTest, SelectedSegmentListsOnlyItsPointsWithItsSeparator)
                     "0.200, 1.7e+1, 1.2e+2"}));
 }
 
+TEST_F(ListingTest, AVoltammogramFillingTheArraysListsEveryRowOfTheSelectedSegments)
+{
+    // Only a second channel, the auxiliary signal or the microbalance takes the second half of the
+    // arrays; a single current may fill them whole.
+    struct Case {
+        const char* name;
+        std::int32_t ExperimentParams::*option;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"current only", nullptr, 40},
+        {"second channel", &ExperimentParams::dualChannelData, 20},
+        {"auxiliary signal", &ExperimentParams::auxInputOn, 20},
+        {"microbalance", &ExperimentParams::qcmOn, 20},
+    };
+    g_maxPoints = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = ToFile([&c](CListData& l) {
+            Segments(l, 4);
+            if (c.option != nullptr) l.m_data.*c.option = 1;
+            l.m_toSegment = 10;  // every segment the rows fall in
+        });
+        const std::vector<std::string> rows = Lines(text);
+        ASSERT_EQ(rows.size(), c.rows);
+        // The current column holds the point's index.
+        EXPECT_NE(rows.back().find(c.rows == 40 ? ", 3.9e+1" : ", 1.9e+1"), std::string::npos) << rows.back();
+    }
+}
+
 TEST_F(ListingTest, LinearSweepFromSegmentTwoListsNoRows)
 {
     EXPECT_EQ(ToFile([](CListData& l) {
