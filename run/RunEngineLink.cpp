@@ -363,7 +363,8 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
             StopInstrumentFromReader();
             return false;
         }
-        if (clock.TickCount() - start > limitMs) {
+        // A hung-up line ends the wait at once, as a silence past its limit does.
+        if (m_link.LineHungUp() || clock.TickCount() - start > limitMs) {
             StopInstrumentFromReader();
             MarkLinkLost();
             return false;
