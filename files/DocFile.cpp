@@ -217,9 +217,22 @@ int CDocFile::ReadFile()
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return 0;
     }
-    const int result = Serialize();
+    return ReadOpenedFile();
+}
+
+int CDocFile::ReadOpenedFile()
+{
+    m_reading = 1;
+    m_signature = g_fileSignature;
+    const int read = Serialize();
     CloseFile();
-    return result != 0 ? 1 : 0;
+    if (read == 0) return 0;
+    if (m_fields.pointCount > 0 && PointRecord().empty()) {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        plat::ShowMessage("Error", "No data available.", plat::MessageIcon::Warning);
+        return 0;
+    }
+    return 1;
 }
 
 int CDocFile::WriteFile(const std::string& path)
