@@ -1,6 +1,6 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
-// X-Y files, the analysis settings files, a circuit file and run and channel journals.
+// X-Y files, the analysis settings files, a circuit file, run and channel journals and command lines.
 // Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
 #include <cstdio>
@@ -216,11 +216,17 @@ int main(int argc, char** argv)
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
                                "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
-                               "channel_set"}) {
+                               "channel_set", "data_file_report", "command_line"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
     WriteDataFiles(corpus / "data_file");
+    WriteDataFiles(corpus / "data_file_report");
+    // Command lines as a user or the desktop starts the program: a data file, the macro switch.
+    const fs::path opened = corpus / "data_file" / "technique0.bin";
+    WriteText(corpus / "command_line" / "file", opened.string());
+    WriteText(corpus / "command_line" / "file-and-macro", opened.string() + "\n/runmacro:/tmp/x.mcr");
+    WriteText(corpus / "command_line" / "switches", "-p\n/unknown\n-runmacro:m y.mcr\nrest.bin");
     WriteSettingsFile(corpus / "settings_file");
     WriteProfiles(corpus / "profile");
     WriteXYFiles(corpus / "xy_file");
