@@ -30,7 +30,7 @@ constexpr int kSmallMetric = 10;
 constexpr int kMaxDecimals = 12;
 // Divisions and short ticks read from a file can ask for any number of ticks; more than this
 // would be finer than a screen's pixels.
-constexpr int kMostTicks = 2000;
+constexpr int kMostTicks = 20000;
 
 struct LadderRow {
     float above;

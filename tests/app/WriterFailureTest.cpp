@@ -106,6 +106,7 @@ const std::vector<Writer>& Writers()
         {"data file", "d.bin",
          [](const fs::path& path) {
              CDocFile file;
+             file.m_reading = 0;
              file.m_signature = g_fileSignature;
              file.m_fields.pointCount = 10;
              file.WriteFile(path.string());

@@ -167,7 +167,12 @@ TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
     // The sweep starts at 0 V towards 1 V: the kept points climb from there, none left zero.
     const auto kept = static_cast<std::size_t>(m_doc->m_params.pointCount);
     EXPECT_GT(m_doc->m_xRaw[kept - 1], m_doc->m_xRaw[0]);
-    EXPECT_FALSE(TestUi().Messages().empty());
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    const std::string& text = TestUi().Messages()[0].text;
+    EXPECT_NE(text.find("Link failed"), std::string::npos) << text;
+    EXPECT_NE(text.find("the " + std::to_string(m_doc->m_params.pointCount) + " points taken before were kept"),
+              std::string::npos)
+        << text;
 }
 
 // The folder of the last data file takes the automatic save; a technique text from a loaded file
