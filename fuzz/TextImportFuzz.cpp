@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.ReadTextFile(path.string());
         CIzDoc doc;
         fuzz::UseSmallDataArrays(doc);
-        doc.OpenTextDocument(path.string());
-        doc.m_plotReady = 1;
-        fuzz::PaintOnce(doc);
+        if (doc.OnOpenDocument(path.string())) {
+            doc.m_plotReady = 1;
+            fuzz::PaintOnce(doc);
+        }
     });
 }
