@@ -226,13 +226,7 @@ int CDocFile::ReadOpenedFile()
     m_signature = g_fileSignature;
     const int read = Serialize();
     CloseFile();
-    if (read == 0) return 0;
-    if (m_fields.pointCount > 0 && PointRecord().empty()) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-        plat::ShowMessage("Error", "No data available.", plat::MessageIcon::Warning);
-        return 0;
-    }
-    return 1;
+    return read != 0 ? 1 : 0;
 }
 
 int CDocFile::WriteFile(const std::string& path)

@@ -54,9 +54,8 @@ public:
     // Opens m_filePath and reads it as ReadOpenedFile does; 1 on success.
     int ReadFile();
     // The one reader of data files for every command that takes their points: reads the file
-    // opened with OpenForReading and closes it. 0 when the file was refused, or when its points
-    // hold no stored value (the header's count would stand for points no file held); the reason
-    // has been shown.
+    // opened with OpenForReading with the checks of Serialize and closes it; 0 when the file was
+    // refused, after the reason was shown.
     int ReadOpenedFile();
     // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);

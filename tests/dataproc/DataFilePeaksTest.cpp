@@ -1,15 +1,9 @@
 // The peaks of data files as the report and the time dependence read them, and the run stamps.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 
-#include "app/DocGlobals.h"
-#include "app/TechniqueIds.h"
 #include "dataproc/DataFilePeaks.h"
-#include "files/DocFile.h"
-#include "platform/headless/HeadlessUi.h"
-#include "tests/TestEnvironment.h"
 #include "tests/app/AnalysisTestFiles.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -36,33 +30,6 @@ TEST(DataFilePeaks, FilesWithoutPeakTechniquesOrUnreadableGiveNothing)
     ASSERT_TRUE(WritePeakFile(folder.Path() / "it.bin", {{0.0f, 1e-6f}}, {}, 11));
     EXPECT_FALSE(CDataFilePeaks::Evaluate(folder.Path() / "it.bin", 0, 0));
     EXPECT_FALSE(CDataFilePeaks::Evaluate(folder.Path() / "missing.bin", 0, 0));
-}
-
-// A header that claims points while nothing is stored per point (no current channel on, the
-// potentials rebuilt): the report's reader refuses it as every data file command does.
-TEST(DataFilePeaks, AFileWhosePointsHoldNoValueIsRefused)
-{
-    apptest::TempFolder folder;
-    const auto path = folder.Path() / "hollow.bin";
-    {
-        CDocFile file;
-        file.m_reading = 0;
-        file.m_signature = g_fileSignature;
-        ExperimentParams& d = file.m_fields;
-        d.technique = TechId::DPV;
-        d.pointCount = file.m_maxPoints - 1;
-        d.initE = -0.5f;
-        d.incrE = 0.004f;
-        d.sampleIntervalUsed = 0.004f;
-        d.electrodeOn[0] = 0;
-        ASSERT_EQ(file.StoreFile(path.string()), 1);
-    }
-    ASSERT_LT(std::filesystem::file_size(path), 16384u) << "the file stores nothing per point";
-    TestUi().Reset();
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_FALSE(CDataFilePeaks::Evaluate(path, 0, 0));
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, "No data available.");
 }
 
 TEST(DataFilePeaks, CyclicSegmentRanges)
