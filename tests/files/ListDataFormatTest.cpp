@@ -184,7 +184,7 @@ TEST_F(ListingTest, UnopenableFileIsRefusedWithTheBox)
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     EXPECT_FALSE(listing.WriteTextFile());
     ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open file for write");
+    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open file for write\nThe folder does not exist.");
     EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
 }
 
