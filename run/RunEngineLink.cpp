@@ -363,8 +363,14 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
             StopInstrumentFromReader();
             return false;
         }
-        // A hung-up line ends the wait at once, as a silence past its limit does.
-        if (m_link.LineHungUp() || clock.TickCount() - start > limitMs) {
+        // A hung-up line ends the wait at once as a lost link; nothing can reach the instrument
+        // to stop it.
+        if (m_link.LineHungUp()) {
+            MarkLinkLost();
+            m_word.SetI(RunSlot::kResyncNeeded, 1);
+            return false;
+        }
+        if (clock.TickCount() - start > limitMs) {
             StopInstrumentFromReader();
             MarkLinkLost();
             return false;

@@ -129,13 +129,15 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
     EXPECT_EQ(g_stopRequest, 0);
 }
 
-// The instrument dies a few seconds into the scan: the run ends on the hang-up, not after the
-// silence limit, with the points that came before it and the message of a lost link.
+// The instrument dies early in the scan: the run ends on the hang-up, not after the silence
+// limit, with the points that came before it and the message of a lost link. The instrument scans
+// in real time, so the program keeps up with it, while the run's own pauses (and the silence it
+// counts in them) pass twenty times faster.
 TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
 {
-    SimInstrumentProcess instrument(kPort, {"--cell=resistor", "--time-scale=20"});
+    SimInstrumentProcess instrument(kPort, {"--cell=resistor"});
     ASSERT_TRUE(instrument.Started());
-    PauseScaledClock clock(instrument.TimeScale());
+    PauseScaledClock clock(PauseScaledClock::kMostScale);
     plat::InstallClock(&clock);
     g_comPort = instrument.Port();
     CComPort opener;
@@ -146,7 +148,7 @@ TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
     const std::uint32_t start = clock.TickCount();
     std::uint32_t killedAt = 0;
     plat::Pump().SetTimer(&instrument, 1, 50, [&] {
-        if (killedAt == 0 && clock.TickCount() - start >= 5000) {
+        if (killedAt == 0 && clock.TickCount() - start >= 20000) {
             instrument.Kill();
             killedAt = clock.TickCount();
         }
