@@ -10,7 +10,8 @@ constexpr std::string_view kMacroSwitch = "runmacro:";
 bool IsFileName(const std::string& text)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(text, error) || error;
+    if (std::filesystem::is_regular_file(text, error)) return true;
+    return error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
 }
 
 }  // namespace
