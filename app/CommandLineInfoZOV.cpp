@@ -1,10 +1,18 @@
 #include "app/CommandLineInfoZOV.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
 constexpr std::string_view kMacroSwitch = "runmacro:";
+
+bool IsFileName(const std::string& text)
+{
+    std::error_code error;
+    if (std::filesystem::is_regular_file(text, error)) return true;
+    return error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
+}
 
 }  // namespace
 
@@ -27,9 +35,9 @@ void ParseCommandLine(const std::vector<std::string>& arguments, CCommandLineInf
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view text = arguments[i];
-        // A leading '/' also starts an absolute path here: an existing file is a file, not a switch.
-        const bool isSwitch = !text.empty() &&
-            (text.front() == '-' || (text.front() == '/' && !std::filesystem::is_regular_file(arguments[i])));
+        // A leading '/' also starts an absolute path here: an existing file is a file, not a switch,
+        // and so is a name the system cannot look up (too long), which then fails to open.
+        const bool isSwitch = !text.empty() && (text.front() == '-' || (text.front() == '/' && !IsFileName(arguments[i])));
         if (isSwitch) {
             text.remove_prefix(1);
         }

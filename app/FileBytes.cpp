@@ -1,10 +1,16 @@
 #include "app/FileBytes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <system_error>
 
 #include "platform/ReplacingFile.h"
+#include "platform/UiServices.h"
 
 namespace FileBytes {
 
@@ -14,11 +20,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-bool WriteAll(std::FILE* file, const std::vector<std::uint8_t>& bytes)
-{
-    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
 
 }  // namespace
 
@@ -43,19 +44,41 @@ std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
 
 bool WriteReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
+    return Replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0;
+}
+
+int Replace(const std::filesystem::path& path, std::string_view bytes)
+{
     plat::ReplacingFile file(path);
     std::FILE* stream = file.Open();
-    return stream != nullptr && WriteAll(stream, bytes) && file.Commit();
+    if (stream == nullptr) return file.Error();
+    errno = 0;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    const int writeError = errno != 0 ? errno : EIO;
+    if (file.Commit()) return 0;
+    return written ? file.Error() : writeError;
+}
+
+int ReplaceStart(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::string whole(bytes);
+    std::ifstream existing(path, std::ios::binary);
+    if (existing.seekg(static_cast<std::streamoff>(bytes.size()))) {
+        whole.append(std::istreambuf_iterator<char>(existing), std::istreambuf_iterator<char>());
+    }
+    return Replace(path, whole);
+}
+
+void ShowWriteFailure(const std::string& text, int error)
+{
+    plat::ShowMessage("Error", text + "\n" + plat::FileErrorReason(error), plat::MessageIcon::None);
 }
 
 bool OverwriteExisting(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    FilePtr file(std::fopen(path.c_str(), "r+b"));
-    if (!file) {
-        return false;
-    }
-    const bool written = WriteAll(file.get(), bytes);
-    return std::fclose(file.release()) == 0 && written;
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) &&
+           ReplaceStart(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}) == 0;
 }
 
 }  // namespace FileBytes

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Whole-file reads and writes of the program's own small files.
@@ -16,7 +18,17 @@ std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path,
 // never leaves half a file; false when the file could not be written.
 bool WriteReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-// Overwrites the start of an existing file without creating or truncating it.
+// As WriteReplacing; 0 when written, else the system's error number of the step that failed.
+int Replace(const std::filesystem::path& path, std::string_view bytes);
+
+// Puts the bytes over the start of the file and keeps whatever an existing file holds beyond
+// them, written as Replace writes; 0 or the error number.
+int ReplaceStart(const std::filesystem::path& path, std::string_view bytes);
+
+// The message of a save that failed with the error number: the writer's own words and the reason.
+void ShowWriteFailure(const std::string& text, int error);
+
+// Overwrites the start of an existing file, keeping its tail, as ReplaceStart does; never creates one.
 bool OverwriteExisting(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace FileBytes

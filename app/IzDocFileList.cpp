@@ -221,12 +221,9 @@ std::int32_t CIzDoc::ReadJournalWord(std::int32_t& word)
 
 bool CIzDoc::ReadDataFile(CDocFile& file)
 {
-    file.m_reading = 1;
-    file.m_signature = g_fileSignature;
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    const bool read = file.Serialize() != 0;
+    const bool read = file.ReadOpenedFile() != 0;
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    file.CloseFile();
     return read;
 }
 

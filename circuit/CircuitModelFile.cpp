@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/FileBytes.h"
+#include "platform/ReplacingFile.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ElementTypeTable.h"
 #include "platform/BinaryExchange.h"
@@ -125,8 +126,10 @@ std::int32_t CCircuitModel::WriteFile()
     std::int32_t countWord = kCurrentVersion * kVersionStep + n;
     io.Exchange(countWord);
     for (std::int32_t i = 1; i <= n; ++i) ExchangeCircuitElement(io, m_elements[Slot(i)]);
-    if (!FileBytes::WriteReplacing(m_fileName, io.Bytes())) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::Warning);
+    const std::vector<std::uint8_t>& bytes = io.Bytes();
+    if (const int error = FileBytes::Replace(m_fileName, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        error != 0) {
+        plat::ShowMessage("Error", "Can not open file for write.\n" + plat::FileErrorReason(error), plat::MessageIcon::Warning);
         return 0;
     }
     return 1;

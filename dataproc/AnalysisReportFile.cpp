@@ -1,5 +1,7 @@
 #include "dataproc/AnalysisReportFile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 #include "app/DocGlobals.h"
@@ -19,6 +21,12 @@ bool AskYesNo(const std::string& text)
     plat::Ui().Beep(plat::BeepKind::Default);
     return plat::ShowMessage("Warning", text, plat::MessageIcon::Warning, plat::MessageButtons::YesNo, AnalysisBoxOwner()) ==
            plat::MessageResult::Yes;
+}
+
+void ShowFailure(const std::string& text, int error)
+{
+    plat::ShowMessage("Error", text + "\n" + plat::FileErrorReason(error), plat::MessageIcon::None,
+                      plat::MessageButtons::Ok, AnalysisBoxOwner());
 }
 
 }  // namespace
@@ -58,10 +66,13 @@ bool AnalysisReportFile::Create(const std::string& reportName)
 bool AnalysisReportFile::CreateAt(const std::filesystem::path& path)
 {
     m_reportText.clear();
-    m_file.reset(std::fopen(path.c_str(), "wb"));
-    if (!m_file) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None, plat::MessageButtons::Ok,
-                          AnalysisBoxOwner());
+    m_path = path;
+    m_writeError = 0;
+    m_target.emplace(path);
+    m_file = m_target->Open();
+    if (m_file == nullptr) {
+        ShowFailure("Can not open file for write.", m_target->Error());
+        m_target.reset();
         return false;
     }
     return true;
@@ -70,17 +81,24 @@ bool AnalysisReportFile::CreateAt(const std::filesystem::path& path)
 void AnalysisReportFile::WriteLine(const std::string& line)
 {
     m_reportText += line;
-    if (!m_file) return;
+    if (m_file == nullptr || m_writeError != 0) return;
     std::string bytes;
     for (const char c : plat::Utf8ToCp1252(line)) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file.get());
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_writeError = errno != 0 ? errno : EIO;
 }
 
 const std::string& AnalysisReportFile::Close()
 {
-    m_file.reset();
+    if (m_target) {
+        m_file = nullptr;
+        if (m_writeError != 0 || !m_target->Commit()) {
+            ShowFailure("Can not write " + m_path.string() + ".", m_writeError != 0 ? m_writeError : m_target->Error());
+        }
+        m_target.reset();
+    }
     return m_reportText;
 }

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/ReplacingFile.h"
 
 // The text report of the data file report and the time dependence: every line goes to the file
 // (Windows-1252, CR LF) and to the text the viewer shows, so both hold the same report.
@@ -20,20 +22,19 @@ public:
     // "%.4e" padded with spaces to 16 characters.
     static std::string FormatValue(float value);
 
-    // Creates (or empties) the report file; false, after the "Can not open file for write." box,
-    // when it cannot be created.
+    // Starts the report file, which replaces an earlier one only when written whole; false, after
+    // the "Can not open file for write." box, when it cannot be created.
     bool Create(const std::string& reportName);
     // The same at a path of the caller's.
     bool CreateAt(const std::filesystem::path& path);
     void WriteLine(const std::string& line);
-    // Closes the file and gives the whole report.
+    // Puts the file in place, or says why it could not be written, and gives the whole report.
     const std::string& Close();
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::optional<plat::ReplacingFile> m_target;
+    std::filesystem::path m_path;
+    std::FILE* m_file = nullptr;
+    int m_writeError = 0;
     std::string m_reportText;
 };

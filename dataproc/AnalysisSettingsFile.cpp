@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <fstream>
-#include <memory>
+#include <string>
+#include <string_view>
 #include <optional>
 #include <vector>
 
+#include "app/FileBytes.h"
 #include "app/FileExists.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameHost.h"
 #include "platform/CodePage.h"
 #include "platform/Frame.h"
+#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -45,12 +47,7 @@ bool HasExtension(const fs::path& path, const AnalysisFileKind& kind)
     return LowerExtension(path) == std::string(".") + kind.extension;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-void ShowFileError(const char* text)
+void ShowFileError(const std::string& text)
 {
     plat::ShowMessage("Error", text, plat::MessageIcon::None, plat::MessageButtons::Ok, AnalysisBoxOwner());
 }
@@ -125,17 +122,13 @@ AnalysisFileResult SaveAnalysisFile(const AnalysisFileKind& kind, const fs::path
         return AnalysisFileResult::WrongExtension;
     }
     // An existing file is written over from its start; bytes past the new end are never read.
-    File file(std::fopen(path.c_str(), "r+b"));
-    if (!file) file.reset(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        ShowFileError("Can not open file for write.");
-        return AnalysisFileResult::Failed;
-    }
     plat::BinaryExchange io;
     transfer(io);
     const std::vector<std::uint8_t>& bytes = io.Bytes();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
-        ShowFileError("Can not open file for write.");
+    const int error =
+        FileBytes::ReplaceStart(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (error != 0) {
+        ShowFileError("Can not open file for write.\n" + plat::FileErrorReason(error));
         return AnalysisFileResult::Failed;
     }
     return AnalysisFileResult::Done;

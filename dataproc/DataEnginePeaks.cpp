@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 
 #include "dataproc/DataEngine.h"
+#include "dataproc/PeakFootSearch.h"
 #include "platform/Saturate.h"
 
 namespace {
@@ -382,6 +384,7 @@ void CDataEngine::FindPeaks(int start, int end)
 
     const int half = window / 2;
     const float* test = shape == 2 ? m_im.data() : m_re.data();
+    PeakFootSearch feet(std::span<const float>(m_re.data(), m_re.size()), end);
     for (long long i = start + half; i < end - half - 1;) {
         const int at = static_cast<int>(i);
         if (!IsCandidate(test, at, half)) {
@@ -389,10 +392,10 @@ void CDataEngine::FindPeaks(int start, int end)
             continue;
         }
         // The right foot search starts inside the range even when the quarter width reaches its end.
-        const int left = FindLeftFoot(ClampIndex(i - minSpan / 4 - 1, start, end), ClampIndex(i - minSpan, start, end),
-                                      m_re[at - 1] > 0.0f);
-        const int right = FindRightFoot(ClampIndex(i + minSpan / 4 + 1, start, end - 1),
-                                        ClampIndex(i + minSpan, start, end), m_re[at + 1] > 0.0f);
+        const int left =
+            feet.Left(ClampIndex(i - minSpan / 4 - 1, start, end), ClampIndex(i - minSpan, start, end), m_re[at - 1] > 0.0f);
+        const int right = feet.Right(ClampIndex(i + minSpan / 4 + 1, start, end - 1), ClampIndex(i + minSpan, start, end),
+                                     m_re[at + 1] > 0.0f);
         bool accepted = false;
         if (shape == 0)
             accepted = AcceptGaussian(left, right, minSpan);

@@ -34,13 +34,14 @@ std::array<std::int32_t, 2> CDataFilePeaks::SearchRange(const ExperimentParams& 
     // Points of the first segment, held in single precision, and of a full segment.
     const float first = header.initPolarity != 0.0f ? (header.highE - header.initE) / interval
                                                     : (header.initE - header.lowE) / interval;
-    const std::int32_t s = header.segmentFrom;
+    // The segment number comes from the file: any value, so the arithmetic is done in 64 bits.
+    const std::int64_t s = header.segmentFrom;
     std::int32_t start = 0;
     std::int32_t end = plat::SaturateToInt(first);
     if (s != 1) {
         const double span = static_cast<double>(header.highE) - header.lowE;
-        start = plat::SaturateToInt((s - 2) * span / interval + first + 0.001);
-        end = plat::SaturateToInt(first + (s - 1) * span / interval + 0.001);
+        start = plat::SaturateToInt(static_cast<double>(s - 2) * span / interval + first + 0.001);
+        end = plat::SaturateToInt(first + static_cast<double>(s - 1) * span / interval + 0.001);
     }
     // A segment number of 0 or below would start before the data.
     start = std::clamp(start, 0, count);
@@ -52,12 +53,7 @@ std::optional<CDataFilePeaks> CDataFilePeaks::Evaluate(const fs::path& path, std
                                                        std::int32_t dataType)
 {
     CDocFile file;
-    if (!file.OpenForReading(path.string())) return std::nullopt;
-    file.m_reading = 1;
-    file.m_signature = g_fileSignature;
-    const int read = file.Serialize();
-    file.CloseFile();
-    if (read == 0) return std::nullopt;
+    if (!file.OpenForReading(path.string()) || file.ReadOpenedFile() == 0) return std::nullopt;
     const ExperimentParams& header = file.m_fields;
     if (std::find(std::begin(kPeakTechniques), std::end(kPeakTechniques), header.technique) ==
         std::end(kPeakTechniques)) {

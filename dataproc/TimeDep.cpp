@@ -356,11 +356,7 @@ void CTimeDep::OnCombine()
     CombinedSeries series;
     for (std::int32_t n = 1; n <= m_combineFileCount; ++n) {
         if (!file.OpenForReading(numbered(n).string())) continue;
-        file.m_reading = 1;
-        file.m_signature = g_fileSignature;
-        const int read = file.Serialize();
-        file.CloseFile();
-        if (read == 0) {
+        if (file.ReadOpenedFile() == 0) {
             // A file the reader refuses ends the Combine with nothing written.
             plat::Ui().SetCursor(plat::CursorShape::Arrow);
             return;

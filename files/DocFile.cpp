@@ -217,9 +217,16 @@ int CDocFile::ReadFile()
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return 0;
     }
-    const int result = Serialize();
+    return ReadOpenedFile();
+}
+
+int CDocFile::ReadOpenedFile()
+{
+    m_reading = 1;
+    m_signature = g_fileSignature;
+    const int read = Serialize();
     CloseFile();
-    return result != 0 ? 1 : 0;
+    return read != 0 ? 1 : 0;
 }
 
 int CDocFile::WriteFile(const std::string& path)

@@ -51,8 +51,12 @@ public:
     // has been shown.
     int Serialize();
 
-    // Opens m_filePath and reads it; 1 on success.
+    // Opens m_filePath and reads it as ReadOpenedFile does; 1 on success.
     int ReadFile();
+    // The one reader of data files for every command that takes their points: reads the file
+    // opened with OpenForReading with the checks of Serialize and closes it; 0 when the file was
+    // refused, after the reason was shown.
+    int ReadOpenedFile();
     // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);
     // Writes the members whole in place of the path, or leaves the path as it was: 1 when written.

@@ -2,13 +2,17 @@
 #include "files/ListData.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/DocGlobals.h"
+#include "app/FileBytes.h"
 #include "app/TechniqueIds.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "res/ListingTemplates.h"
@@ -67,11 +71,6 @@ int PlanesRead(const ExperimentParams& d)
 
 }  // namespace
 
-void CListData::FileCloser::operator()(std::FILE* file) const
-{
-    std::fclose(file);
-}
-
 CListData::CListData() : plat::Dialog(DataListTemplate())
 {
     m_arraysReady = AllocateArrays();
@@ -100,20 +99,19 @@ bool CListData::OnInitDialog()
 
 bool CListData::WriteTextFile()
 {
-    m_textFile.reset(std::fopen(m_outputPath.c_str(), "wb"));
-    if (!m_textFile) {
-        plat::ShowMessage("Error", "Can not open file for write", plat::MessageIcon::None, plat::MessageButtons::Ok);
+    // The old listing is replaced only by a whole new one.
+    plat::ReplacingFile target{std::filesystem::path(m_outputPath)};
+    m_textFile = target.Open();
+    if (m_textFile == nullptr) {
+        FileBytes::ShowWriteFailure("Can not open file for write", target.Error());
         return false;
     }
     m_writeFailed = false;
     WriteSections();
     FlushFile();
-    // Closing flushes the system's buffers too: a full disk may show only here.
-    std::FILE* file = m_textFile.release();
-    if (std::fclose(file) != 0) m_writeFailed = true;
-    if (m_writeFailed) {
-        plat::ShowMessage("Error", "Can not write file " + m_outputPath, plat::MessageIcon::None,
-                          plat::MessageButtons::Ok);
+    m_textFile = nullptr;
+    if (m_writeFailed || !target.Commit()) {
+        FileBytes::ShowWriteFailure("Can not write file " + m_outputPath, m_writeFailed ? m_writeError : target.Error());
         return false;
     }
     return true;
@@ -190,8 +188,10 @@ void CListData::WriteToFile(std::string_view text)
 void CListData::FlushFile()
 {
     if (!m_textFile || m_fileBuffer.empty()) return;
-    if (!m_writeFailed && std::fwrite(m_fileBuffer.data(), 1, m_fileBuffer.size(), m_textFile.get()) != m_fileBuffer.size()) {
+    errno = 0;
+    if (!m_writeFailed && std::fwrite(m_fileBuffer.data(), 1, m_fileBuffer.size(), m_textFile) != m_fileBuffer.size()) {
         m_writeFailed = true;
+        m_writeError = errno != 0 ? errno : EIO;
     }
     m_fileBuffer.clear();
 }

@@ -124,9 +124,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const;
-    };
     struct RunningSums;
 
     bool AllocateArrays();
@@ -192,7 +189,9 @@ private:
 
     std::size_t m_capacity = 0;
     bool m_arraysReady = false;
-    std::unique_ptr<std::FILE, FileCloser> m_textFile;
+    // The temporary file of the listing being written; none outside WriteTextFile.
+    std::FILE* m_textFile = nullptr;
     std::string m_fileBuffer;
     bool m_writeFailed = false;
+    int m_writeError = 0;
 };

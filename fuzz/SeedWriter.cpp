@@ -1,6 +1,7 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
-// X-Y files, the analysis settings files, a circuit file and run and channel journals.
+// X-Y files, the analysis settings files, a circuit file, run and channel journals, command lines
+// and simulation files.
 // Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "plot/XYPlot.h"
 #include "res/PlotDialogTemplates.h"
 #include "run/RunEngine.h"
+#include "sim/SimDlg.h"
 #include "tests/files/JournalTestSupport.h"
 #include "tests/link/HexTestSupport.h"
 
@@ -205,6 +208,32 @@ void WriteChannelSet(const fs::path& path)
     dialog.WriteChannelSet(path);
 }
 
+// The canned mechanisms saved through the simulation dialog's Save, the file chooser naming each.
+class SavingUi : public fuzz::QuietUi {
+public:
+    fs::path chosen;
+    std::optional<plat::FileDialogResult> ChooseSaveFile(const plat::FileDialogRequest&) override
+    {
+        plat::FileDialogResult result;
+        result.paths = {chosen};
+        return result;
+    }
+};
+
+void WriteMechanismFiles(const fs::path& folder)
+{
+    SavingUi ui;
+    plat::InstallUi(&ui);
+    for (int k = 1; k < kSimCannedCount; ++k) {
+        CSimDlg dialog;
+        dialog.m_mechanismText = CSimDlg::CannedMechanismText(k);
+        dialog.Initialise();
+        ui.chosen = folder / ("canned" + std::to_string(k) + ".sim");
+        dialog.OnSave();
+    }
+    plat::InstallUi(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,11 +245,17 @@ int main(int argc, char** argv)
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
                                "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
-                               "channel_set"}) {
+                               "channel_set", "data_file_report", "command_line", "mechanism_file"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
     WriteDataFiles(corpus / "data_file");
+    WriteDataFiles(corpus / "data_file_report");
+    // Command lines as a user or the desktop starts the program: a data file, the macro switch.
+    const fs::path opened = corpus / "data_file" / "technique0.bin";
+    WriteText(corpus / "command_line" / "file", opened.string());
+    WriteText(corpus / "command_line" / "file-and-macro", opened.string() + "\n/runmacro:/tmp/x.mcr");
+    WriteText(corpus / "command_line" / "switches", "-p\n/unknown\n-runmacro:m y.mcr\nrest.bin");
     WriteSettingsFile(corpus / "settings_file");
     WriteProfiles(corpus / "profile");
     WriteXYFiles(corpus / "xy_file");
@@ -230,6 +265,7 @@ int main(int argc, char** argv)
     WriteCircuitFile(corpus / "circuit_file" / "series.imp");
     WriteJournals(corpus / "run_journal", corpus / "channel_journal");
     WriteChannelSet(corpus / "channel_set" / "set.mpl");
+    WriteMechanismFiles(corpus / "mechanism_file");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

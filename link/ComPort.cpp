@@ -91,6 +91,11 @@ bool CComPort::InputDropped() const
     return g_hComPort->BytesDropped() > 0;
 }
 
+bool CComPort::LineHungUp() const
+{
+    return g_hComPort->HungUp();
+}
+
 std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs)
 {
     plat::Clock& clock = plat::CurrentClock();

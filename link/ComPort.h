@@ -64,6 +64,8 @@ public:
     // Received bytes were dropped since the last purge because the input queue was full: the
     // stream now has a hole.
     bool InputDropped() const;
+    // The line went away (cable pulled, instrument off): nothing more will arrive.
+    bool LineHungUp() const;
 
     std::int32_t m_showErrors = 1;
     std::int32_t m_timedOut = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "app/FileBytes.h"
 #include "app/IniSection.h"
 #include "macro/ChannelRunFlags.h"
 #include "macro/MacroLine.h"
@@ -174,31 +176,24 @@ void CMacro::OnSave()
     }
     std::string bytes = plat::Utf8ToCp1252(Text(kIdcMacroEditor));
     bytes.resize(std::min(bytes.size(), kMaxTextBytes));
-    m_file.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!m_file) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
-        return;
-    }
-    m_reading = 0;
+    std::string record;
     if (MacroKeywordEquals(extension, "mcr")) {
         const auto count = static_cast<std::uint32_t>(bytes.size());
-        std::array<char, 4> header{static_cast<char>(count & 0xFF), static_cast<char>((count >> 8) & 0xFF),
-                                   static_cast<char>((count >> 16) & 0xFF), static_cast<char>((count >> 24) & 0xFF)};
-        TransferBytes(header.data(), header.size());
+        record = {static_cast<char>(count & 0xFF), static_cast<char>((count >> 8) & 0xFF),
+                  static_cast<char>((count >> 16) & 0xFF), static_cast<char>((count >> 24) & 0xFF)};
     }
-    TransferBytes(bytes.data(), bytes.size());
-    m_file.close();
+    record += bytes;
+    if (const int error = FileBytes::Replace(path, record); error != 0) {
+        FileBytes::ShowWriteFailure("Can not open file for write.", error);
+        return;
+    }
     SetFocus(kIdcMacroEditor);
 }
 
 std::size_t CMacro::TransferBytes(char* buffer, std::size_t count)
 {
-    if (m_reading != 0) {
-        m_file.read(buffer, static_cast<std::streamsize>(count));
-        return static_cast<std::size_t>(m_file.gcount());
-    }
-    m_file.write(buffer, static_cast<std::streamsize>(count));
-    return m_file ? count : 0;
+    m_file.read(buffer, static_cast<std::streamsize>(count));
+    return static_cast<std::size_t>(m_file.gcount());
 }
 
 std::uintmax_t CMacro::BytesLeft()
@@ -217,7 +212,6 @@ bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view e
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return false;
     }
-    m_reading = 1;
     std::size_t length = kMaxTextBytes;
     if (MacroKeywordEquals(extension, "mcr")) {
         std::array<unsigned char, 4> count{};

@@ -37,8 +37,7 @@ public:
     // negative or more than the bytes after it, shows its message and reads nothing; a count above
     // kMaxTextBytes is cut to it. True when the text was read.
     bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor = false);
-    // Reads count bytes of m_file into buffer when m_reading is 1, else writes them; the number of
-    // bytes moved.
+    // Reads count bytes of m_file into buffer; the number of bytes read.
     std::size_t TransferBytes(char* buffer, std::size_t count);
 
     // The three checks of the editor's text; 1 passed, 0 refused with its message shown. Without an
@@ -59,7 +58,6 @@ public:
 
     std::string m_text;  // UTF-8
     std::fstream m_file;
-    std::int32_t m_reading = 0;
     std::int32_t m_runMacro = 0;
     std::int32_t m_fileOverride = 0;
     std::int32_t m_hasParameter = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "macro/MultiplexerDialog.h"
 
@@ -21,12 +22,13 @@ public:
 
     // 109 with the group word m_dataWord; other codes send only their code word.
     void SendCommand(std::uint32_t code);
-    // The channel-set file: written over from its start (created when missing), or read with the
-    // values bounded and the group flags set anew; false when it cannot be opened.
-    bool WriteChannelSet(const std::filesystem::path& path);
+    // The channel-set file: written over from its start (created when missing) as a whole new file,
+    // 0 or the system's error number; or read with the values bounded and the group flags set anew,
+    // false when it cannot be opened.
+    int WriteChannelSet(const std::filesystem::path& path);
     bool ReadChannelSet(const std::filesystem::path& path);
-    // Reads (direction 1) or writes (0) `bytes` bytes of a member at the file's position; a read
-    // that finds fewer bytes leaves the member as it was.
+    // Reads (direction 1) `bytes` bytes of a member at the file's position, or appends them to the
+    // record being written (0); a read that finds fewer bytes leaves the member as it was.
     void Transfer(void* member, std::size_t bytes);
 
     std::array<std::int32_t, kMuxGroups> m_groups{};
@@ -36,6 +38,7 @@ public:
     std::array<std::int32_t, kMuxChannels> m_sensitivity{};
     std::array<float, kMuxChannels> m_potential{};
     std::fstream m_file;
+    std::string m_record;
     std::int32_t m_direction = 0;  // 1 read, 0 write
 
 protected:

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/FileBytes.h"
+#include "app/FileExists.h"
 #include "macro/MplxrZe.h"
 #include "platform/UiServices.h"
 
@@ -41,7 +43,7 @@ void BoundFlag(std::int32_t& flag)
 void CMplxrZe::Transfer(void* member, std::size_t bytes)
 {
     if (m_direction == 0) {
-        m_file.write(static_cast<const char*>(member), static_cast<std::streamsize>(bytes));
+        m_record.append(static_cast<const char*>(member), bytes);
         return;
     }
     std::vector<char> buffer(bytes);
@@ -97,34 +99,24 @@ void CMplxrZe::OnSave()
         }
     } else {
         path += ".mpl";
-        if (fs::exists(path)) {
+        if (FileExists(path) != 0) {
             ShowError(kNameExists);
             return;
         }
     }
-    if (!WriteChannelSet(path)) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
+    if (const int error = WriteChannelSet(path); error != 0) {
+        FileBytes::ShowWriteFailure("Can not open file for write.", error);
     }
 }
 
-bool CMplxrZe::WriteChannelSet(const fs::path& path)
+int CMplxrZe::WriteChannelSet(const fs::path& path)
 {
     // An existing file is written over from its start; a longer one keeps its tail.
-    m_file.open(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!m_file.is_open()) {
-        m_file.clear();
-        m_file.open(path, std::ios::out | std::ios::binary);
-    }
-    if (!m_file.is_open()) {
-        m_file.clear();
-        return false;
-    }
+    m_record.clear();
     SetGroupFlags();
     m_direction = 0;
     TransferFields();
-    m_file.close();
-    m_file.clear();
-    return true;
+    return FileBytes::ReplaceStart(path, m_record);
 }
 
 void CMplxrZe::OnRead()

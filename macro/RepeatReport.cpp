@@ -46,11 +46,7 @@ void CRepeatReport::Write(const std::string& base, std::int32_t runs)
         if (!file.OpenForReading(series::NumberedName(base, n, ".bin"))) {
             break;
         }
-        file.m_reading = 1;
-        file.m_signature = g_fileSignature;
-        const int read = file.Serialize();
-        file.CloseFile();
-        if (read == 0) {
+        if (file.ReadOpenedFile() == 0) {
             break;
         }
         const std::optional<std::string> results =

@@ -172,9 +172,11 @@ void IniProfile::Load() const
 void IniProfile::Parse(std::string text) const
 {
     // Profile texts end at a zero character; a stray one in a damaged file is dropped. A mark
-    // that it hid is then a mark, as it will be when the file is read after a write.
+    // that it or blank lines hid is then a mark, as it will be when the file is read after a
+    // write, which leaves out the blank lines.
     std::erase(text, '\0');
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    const std::size_t firstText = text.find_first_not_of(" \t\r\v\f\n");
+    if (firstText != std::string::npos && text.compare(firstText, 3, "\xEF\xBB\xBF") == 0) text.erase(firstText, 3);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

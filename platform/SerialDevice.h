@@ -50,6 +50,9 @@ public:
     virtual std::size_t BytesDropped() const = 0;
     // Discards unread input; bytes already written still go out.
     virtual void Purge() = 0;
+    // The line went away (the adapter was pulled, the far end closed): no byte will come again
+    // until the port is opened anew. A device that cannot tell says never.
+    virtual bool HungUp() const { return false; }
 };
 
 // The speeds the instrument family uses.

@@ -159,6 +159,7 @@ void SerialPort::Close()
     devicePath_.clear();
     std::lock_guard lock(mutex_);
     ring_.Clear();
+    hungUp_ = false;
 }
 
 void SerialPort::ReaderLoop()
@@ -177,14 +178,33 @@ void SerialPort::ReaderLoop()
             const ssize_t count = ReadIntoRing();
             if (count > 0)
                 continue;
-            if (count < 0 && errno != EAGAIN && errno != EINTR)
+            if (count < 0 && errno != EAGAIN && errno != EINTR) {
+                NoteHangUp();
                 return;
+            }
             // A read of nothing is not an end: raw mode without a minimum count returns 0 when a
             // purge emptied the input that poll() had just reported. Only a hang-up ends.
         }
-        if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-            return;  // the device went away (adapter unplugged); reads now time out
+        if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            NoteHangUp();  // the device went away (adapter unplugged)
+            return;
+        }
     }
+}
+
+void SerialPort::NoteHangUp()
+{
+    {
+        std::lock_guard lock(mutex_);
+        hungUp_ = true;
+    }
+    arrived_.notify_all();
+}
+
+bool SerialPort::HungUp() const
+{
+    std::lock_guard lock(mutex_);
+    return hungUp_;
 }
 
 ssize_t SerialPort::ReadIntoRing()
@@ -248,7 +268,7 @@ std::size_t SerialPort::Read(std::span<std::uint8_t> buffer, std::uint32_t timeo
         return 0;
     std::unique_lock lock(mutex_);
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
-    arrived_.wait_until(lock, deadline, [this] { return ring_.Size() > 0; });
+    arrived_.wait_until(lock, deadline, [this] { return ring_.Size() > 0 || hungUp_; });
     return ring_.Pop(buffer);
 }
 

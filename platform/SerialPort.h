@@ -39,6 +39,7 @@ public:
     std::size_t BytesWaiting() const override;
     std::size_t BytesDropped() const override;
     void Purge() override;
+    bool HungUp() const override;
 
     const std::filesystem::path& DevicePath() const { return devicePath_; }
     PortMap& Map() { return map_; }
@@ -49,6 +50,8 @@ private:
     void ReaderLoop();
     // Moves what the device has into the ring; the read's result (errno is kept on failure).
     ssize_t ReadIntoRing();
+    // Marks the line gone and wakes a waiting read.
+    void NoteHangUp();
 
     PortMap map_;
     std::filesystem::path devicePath_;
@@ -58,6 +61,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     ByteRing ring_{kInputQueueBytes};
+    bool hungUp_ = false;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "plot/XYPlot.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -285,12 +286,15 @@ std::int32_t CXYPlot::WriteXYFile(const std::string& path)
     plat::ReplacingFile file{fs::path(path)};
     std::FILE* stream = file.Open();
     if (stream == nullptr) {
-        ShowFileError("Can not open file for write.");
+        ShowFileError("Can not open file for write.\n" + plat::FileErrorReason(file.Error()));
         return 0;
     }
     plat::BinaryExchange io(stream, plat::BinaryExchange::Direction::Store);
-    if (!written.Transfer(io, kMaxPoints) || !file.Commit()) {
-        ShowFileError("Can not open file for write.");
+    errno = 0;
+    const bool transferred = written.Transfer(io, kMaxPoints);
+    const int writeError = errno != 0 ? errno : EIO;
+    if (!transferred || !file.Commit()) {
+        ShowFileError("Can not open file for write.\n" + plat::FileErrorReason(transferred ? file.Error() : writeError));
         return 0;
     }
     return 1;

@@ -363,6 +363,13 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
             StopInstrumentFromReader();
             return false;
         }
+        // A hung-up line ends the wait at once as a lost link; nothing can reach the instrument
+        // to stop it.
+        if (m_link.LineHungUp()) {
+            MarkLinkLost();
+            m_word.SetI(RunSlot::kResyncNeeded, 1);
+            return false;
+        }
         if (clock.TickCount() - start > limitMs) {
             StopInstrumentFromReader();
             MarkLinkLost();

@@ -207,6 +207,10 @@ std::int32_t CRunEngine::WaitForTriggerBeforeQuiet(plat::DrawContext& dc)
             PumpSleep(55);
             break;
         }
+        if (byte < 0 && m_link.LineHungUp()) {
+            MarkLinkLost();
+            break;
+        }
         if (byte < 0) {
             // The trigger may be long in coming: give the processor back between polls.
             plat::CurrentClock().Sleep(1);

@@ -154,7 +154,8 @@ private:
     void TransferField(T& field);
     void TransferShortField(int& field);
     bool ReadRecordFrom(const std::filesystem::path& path);
-    bool WriteRecordTo(const std::filesystem::path& path, std::string text);
+    // 0 when written, else the system's error number.
+    int WriteRecordTo(const std::filesystem::path& path, std::string text);
     bool HoldsValidRecord() const;
     // ---- Dialog helpers ----
     // The mechanism box, cut to what the buttons read, parsed into the tables.

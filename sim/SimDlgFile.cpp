@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/FileBytes.h"
+#include "app/FileExists.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameHost.h"
 #include "platform/Frame.h"
 #include "platform/CodePage.h"
 #include "platform/DialogControl.h"
+#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 #include "sim/SimDlg.h"
 #include "sim/SimMessages.h"
@@ -68,9 +71,9 @@ std::vector<std::uint8_t> ReadFileHead(const std::filesystem::path& path)
     return bytes;
 }
 
-void ShowWriteFailure()
+void ShowWriteFailure(int error)
 {
-    plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::Warning);
+    plat::ShowMessage("Error", "Can not open file for write.\n" + plat::FileErrorReason(error), plat::MessageIcon::Warning);
 }
 
 }  // namespace
@@ -171,7 +174,7 @@ bool CSimDlg::ReadRecordFrom(const std::filesystem::path& path)
     return true;
 }
 
-bool CSimDlg::WriteRecordTo(const std::filesystem::path& path, std::string text)
+int CSimDlg::WriteRecordTo(const std::filesystem::path& path, std::string text)
 {
     m_fileReading = 0;
     m_file.emplace();
@@ -179,12 +182,7 @@ bool CSimDlg::WriteRecordTo(const std::filesystem::path& path, std::string text)
     const std::vector<std::uint8_t> record = m_file->Bytes();
     m_file.reset();
     // An existing file is overwritten from its start; whatever lies beyond the record stays.
-    File file(std::fopen(path.c_str(), std::filesystem::exists(path) ? "r+b" : "wb"));
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
-    return std::fclose(file.release()) == 0 && written;
+    return FileBytes::ReplaceStart(path, std::string(record.begin(), record.end()));
 }
 
 void CSimDlg::OnRead()
@@ -216,7 +214,7 @@ void CSimDlg::OnSave()
     std::filesystem::path path = chosen->paths.front();
     if (!path.has_extension()) {
         path += ".sim";
-        if (std::filesystem::exists(path)) {
+        if (FileExists(path) != 0) {
             ShowEditError(kSimMsgFileExists);
             return;
         }
@@ -224,7 +222,7 @@ void CSimDlg::OnSave()
         ShowEditError(kSimMsgNeedsSimExtension);
         return;
     }
-    if (!WriteRecordTo(path, plat::Utf8ToCp1252(boxText))) {
-        ShowWriteFailure();
+    if (const int error = WriteRecordTo(path, plat::Utf8ToCp1252(boxText)); error != 0) {
+        ShowWriteFailure(error);
     }
 }

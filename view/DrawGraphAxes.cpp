@@ -28,6 +28,9 @@ constexpr int kMaxYIntervalsAcrossZero = 16;
 constexpr std::size_t kLongXLabel = 7;
 constexpr int kSmallMetric = 10;
 constexpr int kMaxDecimals = 12;
+// Divisions and short ticks read from a file can ask for any number of ticks; more than this
+// would be finer than a screen's pixels.
+constexpr int kMostTicks = 20000;
 
 struct LadderRow {
     float above;
@@ -214,7 +217,7 @@ std::string CDrawGraph::FormatExp(double value, int decimals)
 int CDrawGraph::TicksPerLabel(double step, int shortTicks)
 {
     if (shortTicks > 0) {
-        return shortTicks + 1;
+        return std::min(shortTicks, kMostTicks - 1) + 1;
     }
     double normal = std::fabs(step);
     if (!(normal > 0.0) || !std::isfinite(normal)) {
@@ -380,7 +383,7 @@ CDrawGraph::AxisLayout CDrawGraph::LayoutAxis(Axis axis, float& minimum, float& 
     m_tickStep = static_cast<float>(layout.step);
     layout.ticksPerLabel = TicksPerLabel(layout.step, shortTicks);
     layout.step /= layout.ticksPerLabel;
-    layout.count *= layout.ticksPerLabel;
+    layout.count = std::clamp(layout.count, 1, kMostTicks / layout.ticksPerLabel) * layout.ticksPerLabel;
     return layout;
 }
 

@@ -189,6 +189,8 @@ TEST(CommandLine, ParsesTheFileAndTheMacroSwitch)
         {{"data.bin", "/runmacro:x.mcr"}, "data.bin", 1, "x.mcr"},
         {{"a.bin", "b.bin"}, "a.bin", 0, ""},
         {{"-p", "/unknown", "/"}, "", 0, ""},
+        // A name too long to look up is a file that will not open, never an abort.
+        {{"/" + std::string(300, 'a')}, "/" + std::string(300, 'a'), 0, ""},
     };
     for (const CommandLineCase& c : cases) {
         SCOPED_TRACE(c.arguments.empty() ? std::string() : c.arguments.front());

@@ -226,7 +226,7 @@ TEST_F(CircuitFile, AFileThatCannotBeWrittenIsReported)
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     EXPECT_EQ(model->WriteFile(), 0);
     EXPECT_EQ(TestUi().Messages().back().caption, "Error");
-    EXPECT_EQ(TestUi().Messages().back().text, "Can not open file for write.");
+    EXPECT_EQ(TestUi().Messages().back().text, "Can not open file for write.\nThe folder does not exist.");
 }
 
 TEST_F(CircuitFile, TheNamePartIsWhatFollowsTheLastSeparatorCutToTwentyCharacters)

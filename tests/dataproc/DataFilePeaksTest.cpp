@@ -1,6 +1,8 @@
 // The peaks of data files as the report and the time dependence read them, and the run stamps.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataproc/DataFilePeaks.h"
 #include "tests/app/AnalysisTestFiles.h"
 #include "tests/app/AppTestSupport.h"
@@ -47,7 +49,9 @@ TEST(DataFilePeaks, CyclicSegmentRanges)
     // The first segment's 0.5 / 0.001 points, held in single precision, truncate to 499; then
     // 1000 points each, cut at the point count.
     for (const Case& c : {Case{1, {0, 499}}, Case{2, {500, 1500}}, Case{3, {1500, 2000}}, Case{0, {0, 0}},
-                          Case{-3, {0, 0}}, Case{9, {2000, 2000}}}) {
+                          Case{-3, {0, 0}}, Case{9, {2000, 2000}},
+                          Case{std::numeric_limits<std::int32_t>::min(), {0, 0}},
+                          Case{std::numeric_limits<std::int32_t>::max(), {2000, 2000}}}) {
         cv.segmentFrom = c.segment;
         EXPECT_EQ(CDataFilePeaks::SearchRange(cv), c.range) << c.segment;
     }

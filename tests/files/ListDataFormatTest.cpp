@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/files/ListingTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -157,17 +160,22 @@ TEST_F(ListingTest, IntervalBelowOneListsEveryPoint)
 
 TEST_F(ListingTest, FullDiskIsReportedOnceAndNotTakenAsWritten)
 {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     CListData listing;
     Defaults(listing);
     TwoColumnRows(listing);
     listing.m_data.pointCount = 4000;
-    listing.m_outputPath = "/dev/full";
+    listing.m_outputPath = (m_dir.Path() / "full.txt").string();
+    std::ofstream(listing.m_outputPath) << "old listing";
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_FALSE(listing.WriteTextFile());
+    {
+        const FileSizeLimit fullDisk(1000);
+        EXPECT_FALSE(listing.WriteTextFile());
+    }
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
-    EXPECT_NE(TestUi().Messages()[0].text.find("/dev/full"), std::string::npos);
+    EXPECT_NE(TestUi().Messages()[0].text.find(listing.m_outputPath), std::string::npos);
+    std::ifstream kept(listing.m_outputPath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old listing");
 }
 
 TEST_F(ListingTest, UnopenableFileIsRefusedWithTheBox)
@@ -178,7 +186,7 @@ TEST_F(ListingTest, UnopenableFileIsRefusedWithTheBox)
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     EXPECT_FALSE(listing.WriteTextFile());
     ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open file for write");
+    EXPECT_EQ(TestUi().Messages()[0].text, "Can not open file for write\nThe folder does not exist.");
     EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
 }
 

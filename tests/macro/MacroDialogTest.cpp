@@ -96,7 +96,7 @@ TEST_F(MacroFileCommands, SaveRefusesOtherExtensionsAndATypedNameThatExists)
     EXPECT_EQ(Bytes(Path("abc.mcr")), "old");
     EXPECT_EQ(Save("abc.dat", 0, "new"), "File must have the extension .mcr or .txt");
     EXPECT_FALSE(std::filesystem::exists(Path("abc.dat")));
-    EXPECT_EQ(Save("missing/abc.mcr", 0, "new"), "Can not open file for write.");
+    EXPECT_EQ(Save("missing/abc.mcr", 0, "new"), "Can not open file for write.\nThe folder does not exist.");
 }
 
 TEST_F(MacroFileCommands, ReadTakesTheCountedBytesOrTheFirstPlainOnes)

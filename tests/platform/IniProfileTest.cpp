@@ -164,17 +164,25 @@ TEST_F(IniProfileTest, AUtf16FileWithoutAMarkStaysUtf16WhateverItsFirstCharacter
     EXPECT_EQ(ReadFile().substr(0, 2), "\xFF\xFE");
 }
 
-// A zero byte before a UTF-8 mark: the mark is not read as the start of the first line, so the
-// section behind it is found now and after the rewrite alike.
-TEST_F(IniProfileTest, AMarkBehindAStrayZeroStillStartsTheText)
+// A UTF-8 mark behind a stray zero or blank lines: the mark is not read as the start of the first
+// line, so the section behind it is found now and after the rewrite alike, and the rewrite
+// changes no other line.
+TEST_F(IniProfileTest, AMarkBehindAStrayZeroOrBlankLinesStillStartsTheText)
 {
-    WriteFile(std::string("\0\xEF\xBB\xBF[CIzApp]\r\nFolder=x\r\n", 24));
-    IniProfile profile(path_);
-    EXPECT_EQ(profile.GetString("CIzApp", "Folder", ""), "x");
-    EXPECT_TRUE(profile.WriteInt("CIzApp", "ProgramVersion", 1608));
-    IniProfile reread(path_);
-    EXPECT_EQ(reread.GetInt("CIzApp", "ProgramVersion", 0), 1608);
-    EXPECT_EQ(reread.Sections(), std::vector<std::string>{"CIzApp"});
+    const std::string cases[] = {std::string("\0\xEF\xBB\xBF[CIzApp]\r\nFolder=x\r\n", 24),
+                                 "\r\n\xEF\xBB\xBF[CIzApp]\r\nFolder=x\r\n",
+                                 " \n\t\r\n\xEF\xBB\xBF[CIzApp]\r\nFolder=x\r\n"};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        WriteFile(text);
+        IniProfile profile(path_);
+        EXPECT_EQ(profile.GetString("CIzApp", "Folder", ""), "x");
+        EXPECT_TRUE(profile.WriteInt("CIzApp", "ProgramVersion", 1608));
+        IniProfile reread(path_);
+        EXPECT_EQ(reread.GetInt("CIzApp", "ProgramVersion", 0), 1608);
+        EXPECT_EQ(reread.Sections(), std::vector<std::string>{"CIzApp"});
+        EXPECT_EQ(ReadFile(), "[CIzApp]\r\nFolder=x\r\nProgramVersion=1608\r\n");
+    }
 }
 
 TEST_F(IniProfileTest, NewFileEncodingIsUsedForANewFile)

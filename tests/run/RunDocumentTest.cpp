@@ -16,6 +16,7 @@
 #include "app/SettingsGlobals.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
+#include "platform/MessagePump.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
@@ -26,6 +27,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/run/DocumentRun.h"
+#include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
@@ -125,6 +127,54 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
         << doc.m_autoSaveBase;
     EXPECT_TRUE(std::filesystem::exists(doc.m_autoSaveBase));
     EXPECT_EQ(g_stopRequest, 0);
+}
+
+// The instrument dies early in the scan: the run ends on the hang-up, not after the silence
+// limit, with the points that came before it and the message of a lost link. The instrument scans
+// in real time, so the program keeps up with it, while the run's own pauses (and the silence it
+// counts in them) pass twenty times faster.
+TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
+{
+    SimInstrumentProcess instrument(kPort, {"--cell=resistor"});
+    ASSERT_TRUE(instrument.Started());
+    PauseScaledClock clock(PauseScaledClock::kMostScale);
+    plat::InstallClock(&clock);
+    g_comPort = instrument.Port();
+    CComPort opener;
+    ASSERT_EQ(opener.Open(), 1);
+    m_doc->OnRunExperiment();
+    ASSERT_EQ(m_doc->m_running, 1);
+
+    const std::uint32_t start = clock.TickCount();
+    std::uint32_t killedAt = 0;
+    plat::Pump().SetTimer(&instrument, 1, 50, [&] {
+        if (killedAt == 0 && clock.TickCount() - start >= 20000) {
+            instrument.Kill();
+            killedAt = clock.TickCount();
+        }
+    });
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+    g_viewHooks.runExperiment(*m_doc, dc);
+    const std::uint32_t endedAt = clock.TickCount();
+    plat::Pump().Forget(&instrument);
+    plat::InstallClock(&TestClock());
+    g_hComPort->Close();
+
+    ASSERT_NE(killedAt, 0u) << "the run ended before the instrument was stopped";
+    EXPECT_LT(endedAt - killedAt, 1000u);
+    EXPECT_EQ(m_doc->m_running, 0);
+    EXPECT_GT(m_doc->m_params.pointCount, 100);
+    EXPECT_LT(m_doc->m_params.pointCount, 3000);
+    // The sweep starts at 0 V towards 1 V: the kept points climb from there, none left zero.
+    const auto kept = static_cast<std::size_t>(m_doc->m_params.pointCount);
+    EXPECT_GT(m_doc->m_xRaw[kept - 1], m_doc->m_xRaw[0]);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    const std::string& text = TestUi().Messages()[0].text;
+    EXPECT_NE(text.find("Link failed"), std::string::npos) << text;
+    EXPECT_NE(text.find("the " + std::to_string(m_doc->m_params.pointCount) + " points taken before were kept"),
+              std::string::npos)
+        << text;
 }
 
 // The folder of the last data file takes the automatic save; a technique text from a loaded file

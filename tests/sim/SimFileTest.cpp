@@ -231,7 +231,7 @@ TEST_F(SimFile, UnwritableFileIsReported)
     Open(dialog);
     EXPECT_EQ(Save(dialog, "A + e = B", folder.Path() / "missing" / "x.sim", 1), 1u);
     EXPECT_EQ(TestUi().Messages().back().caption, "Error");
-    EXPECT_EQ(TestUi().Messages().back().text, "Can not open file for write.");
+    EXPECT_EQ(TestUi().Messages().back().text, "Can not open file for write.\nThe folder does not exist.");
 }
 
 TEST_F(SimFile, ParseFailureSavesNothing)

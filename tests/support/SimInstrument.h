@@ -70,6 +70,18 @@ public:
     SimInstrumentProcess(const SimInstrumentProcess&) = delete;
     SimInstrumentProcess& operator=(const SimInstrumentProcess&) = delete;
 
+    // Ends the instrument at once, as a pulled cable or a power cut does: its end of the line
+    // closes and nothing more is sent.
+    void Kill()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+            m_pid = 0;
+        }
+    }
+
     bool Started() const { return !m_devicePath.empty(); }
     const std::string& DevicePath() const { return m_devicePath; }
     int Port() const { return m_port; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -110,6 +111,26 @@ TEST(DrawGraphAxes, UserDivisionsSetTheLabelledIntervals)
     EXPECT_EQ(canvas.graph.m_xTickCount / canvas.graph.m_xTicksPerLabel, 4);
     EXPECT_EQ(canvas.graph.m_xTicksPerLabel, 2);
     EXPECT_EQ(canvas.XLabels().size(), 5u);
+}
+
+// Divisions and short ticks come from files: the largest values still give a bounded, whole axis.
+TEST(DrawGraphAxes, HugeDivisionsAndShortTicksAreBounded)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{kMost, 0}, {kMost, 4}, {4, kMost}, {kMost, kMost}};
+    for (const auto& [divisions, shortTicks] : cases) {
+        SCOPED_TRACE(std::to_string(divisions) + " " + std::to_string(shortTicks));
+        GraphCanvas canvas;
+        canvas.graph.m_xMin = 0.0f;
+        canvas.graph.m_xMax = 1.0f;
+        canvas.graph.m_xDivisions = divisions;
+        canvas.graph.m_xShortTicks = shortTicks;
+        canvas.DrawAxes();
+        EXPECT_GT(canvas.graph.m_xTickCount, 0);
+        EXPECT_LE(canvas.graph.m_xTickCount, 20000);
+        EXPECT_EQ(canvas.graph.m_xTickCount % canvas.graph.m_xTicksPerLabel, 0);
+        EXPECT_FALSE(canvas.XLabels().empty());
+    }
 }
 
 TEST(DrawGraphAxes, LongXLabelsLeaveEverySecondOut)
