@@ -6,6 +6,7 @@
 #include "dataproc/AnalysisSettingsFile.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
+#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -58,8 +59,11 @@ bool AnalysisReportFile::Create(const std::string& reportName)
 bool AnalysisReportFile::CreateAt(const std::filesystem::path& path)
 {
     m_reportText.clear();
-    m_file.reset(std::fopen(path.c_str(), "wb"));
-    if (!m_file) {
+    m_path = path;
+    m_file = std::make_unique<plat::ReplacingFile>(path);
+    m_stream = m_file->Open();
+    if (m_stream == nullptr) {
+        m_file.reset();
         plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None, plat::MessageButtons::Ok,
                           AnalysisBoxOwner());
         return false;
@@ -70,17 +74,24 @@ bool AnalysisReportFile::CreateAt(const std::filesystem::path& path)
 void AnalysisReportFile::WriteLine(const std::string& line)
 {
     m_reportText += line;
-    if (!m_file) return;
+    if (m_stream == nullptr) return;
     std::string bytes;
     for (const char c : plat::Utf8ToCp1252(line)) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file.get());
+    std::fwrite(bytes.data(), 1, bytes.size(), m_stream);
 }
 
 const std::string& AnalysisReportFile::Close()
 {
+    m_stream = nullptr;
+    if (m_file && !m_file->Commit()) {
+        plat::ShowMessage("Error",
+                          "Can not write " + m_path.string() + ".\n" + plat::FileErrorReason(m_file->Error()) +
+                              "\nThe file on disk was not changed.",
+                          plat::MessageIcon::None, plat::MessageButtons::Ok, AnalysisBoxOwner());
+    }
     m_file.reset();
     return m_reportText;
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ReplacingFile.h"
+
 // The text report of the data file report and the time dependence: every line goes to the file
 // (Windows-1252, CR LF) and to the text the viewer shows, so both hold the same report.
 class AnalysisReportFile {
@@ -26,14 +28,14 @@ public:
     // The same at a path of the caller's.
     bool CreateAt(const std::filesystem::path& path);
     void WriteLine(const std::string& line);
-    // Closes the file and gives the whole report.
+    // Puts the written report in place of the file and gives the whole report. A write that
+    // failed (a full disk) is reported in a box "Error" naming the file and its cause; the file
+    // on disk is then left as it was.
     const std::string& Close();
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::unique_ptr<plat::ReplacingFile> m_file;
+    std::FILE* m_stream = nullptr;
+    std::filesystem::path m_path;
     std::string m_reportText;
 };
