@@ -3,6 +3,7 @@
 #include "res/AboutDialogTemplate.h"
 #include "res/AnalysisTemplates.h"
 #include "res/ChannelAssignTemplate.h"
+#include "res/DataProcTemplates.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/RunStatusTemplate.h"
@@ -30,5 +31,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ListRepTemplate(),      &TimeDepTemplate(),
         &MrunTemplate(),         &MrunZoTemplate(),         &MrunPrm2Template(),         &MrunPrm3Template(),
         &MplexerTemplate(),      &MplxrZeTemplate(),        &MpZeParTemplate(),
+        &ModifyZeTemplate(),     &ModifySECMTemplate(),
     };
 }
