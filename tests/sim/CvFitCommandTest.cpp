@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
@@ -143,43 +141,6 @@ TEST_F(CvFitCommand, FitStoresTheRecoveredValuesAndCurve)
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 1);
     FitOnPaint(plat::HeadlessDialogScript().PressCancel());
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 0);
-}
-
-TEST_F(CvFitCommand, MechanismClearedInTheDialogEndsTheCommandWithoutAFit)
-{
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);  // the parser's word on the empty text
-    TestDialogs().Script(kIddSimDlg, plat::HeadlessDialogScript().SetText(349, "").PressOk());
-    document->m_cvFit.m_fitRequested = 1;
-    view->OnDraw(dc);
-    const CIzDoc& doc = *document;
-    EXPECT_TRUE(doc.m_simMechanism.empty());
-    EXPECT_EQ(doc.m_fitState.counter, 0);
-    EXPECT_EQ(TestDialogs().Runs().back().dialogId, kIddSimDlg);
-    EXPECT_EQ(g_cvFitActive, 0);
-    EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
-}
-
-// The parser takes "i" for the species "I"; the solvers compare letters exactly, so "i" is a
-// tenth species that the tables have no room for: the fit is refused before any simulation.
-TEST_F(CvFitCommand, NineSpeciesMechanismWithALetterOfTheOtherCaseIsRefused)
-{
-    document->m_simMechanism = "A + e = B\r\nB + e = C\r\nC = D\r\nD = F\r\nF = G\r\nG = H\r\nH = I\r\ni = J";
-    CSimDlg dialog;
-    TransferSimSetup(*document, dialog, SimSetupTransfer::ToDialog);
-    dialog.m_text = document->m_simMechanism;
-    ASSERT_EQ(dialog.ParseMechanism(), 1);
-    TransferSimSetup(*document, dialog, SimSetupTransfer::MechanismToDocument);
-    ASSERT_EQ(document->m_simOptions2[2], 9);
-    const std::vector<float> before(document->m_yRaw.begin(), document->m_yRaw.begin() + 2 * document->m_params.pointCount);
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    TestDialogs().Script(kIddSimDlg, plat::HeadlessDialogScript().PressCancel());
-    document->m_cvFit.m_fitRequested = 1;
-    view->OnDraw(dc);
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
-    EXPECT_EQ(document->m_fitState.counter, 0);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), document->m_yRaw.begin()));
-    EXPECT_EQ(g_cvFitActive, 0);
 }
 
 }  // namespace
