@@ -554,7 +554,6 @@ public:
     std::int32_t m_fileListCount = 0;
     std::int32_t m_plotReady = 0;
     std::int32_t m_zoomMode = 0;
-    std::int32_t m_manualMode = 0;
     std::int32_t m_probeStatusShown = 0;
     std::int32_t m_zoomed = 0;
     std::array<std::int32_t, 3> m_axisOptions{};
@@ -755,12 +754,12 @@ private:
     void FillListingFromFile(CListData& listing, const CDocFile& file);
     // Reads a data file opened by the caller, under the wait cursor, and closes it.
     bool ReadDataFile(CDocFile& file);
-    // The single-file open dialog over data files (the request's title, name and check box), the
-    // extension check (error 6), the open ("Can not open file for read.") and the read; the
-    // dialog's answer when the file was read. onOk sees the answer as soon as the dialog closed with OK.
-    std::optional<plat::FileDialogResult> ReadChosenDataFile(
-        plat::FileDialogRequest request, CDocFile& file,
-        const std::function<void(const plat::FileDialogResult&)>& onOk = {});
+    // The single-file open dialog over data files (the request's title and name), then
+    // ReadBinaryDataFile; the dialog's answer when the file was read.
+    std::optional<plat::FileDialogResult> ReadChosenDataFile(plat::FileDialogRequest request, CDocFile& file);
+    // The extension check (error 6), the open ("Can not open file for read.") and the read of a
+    // chosen data file; false after the message.
+    bool ReadBinaryDataFile(const std::filesystem::path& path, CDocFile& file);
     void SetUpTextReader(CDocFile& file) const;
     void OpenTextDocument(const std::string& path);
     // Retrieve's opening and reading of the journal, and the take-over of what it read.

@@ -10,7 +10,9 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/ProcOptions.h"
+#include "dataproc/OverrideFileDialog.h"
 #include "dataproc/ProcessingBlocks.h"
+#include "platform/DialogTemplate.h"
 #include "files/DocFile.h"
 #include "platform/UiServices.h"
 
@@ -43,16 +45,12 @@ bool SameX(const CIzDoc& doc, const CDocFile& file, std::size_t c)
 void CIzDoc::OnBackgroundSubtraction()
 {
     if (DocumentBusy(*this)) return;
-    plat::FileDialogRequest request;
-    request.title = "Background Subtraction";
-    request.fileName = "*.bin";
-    request.checkBoxLabel = "Override";
-    request.checkBoxChecked = m_procOptions[ProcOption::BackgroundSubtraction] != 0;
+    CCmdlgck dialog;
+    dialog.m_override = m_procOptions[ProcOption::BackgroundSubtraction];
+    if (dialog.DoModal() != plat::kIdOk) return;
+    m_procOptions[ProcOption::BackgroundSubtraction] = dialog.m_override;
     CDocFile file;
-    const auto takeOverride = [this](const plat::FileDialogResult& chosen) {
-        m_procOptions[ProcOption::BackgroundSubtraction] = chosen.checkBoxChecked ? 1 : 0;
-    };
-    if (!ReadChosenDataFile(request, file, takeOverride)) return;
+    if (!ReadBinaryDataFile(dialog.m_paths.front(), file)) return;
     if (file.m_fields.technique != m_params.technique) {
         ErrorMessage(7);
         return;

@@ -205,7 +205,7 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
     }
     EditSimMechanism(dc);
     const bool haveMechanism = (m_simOptions2[1] == 0 || m_simOptions2[1] == 1) && m_simOptions2[3] > 0 &&
-                               m_simReactions[0] != 0;
+                               !m_simMechanism.empty();
     if (!haveMechanism) {
         plat::Ui().SetCursor(plat::CursorShape::Arrow);
         EndFitCommand(fit);

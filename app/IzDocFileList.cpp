@@ -278,25 +278,26 @@ void CIzDoc::ConvertNextFile()
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
 }
 
-std::optional<plat::FileDialogResult> CIzDoc::ReadChosenDataFile(
-    plat::FileDialogRequest request, CDocFile& file, const std::function<void(const plat::FileDialogResult&)>& onOk)
+std::optional<plat::FileDialogResult> CIzDoc::ReadChosenDataFile(plat::FileDialogRequest request, CDocFile& file)
 {
     request.folder = g_fileFolder;
     request.filters = ParseFilter(kDataFileFilter);
     std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
-    if (!chosen || chosen->paths.empty()) return std::nullopt;
-    if (onOk) onOk(*chosen);
-    const fs::path path = chosen->paths.front();
+    if (!chosen || chosen->paths.empty() || !ReadBinaryDataFile(chosen->paths.front(), file)) return std::nullopt;
+    return chosen;
+}
+
+bool CIzDoc::ReadBinaryDataFile(const fs::path& path, CDocFile& file)
+{
     if (!HasBinExtension(path)) {
         ErrorMessage(6);
-        return std::nullopt;
+        return false;
     }
     if (!file.OpenForReading(path.string())) {
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None, plat::MessageButtons::Ok);
-        return std::nullopt;
+        return false;
     }
-    if (!ReadDataFile(file)) return std::nullopt;
-    return chosen;
+    return ReadDataFile(file);
 }
 
 void CIzDoc::OnFileListDataFile()

@@ -53,7 +53,10 @@ void CIzDoc::OnSetupSystem()
         return;
     }
 
-    g_comPort = dialog.m_portIndex + 1;
+    // No COM button checked (a stored port beyond them): the stored port stays.
+    if (dialog.m_portIndex >= 0) {
+        g_comPort = dialog.m_portIndex + 1;
+    }
     g_lineFrequency = dialog.m_lineFrequency;
     g_lengthSetting = dialog.m_lengthIndex;
     g_orientalWindows = dialog.m_windowsOriental;

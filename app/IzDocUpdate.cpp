@@ -70,7 +70,7 @@ std::int32_t Technique(const CIzDoc& doc)
 constexpr CommandId kEnabledUnlessRunning[] = {
     kIdFileClose, kIdFileDelete, kIdFileListData, kIdFileConvertToText, kIdFileTextFormat, kIdFileImportText,
     kIdFileUpdateProgram, kIdFilePrintMultiple, kIdFilePrintPreview, kIdAppExit, kIdSetupTechnique,
-    kIdSetupParameters, kIdSetupHardwareTest, kIdRunStatus, kIdRepetitiveRuns, kIdMacroCommand,
+    kIdSetupParameters, kIdSetupHardwareTest, kIdRunStatus,
     kIdOpenCircuitPotential, kIdCell, kIdStepFunctions, kIdPreconditioning, kIdSecmProbe, kIdXyPlot,
     kIdPeakParameterPlot, kIdGraphOptions, kIdColorAndLegend, kIdFont, kIdCalibrationCurve, kIdStandardAddition,
     kIdDataFileReport, kIdTimeDependence, kIdEquations, kIdClock, kIdWindowNew,
@@ -318,6 +318,13 @@ void UpdateZoomIn(CIzDoc& doc, CommandUi& ui)
     ui.SetCheck(doc.m_zoomMode);
 }
 
+// Macro Command and Repetitive Runs: each drives runs of its own, so neither is offered while a
+// run, a macro or a series goes on.
+void UpdateSeriesDriver(const CIzDoc& doc, CommandUi& ui)
+{
+    ui.Enable(doc.m_running == 0 && !CIzDoc::IsMacroRefused());
+}
+
 void UpdateManualResults(CIzDoc& doc, CommandUi& ui)
 {
     if (AllChannels()) {
@@ -331,10 +338,10 @@ void UpdateManualResults(CIzDoc& doc, CommandUi& ui)
         IsOneOf(t, {12, 17, 23, 24, 25, 26, 28, 30, 34, 36, 37, 40, 41, 42, 44}) || (t == 14 && p.plotKind != 0) ||
         (IsOneOf(t, {15, 16, 21, 32, 43}) && p.plotKind != 2);
     if (refused) {
-        doc.m_manualMode = 0;
+        doc.m_pickState[2] = 0;
         ui.Enable(false);
     }
-    ui.SetCheck(doc.m_manualMode);
+    ui.SetCheck(doc.m_pickState[2]);
     if (p.pointCount <= 1) {
         ui.Enable(false);
     }
@@ -394,6 +401,8 @@ const std::vector<RuleRow>& RuleRows()
         {kIdStrippingMode, ReadOnlyRule<UpdateStrippingMode>},
         {kIdFilterSetting, ReadOnlyRule<UpdateFilterSetting>},
         {kIdIrCompensation, UpdateIrCompensation},
+        {kIdRepetitiveRuns, ReadOnlyRule<UpdateSeriesDriver>},
+        {kIdMacroCommand, ReadOnlyRule<UpdateSeriesDriver>},
         {kIdMultiplexer, [](CIzDoc&, CommandUi& ui) { ui.Enable(false); }},
         {kIdControlOther, [](CIzDoc&, CommandUi& ui) { ui.Enable(false); }},
         {kIdRunExperiment, ReadOnlyRule<UpdateRunExperiment>},

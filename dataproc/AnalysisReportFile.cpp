@@ -8,6 +8,7 @@
 #include "dataproc/AnalysisSettingsFile.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
+#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool AskYesNo(const std::string& text)
 
 void ShowFailure(const std::string& text, int error)
 {
-    plat::ShowMessage("Error", text + "\n" + plat::FileErrorReason(error), plat::MessageIcon::None,
+    plat::ShowMessage("Error", text + "\n" + plat::FileErrorReason(error) + "\nThe file on disk was not changed.",
+                      plat::MessageIcon::None,
                       plat::MessageButtons::Ok, AnalysisBoxOwner());
 }
 

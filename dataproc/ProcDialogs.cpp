@@ -284,6 +284,24 @@ const ProcDescriptor<ModifyMembers> kModifyCC{ModifyCCTemplate(), kModifyOverrid
                                               nullptr, nullptr, FillDataSets};
 const ProcDescriptor<ModifyMembers> kModifyGE{ModifyGETemplate(), kModifyOverrideFields};
 
+// ---- CModifyZe and CModifySECM ----
+
+const plat::DialogField<ModifyZeMembers> kModifyZeFields[] = {
+    plat::DialogField<ModifyZeMembers>::Check<&ModifyZeMembers::m_override>(kIdcOverride),
+};
+const MappedList<ModifyZeMembers> kModifyZeLists[] = {
+    {kIdcModifyChannel, &ModifyZeMembers::m_channel, SameIndex, SameIndex},
+    {kIdcModifySegment, &ModifyZeMembers::m_segment, SameIndex, SameIndex},
+};
+const ProcDescriptor<ModifyZeMembers> kModifyZe{ModifyZeTemplate(), kModifyZeFields, kModifyZeLists};
+
+using ModifySecmField = plat::DialogField<ModifySecmMembers>;
+const ModifySecmField kModifySecmFields[] = {
+    ModifySecmField::Real<&ModifySecmMembers::m_original>(kIdcSecmOriginal),
+    ModifySecmField::Real<&ModifySecmMembers::m_changeTo>(kIdcSecmChangeTo),
+};
+const ProcDescriptor<ModifySecmMembers> kModifySecm{ModifySECMTemplate(), kModifySecmFields};
+
 }  // namespace
 
 CSmooth::CSmooth() : ProcDialog(kSmooth) {}
@@ -302,3 +320,5 @@ CRemove::CRemove() : ProcDialog(kRemove) {}
 CModifyCV::CModifyCV() : ProcDialog(kModifyCV) {}
 CModifyCC::CModifyCC() : ProcDialog(kModifyCC) {}
 CModifyGE::CModifyGE() : ProcDialog(kModifyGE) {}
+CModifyZe::CModifyZe() : ProcDialog(kModifyZe) {}
+CModifySECM::CModifySECM() : ProcDialog(kModifySecm) {}

@@ -65,6 +65,19 @@ struct ModifyMembers {
     int m_technique = 0;  // names the data sets
 };
 
+// The Ze variant: a channel and a segment, each a list index.
+struct ModifyZeMembers {
+    int m_override = 1;
+    int m_channel = 0;
+    int m_segment = 0;
+};
+
+// The SECM variant: the value of a point and the value it is changed to.
+struct ModifySecmMembers {
+    float m_original = 0.0f;
+    float m_changeTo = 0.0f;
+};
+
 struct BaseCorrMembers {
     std::array<float, 10> m_windows{};  // From/To of five windows
     int m_order = 6;
@@ -159,4 +172,14 @@ public:
 class CBasecrZe : public ProcDialog<BasecrZeMembers> {
 public:
     CBasecrZe();
+};
+
+class CModifyZe : public ProcDialog<ModifyZeMembers> {
+public:
+    CModifyZe();
+};
+
+class CModifySECM : public ProcDialog<ModifySecmMembers> {
+public:
+    CModifySECM();
 };

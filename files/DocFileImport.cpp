@@ -9,6 +9,7 @@
 #include "app/FileExists.h"
 #include "app/TechName.h"
 #include "files/DocFile.h"
+#include "files/ListingDate.h"
 #include "files/TextImportTables.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
@@ -23,8 +24,6 @@ constexpr int kNonValidTechnique = 5;
 // A number of the data rows is copied into a buffer of this many characters before conversion.
 constexpr std::size_t kMaxNumberChars = 257;
 
-constexpr std::array<std::string_view, 12> kMonthNames{"Jan.", "Feb.", "Mar.",  "Apr.", "May",  "June",
-                                                       "July", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
 constexpr std::array<std::string_view, 24> kOldMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                                           "Sep", "Oct", "Nov", "Dec", "JAN", "FEB", "MAR", "APR",
                                                           "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -189,19 +188,20 @@ void CDocFile::RefuseText(int code)
 bool CDocFile::ReadTextDate()
 {
     ExperimentParams& p = m_fields;
-    p.runMonth = MonthIn(m_line, kMonthNames);
-    if (p.runMonth == 0) return false;
     const std::string_view line = m_line;
+    p.runMonth = MonthIn(line, listing_date::kMonthNames);
+    if (p.runMonth == 0 && !line.starts_with(listing_date::kNoMonth)) return false;
     std::size_t last = 10;
+    bool dayFound = false;
     p.runDay = 0;
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, line.size()); ++i) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, line.size()) && !dayFound; ++i) {
         if (!IsDigit(line[i])) continue;
         const bool twoDigits = i + 1 < line.size() && IsDigit(line[i + 1]);
         last = twoDigits ? i + 1 : i;
         p.runDay = T::LenientInt(line.substr(i, last - i + 1));
-        break;
+        dayFound = true;
     }
-    if (p.runDay == 0 && line.size() > 11 && IsDigit(line[11])) last = 11;
+    if (!dayFound && line.size() > 11 && IsDigit(line[11])) last = 11;
     const int at = static_cast<int>(last);
     const auto year = T::IntAt(line, at + 3, 4);
     const auto hour = T::IntAt(line, at + 10, 2);

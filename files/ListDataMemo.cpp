@@ -1,9 +1,12 @@
 // The header section ("Memo") of a listing and the technique titles.
 #include <array>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "app/TechniqueIds.h"
 #include "files/ListData.h"
+#include "files/ListingDate.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
 
@@ -64,13 +67,12 @@ constexpr std::array<TitleRow, TechId::Count> kTitles{{
     {"AC Amperometry", nullptr, nullptr},
 }};
 
-// A month outside 1..12 (data that never carried a run date) gets a placeholder, so that the day,
-// the comma and the year stay apart.
-const char* MonthName(std::int32_t month)
+// A month outside 1..12 (data that never carried a run date) gets the placeholder, so that the
+// day, the comma and the year stay apart and the import reads the line back.
+std::string_view MonthName(std::int32_t month)
 {
-    static constexpr std::array<const char*, 12> kMonths{"Jan.", "Feb.", "Mar.", "Apr.", "May",  "June",
-                                                         "July", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
-    return month >= 1 && month <= 12 ? kMonths[static_cast<std::size_t>(month - 1)] : "---";
+    return month >= 1 && month <= 12 ? listing_date::kMonthNames[static_cast<std::size_t>(month - 1)]
+                                     : listing_date::kNoMonth;
 }
 
 struct ProcessingLine {
@@ -152,17 +154,17 @@ void CListData::WriteMemo()
 void CListData::WriteDateLine()
 {
     const ExperimentParams& d = m_data;
-    EmitText(plat::Format("%s %d, %d   %2.2d:%2.2d:%2.2d", MonthName(d.runMonth), d.runDay, d.runYear, d.runHour,
-                          d.runMinute, d.runSecond));
+    EmitText(std::string(MonthName(d.runMonth)) + plat::Format(" %d, %d   %2.2d:%2.2d:%2.2d", d.runDay, d.runYear,
+                                                               d.runHour, d.runMinute, d.runSecond));
 }
 
 void CListData::WriteDataSourceLine()
 {
     const ExperimentParams& d = m_data;
-    if (d.srcExperiment == 0 && d.srcSimulation == 0 && d.srcFitted == 0) return;
-    // Fitted data of neither source: none of the combined texts fits.
-    const char* text = "Data Source:  Fitted";
-    if (d.srcExperiment != 0) text = "Data Source:  Experiment";
+    // Data marked only as fitted, of neither source, get no line: no text that the import reads
+    // describes them.
+    if (d.srcExperiment == 0 && d.srcSimulation == 0) return;
+    const char* text = "Data Source:  Experiment";
     if (d.srcExperiment != 0 && d.srcInternalDummy != 0) text = "Data Source:  Int Dummy";
     if (d.srcSimulation != 0) text = "Data Source:  Simulation";
     if (d.srcExperiment != 0 && d.srcFitted != 0) text = "Data Source:  Exp_Fit";

@@ -3,6 +3,7 @@
 #include "res/AboutDialogTemplate.h"
 #include "res/AnalysisTemplates.h"
 #include "res/ChannelAssignTemplate.h"
+#include "res/DataProcTemplates.h"
 #include "res/FirmwareDialogTemplate.h"
 #include "res/LinkDialogTemplates.h"
 #include "res/OtherRunStatusTemplates.h"
@@ -34,5 +35,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaWaTemplate(),     &RunStaKiaTemplate(),      &RunStaKibTemplate(),        &RunStaKoTemplate(),
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
+        &ModifyZeTemplate(),     &ModifySECMTemplate(),
     };
 }

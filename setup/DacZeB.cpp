@@ -219,7 +219,7 @@ void CDacZeB::OnWrite()
     writer.modelNumber = modelNumber;
     address = kBlockAddress;
     byteCount = kBlockBytes;
-    if (writer.WriteCalibrationMemory(kBlockAddress, block)) {
+    if (writer.WriteCalibrationMemory(kBlockAddress, block, CTestZoC::EmptyErrorBox::AfterConfirmationOnly)) {
         plat::ShowMessage("Information", "DAC gain and offset coefficients saved successfully.",
                           plat::MessageIcon::Information);
     }

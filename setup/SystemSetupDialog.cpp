@@ -129,7 +129,9 @@ void SystemSetupDialog::OnSetComPort()
         }
         return;
     }
-    const int port = CheckedIndex(kIdcCom1, kPorts) + 1;
+    // No button checked (a stored port outside the buttons): the stored port stays.
+    const int checked = CheckedIndex(kIdcCom1, kPorts);
+    const int port = checked >= 0 ? checked + 1 : m_savedPort;
     const int speed = m_row.speedGroup ? (Check(kIdcSpeedFast) != 0 ? 1 : 0) : g_comFast;
     if (port == m_savedPort && g_linkOk != 0 && speed == m_savedSpeed) {
         OnOK();

@@ -76,9 +76,13 @@ public:
     void OnAdjustFullScale();
     void OnTestChannel2();
 
+    // Which numbered write errors the empty error box follows: every one (the hardware test's
+    // calibrations) or only the missing confirmation, error 6 (the eight-DAC calibration).
+    enum class EmptyErrorBox { AfterEveryError, AfterConfirmationOnly };
     // The guarded write of calibration memory (command 111); true when the instrument confirmed.
-    // A broken sequence shows its numbered box and the empty error box.
-    bool WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data);
+    // A broken sequence shows its numbered box, then the empty error box as `emptyBox` says.
+    bool WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data,
+                                EmptyErrorBox emptyBox = EmptyErrorBox::AfterEveryError);
 
     // The self test: measures, judges a repetition itself and shows the results dialog.
     void RunSelfTest();
@@ -169,7 +173,7 @@ private:
     std::optional<float> ReadCalibrationSum(int input, std::size_t slot);
     std::optional<float> ReadChannel1At(float volts, std::uint32_t settleMs);
     std::optional<float> ReadChannel2At(float volts, std::uint32_t settleMs);
-    bool FailWrite(int errorNumber);
+    bool FailWrite(int errorNumber, EmptyErrorBox emptyBox);
     // Zero potentials and the three readers before a measurement; false, after "Link failed.",
     // when the instrument did not answer.
     bool PrepareMeasurement();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kWriteMemory = 111;
 constexpr int kReadMemory = 112;
+constexpr int kUnconfirmedWrite = 6;  // the write error of a missing confirmation
 constexpr int kSetDacAdjustment = 80;
 constexpr int kAdcBlockAddress = 32;
 constexpr int kSensitivityBlockAddress = 16;
@@ -108,14 +109,16 @@ std::optional<float> CTestZoC::ReadCalibrationSum(int input, std::size_t slot)
     return volts;
 }
 
-bool CTestZoC::FailWrite(int errorNumber)
+bool CTestZoC::FailWrite(int errorNumber, EmptyErrorBox emptyBox)
 {
     plat::ShowMessage("Information", plat::Format("Error %d.", errorNumber), plat::MessageIcon::Information);
-    ShowError(0);
+    if (emptyBox == EmptyErrorBox::AfterEveryError || errorNumber == kUnconfirmedWrite) {
+        ShowError(0);
+    }
     return false;
 }
 
-bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data)
+bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data, EmptyErrorBox emptyBox)
 {
     address = memoryAddress;
     byteCount = static_cast<std::int32_t>(data.size());
@@ -129,18 +132,18 @@ bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::ui
         WriteByte(guard);
         const auto echo = ReadByteTimed(errorNumber == 1 ? kFirstGuardEchoMs : kGuardEchoMs);
         if (echo != guard) {
-            return FailWrite(errorNumber);
+            return FailWrite(errorNumber, emptyBox);
         }
         ++errorNumber;
     }
     if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(5);
+        return FailWrite(5, emptyBox);
     }
     for (const std::uint8_t byte : data) {
         WriteByte(byte);
     }
     if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(6);
+        return FailWrite(kUnconfirmedWrite, emptyBox);
     }
     return true;
 }

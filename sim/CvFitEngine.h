@@ -52,7 +52,8 @@ public:
     static double StepSize(int index);
 
     // ---- Preparation ----
-    void Prepare();
+    // False (after the box) when the mechanism does not fit the tables.
+    [[nodiscard]] bool Prepare();
     void BuildPotentialAxis();
     void FindPeaks();
     void EstimateFromPeaks();

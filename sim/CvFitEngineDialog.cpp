@@ -16,7 +16,9 @@ constexpr int kMaxDerived = 12;
 
 int CCvFitEngine::Fit(plat::DrawContext& dc)
 {
-    Prepare();
+    if (!Prepare()) {
+        return 0;
+    }
     DrawCurves(dc);
     StartSimplex(0);
     if (m_derivedCount > kMaxDerived) {

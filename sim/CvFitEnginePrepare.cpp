@@ -23,13 +23,15 @@ double Clamp(double value, double low, double high)
 
 }  // namespace
 
-void CCvFitEngine::Prepare()
+bool CCvFitEngine::Prepare()
 {
     const auto n = static_cast<std::size_t>(std::clamp(m_pointCount, 0, kCvFitMaxPoints));
     std::fill_n(m_simCurrent.begin(), n, 0.0f);
     BuildPotentialAxis();
     m_paramCount = ParamCount();
-    BuildReactionTable();
+    if (!TakeMechanism()) {
+        return false;
+    }
     const int species = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
     const int reactions = std::clamp(m_reactionCount, 0, kSimMaxLines);
     m_etCount = 0;
@@ -116,6 +118,7 @@ void CCvFitEngine::Prepare()
         vertex.fill(0.0);
     }
     m_worst = m_secondWorst = m_bestVertex = 0;
+    return true;
 }
 
 void CCvFitEngine::SetTimeStep()

@@ -41,11 +41,7 @@ int CCvSimEngine::Run(plat::DrawContext& dc)
         ShowWindowError(1);
         return 0;
     }
-    BuildReactionTable();
-    if (!MechanismFitsTables()) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-        plat::ShowMessage("Error", "The mechanism does not match its species and lines; please enter it again.",
-                          plat::MessageIcon::Error, plat::MessageButtons::Ok);
+    if (!TakeMechanism()) {
         return 0;
     }
     m_delayUs = std::clamp(m_delayUs, 0, kSimMaxDelayUs);

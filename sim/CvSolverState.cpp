@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/Saturate.h"
+#include "platform/UiServices.h"
 #include "sim/MechanismText.h"
 
 namespace {
@@ -55,12 +56,8 @@ void CvSolverState::BuildReactionTable()
     }
     const int n = SpeciesCount();
     const auto speciesOf = [this, n](char16_t letter) {
-        for (int p = 1; p <= n; ++p) {
-            if (m_speciesLetters[static_cast<std::size_t>(p)] == letter) {
-                return p;
-            }
-        }
-        return n + 1;
+        const int found = SpeciesIndexOf(m_speciesLetters, n, letter, LetterCase::Exact);
+        return found != 0 ? found : n + 1;
     };
     for (int j = 1; j <= LineCount(); ++j) {
         const std::u16string form = SlotText(std::span<const char16_t>(m_lineSlots), j - 1);
@@ -84,13 +81,25 @@ bool CvSolverState::MechanismFitsTables() const
         const auto& row = m_reactions[static_cast<std::size_t>(j)];
         for (int slot = 1; slot <= 4; ++slot) {
             const std::int32_t value = row[static_cast<std::size_t>(slot)];
-            if (IsSpeciesSlot(value) && (value < 1 || value > m_speciesCount)) {
+            if (IsSpeciesSlot(value) && (value < 1 || value > kSimMaxSpecies)) {
                 return false;
             }
         }
         electronLines += IsElectronLine(j) ? 1 : 0;
     }
     return electronLines <= kCvMaxElectronSteps;
+}
+
+bool CvSolverState::TakeMechanism()
+{
+    BuildReactionTable();
+    if (MechanismFitsTables()) {
+        return true;
+    }
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Error", "The mechanism does not match its species and lines; please enter it again.",
+                      plat::MessageIcon::Error, plat::MessageButtons::Ok);
+    return false;
 }
 
 bool CvSolverState::IsElectronLine(int line) const

@@ -58,8 +58,12 @@ public:
     // case-sensitively) gives n + 1.
     void BuildReactionTable();
     // Do the counts and the reaction table stay inside the tables (9 species, 13 lines, 9
-    // electron transfers, every species index from 1 to n)? Stored set-ups can disagree with them.
+    // electron transfers, every species index from 1 to 9)? Stored set-ups can disagree with them,
+    // and a letter missing from a list of 9 species would index a tenth.
     bool MechanismFitsTables() const;
+    // BuildReactionTable, then MechanismFitsTables; a mechanism that does not fit is refused with
+    // a box "Error" (false).
+    bool TakeMechanism();
 
     // Step, point budget, time constants and the segments that fit in maxPoints points.
     CvSweepPlan PlanSweep(std::int32_t maxPoints);

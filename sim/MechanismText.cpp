@@ -11,6 +11,11 @@ namespace {
 constexpr std::size_t kSlotLength = 8;
 constexpr int kMaxSlots = 14;
 
+char16_t UpperAscii(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
 }  // namespace
 
 std::u16string SlotText(std::span<const char16_t> slots, int slot)
@@ -60,6 +65,25 @@ bool IsListedLine(std::span<const int> lines, int count, int line)
     const auto first = lines.begin() + 1;
     const auto end = first + static_cast<std::ptrdiff_t>(listed);
     return std::find(first, end, line) != end;
+}
+
+bool SameSpecies(char16_t a, char16_t b, LetterCase rule)
+{
+    return rule == LetterCase::Exact ? a == b : UpperAscii(a) == UpperAscii(b);
+}
+
+int SpeciesIndexOf(std::span<const char16_t> letters, int count, char16_t letter, LetterCase rule)
+{
+    if (letters.empty()) {
+        return 0;
+    }
+    const int known = std::clamp(count, 0, static_cast<int>(letters.size()) - 1);
+    for (int p = 1; p <= known; ++p) {
+        if (SameSpecies(letters[static_cast<std::size_t>(p)], letter, rule)) {
+            return p;
+        }
+    }
+    return 0;
 }
 
 void FillReactionRow(const std::u16string& form, const std::function<int(char16_t)>& speciesOf,

@@ -16,6 +16,12 @@ std::string SpacedReaction(const std::u16string& form);
 bool HasElectron(const std::u16string& form);
 // Is `line` among entries 1 to `count` of a list of determined lines (entry 0 unused)?
 bool IsListedLine(std::span<const int> lines, int count, int line);
+enum class LetterCase { Ignored, Exact };
+// Do two letters name the same species under `rule`?
+bool SameSpecies(char16_t a, char16_t b, LetterCase rule);
+// The index (1..count) of `letter` among the species letters [1..count] of `letters` (entry 0
+// unused), compared under `rule`; 0 when it is not among them.
+int SpeciesIndexOf(std::span<const char16_t> letters, int count, char16_t letter, LetterCase rule);
 // The species of one reaction row from a kept form: [1], [2] the left side (or the electron mark
 // +99 "+ e", -99 "- e" in [2]), [3], [4] the right side; `speciesOf` maps a letter to its index.
 // Forms of no known shape leave the row empty.

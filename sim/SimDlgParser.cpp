@@ -12,16 +12,6 @@
 
 namespace {
 
-char16_t UpperAscii(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-}
-
-bool SameLetter(char16_t a, char16_t b)
-{
-    return UpperAscii(a) == UpperAscii(b);
-}
-
 bool IsLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -48,7 +38,7 @@ bool SameSpeciesOnBothSides(const std::string& s)
 {
     const auto appearsFrom = [&s](char c, std::size_t from) {
         for (std::size_t k = from; k < s.size(); ++k) {
-            if (SameLetter(static_cast<char16_t>(c), static_cast<char16_t>(s[k]))) {
+            if (SameSpecies(static_cast<char16_t>(c), static_cast<char16_t>(s[k]), LetterCase::Ignored)) {
                 return true;
             }
         }
@@ -152,11 +142,9 @@ int CSimDlg::ParseMechanism()
 
 int CSimDlg::RegisterSpecies(char letter)
 {
-    const int stored = std::min(m_speciesCount, static_cast<int>(m_species.size()) - 1);
-    for (int p = 1; p <= stored; ++p) {
-        if (SameLetter(m_species[p], static_cast<char16_t>(letter))) {
-            return p;
-        }
+    if (const int known = SpeciesIndexOf(m_species, m_speciesCount, static_cast<char16_t>(letter), LetterCase::Ignored);
+        known != 0) {
+        return known;
     }
     ++m_speciesCount;
     if (m_speciesCount < static_cast<int>(m_species.size())) {
@@ -225,13 +213,7 @@ std::u16string CSimDlg::LineSlot(int line) const
 
 int CSimDlg::SpeciesIndex(char16_t letter) const
 {
-    const int known = std::clamp(m_speciesCount, 0, kSimMaxSpecies);
-    for (int p = 1; p <= known; ++p) {
-        if (SameLetter(m_species[p], letter)) {
-            return p;
-        }
-    }
-    return 0;
+    return SpeciesIndexOf(m_species, std::min(m_speciesCount, kSimMaxSpecies), letter, LetterCase::Ignored);
 }
 
 void CSimDlg::BuildReactionTable()

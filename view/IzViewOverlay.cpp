@@ -220,7 +220,7 @@ void CIzView::DrawParallelFile(plat::DrawContext& dc, PaintState& paint)
         graph.SelectCurvePen(dc);
         graph.SelectSymbol(dc);
     }
-    SetCellTitles(graph, doc.m_analysisPlot || doc.m_peakParamPlot || doc.m_semilogPlot);
+    SetCellTitles(graph, doc.m_analysisPlot != 0);
     BoundDisplayRange(paint);
     doc.ComputeLowerAxisRanges(paint.from, paint.to);
     SetGraphRanges(graph, header);

@@ -14,6 +14,7 @@
 #include "tests/app/AnalysisTestFiles.h"
 #include "tests/app/DataProcTestSupport.h"
 #include "tests/dataproc/AnalysisTestKit.h"
+#include "tests/support/FileSizeLimit.h"
 #include "view/ViewGlobals.h"
 
 namespace {
@@ -319,6 +320,34 @@ TEST_F(AnalysisCommand, AnExistingReportBesideTheChosenFilesIsKeptWhenTheUserSay
     EXPECT_EQ(shown.lastText, "Report name exists, Do you want to override?");
     EXPECT_EQ(apptest::ReadBytes(folder.Path() / "old.txt"), std::vector<std::uint8_t>{'k'});
     EXPECT_FALSE(fs::exists(earlier.Path() / "old.txt"));
+}
+
+// A disk that fills while the report is written: the box says so, the earlier report stays whole
+// and the viewer still shows the report.
+TEST_F(AnalysisCommand, AReportThatCannotBeWrittenIsReportedAndTheEarlierFileStays)
+{
+    const fs::path data = folder.Path() / "a.bin";
+    ASSERT_TRUE(WritePeakFile(data, {{-0.2f, 1e-6f}}));
+    const fs::path earlier = folder.Path() / "old.txt";
+    apptest::WriteBytes(earlier, {'k'});
+    Dialogs().Script(kIddReport, HeadlessDialogScript()
+                                     .SetText(kIdcReportName, "old")
+                                     .Click(kIdcReportConc + 1)
+                                     .Click(kIdcReportRun));
+    WatchViewer();
+    ChooseFiles({data});
+    TestUi().QueueMessageResult(plat::MessageResult::Yes);  // replace the earlier report
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    {
+        const FileSizeLimit fullDisk(16);
+        doc->OnDataFileReport();
+    }
+    ASSERT_EQ(TestUi().Messages().size(), 2u);
+    EXPECT_EQ(TestUi().Messages()[1].caption, "Error");
+    EXPECT_EQ(TestUi().Messages()[1].text,
+              "Can not write " + earlier.string() + ".\nFile too large.\nThe file on disk was not changed.");
+    EXPECT_EQ(apptest::ReadBytes(earlier), std::vector<std::uint8_t>{'k'});
+    EXPECT_EQ(Lines(viewerText).front(), "Data File Report\r");
 }
 
 class TimeDependence : public AnalysisCommand {

@@ -14,6 +14,7 @@
 #include "platform/CommandUi.h"
 #include "platform/LoopDepthGuard.h"
 #include "res/CommandIds.h"
+#include "run/RunGlobals.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/ViewGlobals.h"
 
@@ -196,6 +197,61 @@ TEST_F(CommandEnabling, RunIsRefusedUnderAnyLongLoop)
     doc->OnUpdateCommand(ui);
     EXPECT_EQ(ui.Enabled(), false);
     EXPECT_EQ(doc->IsOtherRunGoing(), 0);  // the loop's own runs are not refused by the handler guard
+}
+
+// Each command drives runs of its own: neither is offered beside a running macro or series (a long loop).
+TEST_F(CommandEnabling, MacroCommandAndRepetitiveRunsWaitForAMacroOrSeries)
+{
+    const auto doc = BaseDocument();
+    const auto enabled = [&doc](plat::CommandId command) {
+        plat::CommandUi ui(command);
+        doc->OnUpdateCommand(ui);
+        return ui.Enabled().value_or(true);
+    };
+    for (const plat::CommandId command : {kIdMacroCommand, kIdRepetitiveRuns}) {
+        EXPECT_TRUE(enabled(command)) << command;
+        g_macroExecuting = 1;
+        EXPECT_FALSE(enabled(command)) << command << " while a macro executes";
+        g_macroExecuting = 0;
+        {
+            plat::LoopDepthGuard seriesLoop;
+            EXPECT_FALSE(enabled(command)) << command << " under a series' loop";
+        }
+        doc->m_running = 1;
+        EXPECT_FALSE(enabled(command)) << command << " while running";
+        doc->m_running = 0;
+    }
+}
+
+// The command's one flag carries the check mark; a rule that disables the command switches the
+// mode off.
+TEST_F(CommandEnabling, ManualResultsShowsItsModeAndLeavesItWhenDisabled)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CIzDoc&)> setUp;
+        bool enabled;
+        int mode;
+    };
+    const Case cases[] = {
+        {"on, CV", nullptr, true, 1},
+        {"on, overlay mode", [](CIzDoc& d) { d.m_displayMode = 1; }, false, 0},
+        {"on, while running", kRunning, false, 0},
+        {"on, results of the run", [](CIzDoc& d) { d.m_params.resultsValid = 1; }, false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto doc = BaseDocument();
+        const DocGlobalsSnapshot saved;
+        doc->m_pickState[2] = 1;
+        if (c.setUp) {
+            c.setUp(*doc);
+        }
+        plat::CommandUi ui(kIdManualResults);
+        ASSERT_TRUE(doc->OnUpdateCommand(ui)) << c.name;
+        EXPECT_EQ(ui.Enabled().value_or(true), c.enabled) << c.name;
+        EXPECT_EQ(ui.Check(), c.mode) << c.name;
+        EXPECT_EQ(doc->m_pickState[2], c.mode) << c.name;
+    }
 }
 
 TEST_F(CommandEnabling, ControlSetupRules)

@@ -123,7 +123,8 @@ struct Refusal {
 
 class RetrieveRefusal : public FileCommands, public testing::WithParamInterface<Refusal> {};
 
-TEST_P(RetrieveRefusal, LeavesTheDocumentAsItWas)
+// The title is set only once the journal gave points: a refusal never shows "Retrieval Unsaved".
+TEST_P(RetrieveRefusal, NeverShowsRetrievalUnsavedAndLeavesTheDocumentAsItWas)
 {
     const Refusal& refusal = GetParam();
     GiveDocumentData();
@@ -132,6 +133,7 @@ TEST_P(RetrieveRefusal, LeavesTheDocumentAsItWas)
     if (refusal.journalPresent) journalFile.Write(journal, refusal.bytes);
     const std::vector<std::string> expected = ExpectMessage(refusal.message);
     Command(kIdFileRetrieve);
+    EXPECT_NE(doc->m_titleText, "Retrieval Unsaved");
     EXPECT_TRUE(DocumentState(*doc) == before);
     EXPECT_EQ(MessageTexts(), expected);
 }

@@ -50,7 +50,7 @@ TEST_F(ListingTest, DataSourceLineByTheSourceFlags)
         {1, 0, 0, 1, "Data Source:  Exp_Fit"},
         {0, 0, 1, 1, "Data Source:  Sim_Fit"},
         {1, 1, 0, 1, "Data Source:  Exp_Fit"},
-        {0, 0, 0, 1, "Data Source:  Fitted"},
+        {0, 0, 0, 1, nullptr},  // fitted only: no text the import reads fits
     };
     for (const Case& c : cases) {
         const std::string memo = ToFile(Only(0, [&c](CListData& l) {

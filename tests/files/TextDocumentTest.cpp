@@ -207,6 +207,22 @@ std::string WithoutFileLine(const std::string& listing)
     return kept;
 }
 
+// The points of the round trip, n of them, shown whole and not saved yet.
+void FillCurve(CIzDoc& doc)
+{
+    const std::int32_t n = doc.m_params.pointCount;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        doc.m_xRaw[i] = 0.01f * static_cast<float>(i);
+        doc.m_yRaw[i] = 1e-6f * static_cast<float>(i * i);
+        doc.m_xDisp[i] = doc.m_xRaw[i];
+        doc.m_yDisp[i] = doc.m_yRaw[i];
+    }
+    doc.m_dataParams = doc.m_params;
+    doc.m_dataParams.displayFrom = 0;
+    doc.m_dataParams.displayTo = n;
+    doc.m_dataSaved = 0;
+}
+
 // Data saved with its text copy, under each separator, open again from the listing with the same
 // technique, date, header, note and points; listed again, they give the same text.
 TEST_F(TextDocument, ListingWrittenBySaveReadsBackTheSameData)
@@ -225,16 +241,7 @@ TEST_F(TextDocument, ListingWrittenBySaveReadsBackTheSameData)
             p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
             saved->m_paramText[2] = "round trip header";
             saved->m_paramText[3] = "a note";
-            for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-                saved->m_xRaw[i] = 0.01f * static_cast<float>(i);
-                saved->m_yRaw[i] = 1e-6f * static_cast<float>(i * i);
-                saved->m_xDisp[i] = saved->m_xRaw[i];
-                saved->m_yDisp[i] = saved->m_yRaw[i];
-            }
-            saved->m_dataParams = p;
-            saved->m_dataParams.displayFrom = 0;
-            saved->m_dataParams.displayTo = n;
-            saved->m_dataSaved = 0;
+            FillCurve(*saved);
             const auto base = dir / (std::string(trip.name) + std::to_string(separator));
             TestUi().QueueSaveFile(Chosen(base));
             DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
@@ -263,6 +270,35 @@ TEST_F(TextDocument, ListingWrittenBySaveReadsBackTheSameData)
                       WithoutFileLine(ReadAll(listing)));
         }
     }
+}
+
+// Data that never carried a run date (month 0) and data marked only as fitted list a date line
+// and a header that the import takes back: the month stays 0, the rest of the date comes back.
+TEST_F(TextDocument, ListingWithoutARunMonthOrADataSourceReadsBack)
+{
+    g_saveTextAsWell = 1;
+    auto saved = std::make_unique<CIzDoc>();
+    ExperimentParams& p = saved->m_params;
+    p.technique = TechId::CV;
+    p.pointCount = 40;
+    kRoundTrips[0].fill(p);
+    p.runYear = 2026, p.runMonth = 0, p.runDay = 7, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
+    p.srcFitted = 1;
+    FillCurve(*saved);
+    const auto base = dir / "undated";
+    TestUi().QueueSaveFile(Chosen(base));
+    DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+    const auto listing = std::filesystem::path(base.string() + ".txt");
+    ASSERT_TRUE(std::filesystem::exists(listing));
+
+    auto opened = std::make_unique<CIzDoc>();
+    ASSERT_TRUE(opened->OnOpenDocument(listing.string()));
+    EXPECT_TRUE(TestUi().Messages().empty());
+    const ExperimentParams& d = opened->m_dataParams;
+    EXPECT_EQ((std::vector{d.runYear, d.runMonth, d.runDay, d.runHour, d.runMinute, d.runSecond}),
+              (std::vector{2026, 0, 7, 10, 20, 30}));
+    EXPECT_EQ(d.srcExperiment + d.srcSimulation + d.srcFitted, 0);
+    EXPECT_EQ(d.pointCount, 40);
 }
 
 // Only ".txt" and ".csv" go the text way: a data file keeps the binary road under any other name.

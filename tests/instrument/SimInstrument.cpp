@@ -506,7 +506,8 @@ void SimInstrument::ReceiveCalibrationByte(std::uint8_t byte)
         Send(byte);
         if (number == ModelCatalog::kCalibrationGuardBytes.size()) {
             if (fault == 5) {
-                m_calibrationWrite.reset();  // never ready: the data are not awaited
+                m_calibrationWrite.reset();  // not ready: the data are not awaited
+                Send(static_cast<std::uint8_t>(~ModelCatalog::kCalibrationReadyByte));
                 return;
             }
             Send(ModelCatalog::kCalibrationReadyByte);
@@ -520,9 +521,8 @@ void SimInstrument::ReceiveCalibrationByte(std::uint8_t byte)
     m_calibration.Store(write.address, write.data);
     Log("calibration write " + std::to_string(write.address) + " " + std::to_string(write.count));
     m_calibrationWrite.reset();
-    if (fault != 6) {
-        Send(ModelCatalog::kCalibrationReadyByte);
-    }
+    const std::uint8_t confirmation = ModelCatalog::kCalibrationReadyByte;
+    Send(fault == 6 ? static_cast<std::uint8_t>(~confirmation) : confirmation);
 }
 
 void SimInstrument::ReceiveBootByte(std::uint8_t byte)

@@ -47,8 +47,8 @@
 //   --garbage=N        send N stray bytes before every echo
 //   --cut-after=N      fall silent for good after N data points of a run
 //   --silent-after=N   take N command frames, then never send anything again
-//   --calibration-fault=N  in a write of calibration memory: 1..4 echo guard byte N wrong, 5 never
-//                      send the ready byte, 6 never confirm the data
+//   --calibration-fault=N  in a write of calibration memory: 1..4 echo guard byte N wrong, 5 send a
+//                      wrong byte for the ready byte, 6 a wrong byte for the confirmation
 struct SimOptions {
     std::int32_t model = 0;
     CellParameters cell;

@@ -131,8 +131,7 @@ TEST_F(CalibrationSim, WrittenSensitivityBlockIsReadBackAfterARestart)
 
 TEST_F(CalibrationSim, WrongGuardEchoShowsItsNumberedBox)
 {
-    // Faults 5 and 6 wait out their 10 s time-outs; the in-memory front end covers them.
-    for (const int fault : {1, 3}) {
+    for (const int fault : {1, 3, 5, 6}) {
         ui.boxes.clear();
         Start({"--erased-calibration", "--calibration-fault=" + std::to_string(fault)});
         const std::uint8_t data[] = {1, 2, 3, 4};

@@ -177,6 +177,28 @@ TEST_F(DacCalibration, WriteStoresTheReadingsAndReadRestoresTheCoefficients)
     }));
 }
 
+// The numbered box of each broken step of the write; only a missing confirmation is followed by
+// the empty error box. The coefficients just computed stay.
+TEST_F(DacCalibration, BrokenWritesShowTheirNumberedBox)
+{
+    for (const int fault : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(fault);
+        ui.boxes.clear();
+        ResetCalibrationGlobals();
+        Start({"--calibration-fault=" + std::to_string(fault)});
+        HeadlessDialogScript script;
+        Type(script, Readings{}, Readings{"10", "-9.95", "0"}).Click(kIdcDacWrite);
+        Run(script);
+        std::vector<std::string> expected{"Error " + std::to_string(fault) + "."};
+        if (fault == 6) {
+            expected.push_back("");
+        }
+        EXPECT_EQ(ui.Texts(), expected);
+        EXPECT_NEAR(g_dacGain[0], 20.0 / 19.95, 1e-5);
+        instrument.reset();
+    }
+}
+
 // A block whose +10 V and -10 V words are 0 would make every gain infinite.
 TEST_F(DacCalibration, AStoredBlockOfZeroFullScaleWordsIsRefused)
 {

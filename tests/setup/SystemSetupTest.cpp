@@ -76,6 +76,15 @@ TEST_F(SystemSetup, SetComPortWithoutChangeClosesAndTheHandlerReopens)
     EXPECT_EQ(g_linkOk, 1);
 }
 
+// A stored port beyond the buttons checks none of them; Set Com Port keeps it.
+TEST_F(SystemSetup, SetComPortWithNoButtonCheckedKeepsTheStoredPort)
+{
+    g_comPort = 13;
+    Open(HeadlessDialogScript().ExpectCheck(kIdcCom1, 0).ExpectCheck(kIdcCom1 + 11, 0).Click(kIdcSetComPort));
+    EXPECT_EQ(g_comPort, 13);
+    EXPECT_EQ(line.OpenedPort(), 13);
+}
+
 TEST_F(SystemSetup, FastSpeedOpensAt115200)
 {
     Open(HeadlessDialogScript().Click(kIdcSpeedFast).Click(kIdcSetComPort));

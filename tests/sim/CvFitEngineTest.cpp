@@ -78,7 +78,7 @@ std::unique_ptr<CCvFitEngine> FitEngineFor(const CCvSimEngine& sim, const Couple
 // The command's steps up to the search: preparation, guesses, dialog values from the set-up.
 void StartFit(CCvFitEngine& fit, const CoupleValues& start, double target)
 {
-    fit.Prepare();
+    ASSERT_TRUE(fit.Prepare());
     fit.StartSimplex(0);
     fit.m_stride = 1;
     fit.m_currentError = fit.m_bestError = fit.FitError(fit.m_best, true);
@@ -133,7 +133,7 @@ TEST(CvFitEngineTest, DataOfTheSetUpValuesNeedNoSearch)
     const CoupleValues truth;
     const auto sim = SimulatedCouple(truth);
     auto fit = FitEngineFor(*sim, truth);
-    fit->Prepare();
+    ASSERT_TRUE(fit->Prepare());
     EXPECT_EQ(fit->m_startFits, 1);
     EXPECT_EQ(fit->m_windowLow, fit->m_lowE);
     EXPECT_EQ(fit->m_windowHigh, fit->m_highE);
@@ -143,7 +143,7 @@ TEST(CvFitEngineTest, DefaultWindowLiesAroundThePeaksInsideTheRange)
 {
     const auto sim = SimulatedCouple({});
     auto fit = FitEngineFor(*sim, {0.02, 0.0, 0.4, 5.0});
-    fit->Prepare();
+    ASSERT_TRUE(fit->Prepare());
     const double dE = fit->m_sampleInterval;
     const double eMax = fit->m_potentialAxis[static_cast<std::size_t>(fit->m_maxIndex)];
     const double eMin = fit->m_potentialAxis[static_cast<std::size_t>(fit->m_minIndex)];

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/MessagePump.h"
 #include "platform/VirtualClock.h"
@@ -140,15 +142,39 @@ TEST_F(CvSimAutoscale, ValuesWithinTheToleranceAndNonFiniteValuesKeepTheAxis)
     }
 }
 
-TEST(CvSimTables, LineLetterMissingFromTheSpeciesListIsRefused)
+// A line letter whose case differs from its species list entry is a species not in the list
+// (index n + 1): with fewer than 9 species that is a species without concentration and the
+// simulation runs; with 9 it would index past the tables and is refused.
+TEST(CvSimTables, LetterWhoseCaseDiffersIsASpeciesNotInTheList)
 {
-    auto engine = MakeEngine(u"AB", {u"a+e=B"});
-    engine->m_k0[1] = 10.0;
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_EQ(RunOn(*engine), 0);
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
-    EXPECT_EQ(engine->m_pointCount, 0);
+    struct Case {
+        std::u16string letters;
+        std::vector<std::u16string> lines;
+        int result;
+    };
+    const std::vector<std::u16string> ninth{u"A+e=B", u"B+e=C", u"C=D", u"D=F", u"F=G", u"G=H", u"H=I", u"i=J"};
+    for (const Case& c : {Case{u"ABC", {u"A+e=B", u"b=C"}, 1}, Case{u"AB", {u"a+e=B"}, 1},
+                          Case{u"ABCDFGHIJ", ninth, 0}}) {
+        auto engine = MakeEngine(c.letters, c.lines);
+        engine->m_k0[1] = 10.0;
+        engine->m_sweepSegments = 1.0f;
+        if (c.result == 0) {
+            TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        }
+        EXPECT_EQ(RunOn(*engine), c.result) << c.letters.size() << " species";
+        if (c.result == 1) {
+            EXPECT_TRUE(TestUi().Messages().empty());
+            EXPECT_GT(engine->m_pointCount, 0);
+            const int notListed = static_cast<int>(c.letters.size()) + 1;
+            const auto& row = engine->m_reactions[c.lines.size()];
+            EXPECT_TRUE(row[1] == notListed || row[3] == notListed);
+            continue;
+        }
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
+        EXPECT_EQ(engine->m_pointCount, 0);
+        EXPECT_EQ(engine->m_reactions[8][1], 10);
+    }
 }
 
 TEST(CvSimTables, CountsOutsideTheTablesAreRefused)

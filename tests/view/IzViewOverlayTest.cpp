@@ -265,6 +265,28 @@ TEST_F(OverlayPlots, OneFileGivesTwoCellsSideBySide)
     EXPECT_GT(CurvePoints(dc, Colour(0)), 150u);
 }
 
+// A file's cell takes the file's own axis titles beside a peak-parameter or semilog plot too; only
+// an analysis plot forces the user titles on the cells.
+TEST_F(OverlayPlots, ParallelCellsKeepTheFilesAxisTitlesBesidePeakParameterAndSemilogPlots)
+{
+    const fs::path file = WriteCvFile("a.bin", 1.0f);
+    const auto potentialTitles = [this, &file](std::int32_t CIzDoc::*flag) {
+        Choose({file}, 2);
+        if (flag != nullptr) {
+            doc.get()->*flag = 1;
+        }
+        const std::size_t count = TextsStarting(Paint(), "Potential").size();
+        if (flag != nullptr) {
+            doc.get()->*flag = 0;
+        }
+        return count;
+    };
+    const std::size_t plain = potentialTitles(nullptr);
+    ASSERT_GE(plain, 2u);  // the present data's cell and the file's
+    EXPECT_EQ(potentialTitles(&CIzDoc::m_peakParamPlot), plain);
+    EXPECT_EQ(potentialTitles(&CIzDoc::m_semilogPlot), plain);
+}
+
 TEST_F(OverlayPlots, TenFilesFillAFourByThreeGridWithOneCellEmpty)
 {
     g_plotOptions[7] = 1;
