@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "link/ModelCatalog.h"
+#include "link/BlockTransfer.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -28,6 +28,9 @@ constexpr int kRotator = 2;
 constexpr int kFullScaleTestCode = 29492;    // 4.5 V on E1 and E2
 constexpr int kRotatorTestCode = 47185;      // 9 V on the rotator
 constexpr float kSensitivityWordScale = 50000.0f;
+// The calibration memory confirms a stored block.
+constexpr BlockTransferSteps kMemoryWriteSteps{CTestZoC::kFirstGuardEchoMs, CTestZoC::kGuardEchoMs,
+                                               CTestZoC::kMemoryReadyMs, true, plat::MessageIcon::Information};
 
 // A question in a box titled "Info"; true unless the user cancels.
 bool UserProceeds(const char* question)
@@ -108,13 +111,6 @@ std::optional<float> CTestZoC::ReadCalibrationSum(int input, std::size_t slot)
     return volts;
 }
 
-bool CTestZoC::FailWrite(int errorNumber)
-{
-    plat::ShowMessage("Information", plat::Format("Error %d.", errorNumber), plat::MessageIcon::Information);
-    ShowError(0);
-    return false;
-}
-
 bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data)
 {
     address = memoryAddress;
@@ -124,23 +120,11 @@ bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::ui
         ShowError(1);
         return false;
     }
-    int errorNumber = 1;
-    for (const std::uint8_t guard : ModelCatalog::kCalibrationGuardBytes) {
-        WriteByte(guard);
-        const auto echo = ReadByteTimed(errorNumber == 1 ? kFirstGuardEchoMs : kGuardEchoMs);
-        if (echo != guard) {
-            return FailWrite(errorNumber);
-        }
-        ++errorNumber;
-    }
-    if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(5);
-    }
-    for (const std::uint8_t byte : data) {
-        WriteByte(byte);
-    }
-    if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(6);
+    const BlockTransferLine line{[this](std::uint8_t byte) { WriteByte(byte); },
+                                 [this](std::uint32_t ms) { return ReadByteTimed(ms); }};
+    if (RunBlockTransfer(line, data, kMemoryWriteSteps) != 0) {
+        ShowError(0);
+        return false;
     }
     return true;
 }
