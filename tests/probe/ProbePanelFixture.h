@@ -55,8 +55,11 @@ protected:
     static constexpr const char* kMoving = "Motor is moving. Please stop the motor before execute new action.";
     static constexpr const char* kRangeMessage = "Enter a number between 50 and 200.";
 
-    void Start(SimStage::Options options = StageLine::DefaultOptions())
+    void Start(SimStage::Options options = StageLine::DefaultOptions()) { Restart(std::move(options)); }
+    // A fresh stage; the old line gives the port back first.
+    void Restart(SimStage::Options options = StageLine::DefaultOptions())
     {
+        line.reset();
         line = std::make_unique<StageLine>(std::move(options));
     }
 

@@ -70,7 +70,8 @@ TEST_F(ProbeCalibration, TheStepperTravelBetweenTheSearchesIsTheFullRange)
     EXPECT_EQ(record[6], 189);
     EXPECT_EQ(record[7], 33);
     EXPECT_EQ((record[0] | record[1] << 8 | record[2] << 16), 1000000);
-    EXPECT_EQ((record[3] | record[4] << 8 | record[5] << 16), 6000000);
+    // 9.5 V goes out as the code 62258, a little under 9.5 V.
+    EXPECT_EQ((record[3] | record[4] << 8 | record[5] << 16), 5999979);
     EXPECT_EQ(panel.m_piezoCalibrated[0], 1);
     const auto searches = line->FramesOf(79);
     ASSERT_EQ(searches.size(), 3u);
@@ -102,7 +103,7 @@ TEST_F(ProbeCalibration, EveryPathAfterTheFirstBackOffRunsTheEndStep)
     for (const Case& c : cases) {
         SimStage::Options options = WithBoundary();
         c.change(options);
-        line = std::make_unique<StageLine>(options);
+        Restart(options);
         ui.boxes.clear();
         CProbeWiC fresh;
         TestDialogs().Script(kIddProbeWiC, HeadlessDialogScript().Click(kIdcCalibrate[0]).PressCancel());
@@ -191,7 +192,7 @@ TEST_F(ProbeFiles, SaveNamesAreCheckedForTheirExtension)
         {"notes.txt", "File must have a .pz extension."},
     };
     for (const auto& [name, text] : cases) {
-        line = std::make_unique<StageLine>();
+        Restart();
         ui.boxes.clear();
         ui.saves = {folder / name};
         CProbeWiC fresh;
@@ -228,10 +229,11 @@ TEST_F(ProbeFiles, FilesThatAreNotPiezoFilesSendNothing)
     std::vector<std::uint8_t> wrongMagic = GoodFile(10000);
     wrongMagic[0] = 113;
     Write(folder / "magic.pz", wrongMagic);
-    Write(folder / "short.pz", std::vector<std::uint8_t>(GoodFile(10000).begin(), GoodFile(10000).begin() + 20));
+    const std::vector<std::uint8_t> good = GoodFile(10000);
+    Write(folder / "short.pz", std::vector<std::uint8_t>(good.begin(), good.begin() + 20));
     Write(folder / "other.txt", GoodFile(10000));
     for (const char* name : {"magic.pz", "short.pz", "other.txt"}) {
-        line = std::make_unique<StageLine>();
+        Restart();
         ui.boxes.clear();
         ui.opens = {folder / name};
         CProbeWiC fresh;
@@ -248,8 +250,8 @@ TEST_F(ProbeFiles, WithTheLinkDownOnlyXIsTakenFromTheFile)
     Write(folder / "cal.pz", GoodFile(12000));
     Start();
     ui.opens = {folder / "cal.pz"};
-    g_piezoPosition = {10.0f, 20.0f, 30.0f};
     Run(HeadlessDialogScript()
+            .Run([](plat::Dialog&) { g_piezoPosition = {10.0f, 20.0f, 30.0f}; })
             .RunAs<CProbeWiC>([this](CProbeWiC&) {
                 SimStage::Options down = StageLine::DefaultOptions();
                 down.noHandshake = true;

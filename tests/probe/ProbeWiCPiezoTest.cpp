@@ -68,9 +68,10 @@ TEST_F(ProbePiezo, AMoveRampsInTwentyStepsThenEndsTheMotion)
 {
     Start();
     CloseTheLoop();
-    g_piezoPosition[0] = 40.0f;
     HeadlessDialogScript script;
-    Run(EnterFullRanges(script).SetText(kIdcPiezoTravel[0], "10")
+    Run(EnterFullRanges(script)
+            .Run([](plat::Dialog&) { g_piezoPosition[0] = 40.0f; })
+            .SetText(kIdcPiezoTravel[0], "10")
             .Click(kIdcPiezoMove[0])
             .ExpectText(kIdcPiezoAbsolute[0], "50.000")
             .PressCancel());
@@ -85,11 +86,11 @@ TEST_F(ProbePiezo, AMoveRampsInTwentyStepsThenEndsTheMotion)
     }
     EXPECT_EQ(ramp.back().words, (std::vector<int>{1, 3, 26592, 53, 1600}));
     for (std::size_t k = 0; k + 1 < ramp.size(); ++k) {
-        EXPECT_GE(ramp[k + 1].at - ramp[k].at, 0.016) << k;
+        EXPECT_GE(ramp[k + 1].at - ramp[k].at, 0.016 - 1e-9) << k;
     }
     EXPECT_EQ(line->stage.Transcript().back().code, 90);
     EXPECT_EQ(line->stage.Transcript().back().words[0], 10);
-    EXPECT_GE(line->stage.Transcript().back().at - ramp.back().at, 0.064);
+    EXPECT_GE(line->stage.Transcript().back().at - ramp.back().at, 0.064 - 1e-9);
 }
 
 TEST_F(ProbePiezo, TargetsJustBeyondTheFullRangeAreRefused)

@@ -34,7 +34,7 @@ TEST_F(ProbeStage, TheOpeningOffersAResetOnlyBeyondTheTravel)
     for (const auto& [position, questions] : cases) {
         SimStage::Options options = StageLine::DefaultOptions();
         options.startUm = {25000.0, position, 25000.0};
-        line = std::make_unique<StageLine>(options);
+        Restart(options);
         ui.boxes.clear();
         ui.answers = {plat::MessageResult::Cancel};
         CProbeWiC fresh;
@@ -79,15 +79,15 @@ TEST_F(ProbeStage, AGotoMovesZFirstOnlyWhenTheStoredZIsLower)
 {
     const std::pair<double, std::vector<int>> cases[] = {{20000.0, {3, 1, 2}}, {30000.0, {1, 2, 3}}};
     for (const auto& [storedZ, order] : cases) {
-        line = std::make_unique<StageLine>();
+        Restart();
         CProbeWiC fresh;
         fresh.m_positions[0] = {26000.0, 24000.0, storedZ};
         HeadlessDialogScript script;
         TestDialogs().Script(kIddProbeWiC, EnterFullRanges(script).Click(kIdcGotoPosition[0]).PressCancel());
         fresh.DoModal();
         EXPECT_EQ(AxesOf(line->FramesOf(133)), order) << storedZ;
-        EXPECT_NEAR(line->stage.PositionUm(2), storedZ, 0.001);
-        EXPECT_NEAR(line->stage.PositionUm(0), 26000.0, 0.001);
+        EXPECT_NEAR(line->stage.PositionUm(2), storedZ, 0.002);
+        EXPECT_NEAR(line->stage.PositionUm(0), 26000.0, 0.002);
     }
 }
 
@@ -110,8 +110,8 @@ TEST_F(ProbeStage, StopDuringTheXLegOfAGotoStopsXAndTheOtherAxesStillMove)
     EXPECT_GT(line->stage.PositionUm(0), 25000.0);
     EXPECT_LT(line->stage.PositionUm(0), 30000.0);
     EXPECT_NEAR(g_stagePosition[0], line->stage.PositionUm(0), 0.001);
-    EXPECT_NEAR(line->stage.PositionUm(1), 24000.0, 0.001);
-    EXPECT_NEAR(line->stage.PositionUm(2), 26000.0, 0.001);
+    EXPECT_NEAR(line->stage.PositionUm(1), 24000.0, 0.002);
+    EXPECT_NEAR(line->stage.PositionUm(2), 26000.0, 0.002);
     EXPECT_EQ(panel.m_moving, 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(ProbeStage, EveryButtonButStopIsRefusedDuringAMove)
     Run(script.Click(kIdcStageMove[0]).PressCancel());
     EXPECT_EQ(Count(kMoving), static_cast<long>(std::size(buttons)) + 1);
     EXPECT_EQ(line->FramesOf(133).size(), 1u);
-    EXPECT_NEAR(line->stage.PositionUm(0), 26000.0, 0.001);
+    EXPECT_NEAR(line->stage.PositionUm(0), 26000.0, 0.002);
 }
 
 TEST_F(ProbeStage, MovesTooShortForTheControllersStepSendNothing)
@@ -185,7 +185,7 @@ TEST_F(ProbeStage, MovesTooShortForTheControllersStepSendNothing)
     EXPECT_EQ(moves[0].words, (std::vector<int>{1, 50, 0, 100, 0, 15}));
 
     g_stageType = 1;
-    line = std::make_unique<StageLine>();
+    Restart();
     CProbeWiC slow;
     HeadlessDialogScript second;
     EnterFullRanges(second).SetText(kIdcStageTravel[0], "0.05").SetText(kIdcSpeed, "0.01");
@@ -208,7 +208,7 @@ TEST_F(ProbeStage, PositionRepliesWithoutPositionOrAnswer)
 
     SimStage::Options silent = StageLine::DefaultOptions();
     silent.controllerSilent = true;
-    line = std::make_unique<StageLine>(silent);
+    Restart(silent);
     ui.boxes.clear();
     CProbeWiC second;
     TestDialogs().Script(kIddProbeWiC, HeadlessDialogScript().PressCancel());

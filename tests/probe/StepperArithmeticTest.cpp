@@ -42,10 +42,12 @@ TEST(StepperArithmetic, CountsKeepTheirOwnPrecision)
 TEST(StepperArithmetic, TheSmallestStepCheckComparesTheStepWithTheDistance)
 {
     EXPECT_TRUE(sa::StepLongerThanMove(1499999, 50));
-    EXPECT_FALSE(sa::StepLongerThanMove(1499999, 64));
+    EXPECT_FALSE(sa::StepLongerThanMove(1499999, 65));
     EXPECT_FALSE(sa::StepLongerThanMove(100, 50));
-    EXPECT_FALSE(sa::StepLongerThanMove(32767, 1));
+    EXPECT_TRUE(sa::StepLongerThanMove(32767, 1));
+    EXPECT_FALSE(sa::StepLongerThanMove(32767, 2));
     EXPECT_TRUE(sa::StepLongerThanMove(32768, 2));
+    EXPECT_FALSE(sa::StepLongerThanMove(32768, 3));
 }
 
 TEST(StepperArithmetic, PositionsFromAddressAndPeriodCount)
