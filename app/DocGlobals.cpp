@@ -57,8 +57,6 @@ std::string g_refElectrode;
 std::string g_macroText;
 std::string g_firmwarePath;
 
-std::int32_t g_positionerKind = 0;
-double g_positionerScale = 16000.0;
 
 std::int32_t g_linkSetUpDone = 0;
 std::int32_t g_loopsCalibrated = 0;
@@ -125,9 +123,6 @@ void ResetDocGlobals()
     g_refElectrode.clear();
     g_macroText.clear();
     g_firmwarePath.clear();
-
-    g_positionerKind = 0;
-    g_positionerScale = 16000.0;
 
     g_linkSetUpDone = 0;
     g_loopsCalibrated = 0;

@@ -64,9 +64,6 @@ extern std::string g_refElectrode;
 extern std::string g_macroText;
 extern std::string g_firmwarePath;
 
-// Scanning-probe positioner.
-extern std::int32_t g_positionerKind;
-extern double g_positionerScale;
 
 // One-shot work of the first document of the process.
 extern std::int32_t g_linkSetUpDone;

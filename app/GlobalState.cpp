@@ -7,6 +7,7 @@
 #include "link/LinkGlobals.h"
 #include "macro/Macro.h"
 #include "platform/ProcessState.h"
+#include "probe/PositionerState.h"
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -29,4 +30,5 @@ void ResetGlobalState()
     ResetRunGlobals();
     ResetDataProcGlobals();
     ResetMacroGlobals();
+    ResetPositionerState();
 }

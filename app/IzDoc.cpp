@@ -11,6 +11,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
+#include "probe/PositionerState.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ CIzDoc::CIzDoc()
 
     SetDefaultParameters();
 
-    if (g_positionerKind == 0) {
-        g_positionerScale = 16000.0;
-    } else if (g_positionerKind == 1 || g_positionerKind == 2) {
-        g_positionerScale = 10000.0;
-    }
+    g_stagePeriod = StagePeriodOfType(g_stageType, g_stagePeriod);
 
     g_comFast = 1;
     LoadOrCreateSettingsFile();

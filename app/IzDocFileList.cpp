@@ -38,30 +38,6 @@ std::size_t SelectionLength(const std::vector<fs::path>& paths)
     return length;
 }
 
-// A filter text "label|patterns|label|patterns||" as the file dialogs take it.
-std::vector<plat::FileFilter> ParseFilter(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
-        parts.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    std::vector<plat::FileFilter> filters;
-    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
-        plat::FileFilter filter{parts[i], {}};
-        std::size_t from = 0;
-        const std::string& patterns = parts[i + 1];
-        for (std::size_t semicolon = patterns.find(';'); ; semicolon = patterns.find(';', from)) {
-            filter.patterns.push_back(patterns.substr(from, semicolon - from));
-            if (semicolon == std::string::npos) break;
-            from = semicolon + 1;
-        }
-        filters.push_back(std::move(filter));
-    }
-    return filters;
-}
-
 constexpr const char* kDataFileFilter = "Data Files (*.bin) |*.bin||";
 
 bool HasBinExtension(const fs::path& path)
@@ -172,7 +148,7 @@ std::int32_t CIzDoc::SelectDataFiles()
     request.title = m_selectedFiles;
     request.folder = g_fileFolder;
     request.fileName = m_multiSelectBuffer;
-    request.filters = ParseFilter(m_selectedFolder);
+    request.filters = plat::ParseFileFilters(m_selectedFolder);
     request.multiSelect = true;
     for (;;) {
         const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
@@ -281,7 +257,7 @@ void CIzDoc::ConvertNextFile()
 std::optional<plat::FileDialogResult> CIzDoc::ReadChosenDataFile(plat::FileDialogRequest request, CDocFile& file)
 {
     request.folder = g_fileFolder;
-    request.filters = ParseFilter(kDataFileFilter);
+    request.filters = plat::ParseFileFilters(kDataFileFilter);
     std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
     if (!chosen || chosen->paths.empty() || !ReadBinaryDataFile(chosen->paths.front(), file)) return std::nullopt;
     return chosen;

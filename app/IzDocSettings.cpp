@@ -7,6 +7,7 @@
 #include "app/IzDoc.h"
 #include "app/SettingsFileFormat.h"
 #include "app/SettingsGlobals.h"
+#include "probe/PositionerState.h"
 #include "platform/BinaryExchange.h"
 #include "platform/CodePage.h"
 

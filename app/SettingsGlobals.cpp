@@ -144,7 +144,6 @@ std::int32_t g_axisThickness = 1;
 std::array<std::int32_t, kFontColorCount> g_fontSizes = kDefaultFontSizes;
 std::array<LogFontRecord, kPlotFontCount> g_plotFonts = kDefaultPlotFonts;
 PositionerValues g_positionerValues;
-std::array<double, 3> g_stagePosition{};
 
 
 ColorRef DefaultBackgroundColor() { return kWhite; }
@@ -242,5 +241,4 @@ void ResetSettingsGlobals()
     SetDefaultDisplayColorGlobals();
     SetDefaultFontGlobals();
     g_positionerValues = PositionerValues{};
-    g_stagePosition.fill(0.0);
 }

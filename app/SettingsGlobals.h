@@ -116,7 +116,6 @@ struct PositionerValues {
     std::array<std::int32_t, 7> intsC{};
 };
 extern PositionerValues g_positionerValues;
-extern std::array<double, 3> g_stagePosition;  // X, Y, Z in um
 
 // The start values of the plot's colours and text styles, which the graph dialogs' Default restores.
 ColorRef DefaultBackgroundColor();

@@ -21,6 +21,28 @@ constexpr std::array<SeriesRow, 12> kRows{{
     {"Fx", 999, 999, 0x3F, "", ' ', false},
 }};
 
+struct PositionerModel {
+    std::int32_t model;
+    std::uint8_t code;
+};
+
+constexpr std::array<PositionerModel, 4> kPositionerModels{{
+    {kStageModel, 0x3A},
+    {kStepperPiezoModel, 0x3B},
+    {kZaberTestModel, 0x3C},
+    {kClosedLoopPiezoModel, 0x3D},
+}};
+
+const PositionerModel* FindPositioner(std::int32_t model)
+{
+    for (const PositionerModel& entry : kPositionerModels) {
+        if (entry.model == model) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 const SeriesRow* FindRow(std::int32_t model)
 {
     for (const SeriesRow& row : kRows) {
@@ -70,8 +92,16 @@ bool IsKnownModel(std::int32_t model)
     return FindRow(model) != nullptr;
 }
 
+bool IsPositionerModel(std::int32_t model)
+{
+    return FindPositioner(model) != nullptr;
+}
+
 std::uint8_t HandshakeCode(std::int32_t model)
 {
+    if (const PositionerModel* positioner = FindPositioner(model)) {
+        return positioner->code;
+    }
     const SeriesRow* row = FindRow(model);
     return row != nullptr ? row->code : kDefaultModelCode;
 }

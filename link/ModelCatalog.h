@@ -46,6 +46,16 @@
 //   170 and 171, the model Ja 900, the eight-DAC model Ze 180 (bench panel of its DAC
 //   calibration), the closed-loop positioner model Yi 190.
 //
+// Positioner models (the stage panels present them in the handshake; they are not models a user
+// types, so they stay out of the series table, its counts and its titles)
+//   number  code  presented by
+//   960     0x3A  the stepper stage, click-counter, stepper-actuator, test and bench panels
+//   961     0x3B  the stepper-and-piezo stage panel
+//   962     0x3C  the Zaber test panel
+//   963     0x3D  the closed-loop piezo controller of the stepper-actuator panel
+//   The piezo controller's FLASH is written through the same guarded exchange as the calibration
+//   memory (guard bytes below, then the ready byte 1); it sends nothing once the record is stored.
+//
 // Boot loader (firmware download)
 //   Probe bytes 0x55, 0xAA, 0x33, 0xCC, each echoed by the boot loader; then its ready byte 0x52.
 //   The image that follows is not answered.
@@ -97,6 +107,11 @@ inline constexpr bool kInformationDateAsAsciiDigits = false;
 inline constexpr std::int32_t kModelWu = 100;
 inline constexpr std::int32_t kModelZe = 180;
 inline constexpr std::int32_t kModelYi = 190;
+// Positioner models.
+inline constexpr std::int32_t kStageModel = 960;
+inline constexpr std::int32_t kStepperPiezoModel = 961;
+inline constexpr std::int32_t kZaberTestModel = 962;
+inline constexpr std::int32_t kClosedLoopPiezoModel = 963;
 inline constexpr std::int32_t kPulseOnlyModel = 800;
 inline constexpr std::int32_t kNoStirrerModel = 500;
 inline constexpr std::array<std::int32_t, 2> kRotatingDiskModels{170, 171};
@@ -125,6 +140,8 @@ std::int32_t TitleCount();
 std::int32_t ResyncCount();
 
 bool IsKnownModel(std::int32_t model);
+// One of the positioner models above.
+bool IsPositionerModel(std::int32_t model);
 // The handshake code of a model; kDefaultModelCode for a number the table lacks.
 std::uint8_t HandshakeCode(std::int32_t model);
 // The resynchronisation code of a model, or none (no model byte is sent then).

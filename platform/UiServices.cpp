@@ -37,4 +37,27 @@ MessageResult ShowMessage(const std::string& caption, const std::string& text, M
     return Ui().ShowMessage(request);
 }
 
+std::vector<FileFilter> ParseFileFilters(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+        parts.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    std::vector<FileFilter> filters;
+    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+        FileFilter filter{parts[i], {}};
+        std::size_t from = 0;
+        const std::string& patterns = parts[i + 1];
+        for (std::size_t semicolon = patterns.find(';'); ; semicolon = patterns.find(';', from)) {
+            filter.patterns.push_back(patterns.substr(from, semicolon - from));
+            if (semicolon == std::string::npos) break;
+            from = semicolon + 1;
+        }
+        filters.push_back(std::move(filter));
+    }
+    return filters;
+}
+
 }  // namespace plat

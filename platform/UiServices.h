@@ -100,6 +100,10 @@ void InstallUi(UiServices* services);
 // The one message for a help file that is not there (caption "Help").
 std::string MissingHelpFileText(const std::filesystem::path& helpFile);
 
+// A filter text "label|patterns|label|patterns||" as the file dialogs of the original texts give
+// it; patterns of one filter are separated by ';'.
+std::vector<FileFilter> ParseFileFilters(const std::string& text);
+
 // Convenience for the common box with one OK button.
 MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                           MessageButtons buttons = MessageButtons::Ok, const Window* owner = nullptr);

@@ -173,7 +173,6 @@ private:
     std::optional<float> ReadCalibrationSum(int input, std::size_t slot);
     std::optional<float> ReadChannel1At(float volts, std::uint32_t settleMs);
     std::optional<float> ReadChannel2At(float volts, std::uint32_t settleMs);
-    bool FailWrite(int errorNumber, EmptyErrorBox emptyBox);
     // Zero potentials and the three readers before a measurement; false, after "Link failed.",
     // when the instrument did not answer.
     bool PrepareMeasurement();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "link/ModelCatalog.h"
+#include "link/BlockTransfer.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -29,6 +29,9 @@ constexpr int kRotator = 2;
 constexpr int kFullScaleTestCode = 29492;    // 4.5 V on E1 and E2
 constexpr int kRotatorTestCode = 47185;      // 9 V on the rotator
 constexpr float kSensitivityWordScale = 50000.0f;
+// The calibration memory confirms a stored block.
+constexpr BlockTransferSteps kMemoryWriteSteps{CTestZoC::kFirstGuardEchoMs, CTestZoC::kGuardEchoMs,
+                                               CTestZoC::kMemoryReadyMs, true, plat::MessageIcon::Information};
 
 // A question in a box titled "Info"; true unless the user cancels.
 bool UserProceeds(const char* question)
@@ -109,15 +112,6 @@ std::optional<float> CTestZoC::ReadCalibrationSum(int input, std::size_t slot)
     return volts;
 }
 
-bool CTestZoC::FailWrite(int errorNumber, EmptyErrorBox emptyBox)
-{
-    plat::ShowMessage("Information", plat::Format("Error %d.", errorNumber), plat::MessageIcon::Information);
-    if (emptyBox == EmptyErrorBox::AfterEveryError || errorNumber == kUnconfirmedWrite) {
-        ShowError(0);
-    }
-    return false;
-}
-
 bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::uint8_t> data, EmptyErrorBox emptyBox)
 {
     address = memoryAddress;
@@ -127,23 +121,14 @@ bool CTestZoC::WriteCalibrationMemory(int memoryAddress, std::span<const std::ui
         ShowError(1);
         return false;
     }
-    int errorNumber = 1;
-    for (const std::uint8_t guard : ModelCatalog::kCalibrationGuardBytes) {
-        WriteByte(guard);
-        const auto echo = ReadByteTimed(errorNumber == 1 ? kFirstGuardEchoMs : kGuardEchoMs);
-        if (echo != guard) {
-            return FailWrite(errorNumber, emptyBox);
+    const BlockTransferLine line{[this](std::uint8_t byte) { WriteByte(byte); },
+                                 [this](std::uint32_t ms) { return ReadByteTimed(ms); }};
+    const int failedStep = RunBlockTransfer(line, data, kMemoryWriteSteps);
+    if (failedStep != 0) {
+        if (emptyBox == EmptyErrorBox::AfterEveryError || failedStep == kUnconfirmedWrite) {
+            ShowError(0);
         }
-        ++errorNumber;
-    }
-    if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(5, emptyBox);
-    }
-    for (const std::uint8_t byte : data) {
-        WriteByte(byte);
-    }
-    if (ReadByteTimed(kMemoryReadyMs) != ModelCatalog::kCalibrationReadyByte) {
-        return FailWrite(kUnconfirmedWrite, emptyBox);
+        return false;
     }
     return true;
 }

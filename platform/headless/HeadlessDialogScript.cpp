@@ -129,6 +129,22 @@ HeadlessDialogScript& HeadlessDialogScript::MoveMouse()
     return Add("move the mouse over the dialog", [](Dialog& d) { d.UserMouseMove(); });
 }
 
+HeadlessDialogScript& HeadlessDialogScript::ClickWhenPumped(int controlId)
+{
+    return RunWhenPumped([controlId](Dialog& d) {
+        if (!d.UserClick(controlId)) {
+            throw DialogScriptFailure("control " + std::to_string(controlId) + " could not be clicked in a wait");
+        }
+    });
+}
+
+HeadlessDialogScript& HeadlessDialogScript::RunWhenPumped(std::function<void(Dialog&)> action)
+{
+    return Add("act at the next message pump", [action = std::move(action)](Dialog& d) {
+        Pump().Post([&d, action] { action(d); }, &d);
+    });
+}
+
 HeadlessDialogScript& HeadlessDialogScript::FireTimer(unsigned timerId)
 {
     return Add("fire timer " + std::to_string(timerId), [timerId](Dialog& d) {

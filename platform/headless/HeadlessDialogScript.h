@@ -39,6 +39,11 @@ public:
     HeadlessDialogScript& Close();        // close box or Escape
     HeadlessDialogScript& MoveMouse();    // the mouse moves over the dialog
 
+    // Inside the dialog's own wait loops: the action runs when the dialog next pumps messages
+    // (a Stop pressed while a move runs), not at this step.
+    HeadlessDialogScript& ClickWhenPumped(int controlId);
+    HeadlessDialogScript& RunWhenPumped(std::function<void(Dialog&)> action);
+
     // Time: a timer tick, or time passing on the installed clock with the pump's due timers run.
     HeadlessDialogScript& FireTimer(unsigned timerId);
     HeadlessDialogScript& Wait(unsigned milliseconds);

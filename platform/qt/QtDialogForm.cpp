@@ -490,15 +490,27 @@ void QtDialogForm::Connect(std::size_t index, QWidget* widget)
             act([id, handle](Dialog& d) { d.UserDoubleClick(id, handle); });
         });
     } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
-        connect(bar, &QAbstractSlider::actionTriggered, this, [this, act, id, bar, index](int action) {
+        // Every action ends with an end-scroll, as a dialog expects: a line, page or end step
+        // followed by it, a drag by the thumb position and then it. Handlers that act on the
+        // position the bar reached do so at the end-scroll.
+        const auto endScroll = [this, act, id] {
+            QMetaObject::invokeMethod(
+                this, [act, id] { act([id](Dialog& d) { d.UserScroll(id, ScrollAction::EndScroll, 0); }); },
+                Qt::QueuedConnection);
+        };
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, act, id, bar, index, endScroll](int action) {
             const int position = bar->sliderPosition();
             act([id, action, position](Dialog& d) { d.UserScroll(id, ScrollActionOf(action), position); });
             // The bar moves only where the handler puts it, after Qt has moved it itself.
             QMetaObject::invokeMethod(this, [this, index] { if (m_dialog != nullptr) SyncControl(index); }, Qt::QueuedConnection);
+            if (action != QAbstractSlider::SliderMove) {
+                endScroll();
+            }
         });
-        connect(bar, &QAbstractSlider::sliderReleased, this, [act, id, bar] {
+        connect(bar, &QAbstractSlider::sliderReleased, this, [act, id, bar, endScroll] {
             const int position = bar->sliderPosition();
             act([id, position](Dialog& d) { d.UserScroll(id, ScrollAction::ThumbPosition, position); });
+            endScroll();
         });
     }
 }

@@ -12,6 +12,7 @@
 #include "app/TechniqueIds.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessUi.h"
+#include "probe/PositionerState.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -222,14 +223,14 @@ TEST_F(Document, RunMacroFileWithAFailedCheckRunsNothing)
     EXPECT_EQ(doc->m_macroReady, 0);
 }
 
-TEST_F(Document, PositionerScaleFollowsTheKind)
+TEST_F(Document, StagePeriodFollowsTheStageType)
 {
     const std::pair<std::int32_t, double> cases[] = {{0, 16000.0}, {1, 10000.0}, {2, 10000.0}, {3, 1234.0}};
     for (const auto& [kind, scale] : cases) {
-        g_positionerKind = kind;
-        g_positionerScale = 1234.0;
+        g_stageType = kind;
+        g_stagePeriod = 1234.0;
         const auto doc = std::make_unique<CIzDoc>();
-        EXPECT_DOUBLE_EQ(g_positionerScale, scale) << kind;
+        EXPECT_DOUBLE_EQ(g_stagePeriod, scale) << kind;
     }
 }
 

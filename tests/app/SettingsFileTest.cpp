@@ -9,6 +9,7 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
+#include "probe/PositionerState.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"

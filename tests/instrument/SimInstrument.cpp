@@ -84,6 +84,22 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
     }
+    if (ModelCatalog::IsPositionerModel(m_options.model)) {
+        SimStage::Options stage = m_options.stage;
+        stage.modelCode = ModelCatalog::HandshakeCode(m_options.model);
+        m_stage.emplace(stage);
+        m_stage->onEvent = [this](const std::string& line) { Log(line); };
+        m_stage->onFrame = [this](const SimStage::ParsedFrame& frame) {
+            std::string line = "frame " + std::to_string(frame.code);
+            if (frame.counted) {
+                line += " " + std::to_string(frame.words.size());
+            }
+            for (const int word : frame.words) {
+                line += " " + std::to_string(word);
+            }
+            Log(line);
+        };
+    }
 }
 
 void SimInstrument::Log(const std::string& line)
@@ -125,6 +141,9 @@ void SimInstrument::NoteLineSpeed(unsigned baud)
 
 std::vector<std::uint8_t> SimInstrument::TakeOutput()
 {
+    if (m_stage) {
+        return m_stage->TakeOutput();
+    }
     if (m_pausedSince >= 0.0) {
         return {};
     }
@@ -133,6 +152,10 @@ std::vector<std::uint8_t> SimInstrument::TakeOutput()
 
 void SimInstrument::Receive(std::span<const std::uint8_t> bytes, double now)
 {
+    if (m_stage) {
+        m_stage->Receive(bytes, now);
+        return;
+    }
     for (const std::uint8_t byte : bytes) {
         ReceiveByte(byte, now);
         m_lastByteTime = now;
@@ -449,6 +472,10 @@ double SimInstrument::ScanSeconds(double now) const
 
 void SimInstrument::Advance(double now)
 {
+    if (m_stage) {
+        m_stage->Advance(now);
+        return;
+    }
     AcknowledgeSilentResync(now);
     if (m_triggerDeadline && now >= *m_triggerDeadline) {
         m_triggerDeadline.reset();

@@ -20,6 +20,7 @@
 #include "tests/instrument/PositionController.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
+#include "tests/instrument/SimStage.h"
 
 // The instrument behind the pseudo-terminal: answers handshakes with the catalogue's bytes,
 // carries out command frames on a simulated cell and streams the points of a run. Time is given
@@ -46,7 +47,11 @@ public:
     bool Scanning() const { return m_scan != nullptr; }
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
-    bool Active() const { return Scanning() || m_resyncDeadline.has_value() || m_triggerDeadline.has_value(); }
+    bool Active() const
+    {
+        return Scanning() || m_resyncDeadline.has_value() || m_triggerDeadline.has_value() ||
+               (m_stage && m_stage->NextEventTime().has_value());
+    }
     // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
     // when it changes, with --log-line-speed.
     void NoteLineSpeed(unsigned baud);
@@ -127,4 +132,6 @@ private:
         std::vector<std::uint8_t> data;
     };
     std::optional<CalibrationWrite> m_calibrationWrite;
+    // With a positioner model the instrument is the stage behind it and speaks only its protocol.
+    std::optional<SimStage> m_stage;
 };

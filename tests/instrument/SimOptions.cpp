@@ -58,6 +58,27 @@ bool ParseDate(const std::string& text, std::string& date)
 }
 
 const std::map<std::string, Setter> kValueOptions = {
+    {"--stage-type", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.stage.stageType) && o.stage.stageType <= 2; }},
+    {"--piezo-records", [](SimOptions& o, const std::string& v) {
+         std::array<double, 3> values{};
+         if (!ParseNumbers(v, values) || values[0] < 0 || values[1] < 0 || values[0] > 16777215 ||
+             values[1] > 16777215 || values[2] < 0 || values[2] > 65535) {
+             return false;
+         }
+         const auto low = static_cast<std::uint32_t>(values[0]);
+         const auto high = static_cast<std::uint32_t>(values[1]);
+         const auto range = static_cast<std::uint32_t>(values[2]);
+         const SimStage::Record record{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(low >> 8),
+                                       static_cast<std::uint8_t>(low >> 16), static_cast<std::uint8_t>(high),
+                                       static_cast<std::uint8_t>(high >> 8), static_cast<std::uint8_t>(high >> 16),
+                                       static_cast<std::uint8_t>(range), static_cast<std::uint8_t>(range >> 8)};
+         o.stage.flash = {record, record, record};
+         return true;
+     }},
+    {"--stage-start", [](SimOptions& o, const std::string& v) {
+         o.stage.homed = true;
+         return ParseNumbers(v, o.stage.startUm);
+     }},
     {"--model", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.model); }},
     {"--cell", [](SimOptions& o, const std::string& v) { o.cell.kind = v; return MakeCellModel(o.cell) != nullptr; }},
     {"--resistance", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.resistanceOhms); }},

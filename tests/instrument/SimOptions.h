@@ -8,6 +8,7 @@
 #include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/IrCompensationCell.h"
+#include "tests/instrument/SimStage.h"
 
 // Command line of the simulated instrument:
 //   --model=N          model number (default the model Wu); the handshake code follows from it
@@ -41,6 +42,10 @@
 //   --ir-cell=RU,CDL   the iR test of series Wu (commands 44 and 45) on Ru ohms and Cdl farads
 //   --ir-shunt=OHMS    the resistance across Cdl (default 1e9)
 //   --ir-threshold=F   the compensated share of Ru beyond which the response overshoots (0.8)
+// A positioner model (see link/ModelCatalog.h) makes the instrument the stage behind it (SimStage):
+//   --stage-type=N     stepper stage type 0, 1 or 2 (default 0)
+//   --stage-start=X,Y,Z  stepper positions in um at start, already homed (else unhomed at 0)
+//   --piezo-records=LOW,HIGH,RANGE  the FLASH record of every piezo axis (else erased)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -74,6 +79,7 @@ struct SimOptions {
     std::optional<std::int64_t> cutAfterPoints;
     std::optional<int> silentAfterFrames;
     int calibrationFault = 0;
+    SimStage::Options stage;
 };
 
 // Parsed options, or none with a message in `error`.

@@ -1,0 +1,73 @@
+#include "probe/PiezoCalibration.h"
+
+#include "platform/BinaryExchange.h"
+#include "platform/Saturate.h"
+
+PiezoRecord PiezoRecord::Make(std::int32_t low, std::int32_t high, std::int32_t rangeWord)
+{
+    PiezoRecord record;
+    for (std::size_t k = 0; k < 3; ++k) {
+        record.bytes[k] = static_cast<std::uint8_t>(low >> (8 * k));
+        record.bytes[3 + k] = static_cast<std::uint8_t>(high >> (8 * k));
+    }
+    record.SetRangeWord(rangeWord);
+    return record;
+}
+
+void PiezoRecord::SetRangeWord(std::int32_t word)
+{
+    bytes[6] = static_cast<std::uint8_t>(word & 0xFF);
+    bytes[7] = static_cast<std::uint8_t>((word >> 8) & 0xFF);
+}
+
+namespace PiezoCalibration {
+
+namespace {
+
+constexpr float kGainNumerator = 58982.3984375f;
+constexpr float kGainScale = 65536.0f;
+
+}  // namespace
+
+std::uint32_t Gain(float low, float high)
+{
+    const float gain = kGainNumerator / (high - low) * kGainScale;
+    return static_cast<std::uint32_t>(plat::SaturateToInt(gain));
+}
+
+bool SpanUsable(float low, float high)
+{
+    return high != low;
+}
+
+std::int32_t Target(float low, float high, float fullRange, float positionUm)
+{
+    return plat::SaturateToInt(low + (high - low) / fullRange * positionUm);
+}
+
+std::int32_t RangeWord(float fullRangeUm)
+{
+    return plat::SaturateToInt(fullRangeUm * 100.0f);
+}
+
+bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& records)
+{
+    std::int32_t magic = kFileMagic;
+    std::int32_t version = kFileVersion;
+    exchange.Exchange(magic);
+    exchange.Exchange(version);
+    if (exchange.Failed() || magic != kFileMagic || version != kFileVersion) {
+        return false;
+    }
+    std::array<PiezoRecord, 3> exchanged = records;
+    for (PiezoRecord& record : exchanged) {
+        exchange.ExchangeBytes(record.bytes.data(), record.bytes.size());
+    }
+    if (exchange.Failed()) {
+        return false;
+    }
+    records = exchanged;
+    return true;
+}
+
+}  // namespace PiezoCalibration

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace plat {
+class BinaryExchange;
+}
+
+// The calibration of one closed-loop piezo axis as the controller keeps it in its FLASH and as
+// ".pz" files hold it: the sensor readings at the low (0.5 V) and high (9.5 V) ends of the drive,
+// 24-bit each, and the full range x 100 as a 16-bit word, all low byte first.
+struct PiezoRecord {
+    std::array<std::uint8_t, 8> bytes{255, 255, 255, 255, 255, 255, 255, 255};
+
+    static PiezoRecord Make(std::int32_t low, std::int32_t high, std::int32_t rangeWord);
+
+    std::int32_t Low() const { return Read24(0); }
+    std::int32_t High() const { return Read24(3); }
+    std::int32_t RangeWord() const { return bytes[6] | bytes[7] << 8; }
+    void SetRangeWord(std::int32_t word);
+    // The low reading reads 255 255 255: the record was never written.
+    bool IsErased() const { return bytes[0] == 255 && bytes[1] == 255 && bytes[2] == 255; }
+
+private:
+    std::int32_t Read24(std::size_t at) const { return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16; }
+};
+
+namespace PiezoCalibration {
+
+inline constexpr std::int32_t kFileMagic = 112;
+inline constexpr std::int32_t kFileVersion = 122;
+inline constexpr std::size_t kFileBytes = 32;
+
+// The controller's loop gain for a sensor span: trunc(single(58982.3984375 / (high - low) x 65536)).
+std::uint32_t Gain(float low, float high);
+// A span that can position the axis (a span of 0 gives no gain and no positions).
+bool SpanUsable(float low, float high);
+// The sensor target of a position: trunc(single(low + (high - low) / fullRange x position)).
+std::int32_t Target(float low, float high, float fullRange, float positionUm);
+// trunc(full range x 100).
+std::int32_t RangeWord(float fullRangeUm);
+
+// One routine for both directions of a ".pz" file: i32 112, i32 122, then the X, Y and Z records.
+// A load that finds another header or a short file fails and leaves `records` as they were.
+bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& records);
+
+}  // namespace PiezoCalibration

@@ -1,0 +1,108 @@
+#include "probe/PositionerMessages.h"
+
+#include <string>
+
+#include "platform/UiServices.h"
+
+namespace {
+
+struct ErrorText {
+    int code;
+    std::string_view text;
+};
+
+constexpr ErrorText kCommonTexts[] = {
+    {1, "Link failed."},
+    {3, "Piezo stage reaches its position limit."},
+    {4, "Stepper motor does not respond.\nPlease check if the stepper motor is powered and connected properly.\nIf "
+        "so, you may need to reset the motor. "},
+    {5, "Stepper motor would exceed its position limit.\nPlease enter a new value."},
+    {7, "Stepper motor would exceed its position limit."},
+    {8, "Travel exceeds 5 mm but not hit the boundary."},
+    {9, "Closed loop controller does not exist."},
+    {10, "X piezo is not calibrated, please calibrate."},
+    {11, "Y piezo is not calibrated, please calibrate."},
+    {12, "Z piezo is not calibrated, please calibrate."},
+    {13, "Piezo can not be controlled Properly. Please check if high power supply is turned on and the sensor plug "
+         "is connected."},
+};
+
+constexpr std::string_view kMoving = "Motor is moving. Please stop the motor before execute new action.";
+constexpr std::string_view kNoPosition = "No position data is available. Please reset the motor.";
+constexpr std::string_view kImproperCommunication =
+    "Improper communication with the motor controller, please check if the motor controller is on.";
+
+constexpr ErrorText kStepperStageTexts[] = {{2, kNoPosition}, {14, kImproperCommunication}, {22, kMoving}};
+
+constexpr ErrorText kStepperPiezoTexts[] = {
+    {2, kNoPosition},
+    {14, kImproperCommunication},
+    {15, "No response for 60 seconds."},
+    {16, "Stepper back 100 um and forward 200 um but can not hit the boundary."},
+    {17, "Piezo back and stepper forward 200 um but can not hit the boundary."},
+    {18, "File exists, please select from list directory."},
+    {19, "File must have a .pz extension."},
+    {20, "Not a piezo file."},
+    {21, "Closed Loop Controller ADC does not work properly."},
+    {22, "X ADS1256 does not work properly."},
+    {23, "Y ADS1256 does not work properly."},
+    {24, "Z ADS1256 does not work properly."},
+    {25, kMoving},
+};
+
+constexpr ErrorText kStepperActuatorTexts[] = {
+    {2, "Not a valid Command."},
+    {18, "File exists, please select from list directory."},
+    {19, "File must have a .pz extension."},
+    {20, "Not a piezo file."},
+    {21, "ADC does not work properly."},
+    {22, "X ADC does not work properly."},
+    {23, "Y ADC does not work properly."},
+    {24, "Z ADC does not work properly."},
+};
+
+constexpr ErrorText kMotorPiezoTestTexts[] = {{2, "Not a valid Command."}};
+
+template <std::size_t N>
+std::string_view Find(const ErrorText (&texts)[N], int code)
+{
+    for (const ErrorText& entry : texts) {
+        if (entry.code == code) {
+            return entry.text;
+        }
+    }
+    return {};
+}
+
+std::string_view PanelText(PositionerPanel panel, int code)
+{
+    switch (panel) {
+    case PositionerPanel::StepperStage: return Find(kStepperStageTexts, code);
+    case PositionerPanel::StepperPiezo: return Find(kStepperPiezoTexts, code);
+    case PositionerPanel::StepperActuator: return Find(kStepperActuatorTexts, code);
+    case PositionerPanel::MotorPiezoTest: return Find(kMotorPiezoTestTexts, code);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view ProbeErrorText(PositionerPanel panel, int code)
+{
+    const std::string_view own = PanelText(panel, code);
+    return own.empty() ? Find(kCommonTexts, code) : own;
+}
+
+void ShowProbeError(PositionerPanel panel, int code)
+{
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Error", std::string(ProbeErrorText(panel, code)), plat::MessageIcon::Warning);
+}
+
+void ShowLimitMessage(int code)
+{
+    constexpr std::string_view kTexts[] = {"Forward limit hit.", "Reverse limit hit.", "Zero position reached."};
+    plat::Ui().Beep(plat::BeepKind::Default);
+    const std::string_view text = code >= 1 && code <= 3 ? kTexts[code - 1] : std::string_view{};
+    plat::ShowMessage("Info", std::string(text), plat::MessageIcon::Warning);
+}

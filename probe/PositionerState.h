@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// What the positioner panels know of the stage, shared by every panel and read-out: positions in
+// micrometres, written from each position reply and read by the others.
+
+// Last known absolute X, Y, Z of the stepper stage.
+extern std::array<double, 3> g_stagePosition;
+// Zero of the relative stepper read-outs.
+extern std::array<double, 3> g_stageZero;
+// 1 when the stepper positions are trusted; 0 makes a panel offer a reset when it opens.
+extern std::int32_t g_stageHomed;
+// Stepper stage type 0, 1 or 2; type 2 doubles every count sent and halves every position read.
+extern std::int32_t g_stageType;
+// Length of one period of the stepper controller's position table, nm (16000 for stage type 0,
+// 10000 for types 1 and 2).
+extern double g_stagePeriod;
+// Commanded position of each piezo axis, 0 .. its full range.
+extern std::array<float, 3> g_piezoPosition;
+// Zero of the relative piezo read-outs.
+extern std::array<float, 3> g_piezoZero;
+
+// The period of a stage type; other types keep `current`.
+double StagePeriodOfType(std::int32_t stageType, double current);
+
+// The start-up values.
+void ResetPositionerState();

@@ -1,0 +1,339 @@
+// The piezo side of the stepper-and-piezo panel: requests to the closed-loop controller behind
+// command 90, the calibration records read from its FLASH, piezo moves and the start-up check.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/Saturate.h"
+#include "platform/UiServices.h"
+#include "probe/PositionerState.h"
+#include "probe/ProbeWiC.h"
+#include "res/ProbeTemplates.h"
+
+namespace {
+
+constexpr int kController = 90;
+constexpr int kReadFlash = 112;
+constexpr int kPresenceRequest = 0;
+constexpr int kDriveRequestBase = 3;     // + axis: 4, 5, 6
+constexpr int kSensorRequestBase = 6;    // + axis: 7, 8, 9 (three bytes)
+constexpr int kPositionRequestBase = 14; // + axis: 15, 16, 17 (four bytes)
+constexpr int kEndMotionRequest = 10;
+constexpr int kGainsRequest = 11;
+constexpr int kControllerPresent = 2;
+constexpr std::uint32_t kPresenceReplyMs = 1000;
+constexpr float kGainShare = 0.99f;
+constexpr float kEdgeToleranceUm = 0.001f;
+constexpr int kSettleAttempts = 5;
+constexpr double kSettleTolerance = 0.05;
+constexpr int kRampSteps = 20;
+constexpr float kScanTopVolts = 9.5f;
+constexpr int kScanSteps = 500;
+
+constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
+
+}  // namespace
+
+void CProbeWiC::SendPiezoRequest(int request, int count, std::optional<int> p1, std::optional<int> p2,
+                                 std::optional<int> p3)
+{
+    m_piezoRequest[0] = request;
+    m_piezoRequest[1] = count;
+    const std::optional<int> parameters[] = {p1, p2, p3};
+    for (int k = 0; k < 3; ++k) {
+        if (parameters[k]) {
+            m_piezoRequest[2 + k] = *parameters[k];
+        }
+    }
+    SendCommand(kController);
+}
+
+bool CProbeWiC::AxisPositionable(int axis) const
+{
+    const int a = axis - 1;
+    return m_piezoCalibrated[a] && PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) &&
+           m_fullRange[a] > 0.0f;
+}
+
+void CProbeWiC::DetectPiezoController()
+{
+    if (m_controllerPresent) {
+        return;
+    }
+    SendPiezoRequest(kPresenceRequest, 0);
+    if (!m_linkOk) {
+        ShowProbeError(1);
+        return;
+    }
+    const std::int32_t answer = m_link.ReadByteTimed(kPresenceReplyMs);
+    m_controllerPresent = !m_link.m_timedOut && answer == kControllerPresent ? 1 : 0;
+    if (!m_controllerPresent) {
+        ShowProbeError(9);
+    }
+    Sleep(5);
+}
+
+std::optional<PiezoRecord> CProbeWiC::ReadFlash(int byteCount)
+{
+    m_flashCount = byteCount;
+    SendCommand(kReadFlash);
+    if (!m_linkOk) {
+        ShowProbeError(1);
+        return std::nullopt;
+    }
+    PiezoRecord record;
+    for (int k = 0; k < byteCount; k += 4) {
+        const int chunk = std::min(4, byteCount - k);
+        const std::optional<std::int32_t> bytes = ReadReply(chunk);
+        if (!bytes) {
+            ShowProbeError(1);
+            return std::nullopt;
+        }
+        for (int b = 0; b < chunk; ++b) {
+            record.bytes[k + b] = static_cast<std::uint8_t>(*bytes >> (8 * b));
+        }
+    }
+    return record;
+}
+
+void CProbeWiC::TakeRecordIntoAxis(int axis, const PiezoRecord& record)
+{
+    const int a = axis - 1;
+    m_sensorLow[a] = static_cast<float>(record.Low());
+    m_sensorHigh[a] = static_cast<float>(record.High());
+    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
+}
+
+void CProbeWiC::ReadPiezoCalibration(int axis)
+{
+    const int a = axis - 1;
+    const std::optional<PiezoRecord> head = ReadFlash(3);
+    if (!head) {
+        return;
+    }
+    if (head->IsErased()) {
+        plat::ShowMessage("Information",
+                          plat::Format("No %s piezo calibration data is stored. \nPlease calibrate.", kAxisLetters[a]),
+                          plat::MessageIcon::None);
+        return;
+    }
+    const std::optional<PiezoRecord> record = ReadFlash(8);
+    if (!record) {
+        return;
+    }
+    m_calibrationRecord[a] = *record;
+    TakeRecordIntoAxis(axis, *record);
+    // Equal readings at both ends give no gain and no positions: such a record calibrates nothing.
+    m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
+    if (m_closedLoop && m_piezoCalibrated[a]) {
+        SendPiezoRequest(kPositionRequestBase + axis, 0);
+        const std::optional<std::int32_t> reading = m_linkOk ? ReadReply(4) : std::nullopt;
+        if (!reading) {
+            ShowProbeError(1);
+            return;
+        }
+        const auto u = static_cast<float>(static_cast<std::uint32_t>(*reading));
+        const float low = m_sensorLow[a];
+        const float high = m_sensorHigh[a];
+        g_piezoPosition[a] = u >= low && u <= high ? (u - low) * m_fullRange[a] / (high - low) : 0.0f;
+    }
+}
+
+void CProbeWiC::PiezoStartUp()
+{
+    DetectPiezoController();
+    if (!m_linkOk || !m_controllerPresent) {
+        return;
+    }
+    for (int axis = kX; axis <= kZ; ++axis) {
+        Sleep(10);
+        ReadPiezoCalibration(axis);
+    }
+    Sleep(10);
+    std::array<int, 3> gains{};
+    for (int a = 0; a < 3; ++a) {
+        gains[a] = plat::SaturateToInt(static_cast<double>(m_piezoGain[a]) * static_cast<double>(kGainShare));
+    }
+    SendPiezoRequest(kGainsRequest, 3, gains[0], gains[1], gains[2]);
+    Sleep(10);
+    if (!m_closedLoop) {
+        m_piezoCalibrated = {1, 1, 1};
+        for (int axis = kX; axis <= kZ; ++axis) {
+            StepPiezo(axis, 0.0f);
+        }
+        return;
+    }
+    for (int axis = kX; axis <= kZ; ++axis) {
+        if (AxisPositionable(axis) && !SettleAxis(axis)) {
+            if (m_linkOk) {
+                ShowProbeError(13);
+            }
+            return;
+        }
+    }
+    EndPiezoMotion();
+}
+
+bool CProbeWiC::SettleAxis(int axis)
+{
+    const int a = axis - 1;
+    const double low = m_sensorLow[a];
+    const double span = m_sensorHigh[a] - m_sensorLow[a];
+    const double expected = low + span / m_fullRange[a] * g_piezoPosition[a];
+    for (int attempt = 0; attempt < kSettleAttempts; ++attempt) {
+        StepPiezo(axis, 0.0f);
+        Sleep(100);
+        const std::optional<std::int32_t> reading = m_linkOk ? ReadSensor3(axis) : std::nullopt;
+        if (!reading) {
+            ShowProbeError(1);
+            return false;
+        }
+        if (std::fabs(*reading - expected) / std::fabs(span) <= kSettleTolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::int32_t> CProbeWiC::ReadSensor3(int axis)
+{
+    SendPiezoRequest(kSensorRequestBase + axis, 0);
+    return m_linkOk ? ReadReply(3) : std::nullopt;
+}
+
+bool CProbeWiC::PlacePiezo(int axis, float position, bool keepOnLinkFailure)
+{
+    const int a = axis - 1;
+    if (position > m_fullRange[a] + kEdgeToleranceUm || position < -kEdgeToleranceUm) {
+        ShowProbeError(3);
+        return false;
+    }
+    const bool spanNeeded = m_closedLoop != 0;
+    if (!m_piezoCalibrated[a] || (spanNeeded && !PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]))) {
+        ShowProbeError(10 + a);
+        return false;
+    }
+    const float old = g_piezoPosition[a];
+    g_piezoPosition[a] = position;
+    // Without a full range there is no target to go to: the position is only noted.
+    if (!m_closedLoop || m_fullRange[a] <= 0.0f) {
+        return true;
+    }
+    const std::int32_t target =
+        PiezoCalibration::Target(m_sensorLow[a], m_sensorHigh[a], m_fullRange[a], position);
+    SendPiezoRequest(axis, 3, target & 0xFFFF, target >> 16, m_stepCode[a] * 256 + m_settleMs[a]);
+    if (m_linkOk) {
+        Sleep(static_cast<std::uint32_t>(m_settleMs[a]));
+        return true;
+    }
+    ShowProbeError(1);
+    if (!keepOnLinkFailure) {
+        g_piezoPosition[a] = old;
+    }
+    return true;
+}
+
+void CProbeWiC::StepPiezo(int axis, float deltaUm)
+{
+    PlacePiezo(axis, g_piezoPosition[axis - 1] + deltaUm, true);
+}
+
+void CProbeWiC::MovePiezoTo(int axis, float targetUm)
+{
+    if (PlacePiezo(axis, targetUm, false)) {
+        UpdatePositionDisplay();
+    }
+}
+
+void CProbeWiC::SetPiezoVoltage(int axis, float volts)
+{
+    SendPiezoRequest(kDriveRequestBase + axis, 1, plat::SaturateToInt(volts * 65535.0f / 10.0f));
+    Sleep(5);
+}
+
+void CProbeWiC::EndPiezoMotion()
+{
+    if (m_piezoCalibrated[0] && m_piezoCalibrated[1] && m_piezoCalibrated[2]) {
+        SendPiezoRequest(kEndMotionRequest, 0);
+        Sleep(1);
+    }
+}
+
+void CProbeWiC::OnPiezoMove(int axis)
+{
+    if (RefusedWhileMoving() || !UpdateData(true)) {
+        return;
+    }
+    const int a = axis - 1;
+    float travel = m_piezoTravel[a];
+    const float reached = g_piezoPosition[a] + travel;
+    if (reached > m_fullRange[a]) {
+        ShowProbeError(3);
+        travel = m_fullRange[a] - g_piezoPosition[a];
+    } else if (reached < 0.0f) {
+        ShowProbeError(3);
+        travel = -g_piezoPosition[a];
+    }
+    if (m_closedLoop) {
+        if (!m_piezoCalibrated[a] || !PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a])) {
+            ShowProbeError(10 + a);
+        } else {
+            m_settleMs[a] = 16;
+            m_stepCode[a] = 4;
+            const float step = travel / kRampSteps;
+            for (int k = 0; k < kRampSteps - 1; ++k) {
+                StepPiezo(axis, step);
+                if (!m_linkOk) {
+                    return;
+                }
+            }
+            m_settleMs[a] = 64;
+            m_stepCode[a] = 6;
+            StepPiezo(axis, step);
+            EndPiezoMotion();
+        }
+    }
+    UpdatePositionDisplay();
+}
+
+void CProbeWiC::OnPiezoZero(int axis)
+{
+    if (RefusedWhileMoving()) {
+        return;
+    }
+    g_piezoZero[axis - 1] = g_piezoPosition[axis - 1];
+    UpdatePositionDisplay();
+}
+
+void CProbeWiC::OnScanPiezo()
+{
+    if (RefusedWhileMoving()) {
+        return;
+    }
+    m_link.m_modelNumber = m_linkModel;
+    m_linkOk = m_link.Handshake();
+    if (!m_linkOk) {
+        ShowProbeError(1);
+        return;
+    }
+    if (plat::ShowMessage("Inform", "The voltage scan for piezo devices will take 100 seconds, Please wait.",
+                          plat::MessageIcon::Question, plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
+        return;
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kScanSteps; ++i) {
+            const int level = pass == 0 ? i : kScanSteps - i;
+            const float volts = static_cast<float>(level) * kScanTopVolts / kScanSteps;
+            for (int axis = kX; axis <= kZ; ++axis) {
+                SetPiezoVoltage(axis, volts);
+                Sleep(20);
+            }
+        }
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    UpdatePositionDisplay();
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Inform", "Scan Done.", plat::MessageIcon::None);
+}

@@ -1,0 +1,118 @@
+#include "res/ProbeTemplates.h"
+
+#include <string>
+
+namespace {
+
+using plat::ControlKind;
+using plat::ControlTemplate;
+
+constexpr int kResetGroup = 7301;
+constexpr int kSpeedGroup = 7302;
+constexpr int kStoredGroup = 7303;
+constexpr int kStagePositionGroup = 7304;
+constexpr int kCalibrationGroup = 7305;
+constexpr int kPiezoPositionGroup = 7306;
+
+constexpr const char* kAxisNames[] = {"X", "Y", "Z"};
+
+ControlTemplate ReadOnly(int id, std::string label, int group)
+{
+    return ControlTemplate{ControlKind::Edit, id, std::move(label), plat::kGroupStart | plat::kReadOnly, group};
+}
+
+ControlTemplate Button(int id, std::string label, int group, unsigned style = plat::kGroupStart)
+{
+    return ControlTemplate{ControlKind::PushButton, id, std::move(label), style, group};
+}
+
+void AddStepperControls(std::vector<ControlTemplate>& c)
+{
+    c.emplace_back(ControlKind::GroupBox, kResetGroup, "Stage Home and Reset", plat::kGroupStart);
+    c.emplace_back(ControlKind::RadioButton, kIdcResetX, "X", plat::kGroupStart, kResetGroup);
+    c.emplace_back(ControlKind::RadioButton, kIdcResetX + 1, "Y", plat::kStyleNone, kResetGroup);
+    c.emplace_back(ControlKind::RadioButton, kIdcResetX + 2, "Z", plat::kStyleNone, kResetGroup);
+    c.emplace_back(ControlKind::RadioButton, kIdcResetAll, "All", plat::kStyleNone, kResetGroup);
+    c.push_back(Button(kIdcReset, "&Reset", kResetGroup));
+
+    c.emplace_back(ControlKind::GroupBox, kSpeedGroup, "Stepper Stage Moving Speed (um/sec)", plat::kGroupStart);
+    c.emplace_back(ControlKind::Edit, kIdcSpeed, "Speed:", plat::kGroupStart, kSpeedGroup);
+    c.emplace_back(ControlKind::CheckBox, kIdcMaxSpeed, "Max Speed", plat::kGroupStart, kSpeedGroup);
+
+    c.emplace_back(ControlKind::GroupBox, kStoredGroup, "Stepper Stage Position Set and Relocate", plat::kGroupStart);
+    for (int n = 0; n < 4; ++n) {
+        const std::string name = "Position " + std::to_string(n + 1);
+        for (int a = 0; a < 3; ++a) {
+            c.push_back(ReadOnly(kIdcStoredFirst + 3 * n + a, name + " " + kAxisNames[a] + ":", kStoredGroup));
+        }
+        c.push_back(Button(kIdcSetPosition[n], "Set", kStoredGroup));
+        c.push_back(Button(kIdcGotoPosition[n], "Goto", kStoredGroup));
+    }
+
+    c.emplace_back(ControlKind::GroupBox, kStagePositionGroup, "Stepper Stage Position", plat::kGroupStart);
+    constexpr const char* kBarEnds[] = {"Left - Right", "Rear - Front", "Up - Down"};
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.push_back(ReadOnly(kIdcStageAbsolute[a], axis + " Absolute (um):", kStagePositionGroup));
+        c.push_back(ReadOnly(kIdcStageRelative[a], axis + " Relative (um):", kStagePositionGroup));
+        c.push_back(Button(kIdcStageZero[a], "&Zero", kStagePositionGroup));
+        c.emplace_back(ControlKind::Edit, kIdcStageTravel[a], axis + " Travel (um):", plat::kGroupStart,
+                       kStagePositionGroup);
+        c.push_back(Button(kIdcStageMove[a], "&Move", kStagePositionGroup));
+        c.emplace_back(ControlKind::Label, plat::kIdStatic, kBarEnds[a], plat::kGroupStart, kStagePositionGroup);
+        c.emplace_back(ControlKind::ScrollBar, kIdcStageScroll[a], "", plat::kGroupStart, kStagePositionGroup);
+    }
+}
+
+void AddPiezoControls(std::vector<ControlTemplate>& c)
+{
+    c.emplace_back(ControlKind::GroupBox, kCalibrationGroup, "Piezo Stage Calibration", plat::kGroupStart);
+    constexpr const char* kCalibrateLabels[] = {"&X Calib", "&Y Calib", "&Z Calib"};
+    for (int a = 0; a < 3; ++a) {
+        c.emplace_back(ControlKind::Edit, kIdcFullRange[a], std::string(kAxisNames[a]) + " Full Range (um):",
+                       plat::kGroupStart, kCalibrationGroup);
+        c.push_back(Button(kIdcCalibrate[a], kCalibrateLabels[a], kCalibrationGroup));
+    }
+    c.push_back(Button(kIdcSaveCalibration, "Save to Disk", kCalibrationGroup));
+    c.push_back(Button(kIdcLoadCalibration, "Load From Disk", kCalibrationGroup));
+    c.push_back(Button(kIdcDummyCalibrateAll, "Dummy Calib  X Y Z", kCalibrationGroup, plat::kGroupStart | plat::kHidden));
+    for (int a = 0; a < 3; ++a) {
+        c.push_back(Button(kIdcDummyCalibrate[a], kAxisNames[a], kCalibrationGroup, plat::kGroupStart | plat::kHidden));
+    }
+
+    c.emplace_back(ControlKind::GroupBox, kPiezoPositionGroup, "Piezo Stage Position", plat::kGroupStart);
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.push_back(ReadOnly(kIdcPiezoAbsolute[a], axis + " Absolute (um):", kPiezoPositionGroup));
+        c.push_back(ReadOnly(kIdcPiezoRelative[a], axis + " Relative (um):", kPiezoPositionGroup));
+        c.push_back(Button(kIdcPiezoZero[a], "&Zero", kPiezoPositionGroup));
+        c.emplace_back(ControlKind::Edit, kIdcPiezoTravel[a], axis + " Travel (um):", plat::kGroupStart,
+                       kPiezoPositionGroup);
+        c.push_back(Button(kIdcPiezoMove[a], "&Move", kPiezoPositionGroup));
+        c.emplace_back(ControlKind::ScrollBar, kIdcPiezoScroll[a], "", plat::kGroupStart, kPiezoPositionGroup);
+    }
+    c.push_back(Button(kIdcScanPiezo, "Scan Piezo", kPiezoPositionGroup));
+    c.emplace_back(ControlKind::CheckBox, kIdcClosedLoop, "Closed-loop Piezo", plat::kGroupStart, kPiezoPositionGroup);
+}
+
+std::vector<ControlTemplate> ProbeWiCControls()
+{
+    std::vector<ControlTemplate> c;
+    AddStepperControls(c);
+    AddPiezoControls(c);
+    c.push_back(ReadOnly(kIdcTimeLeft, "Time Left (sec):", 0));
+    c.push_back(Button(kIdcStop, "Stop", 0));
+    c.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
+    c.emplace_back(ControlKind::PushButton, plat::kIdCancel, "Cancel");
+    c.emplace_back(ControlKind::PushButton, plat::kIdHelp, "&Help");
+    return c;
+}
+
+const plat::DialogTemplate kProbeWiC{kIddProbeWiC, "SECM Probe Control", ProbeWiCControls()};
+
+}  // namespace
+
+const plat::DialogTemplate& ProbeWiCTemplate()
+{
+    return kProbeWiC;
+}

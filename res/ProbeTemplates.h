@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/DialogTemplate.h"
+
+// "SECM Probe Control": the stepper-and-piezo stage panel.
+inline constexpr int kIddProbeWiC = 730;
+// Stepper side.
+inline constexpr int kIdcResetX = 201;  // radios X, Y (202), Z (203), All (204)
+inline constexpr int kIdcResetAll = 204;
+inline constexpr int kIdcReset = 1344;
+inline constexpr int kIdcSpeed = 1464;
+inline constexpr int kIdcMaxSpeed = 1470;
+inline constexpr int kIdcStoredFirst = 1471;  // 1471..1482: X, Y, Z of positions 1 to 4
+inline constexpr std::array<int, 4> kIdcSetPosition{1483, 1485, 1486, 1487};
+inline constexpr std::array<int, 4> kIdcGotoPosition{1484, 1488, 1489, 1490};
+inline constexpr std::array<int, 3> kIdcStageAbsolute{1004, 351, 353};
+inline constexpr std::array<int, 3> kIdcStageRelative{1005, 352, 354};
+inline constexpr std::array<int, 3> kIdcStageZero{1346, 1347, 1008};
+inline constexpr std::array<int, 3> kIdcStageTravel{1019, 1020, 1021};
+inline constexpr std::array<int, 3> kIdcStageMove{1025, 1026, 1027};
+inline constexpr std::array<int, 3> kIdcStageScroll{1000, 1001, 1002};
+// Piezo side.
+inline constexpr std::array<int, 3> kIdcFullRange{1339, 1340, 1341};
+inline constexpr std::array<int, 3> kIdcCalibrate{1345, 1342, 1343};
+inline constexpr int kIdcSaveCalibration = 381;
+inline constexpr int kIdcLoadCalibration = 1546;
+inline constexpr int kIdcDummyCalibrateAll = 1755;
+inline constexpr std::array<int, 3> kIdcDummyCalibrate{1757, 1758, 1759};
+inline constexpr std::array<int, 3> kIdcPiezoAbsolute{1009, 355, 357};
+inline constexpr std::array<int, 3> kIdcPiezoRelative{1010, 356, 358};
+inline constexpr std::array<int, 3> kIdcPiezoZero{1011, 1013, 1014};
+inline constexpr std::array<int, 3> kIdcPiezoTravel{1022, 1023, 1024};
+inline constexpr std::array<int, 3> kIdcPiezoMove{1028, 1029, 1030};
+inline constexpr std::array<int, 3> kIdcPiezoScroll{1012, 1015, 1031};
+inline constexpr int kIdcScanPiezo = 1458;
+inline constexpr int kIdcClosedLoop = 450;
+// Both.
+inline constexpr int kIdcTimeLeft = 278;
+inline constexpr int kIdcStop = 1376;
+
+const plat::DialogTemplate& ProbeWiCTemplate();

@@ -1,0 +1,348 @@
+#include "tests/instrument/SimStage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "link/ModelCatalog.h"
+
+namespace {
+
+constexpr int kNoPosition = 65535;
+constexpr int kNoAnswer = 65534;
+constexpr int kStatusForwardLimit = 1;
+constexpr int kStatusReverseLimit = 2;
+constexpr int kStatusNoController = 33;
+constexpr int kStatusNormal = 0;
+constexpr int kSearchWhole = 1;
+constexpr int kSearchMotorSilent = 2;
+constexpr int kSearchContact = 3;
+constexpr double kLowDrive = 0.5;
+constexpr double kHighDrive = 9.5;
+
+}  // namespace
+
+SimStage::SimStage(Options options) : m_options(std::move(options)), m_flash(m_options.flash)
+{
+    for (int a = 0; a < 3; ++a) {
+        m_positionNm[a] = m_options.startUm[a] * 1000.0;
+        m_homed[a] = m_options.homed;
+        m_drive[a] = kLowDrive;
+    }
+}
+
+void SimStage::SendLittleEndian(std::uint32_t value, int bytes)
+{
+    for (int k = 0; k < bytes; ++k) {
+        Send(static_cast<std::uint8_t>(value >> (8 * k)));
+    }
+}
+
+std::vector<std::uint8_t> SimStage::TakeOutput()
+{
+    std::vector<std::uint8_t> output;
+    output.swap(m_output);
+    return output;
+}
+
+std::optional<double> SimStage::NextEventTime() const
+{
+    if (!m_move) {
+        return std::nullopt;
+    }
+    return m_move->endSeconds;
+}
+
+double SimStage::PositionUm(int axis) const
+{
+    if (m_move && m_move->axis == axis) {
+        const double span = m_move->endSeconds - m_move->startSeconds;
+        const double share = span > 0.0 ? std::clamp((m_now - m_move->startSeconds) / span, 0.0, 1.0) : 1.0;
+        return (m_move->fromNm + (m_move->toNm - m_move->fromNm) * share) / 1000.0;
+    }
+    return m_positionNm[axis] / 1000.0;
+}
+
+void SimStage::Advance(double now)
+{
+    m_now = std::max(m_now, now);
+    if (m_move && m_now >= m_move->endSeconds) {
+        FinishMove();
+    }
+}
+
+void SimStage::Receive(std::span<const std::uint8_t> bytes, double now)
+{
+    Advance(now);
+    for (const std::uint8_t byte : bytes) {
+        ReceiveByte(byte, now);
+    }
+}
+
+void SimStage::ReceiveByte(std::uint8_t byte, double now)
+{
+    if (m_flashWrite) {
+        ReceiveFlashByte(byte);
+        return;
+    }
+    const std::optional<StageFrameParser::Event> event = m_parser.Feed(byte);
+    if (!event) {
+        return;
+    }
+    switch (event->kind) {
+    case StageFrameParser::Event::Kind::Sync:
+        ++m_handshakes;
+        if (!m_options.noHandshake) {
+            Send(ModelCatalog::kSyncByte);
+            m_parser.ExpectModelCode();
+        }
+        break;
+    case StageFrameParser::Event::Kind::ModelCode:
+        if (event->byte == m_options.modelCode) {
+            Send(ModelCatalog::kAcknowledgeByte);
+            m_parser.ExpectFrame();
+        }
+        break;
+    case StageFrameParser::Event::Kind::Escape:
+        ++m_escapes;
+        if (onEvent) {
+            onEvent("control 1B");
+        }
+        StopMove(now);
+        break;
+    case StageFrameParser::Event::Kind::Frame: OnFrame(event->frame, now); break;
+    case StageFrameParser::Event::Kind::Stray: break;
+    }
+}
+
+void SimStage::OnFrame(const StageFrameParser::Frame& frame, double now)
+{
+    const ParsedFrame parsed{frame.code, frame.words, frame.counted, now};
+    m_transcript.push_back(parsed);
+    if (frame.code != 112 && !(frame.code == 90 && !frame.words.empty() && frame.words[0] >= 15)) {
+        m_readAxis = 0;
+    }
+    const std::vector<int>& w = frame.words;
+    const auto axisOf = [&w]() { return w.empty() ? -1 : w[0] - 1; };
+    switch (frame.code) {
+    case 134:
+        if (axisOf() >= 0 && axisOf() < 3) {
+            SendPosition(axisOf());
+        }
+        break;
+    case 131:
+    case 133:
+        if (w.size() == 6 && axisOf() >= 0 && axisOf() < 3 && !m_move) {
+            const int axis = axisOf();
+            const double scale = CountScale();
+            const double distanceNm = (w[1] | w[2] << 16) / scale;
+            const double speedNm = (w[3] | w[4] << 16) / scale;
+            const bool forward = (w[5] & 1) != 0;
+            if (m_options.controllerSilent) {
+                Send(kStatusNoController);
+                break;
+            }
+            const double from = m_positionNm[axis];
+            double to = from + (forward ? distanceNm : -distanceNm);
+            int status = kStatusNormal;
+            if (to > m_options.travelUm * 1000.0) {
+                to = m_options.travelUm * 1000.0;
+                status = kStatusForwardLimit;
+            } else if (to < 0.0) {
+                to = 0.0;
+                status = kStatusReverseLimit;
+            }
+            if (frame.code == 131) {
+                m_homed[axis] = true;
+            }
+            StartMove(axis, to, speedNm, status, frame.code == 133, now);
+        }
+        break;
+    case 79: BoundarySearch(w, now); break;
+    case 90: Piezo(w); break;
+    case 112:
+        if (w.size() == 2 && !m_options.piezoSilent) {
+            const auto& record = m_flash[m_readAxis];
+            const int count = std::min(w[1], 8);
+            for (int k = 0; k < count; ++k) {
+                Send(record[k]);
+            }
+            const bool erasedHead = record[0] == 255 && record[1] == 255 && record[2] == 255;
+            if (count == 8 || erasedHead) {
+                m_readAxis = (m_readAxis + 1) % 3;
+            }
+        }
+        break;
+    case 111:
+        if (w.size() == 2) {
+            m_flashWrite = FlashWrite{};
+            m_flashWrite->count = static_cast<std::size_t>(w[1]);
+        }
+        break;
+    default: break;  // 0, 1, 2, 4 and 137 are taken without an answer
+    }
+    if (onFrame) {
+        onFrame(parsed);
+    }
+}
+
+void SimStage::StartMove(int axis, double toNm, double speedNmPerSecond, int status, bool replyPosition,
+                         double now)
+{
+    Move move;
+    move.axis = axis;
+    move.fromNm = m_positionNm[axis];
+    move.toNm = toNm;
+    move.startSeconds = now;
+    move.endSeconds = now + (speedNmPerSecond > 0.0 ? std::fabs(toNm - move.fromNm) / speedNmPerSecond : 0.0);
+    move.status = status;
+    move.replyPosition = replyPosition;
+    m_move = move;
+    m_now = now;
+}
+
+void SimStage::FinishMove()
+{
+    const Move move = *m_move;
+    m_move.reset();
+    m_positionNm[move.axis] = move.toNm;
+    Send(static_cast<std::uint8_t>(move.status));
+    if (move.replyPosition) {
+        SendPosition(move.axis);
+    }
+}
+
+void SimStage::StopMove(double now)
+{
+    if (!m_move) {
+        return;
+    }
+    m_now = std::max(m_now, now);
+    const double stoppedAt = PositionUm(m_move->axis) * 1000.0;
+    m_positionNm[m_move->axis] = stoppedAt;
+    m_move.reset();
+}
+
+void SimStage::SendPosition(int axis)
+{
+    if (m_options.controllerSilent) {
+        SendLittleEndian(kNoAnswer, 2);
+        SendLittleEndian(0, 2);
+        return;
+    }
+    if (!m_homed[axis]) {
+        SendLittleEndian(kNoPosition, 2);
+        SendLittleEndian(0, 2);
+        return;
+    }
+    const auto counts = static_cast<std::int64_t>(std::llround(m_positionNm[axis] * CountScale()));
+    const auto period = static_cast<std::int64_t>(PeriodNm());
+    std::int64_t periods = counts / period;
+    if (counts % period < 0) {
+        --periods;
+    }
+    const std::int64_t offset = counts - periods * period;
+    SendLittleEndian(static_cast<std::uint32_t>(32768 + 2 * offset), 2);
+    SendLittleEndian(static_cast<std::uint32_t>(periods & 0xFFFF), 2);
+}
+
+double SimStage::PiezoExtensionUm(int axis) const
+{
+    const double share = std::clamp((m_drive[axis] - kLowDrive) / (kHighDrive - kLowDrive), 0.0, 1.0);
+    return share * m_options.piezoTravelUm;
+}
+
+void SimStage::BoundarySearch(const std::vector<int>& w, double now)
+{
+    if (w.size() != 6 || w[0] < 1 || w[0] > 3 || m_move) {
+        return;
+    }
+    const int axis = w[0] - 1;
+    if (m_options.searchSilent) {
+        return;
+    }
+    if (m_options.motorSilentOnSearch) {
+        Send(kSearchMotorSilent);
+        return;
+    }
+    const double scale = CountScale();
+    const double distanceNm = (w[1] | w[2] << 16) / scale;
+    const double speedNm = (w[3] | w[4] << 16) / scale;
+    const double from = m_positionNm[axis];
+    double to = from + distanceNm;
+    int status = kSearchWhole;
+    if (m_options.contactUm[axis]) {
+        const double contactNm = (*m_options.contactUm[axis] - PiezoExtensionUm(axis)) * 1000.0;
+        if (contactNm <= to) {
+            to = std::max(from, contactNm);
+            status = kSearchContact;
+        }
+    }
+    StartMove(axis, std::round(to), speedNm, status, false, now);
+}
+
+std::int32_t SimStage::SensorReading(int axis) const
+{
+    const double low = m_options.sensorLow;
+    const double span = m_options.sensorHigh - m_options.sensorLow;
+    if (m_target[axis]) {
+        return static_cast<std::int32_t>(std::lround(*m_target[axis] + m_options.sensorErrorShare * span));
+    }
+    const double share = std::clamp((m_drive[axis] - kLowDrive) / (kHighDrive - kLowDrive), 0.0, 1.0);
+    return static_cast<std::int32_t>(std::lround(low + share * span));
+}
+
+void SimStage::Piezo(const std::vector<int>& w)
+{
+    if (w.size() != 5) {
+        return;
+    }
+    const int request = w[0];
+    if (request == 0) {
+        Send(m_options.presenceByte);
+    } else if (request >= 1 && request <= 3) {
+        m_currentAxis = request - 1;
+        m_target[m_currentAxis] = w[2] | w[3] << 16;
+    } else if (request >= 4 && request <= 6) {
+        m_currentAxis = request - 4;
+        m_drive[m_currentAxis] = w[2] * 10.0 / 65535.0;
+        m_target[m_currentAxis].reset();
+    } else if (request >= 7 && request <= 9 && !m_options.piezoSilent) {
+        m_currentAxis = request - 7;
+        SendLittleEndian(static_cast<std::uint32_t>(SensorReading(m_currentAxis)), 3);
+    } else if (request >= 15 && request <= 17 && !m_options.piezoSilent) {
+        m_currentAxis = request - 15;
+        SendLittleEndian(static_cast<std::uint32_t>(SensorReading(m_currentAxis)), 4);
+    }
+}
+
+void SimStage::ReceiveFlashByte(std::uint8_t byte)
+{
+    FlashWrite& write = *m_flashWrite;
+    const auto& guards = ModelCatalog::kCalibrationGuardBytes;
+    if (write.guards < guards.size()) {
+        const std::size_t number = ++write.guards;
+        if (byte != guards[number - 1] || m_options.flashFault == static_cast<int>(number)) {
+            m_flashWrite.reset();  // no echo: the write is abandoned
+            return;
+        }
+        Send(byte);
+        if (number == guards.size()) {
+            if (m_options.flashFault == 5) {
+                m_flashWrite.reset();
+                return;
+            }
+            Send(1);
+        }
+        return;
+    }
+    write.bytes.push_back(byte);
+    if (write.bytes.size() < write.count) {
+        return;
+    }
+    std::copy_n(write.bytes.begin(), std::min<std::size_t>(8, write.bytes.size()), m_flash[m_currentAxis].begin());
+    if (onEvent) {
+        onEvent("flash write " + std::to_string(m_currentAxis + 1));
+    }
+    m_flashWrite.reset();
+}
