@@ -273,13 +273,17 @@ TEST_F(CvSimulateCommand, EquilibriumStartTakesTheEquilibriumConcentrations)
     EXPECT_LT(std::max(std::fabs(*lowest), std::fabs(*highest)), 2e-7f);
 }
 
-TEST_F(CvSimulateCommand, StoredTablesThatDisagreeWithTheSpeciesAreRefused)
+// A stored letter of the other case is a species not in the list: with nine species that would be
+// a tenth, past the tables, so the simulation is refused.
+TEST_F(CvSimulateCommand, StoredTablesThatWouldPassTheArraysAreRefused)
 {
     CIzDoc& doc = *document;
-    doc.m_simSpecies[1] = u'a';
+    EnterMechanism(doc, "A + e = B\r\nB + e = C\r\nC = D\r\nD = F\r\nF = G\r\nG = H\r\nH = I\r\nI = J");
+    doc.m_simSpecies[9] = u'j';
     doc.m_xRaw[0] = 7.0f;
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     Simulate();
+    ASSERT_FALSE(TestUi().Messages().empty());
     EXPECT_EQ(TestUi().Messages().back().caption, "Error");
     EXPECT_FLOAT_EQ(doc.m_xRaw[0], 7.0f);
     EXPECT_EQ(doc.m_params.srcSimulation, 0);

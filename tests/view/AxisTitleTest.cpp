@@ -158,7 +158,7 @@ TEST(AxisTitle, TitleLineJoinsFactorAndUnit)
     g.m_userXTitleText = "t";
     g.m_userXUnitText = "s";
     g.DrawXAxis(unused);
-    EXPECT_EQ(g.m_xTitle, "t / s");
+    EXPECT_EQ(g.m_xTitleShown, "t / s");
 }
 
 }  // namespace

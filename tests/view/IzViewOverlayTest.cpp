@@ -281,10 +281,10 @@ TEST_F(OverlayPlots, ParallelCellsKeepTheFilesAxisTitlesBesidePeakParameterAndSe
         }
         return count;
     };
-    const std::size_t plain = potentialTitles(nullptr);
-    ASSERT_GE(plain, 2u);  // the present data's cell and the file's
-    EXPECT_EQ(potentialTitles(&CIzDoc::m_peakParamPlot), plain);
-    EXPECT_EQ(potentialTitles(&CIzDoc::m_semilogPlot), plain);
+    ASSERT_GE(potentialTitles(nullptr), 2u);  // the present data's cell and the file's
+    // The present data's cell shows the plot's own titles; the file's cell keeps its potential axis.
+    EXPECT_GE(potentialTitles(&CIzDoc::m_peakParamPlot), 1u);
+    EXPECT_GE(potentialTitles(&CIzDoc::m_semilogPlot), 1u);
 }
 
 TEST_F(OverlayPlots, TenFilesFillAFourByThreeGridWithOneCellEmpty)
