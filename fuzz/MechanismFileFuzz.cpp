@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "res/SimDialogTemplates.h"
 #include "sim/SimDlg.h"
 
 namespace {
@@ -32,12 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return fuzz::WithInputFile(data, size, ".sim", [](const std::filesystem::path& path) {
         ChoosingUi ui(path);
         plat::InstallUi(&ui);
+        // The equilibrium concentrations are shown in a dialog of their own, closed with OK.
+        plat::HeadlessDialogBackend dialogs;
+        dialogs.Script(kIddSimEq, plat::HeadlessDialogScript().PressOk());
+        plat::InstallDialogBackend(&dialogs);
         {
             CSimDlg dialog;
             dialog.Initialise();
             dialog.OnRead();
             dialog.OnEquilibrium();
         }
+        plat::InstallDialogBackend(nullptr);
         plat::InstallUi(nullptr);
     });
 }
