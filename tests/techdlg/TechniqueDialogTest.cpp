@@ -13,6 +13,7 @@
 #include "techdlg/TechniqueHelp.h"
 #include "tests/TestEnvironment.h"
 #include "tests/techdlg/DialogViewCases.h"
+#include "tests/techdlg/ElectrodeModeClicks.h"
 
 namespace {
 
@@ -304,40 +305,18 @@ TEST(TechniqueDialogLists, NoSelectionComesBackAsMinusOne)
 
 // ---- Electrode 2 ----
 
-struct ModeClick {
-    int button;
-    int on, scan, offsetScan;
-    bool potentialEnabled, differentialEnabled;
-};
-
-class ElectrodeModeRadio : public testing::TestWithParam<ModeClick> {};
+class ElectrodeModeRadio : public testing::TestWithParam<electrodemode::ModeClick> {};
 
 TEST_P(ElectrodeModeRadio, SetsTheThreeFlagsAndTheEnabling)
 {
-    const ModeClick c = GetParam();
     CCvYuA dialog;
     dialog.m_scanRate = 0.1f;
     dialog.m_sweepSegments = 2;
     dialog.m_sampleInterval = 0.001f;
-    dialog.m_e2On = 1;
-    dialog.m_e2Scan = 1;
-    dialog.m_e2OffsetScan = 1;
-    TestDialogs().Script(603, HeadlessDialogScript()
-                                  .Click(c.button)
-                                  .ExpectCheck(c.button, 1)
-                                  .ExpectEnabled(522, c.potentialEnabled)
-                                  .ExpectEnabled(1257, c.differentialEnabled)
-                                  .PressOk());
-    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
-    EXPECT_EQ(dialog.m_e2On, c.on);
-    EXPECT_EQ(dialog.m_e2Scan, c.scan);
-    EXPECT_EQ(dialog.m_e2OffsetScan, c.offsetScan);
-    EXPECT_EQ(dialog.m_e2Mode, c.button - 201);
+    electrodemode::ClickAndCheck(dialog, 603, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ElectrodeModeRadio,
-                         testing::Values(ModeClick{201, 0, 0, 0, false, false}, ModeClick{202, 1, 0, 0, true, false},
-                                         ModeClick{203, 0, 1, 0, false, false}, ModeClick{204, 0, 0, 1, false, true}));
+INSTANTIATE_TEST_SUITE_P(Buttons, ElectrodeModeRadio, testing::ValuesIn(electrodemode::kModeClicks));
 
 TEST(ElectrodeMode, OpensOnTheStrongestFlagAndHandsUntouchedFlagsBack)
 {

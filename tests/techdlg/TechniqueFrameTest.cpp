@@ -13,6 +13,7 @@
 #include "techdlg/TechniqueHelp.h"
 #include "tests/TestEnvironment.h"
 #include "tests/support/TechniqueFixtures.h"
+#include "tests/techdlg/ElectrodeModeClicks.h"
 
 namespace {
 
@@ -309,37 +310,15 @@ TEST(TechniqueSelector, SweepThreeWayChoiceTwoListsFromTheLargestScale)
 
 // ---- Sweep dialog handlers ----
 
-struct ModeClick {
-    int button;
-    int on, scan, offsetScan;
-    bool potentialEnabled, differentialEnabled;
-};
-
-class ElectrodeModeHandler : public testing::TestWithParam<ModeClick> {};
+class ElectrodeModeHandler : public testing::TestWithParam<electrodemode::ModeClick> {};
 
 TEST_P(ElectrodeModeHandler, SetsFlagsCheckAndEnablingOfItsRow)
 {
-    const ModeClick c = GetParam();
     CFixtureSweepFrame dialog;
-    dialog.m_e2On = 1;
-    dialog.m_e2Scan = 1;
-    dialog.m_e2OffsetScan = 1;
-    TestDialogs().Script(fixture::kSweepFrameId, HeadlessDialogScript()
-                                                     .Click(c.button)
-                                                     .ExpectCheck(c.button, 1)
-                                                     .ExpectEnabled(522, c.potentialEnabled)
-                                                     .ExpectEnabled(1257, c.differentialEnabled)
-                                                     .PressOk());
-    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
-    EXPECT_EQ(dialog.m_e2On, c.on);
-    EXPECT_EQ(dialog.m_e2Scan, c.scan);
-    EXPECT_EQ(dialog.m_e2OffsetScan, c.offsetScan);
-    EXPECT_EQ(dialog.m_e2Mode, c.button - 201);
+    electrodemode::ClickAndCheck(dialog, fixture::kSweepFrameId, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(OffConstantScanDiffScan, ElectrodeModeHandler,
-                         testing::Values(ModeClick{201, 0, 0, 0, false, false}, ModeClick{202, 1, 0, 0, true, false},
-                                         ModeClick{203, 0, 1, 0, false, false}, ModeClick{204, 0, 0, 1, false, true}));
+INSTANTIATE_TEST_SUITE_P(OffConstantScanDiffScan, ElectrodeModeHandler, testing::ValuesIn(electrodemode::kModeClicks));
 
 TEST(ElectrodeModeOpening, TheLastSetFlagWinsAndUntouchedFlagsGoBackAsTheyCame)
 {
