@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "app/IzApp.h"
+#include "app/ProgramHooks.h"
 #include "app/ProgramHost.h"
-#include "circuit/CircuitHooks.h"
-#include "files/FileHooks.h"
-#include "link/LinkHooks.h"
-#include "macro/MacroHooks.h"
 #include "platform/qt/QtApplication.h"
-#include "run/RunHooks.h"
-#include "sim/SimHooks.h"
 
 namespace {
 
@@ -46,12 +41,7 @@ int main(int argc, char** argv)
     }
     plat::QtApplication application(argc, argv);
     application.InstallBackends();
-    InstallLinkHooks();
-    InstallRunHooks();
-    InstallSimHooks();
-    InstallFileHooks();
-    InstallMacroHooks();
-    InstallCircuitHooks();
+    InstallProgramHooks();
     ProgramHost host;
     CIzApp app(host);
     host.SetApp(app);

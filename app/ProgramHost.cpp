@@ -551,6 +551,10 @@ ProgramHost::OpenDocument* ProgramHost::CreateDocumentWindow()
         const plat::QtPumpBackend::ToolkitDispatch dispatch;
         resized(window.ClientSize());
     }
+    // A paint that the toolkit asked for before the view knew its size was spent on an empty
+    // client, and a document can hold data from its creation (the last run, retrieved): the
+    // window paints again at its size.
+    window.Invalidate();
     Activated(&window);
     return added;
 }

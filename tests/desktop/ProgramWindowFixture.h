@@ -22,12 +22,10 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
-#include "circuit/CircuitHooks.h"
+#include "app/ProgramHooks.h"
 #include "app/ProgramHost.h"
 #include "app/SettingsGlobals.h"
 #include "link/LinkGlobals.h"
-#include "link/LinkHooks.h"
-#include "macro/MacroHooks.h"
 #include "platform/Clock.h"
 #include "platform/Mapping.h"
 #include "platform/MessagePump.h"
@@ -43,9 +41,7 @@
 #include "res/CommandIds.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
-#include "run/RunHooks.h"
 #include "setup/MWu.h"
-#include "sim/SimHooks.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/qt/QtTestApp.h"
@@ -115,11 +111,7 @@ protected:
     {
         TestQtApp().InstallBackends();
         m_backendsInstalled = true;
-        InstallLinkHooks();
-        InstallRunHooks();
-        InstallSimHooks();
-        InstallCircuitHooks();
-        InstallMacroHooks();
+        InstallProgramHooks();
         m_host = std::make_unique<ProgramHost>();
         // The profile and the settings file go beside this executable, in a folder of their own.
         m_app = std::make_unique<CIzApp>(*m_host, m_folder.Path() / "izlab");
