@@ -20,7 +20,7 @@ struct HandlerRow {
 constexpr HandlerRow kHandlers[] = {
     {kIdEquations, &CIzDoc::OnViewEquations},
     {kIdFileUpdateProgram, &CIzDoc::OnFileUpdateInstrumentProgram},
-    {kIdRunExperiment, &CIzDoc::OnRunExperiment},
+    {kIdRunExperiment, &CIzDoc::OnRunCommand},
     {kIdPauseResume, &CIzDoc::OnPauseResume},
     {kIdStopRun, &CIzDoc::OnStopRun},
     {kIdReverseScan, &CIzDoc::OnReverseScan},

@@ -212,6 +212,12 @@ public:
     // Control > Run: marks the document running and has the views repaint; the paint starts the
     // run. During this document's run it is the run-now request; refused while another runs.
     void OnRunExperiment();
+    // The user's Run: a set-up that the technique's dialog would refuse is refused with the
+    // dialog's prompt before anything reaches the instrument.
+    void OnRunCommand();
+    // The prompt with which the technique's dialog refuses the first value of this set-up that
+    // it does not take; empty when it takes them all.
+    std::string SetupRefusal(ExperimentParams params) const;
     void OnPauseResume();
     void OnStopRun();
     void OnReverseScan();

@@ -1,4 +1,6 @@
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
@@ -6,6 +8,7 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
 #include "app/TechniqueIds.h"
+#include "platform/DataExchange.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
 #include "setup/ParamZoA.h"
@@ -162,6 +165,30 @@ void CIzDoc::OnSetupParameters()
         AskRunNow() && g_setupHooks.runExperiment) {
         g_setupHooks.runExperiment(*this);
     }
+}
+
+std::string CIzDoc::SetupRefusal(ExperimentParams params) const
+{
+    CParamZoA set;
+    set.twoChannelInstrument = m_twoChannelInstrument;
+    set.differentialE = params.differentialE;
+    set.e2OffsetScan = params.e2OffsetScan;
+    set.modelNumber = m_modelNumber;
+    set.technique = params.technique;
+    std::array<std::int32_t, 11> impSensFlags = m_impSensFlags;
+    SetupCopy(params, set, true).All(impSensFlags);
+    return set.FirstRefusal();
+}
+
+void CIzDoc::OnRunCommand()
+{
+    if (m_running == 0) {
+        if (const std::string refusal = SetupRefusal(m_params); !refusal.empty()) {
+            plat::ShowMessage(plat::kExchangeCaption, refusal, plat::MessageIcon::Warning);
+            return;
+        }
+    }
+    OnRunExperiment();
 }
 
 void CIzDoc::OnSetupTechnique()

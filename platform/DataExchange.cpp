@@ -17,7 +17,6 @@ namespace plat {
 
 namespace {
 
-const char* const kMessageCaption = "izlab";
 const char* const kEnterNumber = "Enter a number.";
 const char* const kEnterInteger = "Enter an integer.";
 const char* const kNumberBetween = "Enter a number between %1 and %2.";
@@ -76,7 +75,7 @@ DataExchange::DataExchange(Dialog& dialog, Direction direction) : m_dialog(dialo
 void DataExchange::Fail(int controlId, const std::string& message, bool warningIcon)
 {
     m_failed = true;
-    ShowMessage(kMessageCaption, message, warningIcon ? MessageIcon::Warning : MessageIcon::None);
+    ShowMessage(kExchangeCaption, message, warningIcon ? MessageIcon::Warning : MessageIcon::None);
     m_dialog.SetFocus(controlId);
     if (m_dialog.Control(controlId).IsEditable()) {
         m_dialog.SetEditSelection(controlId, 0, -1);
@@ -102,13 +101,25 @@ void DataExchange::ExchangeReal(int controlId, Number& value, const Number* mini
         if (m_storeOutOfRange) {
             value = *read;
         }
-        Fail(controlId,
-             FillPlaceholders(kNumberBetween, FormatReal(static_cast<double>(*minimum), digits),
-                              FormatReal(static_cast<double>(*maximum), digits)),
-             true);
+        Fail(controlId, RangePrompt(*minimum, *maximum), true);
         return;
     }
     value = *read;
+}
+
+std::string DataExchange::RangePrompt(float minimum, float maximum)
+{
+    return FillPlaceholders(kNumberBetween, FormatReal(minimum, kFloatDigits), FormatReal(maximum, kFloatDigits));
+}
+
+std::string DataExchange::RangePrompt(double minimum, double maximum)
+{
+    return FillPlaceholders(kNumberBetween, FormatReal(minimum, kDoubleDigits), FormatReal(maximum, kDoubleDigits));
+}
+
+std::string DataExchange::RangePrompt(int minimum, int maximum)
+{
+    return FillPlaceholders(kIntegerBetween, Format("%d", minimum), Format("%d", maximum));
 }
 
 void DataExchange::Real(int controlId, float& value)
@@ -149,7 +160,7 @@ void DataExchange::ExchangeInteger(int controlId, int& value, const int* minimum
         if (m_storeOutOfRange) {
             value = *read;
         }
-        Fail(controlId, FillPlaceholders(kIntegerBetween, Format("%d", *minimum), Format("%d", *maximum)), true);
+        Fail(controlId, RangePrompt(*minimum, *maximum), true);
         return;
     }
     value = *read;

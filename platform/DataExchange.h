@@ -16,6 +16,9 @@ class Dialog;
 // text ignored); NaN, infinities and overflow are refused. Range checks are inclusive, run only
 // when saving, and compare a float member with float bounds, so a bound written 0.064 admits the
 // value typed 0.064.
+// The caption of the exchange's prompts.
+inline constexpr const char* kExchangeCaption = "izlab";
+
 class DataExchange {
 public:
     enum class Direction { Load, Save };  // members to controls / controls to members
@@ -48,6 +51,11 @@ public:
     void Radio(int firstControlId, int& index);
     // Scroll bar position.
     void ScrollPosition(int controlId, int& position);
+
+    // The prompt that refuses a value outside [minimum, maximum] of a member of that type.
+    static std::string RangePrompt(float minimum, float maximum);
+    static std::string RangePrompt(double minimum, double maximum);
+    static std::string RangePrompt(int minimum, int maximum);
 
 private:
     template <class Number>

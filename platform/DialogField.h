@@ -38,7 +38,7 @@ public:
     static constexpr DialogField Real(int controlId, double minimum, double maximum)
     {
         return DialogField(FieldKind::Real, controlId, &ExchangeReal<Member, Index>, &Value<Member, Index>, true,
-                           minimum, maximum);
+                           minimum, maximum, &OutOfRange<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Integer(int controlId)
@@ -49,7 +49,7 @@ public:
     static constexpr DialogField Integer(int controlId, int minimum, int maximum)
     {
         return DialogField(FieldKind::Integer, controlId, &ExchangeInteger<Member, Index>, &Value<Member, Index>,
-                           true, minimum, maximum);
+                           true, minimum, maximum, &OutOfRange<Member, Index>);
     }
     template <auto Member, int Index = -1>
     static constexpr DialogField Text(int controlId)
@@ -92,16 +92,37 @@ public:
     double Maximum() const { return m_maximum; }  // of a text: the most characters
     // The bound member's value as a number; of a text, its length in characters.
     double Value(const D& dialog) const { return m_value(dialog); }
+    // The prompt OK would give for the member's present value of a bounded number field, as if it
+    // had been typed; empty when the value lies within the bounds or the field has none.
+    std::string OutOfRangePrompt(const D& dialog) const
+    {
+        return m_outOfRange != nullptr ? m_outOfRange(dialog, *this) : std::string();
+    }
 
 private:
     using Exchanger = void (*)(DataExchange&, D&, const DialogField&);
     using Reader = double (*)(const D&);
+    using RangeCheck = std::string (*)(const D&, const DialogField&);
 
     constexpr DialogField(FieldKind kind, int controlId, Exchanger exchange, Reader value, bool bounded = false,
-                          double minimum = 0, double maximum = 0)
-        : m_kind(kind), m_controlId(controlId), m_exchange(exchange), m_value(value), m_bounded(bounded),
-          m_minimum(minimum), m_maximum(maximum)
+                          double minimum = 0, double maximum = 0, RangeCheck outOfRange = nullptr)
+        : m_kind(kind), m_controlId(controlId), m_exchange(exchange), m_value(value), m_outOfRange(outOfRange),
+          m_bounded(bounded), m_minimum(minimum), m_maximum(maximum)
     {
+    }
+
+    // Compared in the member's own type, as the exchange compares what is typed; NaN is outside.
+    template <auto Member, int Index>
+    static std::string OutOfRange(const D& dialog, const DialogField& field)
+    {
+        const auto& value = Place<Member, Index>(dialog);
+        using Number = std::remove_cvref_t<decltype(value)>;
+        const auto minimum = static_cast<Number>(field.m_minimum);
+        const auto maximum = static_cast<Number>(field.m_maximum);
+        if (value >= minimum && value <= maximum) {
+            return {};
+        }
+        return DataExchange::RangePrompt(minimum, maximum);
     }
 
     template <auto Member, int Index>
@@ -203,6 +224,7 @@ private:
     int m_controlId;
     Exchanger m_exchange;
     Reader m_value;
+    RangeCheck m_outOfRange;
     bool m_bounded;
     double m_minimum;
     double m_maximum;

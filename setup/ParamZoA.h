@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/DocGlobals.h"
 
@@ -29,6 +30,9 @@ public:
     // values back, maps both sensitivity indexes to values and normalises; 0 when the user
     // cancelled (then nothing changed), else 1, also for a technique without a dialog.
     int EditParameters();
+    // The prompt with which the technique's dialog would refuse the first value of this set that
+    // it does not take, in its exchange order; empty when it takes them all.
+    std::string FirstRefusal();
     void NormalizeParameters();
 
     std::int32_t twoChannelInstrument = 0;

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Saturate.h"
@@ -339,36 +340,64 @@ int RunDialog(CParamZoA& set, unsigned afterOk)
     return 1;
 }
 
-using DialogRunner = int (*)(CParamZoA&, unsigned);
+// The first value of the set that the dialog would refuse at OK, in its exchange order, worded
+// as the dialog words it; empty when it takes them all.
+template <class Dialog>
+std::string FirstRefusal(CParamZoA& set)
+{
+    Dialog dialog;
+    Bridge in(set, Bridge::Way::In);
+    Transfer(in, dialog);
+    for (const auto& field : dialog.Descriptor().fields) {
+        std::string prompt = field.OutOfRangePrompt(dialog);
+        if (!prompt.empty()) {
+            return prompt;
+        }
+    }
+    return {};
+}
+
+struct DialogOps {
+    int (*run)(CParamZoA&, unsigned);
+    std::string (*firstRefusal)(CParamZoA&);
+};
+
+template <class Dialog>
+constexpr DialogOps kOps{&RunDialog<Dialog>, &FirstRefusal<Dialog>};
 
 struct Route {
     std::int32_t technique;
-    DialogRunner oneChannel;
-    DialogRunner twoChannels;  // the one-channel dialog serves both where null
+    const DialogOps* oneChannel;
+    const DialogOps* twoChannels;  // the one-channel dialog serves both where null
     unsigned afterOk;
+
+    const DialogOps& For(const CParamZoA& set) const
+    {
+        return set.twoChannelInstrument != 0 && twoChannels != nullptr ? *twoChannels : *oneChannel;
+    }
 };
 
 constexpr unsigned kSegments = kSegmentsFollowSweepSegments;
 
 const Route kRoutes[] = {
-    {0, &RunDialog<CCvZoA>, &RunDialog<CCvYuA>, kSegments},
-    {1, &RunDialog<CLsvZoA>, &RunDialog<CLsvYuA>, kNothingMore},
-    {2, &RunDialog<CScvZoA>, &RunDialog<CScvYuA>, kSegments},
-    {4, &RunDialog<CCaZoA>, &RunDialog<CCaYuA>, kSegments},
-    {5, &RunDialog<CCcZoA>, nullptr, kSegments},
-    {6, &RunDialog<CDpvZoA>, &RunDialog<CDpvYuA>, kNothingMore},
-    {7, &RunDialog<CNpvZoA>, &RunDialog<CNpvYuA>, kNothingMore},
-    {8, &RunDialog<CSwvZoA>, &RunDialog<CSwvYuA>, kNothingMore},
-    {9, &RunDialog<CAcvZoA>, nullptr, kNothingMore},
-    {10, &RunDialog<CShacvZoA>, nullptr, kNothingMore},
-    {11, &RunDialog<CItZoA>, &RunDialog<CItYuA>, kIntervalUsedFollowsInterval},
-    {18, &RunDialog<CDpaZoA>, nullptr, kNothingMore},
-    {19, &RunDialog<CTpaZoA>, nullptr, kNothingMore},
-    {20, &RunDialog<CDdpaZoA>, nullptr, kNothingMore},
-    {22, &RunDialog<CDnpvZoA>, &RunDialog<CDnpvWoA>, kNothingMore},
-    {26, &RunDialog<COcptZo>, nullptr, kNothingMore},
-    {27, &RunDialog<CSsf>, nullptr, kNothingMore},
-    {29, &RunDialog<CStepZoA>, nullptr, kNothingMore},
+    {0, &kOps<CCvZoA>, &kOps<CCvYuA>, kSegments},
+    {1, &kOps<CLsvZoA>, &kOps<CLsvYuA>, kNothingMore},
+    {2, &kOps<CScvZoA>, &kOps<CScvYuA>, kSegments},
+    {4, &kOps<CCaZoA>, &kOps<CCaYuA>, kSegments},
+    {5, &kOps<CCcZoA>, nullptr, kSegments},
+    {6, &kOps<CDpvZoA>, &kOps<CDpvYuA>, kNothingMore},
+    {7, &kOps<CNpvZoA>, &kOps<CNpvYuA>, kNothingMore},
+    {8, &kOps<CSwvZoA>, &kOps<CSwvYuA>, kNothingMore},
+    {9, &kOps<CAcvZoA>, nullptr, kNothingMore},
+    {10, &kOps<CShacvZoA>, nullptr, kNothingMore},
+    {11, &kOps<CItZoA>, &kOps<CItYuA>, kIntervalUsedFollowsInterval},
+    {18, &kOps<CDpaZoA>, nullptr, kNothingMore},
+    {19, &kOps<CTpaZoA>, nullptr, kNothingMore},
+    {20, &kOps<CDdpaZoA>, nullptr, kNothingMore},
+    {22, &kOps<CDnpvZoA>, &kOps<CDnpvWoA>, kNothingMore},
+    {26, &kOps<COcptZo>, nullptr, kNothingMore},
+    {27, &kOps<CSsf>, nullptr, kNothingMore},
+    {29, &kOps<CStepZoA>, nullptr, kNothingMore},
 };
 
 const Route* RouteOf(std::int32_t technique)
@@ -386,9 +415,7 @@ const Route* RouteOf(std::int32_t technique)
 int CParamZoA::EditParameters()
 {
     if (const Route* route = RouteOf(technique)) {
-        const DialogRunner run =
-            twoChannelInstrument != 0 && route->twoChannels != nullptr ? route->twoChannels : route->oneChannel;
-        if (run(*this, route->afterOk) == 0) {
+        if (route->For(*this).run(*this, route->afterOk) == 0) {
             return 0;
         }
     }
@@ -396,4 +423,10 @@ int CParamZoA::EditParameters()
     IndexToSensitivity2();
     NormalizeParameters();
     return 1;
+}
+
+std::string CParamZoA::FirstRefusal()
+{
+    const Route* route = RouteOf(technique);
+    return route != nullptr ? route->For(*this).firstRefusal(*this) : std::string();
 }
