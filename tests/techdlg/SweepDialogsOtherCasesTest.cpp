@@ -84,7 +84,11 @@ TEST_P(SweepEdgeCase, IsAcceptedOrRefusedWithItsPrompt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SweepEdgeCase, testing::ValuesIn(kEdgeCases));
+INSTANTIATE_TEST_SUITE_P(Table, SweepEdgeCase, testing::ValuesIn(kEdgeCases),
+                         [](const testing::TestParamInfo<EdgeCase>& info) {
+                             return std::string(info.param.className) + "Control" +
+                                    std::to_string(info.param.controlId) + "Case" + std::to_string(info.index);
+                         });
 
 TEST(SweepEdgeCases, OnlyKaRefusesTenThousandAndOneSegmentsAndASampleIntervalOf0_06)
 {
@@ -211,7 +215,10 @@ TEST_P(SweepListChoice, FillsTheSensitivityComboOrLeavesItEmpty)
     EXPECT_EQ(ShownMember(*dialog, "m_sensListChoice"), std::to_string(c.choice));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SweepListChoice, testing::ValuesIn(kChoiceCases));
+INSTANTIATE_TEST_SUITE_P(Table, SweepListChoice, testing::ValuesIn(kChoiceCases),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+                             return std::string(info.param.className) + "Choice" + std::to_string(info.param.choice);
+                         });
 
 TEST(SweepLists, KoAndKoAFillTheirTwoCombosFromTwoListsAndAnIndexPastTheEndSelectsNothing)
 {
