@@ -2,7 +2,8 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// The cyclic voltammetry dialogs of the series with one working electrode or one plus a second electrode.
+// The cyclic voltammetry dialogs of the series with one working electrode or one plus a second
+// electrode.
 // Each class is its member record (declared in exchange order, then the members no control
 // carries) and its descriptor over the shared engine.
 
@@ -19,6 +20,7 @@ struct CvZiMembers {
     int m_initPolarity = -1;
     int m_sensIndex = -1;
 };
+
 struct CvZiAMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -33,6 +35,7 @@ struct CvZiAMembers {
     int m_initPolarity = -1;
     int m_sensIndex = -1;
 };
+
 // CCvZo, CCvYa.
 struct CvZoMembers {
     int m_sweepSegments = 0;
@@ -46,6 +49,7 @@ struct CvZoMembers {
     int m_initPolarity = -1;
     int m_sensIndex = -1;
 };
+
 // CCvYu, CCvYe.
 struct CvYuMembers {
     int m_e2On = 0;
@@ -63,6 +67,7 @@ struct CvYuMembers {
     int m_sensIndex = -1;
     int m_sens2Index = -1;
 };
+
 struct CvKaMembers {
     int m_autoSens = 0;
     int m_completeCycles = 0;
@@ -77,6 +82,7 @@ struct CvKaMembers {
     int m_initPolarity = -1;
     int m_qcmOn = 0;
 };
+
 struct CvKaAMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -93,6 +99,7 @@ struct CvKaAMembers {
     int m_highResolutionAdc = 0;
     int m_qcmOn = 0;
 };
+
 struct CvKaBMembers {
     int m_sweepSegments = 0;
     float m_highE = 0.0f;
@@ -109,6 +116,7 @@ struct CvKaBMembers {
     float m_finalE = 0.0f;
     int m_qcmOn = 0;
 };
+
 struct CvKiMembers {
     int m_sweepSegments = 0;
     float m_highE = 0.0f;
@@ -122,6 +130,7 @@ struct CvKiMembers {
     int m_initPolarity = -1;
     int m_sensIndex = -1;
 };
+
 // CCvKiA, CCvKiB.
 struct CvKiAMembers {
     int m_autoSens = 0;
@@ -138,6 +147,7 @@ struct CvKiAMembers {
     int m_sensIndex = -1;
     int m_highResolutionAdc = 0;
 };
+
 struct CvKiCMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -153,6 +163,7 @@ struct CvKiCMembers {
     float m_lowE = 0.0f;
     int m_initPolarity = -1;
 };
+
 struct CvKoMembers {
     int m_sweepSegments = 0;
     float m_e2Potential = 0.0f;
@@ -169,6 +180,7 @@ struct CvKoMembers {
     int m_sensIndex = -1;
     int m_sens2Index = -1;
 };
+
 struct CvKoAMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -187,6 +199,7 @@ struct CvKoAMembers {
     int m_sens2Index = -1;
     int m_highResolutionAdc = 0;
 };
+
 struct CvKoBMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -209,6 +222,7 @@ struct CvKoBMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct CvKoCMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -231,6 +245,7 @@ struct CvKoCMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct CvYaCMembers {
     int m_sweepSegments = 0;
     float m_highE = 0.0f;
@@ -246,6 +261,7 @@ struct CvYaCMembers {
     int m_finalEOn = 0;
     float m_finalE = 0.0f;
 };
+
 struct CvYeCMembers {
     int m_sweepSegments = 0;
     float m_e2Potential = 0.0f;
@@ -268,6 +284,7 @@ struct CvYeCMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 // CCvYeD, CCvYoC, CCvYoD.
 struct CvYeDMembers {
     int m_sweepSegments = 0;
@@ -292,6 +309,7 @@ struct CvYeDMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct CvYiMembers {
     int m_sweepSegments = 0;
     float m_highE = 0.0f;
@@ -304,6 +322,7 @@ struct CvYiMembers {
     int m_initPolarity = -1;
     int m_sensIndex = -1;
 };
+
 struct CvYoMembers {
     int m_e2On = 0;
     int m_e2Scan = 0;
@@ -321,6 +340,7 @@ struct CvYoMembers {
     int m_sensIndex = -1;
     int m_sens2Index = -1;
 };
+
 struct CvYoAMembers {
     int m_sweepSegments = 0;
     float m_e2Potential = 0.0f;
@@ -341,6 +361,7 @@ struct CvYoAMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct CvYiBMembers {
     int m_sweepSegments = 0;
     float m_highE = 0.0f;
@@ -355,6 +376,7 @@ struct CvYiBMembers {
     int m_auxInputOn = 0;
     int m_highResolutionAdc = 0;
 };
+
 struct CvYoBMembers {
     int m_sweepSegments = 0;
     float m_e2Potential = 0.0f;
@@ -377,6 +399,7 @@ struct CvYoBMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 // CCvYiC, CCvYid.
 struct CvYiCMembers {
     int m_sweepSegments = 0;

@@ -2,7 +2,8 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// The linear sweep voltammetry dialogs of the series with one working electrode or one plus a second electrode.
+// The linear sweep voltammetry dialogs of the series with one working electrode or one plus a second
+// electrode.
 // Each class is its member record (declared in exchange order, then the members no control
 // carries) and its descriptor over the shared engine.
 
@@ -16,6 +17,7 @@ struct LsvZiMembers {
     int m_sensIndex = -1;
     int m_ocpAsCenter = 0;
 };
+
 struct LsvZiAMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -27,6 +29,7 @@ struct LsvZiAMembers {
     int m_sensIndex = -1;
     int m_ocpAsCenter = 0;
 };
+
 // CLsvZo, CLsvYa, CLsvYi.
 struct LsvZoMembers {
     float m_finalE = 0.0f;
@@ -36,6 +39,7 @@ struct LsvZoMembers {
     float m_scanRate = 0.0f;
     int m_sensIndex = -1;
 };
+
 // CLsvYu, CLsvYe, CLsvYo.
 struct LsvYuMembers {
     int m_e2On = 0;
@@ -49,6 +53,7 @@ struct LsvYuMembers {
     int m_sensIndex = -1;
     int m_sens2Index = -1;
 };
+
 struct LsvKaMembers {
     int m_autoSens = 0;
     int m_sensIndex = -1;
@@ -59,6 +64,7 @@ struct LsvKaMembers {
     float m_sampleInterval = 0.0f;
     int m_qcmOn = 0;
 };
+
 struct LsvKaAMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -71,6 +77,7 @@ struct LsvKaAMembers {
     int m_highResolutionAdc = 0;
     int m_qcmOn = 0;
 };
+
 struct LsvKaBMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -83,6 +90,7 @@ struct LsvKaBMembers {
     int m_ocpAsCenter = 0;
     int m_qcmOn = 0;
 };
+
 struct LsvKiMembers {
     int m_autoSens = 0;
     float m_finalE = 0.0f;
@@ -92,6 +100,7 @@ struct LsvKiMembers {
     float m_scanRate = 0.0f;
     int m_sensIndex = -1;
 };
+
 // CLsvKiA, CLsvKiB.
 struct LsvKiAMembers {
     int m_autoSens = 0;
@@ -105,6 +114,7 @@ struct LsvKiAMembers {
     int m_highResolutionAdc = 0;
     int m_ocpAsCenter = 0;
 };
+
 struct LsvKiCMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -117,6 +127,7 @@ struct LsvKiCMembers {
     int m_ocpAsCenter = 0;
     int m_sensListChoice = 1;
 };
+
 struct LsvKoMembers {
     int m_e2On = 0;
     float m_e2Potential = 0.0f;
@@ -128,6 +139,7 @@ struct LsvKoMembers {
     int m_sensIndex = -1;
     int m_sens2Index = -1;
 };
+
 struct LsvKoAMembers {
     int m_auxInputOn = 0;
     int m_e2On = 0;
@@ -142,6 +154,7 @@ struct LsvKoAMembers {
     int m_autoSens = 0;
     int m_highResolutionAdc = 0;
 };
+
 struct LsvKoBMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -161,6 +174,7 @@ struct LsvKoBMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct LsvKoCMembers {
     int m_autoSens = 0;
     int m_auxInputOn = 0;
@@ -179,6 +193,7 @@ struct LsvKoCMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct LsvYaCMembers {
     float m_initE = 0.0f;
     float m_quietTime = 0.0f;
@@ -190,6 +205,7 @@ struct LsvYaCMembers {
     float m_finalE = 0.0f;
     int m_ocpAsCenter = 0;
 };
+
 struct LsvYeCMembers {
     float m_e2Potential = 0.0f;
     float m_initE = 0.0f;
@@ -208,6 +224,7 @@ struct LsvYeCMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 // CLsvYeD, CLsvYoC.
 struct LsvYeDMembers {
     float m_e2Potential = 0.0f;
@@ -228,6 +245,7 @@ struct LsvYeDMembers {
     int m_e2Scan = 0;
     int m_e2OffsetScan = 0;
 };
+
 struct LsvYiBMembers {
     float m_initE = 0.0f;
     float m_quietTime = 0.0f;
@@ -238,6 +256,7 @@ struct LsvYiBMembers {
     float m_finalE = 0.0f;
     int m_highResolutionAdc = 0;
 };
+
 struct LsvYiCMembers {
     float m_initE = 0.0f;
     float m_quietTime = 0.0f;
@@ -248,6 +267,7 @@ struct LsvYiCMembers {
     int m_auxInputOn = 0;
     float m_finalE = 0.0f;
 };
+
 struct LsvYoBMembers {
     float m_e2Potential = 0.0f;
     float m_initE = 0.0f;
