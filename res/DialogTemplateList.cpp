@@ -13,6 +13,8 @@
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
+#include "res/CvDialogTemplatesOther.h"
+#include "res/LsvDialogTemplatesOther.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -36,5 +38,16 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &CvZiTemplate(), &CvZiATemplate(), &CvZoTemplate(), &CvYuTemplate(), &CvKaTemplate(),
+        &CvKaATemplate(), &CvKaBTemplate(), &CvKiTemplate(), &CvKiATemplate(), &CvKiBTemplate(),
+        &CvKiCTemplate(), &CvKoTemplate(), &CvKoATemplate(), &CvKoBTemplate(), &CvKoCTemplate(),
+        &CvYaTemplate(), &CvYeTemplate(), &CvYaCTemplate(), &CvYeCTemplate(), &CvYeDTemplate(),
+        &CvYiTemplate(), &CvYoTemplate(), &CvYoATemplate(), &CvYiBTemplate(), &CvYoBTemplate(),
+        &CvYiCTemplate(), &CvYoCTemplate(), &CvYidTemplate(), &CvYoDTemplate(), &LsvZiTemplate(),
+        &LsvZiATemplate(), &LsvZoTemplate(), &LsvYuTemplate(), &LsvKaTemplate(), &LsvKaATemplate(),
+        &LsvKaBTemplate(), &LsvKiTemplate(), &LsvKiATemplate(), &LsvKiBTemplate(), &LsvKiCTemplate(),
+        &LsvKoTemplate(), &LsvKoATemplate(), &LsvKoBTemplate(), &LsvKoCTemplate(), &LsvYaTemplate(),
+        &LsvYaCTemplate(), &LsvYeTemplate(), &LsvYeCTemplate(), &LsvYeDTemplate(), &LsvYiTemplate(),
+        &LsvYiBTemplate(), &LsvYiCTemplate(), &LsvYoTemplate(), &LsvYoBTemplate(), &LsvYoCTemplate(),
     };
 }

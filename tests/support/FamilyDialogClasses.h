@@ -9,7 +9,12 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+// The cyclic and linear sweep dialogs of the other series.
+std::vector<DialogClass> SweepDialogsOtherClasses();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {
+        SweepDialogsOtherClasses,
+    };
 }

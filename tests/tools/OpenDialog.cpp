@@ -3,7 +3,9 @@
 // it modally and prints every member after OK, or "cancelled". Built only with the tests.
 //
 //   izlab_open_dialog [--list] [--serial-port=DEVICE] [--press=ok|cancel [--screenshot=FILE]]
-//                     ClassName [member=value ...]
+//                     [--steps=STEPS] ClassName [member=value ...]
+//
+// --steps gives what the user does instead of pressing one button (tests/tools/OpenerSteps.h).
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtUserInput.h"
 #include "tests/support/DialogRegistry.h"
+#include "tests/tools/OpenerSteps.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ struct Options {
     std::string serialPort;
     std::string press;  // "ok", "cancel" or empty: the user ends the dialog
     std::filesystem::path screenshot;
+    std::string steps;  // empty: the press alone
     std::string className;
     std::vector<std::pair<std::string, std::string>> settings;
 };
@@ -61,6 +65,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
             options.press = *press;
         } else if (const auto shot = ValueOf(argument, "--screenshot=")) {
             options.screenshot = *shot;
+        } else if (const auto steps = ValueOf(argument, "--steps=")) {
+            options.steps = *steps;
         } else if (options.className.empty()) {
             options.className = argument;
         } else if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
@@ -82,20 +88,23 @@ bool Painted(const plat::RgbImage& picture)
     return std::any_of(pixels.begin(), pixels.end(), [&](const plat::Rgb& pixel) { return !(pixel == pixels.front()); });
 }
 
-// The scripted user: waits for the dialog, photographs it, then presses its button.
-void ScriptPress(const plat::QtDialogBackend& dialogs, int dialogId, const Options& options)
+// The scripted user: waits for the dialog, photographs it, then presses its button or takes the
+// given steps.
+void ScriptPress(const plat::QtDialogBackend& dialogs, int dialogId, const Options& options,
+                 std::vector<plat::QtUserInput::Step> steps)
 {
     const plat::QtUserInput user(dialogs);
     const std::filesystem::path shot = options.screenshot;
     const int button = options.press == "ok" ? plat::kIdOk : plat::kIdCancel;
+    if (steps.empty()) {
+        steps.push_back({"press its button", {}, [user, button] { return user.Click(button); }});
+    }
+    steps.insert(steps.begin(),
+                 {"see the dialog",
+                  [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
+                  [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }});
     plat::QtUserInput::RunSteps(
-        {
-            {"see the dialog",
-             [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
-             [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }},
-            {"press its button", {}, [user, button] { return user.Click(button); }},
-        },
-        kPatience,
+        std::move(steps), kPatience,
         [](const std::optional<std::string>& failure) {
             if (failure) {
                 std::fprintf(stderr, "could not %s\n", failure->c_str());
@@ -110,7 +119,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
         std::fprintf(stderr, "usage: izlab_open_dialog [--list] [--serial-port=DEVICE] "
-                             "[--press=ok|cancel [--screenshot=FILE]] ClassName [member=value ...]\n");
+                             "[--press=ok|cancel [--screenshot=FILE]] [--steps=STEPS] ClassName [member=value ...]\n");
         return kUsage;
     }
     if (options->list) {
@@ -142,8 +151,17 @@ int main(int argc, char** argv)
     if (!options->screenshot.empty()) {
         std::filesystem::create_directories(options->screenshot.parent_path());
     }
-    if (!options->press.empty()) {
-        ScriptPress(application.Dialogs(), dialog->Dialog().Id(), *options);
+    std::vector<plat::QtUserInput::Step> steps;
+    if (!options->steps.empty()) {
+        const auto parsed = opener_steps::Parse(options->steps, plat::QtUserInput(application.Dialogs()));
+        if (!parsed) {
+            std::fprintf(stderr, "cannot read the steps %s\n", options->steps.c_str());
+            return kUsage;
+        }
+        steps = *parsed;
+    }
+    if (!options->press.empty() || !steps.empty()) {
+        ScriptPress(application.Dialogs(), dialog->Dialog().Id(), *options, std::move(steps));
     }
     if (dialog->Dialog().DoModal() == plat::kIdCancel) {
         std::printf("cancelled\n");
