@@ -13,6 +13,7 @@
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
+#include "res/DpvTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -36,5 +37,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &DpvZeTemplate(), &DpvZeATemplate(), &DpvZiTemplate(), &DpvZoTemplate(), &DpvYuTemplate(), &DpvZuTemplate(), &DpvKiTemplate(), &DpvKiCTemplate(), &DpvKoTemplate(), &DpvKoBTemplate(), &DpvKoCTemplate(), &DpvYaTemplate(), &DpvYeTemplate(), &DpvYiTemplate(), &DpvYiBTemplate(), &DpvYoTemplate(), &DpvYoBTemplate(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "techdlg/StepPulseDialogsZoA.h"
 #include "techdlg/SweepDialogsZoA.h"
+#include "techdlg/DpvDialogs.h"
 
 namespace {
 
@@ -33,6 +34,23 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CDdpaZoA>("CDdpaZoA", 3),
     TechniqueClass<CTpaZoA>("CTpaZoA", 3),
     TechniqueClass<COcptZo>("COcptZo", 3),
+    TechniqueClass<CDpvZe>("CDpvZe", 13),
+    TechniqueClass<CDpvZeA>("CDpvZeA", 13),
+    TechniqueClass<CDpvZi>("CDpvZi", 13),
+    TechniqueClass<CDpvZo>("CDpvZo", 13),
+    TechniqueClass<CDpvYu>("CDpvYu", 13),
+    TechniqueClass<CDpvZu>("CDpvZu", 13),
+    TechniqueClass<CDpvKi>("CDpvKi", 13),
+    TechniqueClass<CDpvKiC>("CDpvKiC", 13),
+    TechniqueClass<CDpvKo>("CDpvKo", 13),
+    TechniqueClass<CDpvKoB>("CDpvKoB", 13),
+    TechniqueClass<CDpvKoC>("CDpvKoC", 13),
+    TechniqueClass<CDpvYa>("CDpvYa", 13),
+    TechniqueClass<CDpvYe>("CDpvYe", 13),
+    TechniqueClass<CDpvYi>("CDpvYi", 13),
+    TechniqueClass<CDpvYiB>("CDpvYiB", 13),
+    TechniqueClass<CDpvYo>("CDpvYo", 13),
+    TechniqueClass<CDpvYoB>("CDpvYoB", 13),
 };
 
 }  // namespace
