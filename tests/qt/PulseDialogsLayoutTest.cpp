@@ -12,10 +12,14 @@
 
 namespace {
 
-bool IsPulseVoltammetryDialog(std::string_view name)
+// The pulse voltammetry dialogs of the other series and the square wave generator.
+bool IsPulseVoltammetryDialog(const TechniqueClassEntry& entry)
 {
-    for (const std::string_view prefix : {"CDpv"}) {
-        if (name.substr(0, prefix.size()) == prefix && name != "CDpvZoA" && name != "CDpvYuA") {
+    if (entry.subsystem != 13) {
+        return false;
+    }
+    for (const std::string_view prefix : {"CDpv", "CNpv", "CSwv", "CDnpv", "CSwg"}) {
+        if (entry.className.substr(0, prefix.size()) == prefix) {
             return true;
         }
     }
@@ -29,12 +33,12 @@ TEST(PulseDialogsLayout, EveryPulseVoltammetryDialogShowsEveryControlUnclippedIn
     const plat::QtUserInput user(application.Dialogs());
     int checked = 0;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (IsPulseVoltammetryDialog(entry.className)) {
+        if (IsPulseVoltammetryDialog(entry)) {
             EXPECT_EQ(CheckTechniqueLayout(entry, user), std::vector<std::string>{}) << entry.className;
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 17);
+    EXPECT_EQ(checked, 17 + 17 + 17 + 7 + 1);
     application.UninstallBackends();
 }
 

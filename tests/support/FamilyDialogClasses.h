@@ -10,10 +10,18 @@
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
 std::vector<DialogClass> DpvDialogsRegistry();
+std::vector<DialogClass> NpvDialogsRegistry();
+std::vector<DialogClass> SwvDialogsRegistry();
+std::vector<DialogClass> DnpvDialogsRegistry();
+std::vector<DialogClass> SwgDialogRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
     return {
         DpvDialogsRegistry,
+        NpvDialogsRegistry,
+        SwvDialogsRegistry,
+        DnpvDialogsRegistry,
+        SwgDialogRegistry,
     };
 }
