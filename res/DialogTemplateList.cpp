@@ -15,6 +15,11 @@
 #include "res/WindowListTemplate.h"
 #include "res/CvDialogTemplatesOther.h"
 #include "res/LsvDialogTemplatesOther.h"
+#include "res/DpvTemplates.h"
+#include "res/NpvTemplates.h"
+#include "res/SwvTemplates.h"
+#include "res/DnpvTemplates.h"
+#include "res/SwgTemplate.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -49,5 +54,20 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &LsvKoTemplate(), &LsvKoATemplate(), &LsvKoBTemplate(), &LsvKoCTemplate(), &LsvYaTemplate(),
         &LsvYaCTemplate(), &LsvYeTemplate(), &LsvYeCTemplate(), &LsvYeDTemplate(), &LsvYiTemplate(),
         &LsvYiBTemplate(), &LsvYiCTemplate(), &LsvYoTemplate(), &LsvYoBTemplate(), &LsvYoCTemplate(),
+        &DpvZeTemplate(), &DpvZeATemplate(), &DpvZiTemplate(), &DpvZoTemplate(), &DpvYuTemplate(),
+        &DpvZuTemplate(), &DpvKiTemplate(), &DpvKiCTemplate(), &DpvKoTemplate(), &DpvKoBTemplate(),
+        &DpvKoCTemplate(), &DpvYaTemplate(), &DpvYeTemplate(), &DpvYiTemplate(), &DpvYiBTemplate(),
+        &DpvYoTemplate(), &DpvYoBTemplate(),
+        &NpvZeTemplate(), &NpvZeATemplate(), &NpvZiTemplate(), &NpvZoTemplate(), &NpvYuTemplate(),
+        &NpvZuTemplate(), &NpvKiTemplate(), &NpvKiCTemplate(), &NpvKoTemplate(), &NpvKoBTemplate(),
+        &NpvKoCTemplate(), &NpvYaTemplate(), &NpvYeTemplate(), &NpvYiTemplate(), &NpvYiBTemplate(),
+        &NpvYoTemplate(), &NpvYoBTemplate(),
+        &SwvZeTemplate(), &SwvZeATemplate(), &SwvZiTemplate(), &SwvZoTemplate(), &SwvYuTemplate(),
+        &SwvZuTemplate(), &SwvKiTemplate(), &SwvKiCTemplate(), &SwvKoTemplate(), &SwvKoBTemplate(),
+        &SwvKoCTemplate(), &SwvYaTemplate(), &SwvYeTemplate(), &SwvYiTemplate(), &SwvYiBTemplate(),
+        &SwvYoTemplate(), &SwvYoBTemplate(),
+        &DnpvZiTemplate(), &DnpvZoTemplate(), &DnpvYuTemplate(), &DnpvKiTemplate(), &DnpvKiCTemplate(),
+        &DnpvKoBTemplate(), &DnpvKoCTemplate(),
+        &SwgTemplate(),
     };
 }

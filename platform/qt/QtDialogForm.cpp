@@ -269,6 +269,9 @@ int QtDialogForm::ControlIdOf(const QWidget* widget) const
 void QtDialogForm::Build()
 {
     auto* outer = new QVBoxLayout(this);
+    // The form takes the size its rows ask for: the window system's default first size of a
+    // window (two thirds of the screen at most) would squeeze a wide form's labels.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
     auto* buttonRow = new QHBoxLayout;
@@ -312,7 +315,7 @@ void QtDialogForm::Build()
     outer->addLayout(buttonRow);
     // The whole caption shows: the dialog is at least as wide as its text and the close box.
     const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kCaptionAllowance;
-    setMinimumWidth(std::min(captionWidth, kMaxDialogWidth));
+    outer->addStrut(std::min(captionWidth, kMaxDialogWidth));
     // Tab order follows the template, buttons of the bottom row included.
     QWidget* previous = nullptr;
     for (QWidget* widget : m_widgets) {

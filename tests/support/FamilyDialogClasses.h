@@ -11,10 +11,20 @@ using FamilyRegistry = std::vector<DialogClass> (*)();
 
 // The cyclic and linear sweep dialogs of the other series.
 std::vector<DialogClass> SweepDialogsOtherClasses();
+std::vector<DialogClass> DpvDialogsRegistry();
+std::vector<DialogClass> NpvDialogsRegistry();
+std::vector<DialogClass> SwvDialogsRegistry();
+std::vector<DialogClass> DnpvDialogsRegistry();
+std::vector<DialogClass> SwgDialogRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
     return {
         SweepDialogsOtherClasses,
+        DpvDialogsRegistry,
+        NpvDialogsRegistry,
+        SwvDialogsRegistry,
+        DnpvDialogsRegistry,
+        SwgDialogRegistry,
     };
 }

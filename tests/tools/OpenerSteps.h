@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtUserInput.h"
 
 // What the dialog opener's user does after seeing the dialog, given as one argument of steps
 // separated by "|":
 //   click:ID         a click on a button, check box or radio button
 //   type:ID:TEXT     the field's text replaced by TEXT, typed key by key
-//   ok               a click on OK
+//   ok, cancel       a click on OK or Cancel
 //   prompt:TEXT      waits for the message box saying TEXT and answers it (printed as "prompt: TEXT")
 //   focus:ID         waits until the field has the focus with its whole text selected
+//   expect:ID:TEXT   waits until the field shows TEXT
+//   shot:FILE        a picture of the dialog as it is now, saved as FILE (PNG)
 // A step that cannot be done ends the session as the opener's other failures do.
 namespace opener_steps {
 
@@ -42,8 +45,11 @@ inline std::optional<std::vector<plat::QtUserInput::Step>> Parse(std::string_vie
         const std::size_t colon = step.find(':');
         const std::string verb = step.substr(0, colon);
         const std::string argument = colon == std::string::npos ? "" : step.substr(colon + 1);
-        if (verb == "ok" && colon == std::string::npos) {
-            parsed.push_back({step, {}, [user] { return user.Click(plat::kIdOk); }});
+        if ((verb == "ok" || verb == "cancel") && colon == std::string::npos) {
+            const int button = verb == "ok" ? plat::kIdOk : plat::kIdCancel;
+            parsed.push_back({step, {}, [user, button] { return user.Click(button); }});
+        } else if (verb == "shot" && !argument.empty()) {
+            parsed.push_back({step, {}, [user, argument] { return plat::SavePngFile(user.TopDialogPicture(), argument); }});
         } else if (verb == "prompt" && !argument.empty()) {
             parsed.push_back({step, [argument] { return plat::QtUserInput::MessageBoxText() == argument; },
                               [argument] {
@@ -56,13 +62,18 @@ inline std::optional<std::vector<plat::QtUserInput::Step>> Parse(std::string_vie
             } else {
                 parsed.push_back({step, [user, id = *id] { return user.HasFocusWithWholeTextSelected(id); }, {}});
             }
-        } else if (const std::size_t second = argument.find(':'); verb == "type" && second != std::string::npos) {
+        } else if (const std::size_t second = argument.find(':');
+                   (verb == "type" || verb == "expect") && second != std::string::npos) {
             const std::optional<int> field = ControlId(std::string_view(argument).substr(0, second));
             if (!field) {
                 return std::nullopt;
             }
-            parsed.push_back(
-                {step, {}, [user, id = *field, text = argument.substr(second + 1)] { return user.Type(id, text); }});
+            const std::string text = argument.substr(second + 1);
+            if (verb == "type") {
+                parsed.push_back({step, {}, [user, id = *field, text] { return user.Type(id, text); }});
+            } else {
+                parsed.push_back({step, [user, id = *field, text] { return user.ShownText(id) == text; }, {}});
+            }
         } else {
             return std::nullopt;
         }

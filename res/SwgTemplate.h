@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/DialogTemplate.h"
+
+// Dialog resource of the square wave generator.
+inline constexpr int kIddSwg = 587;
+
+const plat::DialogTemplate& SwgTemplate();
