@@ -13,6 +13,8 @@
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
+#include "res/ScanningProbeTemplates.h"
+#include "res/SingleTechniqueTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -36,5 +38,11 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &SecmZaTemplate(),       &SecmWiCTemplate(),        &SecmZaBTemplate(),          &SecmZaCTemplate(),
+        &PacZaTemplate(),        &PacWiCTemplate(),         &PacZaBTemplate(),           &PacZaCTemplate(),
+        &PxcZaTemplate(),        &PxcWiCTemplate(),         &PxcZaBTemplate(),           &PxcZaCTemplate(),
+        &SisecmTemplate(),       &ZcccZaCTemplate(),        &ScZaTemplate(),             &SpcZaBTemplate(),
+        &SpcZaCTemplate(),       &QcmTemplate(),            &LvdtTemplate(),             &SmplTemplate(),
+        &SonicKiBTemplate(),
     };
 }

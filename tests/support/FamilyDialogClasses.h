@@ -9,7 +9,9 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+std::vector<DialogClass> ScanningProbeRegistry();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {ScanningProbeRegistry};
 }
