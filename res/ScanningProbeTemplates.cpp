@@ -340,8 +340,14 @@ const DialogTemplate kPxcZa =
 
 // ---- Surface interrogation ----
 
+// The "Sweep:" and "Step:" captions of the two electrodes: ids of their own, which only tell them
+// apart on the form.
+constexpr int kSweepCaptions[] = {3201, 3202};
+constexpr int kStepCaptions[] = {3203, 3204};
+
 struct InterrogationIds {
     int box;
+    int captions;  // 0 substrate, 1 probe
     int initE, finalE, segments, quietTime, sensitivity, scanRate, sweepInterval, pulseWidth, stepInterval;
     int firstRadio;
 };
@@ -352,9 +358,9 @@ Controls InterrogatedElectrode(const char* title, const InterrogationIds& ids)
     return Join({{Group(b, title), Number(ids.initE, "Init E (V)", b), Number(ids.finalE, "Final E (V)", b),
                   Number(ids.segments, "Segments", b), Number(ids.quietTime, "Quiet Time (sec)", b),
                   List(ids.sensitivity, "Sensitivity (A/V)", b),
-                  {ControlKind::Label, plat::kIdStatic, "Sweep:", plat::kGroupStart, b},
+                  {ControlKind::Label, kSweepCaptions[ids.captions], "Sweep:", plat::kGroupStart, b},
                   Number(ids.scanRate, "Scan Rate (V/s)", b), Number(ids.sweepInterval, "Sample Interval (V)", b),
-                  {ControlKind::Label, plat::kIdStatic, "Step:", plat::kGroupStart, b},
+                  {ControlKind::Label, kStepCaptions[ids.captions], "Step:", plat::kGroupStart, b},
                   Number(ids.pulseWidth, "Pulse Width (s)", b), Number(ids.stepInterval, "Sample Interval (s)", b)},
                  Radios(b, {{ids.firstRadio, "Sweep"}, {ids.firstRadio + 1, "Step"}})});
 }
@@ -374,8 +380,8 @@ Controls ActionBetweenRuns()
 const DialogTemplate kSisecm =
     Make(kIddSisecm, "Surface Interrogation SECM Parameters",
          Join({InterrogatedElectrode("Substrate Electrode ",
-                                     {kSubstrateBox, 134, 135, 128, 139, 321, 137, 138, 152, 1552, 201}),
-               InterrogatedElectrode("Probe Electrode", {kProbeBox, 1073, 1074, 129, 143, 510, 141, 1211, 540, 1212, 203}),
+                                     {kSubstrateBox, 0, 134, 135, 128, 139, 321, 137, 138, 152, 1552, 201}),
+               InterrogatedElectrode("Probe Electrode", {kProbeBox, 1, 1073, 1074, 129, 143, 510, 141, 1211, 540, 1212, 203}),
                ActionBetweenRuns()}));
 
 // ---- Z-probe constant current ----

@@ -488,7 +488,9 @@ std::string Describe(const plat::ControlTemplate& control)
         text = "group " + control.label;
         break;
     case plat::ControlKind::Label:
-        text = control.id == plat::kIdStatic ? "label " + control.label : "label " + id + " " + control.label;
+        // Captions that no code addresses carry ids of the form's own (from 3000).
+        text = control.id == plat::kIdStatic || control.id >= 3000 ? "label " + control.label
+                                                                    : "label " + id + " " + control.label;
         break;
     case plat::ControlKind::PushButton:
     case plat::ControlKind::DefaultButton:
