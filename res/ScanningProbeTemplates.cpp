@@ -234,7 +234,8 @@ const DialogTemplate kSecmZa = Make(
           {Check(1059, "Return to Origin after Run"), Check(1192, "Approach Surface before Imaging")},
           ModeGroup("SECM Mode", {{1106, "Amperometry"}, {1107, "Potentiometry"}}),
           SecmZaHiddenControls()}),
-    {Number(1061, "")});
+    // Last in the template, the level's value is drawn in the group of its radio button.
+    {Number(1061, "", kRepositionBox)});
 
 // ---- Probe approach curve ----
 

@@ -3,10 +3,15 @@
 // it modally and prints every member after OK, or "cancelled". Built only with the tests.
 //
 //   izlab_open_dialog [--list] [--serial-port=DEVICE] [--press=ok|cancel [--screenshot=FILE]]
-//                     ClassName [member=value ...]
+//                     [--click=ID | --type=ID:TEXT | --answer ...] ClassName [member=value ...]
+//
+// --click, --type and --answer are done in their order after the screenshot and before the press:
+// a click on a control, text typed into a field, and the message box then shown answered (its
+// text printed as "prompt: TEXT").
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -29,8 +34,16 @@ namespace {
 constexpr int kUsage = 2;
 constexpr std::chrono::seconds kPatience{60};
 
+// One thing the scripted user does before pressing the dialog's button.
+struct Action {
+    enum class Kind { Click, Type, Answer } kind;
+    int controlId = 0;
+    std::string text;
+};
+
 struct Options {
     bool list = false;
+    std::vector<Action> actions;
     std::string serialPort;
     std::string press;  // "ok", "cancel" or empty: the user ends the dialog
     std::filesystem::path screenshot;
@@ -61,6 +74,17 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
             options.press = *press;
         } else if (const auto shot = ValueOf(argument, "--screenshot=")) {
             options.screenshot = *shot;
+        } else if (const auto click = ValueOf(argument, "--click=")) {
+            options.actions.push_back({Action::Kind::Click, std::atoi(click->c_str()), {}});
+        } else if (const auto typed = ValueOf(argument, "--type=")) {
+            const std::size_t colon = typed->find(':');
+            if (colon == std::string::npos) {
+                return std::nullopt;
+            }
+            options.actions.push_back({Action::Kind::Type, std::atoi(typed->substr(0, colon).c_str()),
+                                       typed->substr(colon + 1)});
+        } else if (argument == "--answer") {
+            options.actions.push_back({Action::Kind::Answer, 0, {}});
         } else if (options.className.empty()) {
             options.className = argument;
         } else if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
@@ -82,25 +106,44 @@ bool Painted(const plat::RgbImage& picture)
     return std::any_of(pixels.begin(), pixels.end(), [&](const plat::Rgb& pixel) { return !(pixel == pixels.front()); });
 }
 
-// The scripted user: waits for the dialog, photographs it, then presses its button.
+plat::QtUserInput::Step StepOf(const plat::QtUserInput& user, const Action& action)
+{
+    switch (action.kind) {
+    case Action::Kind::Click:
+        return {"click control " + std::to_string(action.controlId), {},
+                [user, id = action.controlId] { return user.Click(id); }};
+    case Action::Kind::Type:
+        return {"type into control " + std::to_string(action.controlId), {},
+                [user, id = action.controlId, text = action.text] { return user.Type(id, text); }};
+    case Action::Kind::Answer:
+        break;
+    }
+    return {"answer the message box", [] { return plat::QtUserInput::MessageBoxText().has_value(); }, [] {
+                std::printf("prompt: %s\n", plat::QtUserInput::MessageBoxText().value_or("").c_str());
+                return plat::QtUserInput::AnswerMessageBox();
+            }};
+}
+
+// The scripted user: waits for the dialog, photographs it, does the actions, then presses its button.
 void ScriptPress(const plat::QtDialogBackend& dialogs, int dialogId, const Options& options)
 {
     const plat::QtUserInput user(dialogs);
     const std::filesystem::path shot = options.screenshot;
     const int button = options.press == "ok" ? plat::kIdOk : plat::kIdCancel;
-    plat::QtUserInput::RunSteps(
-        {
-            {"see the dialog",
-             [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
-             [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }},
-            {"press its button", {}, [user, button] { return user.Click(button); }},
-        },
-        kPatience,
-        [](const std::optional<std::string>& failure) {
-            if (failure) {
-                std::fprintf(stderr, "could not %s\n", failure->c_str());
-            }
-        });
+    std::vector<plat::QtUserInput::Step> steps{
+        {"see the dialog", [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
+         [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }},
+    };
+    for (const Action& action : options.actions) {
+        steps.push_back(StepOf(user, action));
+    }
+    steps.push_back({"press its button", [user, dialogId] { return user.TopDialogId() == dialogId; },
+                     [user, button] { return user.Click(button); }});
+    plat::QtUserInput::RunSteps(std::move(steps), kPatience, [](const std::optional<std::string>& failure) {
+        if (failure) {
+            std::fprintf(stderr, "could not %s\n", failure->c_str());
+        }
+    });
 }
 
 }  // namespace
@@ -110,7 +153,8 @@ int main(int argc, char** argv)
     const std::optional<Options> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
         std::fprintf(stderr, "usage: izlab_open_dialog [--list] [--serial-port=DEVICE] "
-                             "[--press=ok|cancel [--screenshot=FILE]] ClassName [member=value ...]\n");
+                             "[--press=ok|cancel [--screenshot=FILE]] [--click=ID | --type=ID:TEXT | --answer ...] "
+                             "ClassName [member=value ...]\n");
         return kUsage;
     }
     if (options->list) {
