@@ -16,9 +16,7 @@
 
 namespace {
 
-// CSecmWiC is left out: the form squeezes its two sensitivity combos a few pixels below their
-// full width (its ten group boxes share four columns); the entries still read whole.
-const char* const kClasses[] = {"CSecmZa", "CSecmZaB", "CSecmZaC", "CPacZa",   "CPacWiC",  "CPacZaB",
+const char* const kClasses[] = {"CSecmZa", "CSecmWiC", "CSecmZaB", "CSecmZaC", "CPacZa",   "CPacWiC",  "CPacZaB",
                                 "CPacZaC", "CPxcZa",   "CPxcWiC",  "CPxcZaB",  "CPxcZaC",  "CSisecm",  "CZcccZaC",
                                 "CScZa",   "CSpcZaB",  "CSpcZaC",  "CQcm",     "CLvdt",    "CSmpl",    "CSonicKiB"};
 
