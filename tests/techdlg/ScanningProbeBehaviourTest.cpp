@@ -1,5 +1,5 @@
 // What the scanning-probe dialogs and the microbalance, transducer, sampling-scheme and sonication
-// dialogs do for their opener and user: the Parts' edge cases, one scenario each, run by name
+// dialogs do for their opener and user: their edge cases, one scenario each, run by name
 // through the dialog registry as the series parameter sets run them.
 #include <gtest/gtest.h>
 
@@ -321,7 +321,7 @@ std::string ScenarioName(const testing::TestParamInfo<Scenario>& info)
     return info.param.title;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ScanningProbeScenario, testing::ValuesIn(Scenarios()), ScenarioName);
+INSTANTIATE_TEST_SUITE_P(EdgeCases, ScanningProbeScenario, testing::ValuesIn(Scenarios()), ScenarioName);
 
 // ---- "Create New Pattern": a flag, then OK ----
 
