@@ -20,6 +20,8 @@
 #include "res/SwvTemplates.h"
 #include "res/DnpvTemplates.h"
 #include "res/SwgTemplate.h"
+#include "res/ScanningProbeTemplates.h"
+#include "res/SingleTechniqueTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -69,5 +71,11 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &DnpvZiTemplate(), &DnpvZoTemplate(), &DnpvYuTemplate(), &DnpvKiTemplate(), &DnpvKiCTemplate(),
         &DnpvKoBTemplate(), &DnpvKoCTemplate(),
         &SwgTemplate(),
+        &SecmZaTemplate(),       &SecmWiCTemplate(),        &SecmZaBTemplate(),          &SecmZaCTemplate(),
+        &PacZaTemplate(),        &PacWiCTemplate(),         &PacZaBTemplate(),           &PacZaCTemplate(),
+        &PxcZaTemplate(),        &PxcWiCTemplate(),         &PxcZaBTemplate(),           &PxcZaCTemplate(),
+        &SisecmTemplate(),       &ZcccZaCTemplate(),        &ScZaTemplate(),             &SpcZaBTemplate(),
+        &SpcZaCTemplate(),       &QcmTemplate(),            &LvdtTemplate(),             &SmplTemplate(),
+        &SonicKiBTemplate(),
     };
 }

@@ -9,6 +9,9 @@
 #include "techdlg/SwvDialogs.h"
 #include "techdlg/DnpvDialogs.h"
 #include "techdlg/SwgDialog.h"
+#include "techdlg/ScanningProbeDialogs.h"
+#include "techdlg/ProbeConditioningDialogs.h"
+#include "techdlg/SingleTechniqueDialogs.h"
 
 namespace {
 
@@ -154,6 +157,27 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CDnpvKoB>("CDnpvKoB", 13),
     TechniqueClass<CDnpvKoC>("CDnpvKoC", 13),
     TechniqueClass<CSwg>("CSwg", 13),
+    TechniqueClass<CSecmZa>("CSecmZa", 14),
+    TechniqueClass<CSecmWiC>("CSecmWiC", 14),
+    TechniqueClass<CSecmZaB>("CSecmZaB", 14),
+    TechniqueClass<CSecmZaC>("CSecmZaC", 14),
+    TechniqueClass<CPacZa>("CPacZa", 14),
+    TechniqueClass<CPacWiC>("CPacWiC", 14),
+    TechniqueClass<CPacZaB>("CPacZaB", 14),
+    TechniqueClass<CPacZaC>("CPacZaC", 14),
+    TechniqueClass<CPxcZa>("CPxcZa", 14),
+    TechniqueClass<CPxcWiC>("CPxcWiC", 14),
+    TechniqueClass<CPxcZaB>("CPxcZaB", 14),
+    TechniqueClass<CPxcZaC>("CPxcZaC", 14),
+    TechniqueClass<CSisecm>("CSisecm", 14),
+    TechniqueClass<CZcccZaC>("CZcccZaC", 14),
+    TechniqueClass<CScZa>("CScZa", 14),
+    TechniqueClass<CSpcZaB>("CSpcZaB", 14),
+    TechniqueClass<CSpcZaC>("CSpcZaC", 14),
+    TechniqueClass<CQcm>("CQcm", 14),
+    TechniqueClass<CLvdt>("CLvdt", 14),
+    TechniqueClass<CSmpl>("CSmpl", 14),
+    TechniqueClass<CSonicKiB>("CSonicKiB", 14),
 };
 
 }  // namespace

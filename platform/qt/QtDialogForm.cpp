@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QFontMetrics>
@@ -313,7 +314,9 @@ void QtDialogForm::Build()
         LayOutInColumns(*new QHBoxLayout(group.first), group.second);
     LayOutInColumns(*columns, topRows);
     outer->addLayout(buttonRow);
-    // The whole caption shows: the dialog is at least as wide as its text and the close box.
+    // The whole caption shows: the dialog is at least as wide as its text and the close box. The
+    // width is the layout's to keep (a minimum set on the dialog itself would stop the layout from
+    // keeping the dialog as wide as its controls need).
     const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kCaptionAllowance;
     outer->addStrut(std::min(captionWidth, kMaxDialogWidth));
     // Tab order follows the template, buttons of the bottom row included.

@@ -16,6 +16,7 @@ std::vector<DialogClass> NpvDialogsRegistry();
 std::vector<DialogClass> SwvDialogsRegistry();
 std::vector<DialogClass> DnpvDialogsRegistry();
 std::vector<DialogClass> SwgDialogRegistry();
+std::vector<DialogClass> ScanningProbeRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -26,5 +27,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         SwvDialogsRegistry,
         DnpvDialogsRegistry,
         SwgDialogRegistry,
+        ScanningProbeRegistry,
     };
 }
