@@ -13,6 +13,7 @@
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
+#include "res/OtherSeriesSweepTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -36,5 +37,14 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &ScvZiTemplate(), &ScvKiTemplate(), &ScvKiATemplate(), &ScvKiCTemplate(), &ScvKoTemplate(),
+        &ScvKoBTemplate(), &ScvKoCTemplate(), &AcvKaaTemplate(), &AcvKaBTemplate(), &AcvKiTemplate(),
+        &AcvKiBTemplate(), &AcvKiCTemplate(), &AcvKoTemplate(), &AcvWedTemplate(), &ActbTemplate(),
+        &ShacvKiTemplate(), &ShacvKiBTemplate(), &ShacvKiCTemplate(), &ShacvKoTemplate(), &HmvKiTemplate(),
+        &HmvKiCTemplate(), &HmvKoTemplate(), &HmvZaBTemplate(), &TafelZiTemplate(), &TafelKiTemplate(),
+        &TafelKiATemplate(), &TafelKiCTemplate(), &CvZeTemplate(), &CvZeATemplate(), &CvZuTemplate(),
+        &CvWaTemplate(), &LsvZeTemplate(), &LsvZeATemplate(), &LsvZuTemplate(), &LsvWaTemplate(),
+        &AcvZeATemplate(), &AcvZuTemplate(), &FtAcvTemplate(), &FtacvZeBTemplate(), &FtacvZuTemplate(),
+        &SsfZeTemplate(), &SsfZeATemplate(), &SsfZuTemplate(), &SsfKoATemplate(),
     };
 }

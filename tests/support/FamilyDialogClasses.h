@@ -9,7 +9,13 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+// The staircase, A.C., second harmonic, hydrodynamic, Tafel, multi-electrode, eight-channel,
+// Fourier-transform A.C. and sweep-step dialogs of the other series.
+std::vector<DialogClass> OtherSeriesSweepRegistry();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {
+        OtherSeriesSweepRegistry,
+    };
 }
