@@ -120,17 +120,20 @@ Controls AcvControls(const AcOptions& options)
 
 // ---- Hydrodynamic modulation voltammetry ----
 const char* const kHmvCaption = "Hydrodynamic Modulation Voltammetry Parameters";
-const Controls kHmvControls{
-    Number(134, "&Init E (V)"),
-    Number(135, "&Final E (V)"),
-    Number(153, "Incr &E (V)"),
-    Number(155, "&Rotation Rate (rpm)"),
-    Number(154, "Modul &Amplitude (rpm)"),
-    Number(157, "Modul &Frequency (Hz)"),
-    Number(465, "&Number of cycles"),
-    Number(139, "&Quiet Time (sec)"),
-    List(321, "&Sensitivity (A/V)"),
-};
+Controls HmvControls()
+{
+    return {
+        Number(134, "&Init E (V)"),
+        Number(135, "&Final E (V)"),
+        Number(153, "Incr &E (V)"),
+        Number(155, "&Rotation Rate (rpm)"),
+        Number(154, "Modul &Amplitude (rpm)"),
+        Number(157, "Modul &Frequency (Hz)"),
+        Number(465, "&Number of cycles"),
+        Number(139, "&Quiet Time (sec)"),
+        List(321, "&Sensitivity (A/V)"),
+    };
+}
 
 // ---- Tafel plot ----
 const char* const kTafelCaption = "Tafel Plot Parameters";
@@ -206,11 +209,20 @@ std::vector<std::string> WaSensitivities(int count)
     return entries;
 }
 
-const ElectrodeBlockLayout kZeLayout{.allPotentialId = 534};
-const ElectrodeBlockLayout kZeAllPotential541Layout{.allPotentialId = 541};
-const ElectrodeBlockLayout kZeALayout{.allPotentialId = 534, .independentCell = true};
-const ElectrodeBlockLayout kZeAAllPotential541Layout{.allPotentialId = 541, .independentCell = true};
-const ElectrodeBlockLayout kZuLayout{.fullRows = 3, .groupRow = false, .independentCell = true};
+// The block forms; built on demand, since other files' tables ask for the templates while the
+// program starts.
+ElectrodeBlockLayout ZeLayout(int allPotentialId)
+{
+    return {.allPotentialId = allPotentialId};
+}
+ElectrodeBlockLayout ZeALayout(int allPotentialId)
+{
+    return {.allPotentialId = allPotentialId, .independentCell = true};
+}
+ElectrodeBlockLayout ZuLayout()
+{
+    return {.fullRows = 3, .groupRow = false, .independentCell = true};
+}
 
 // ---- Fourier-transform A.C. voltammetry ----
 const char* const kFtacvCaption = "FT AC Voltammetry Parameters";
@@ -399,22 +411,22 @@ const DialogTemplate& ShacvKoTemplate()
 // ---- Hydrodynamic modulation voltammetry ----
 const DialogTemplate& HmvKiTemplate()
 {
-    static const DialogTemplate shown = Make(kIddHmvKi, kHmvCaption, kHmvControls);
+    static const DialogTemplate shown = Make(kIddHmvKi, kHmvCaption, HmvControls());
     return shown;
 }
 const DialogTemplate& HmvKiCTemplate()
 {
-    static const DialogTemplate shown = Make(kIddHmvKiC, kHmvCaption, kHmvControls);
+    static const DialogTemplate shown = Make(kIddHmvKiC, kHmvCaption, HmvControls());
     return shown;
 }
 const DialogTemplate& HmvKoTemplate()
 {
-    static const DialogTemplate shown = Make(kIddHmvKo, kHmvCaption, kHmvControls);
+    static const DialogTemplate shown = Make(kIddHmvKo, kHmvCaption, HmvControls());
     return shown;
 }
 const DialogTemplate& HmvZaBTemplate()
 {
-    static const DialogTemplate shown = Make(kIddHmvZaB, kHmvCaption, kHmvControls);
+    static const DialogTemplate shown = Make(kIddHmvZaB, kHmvCaption, HmvControls());
     return shown;
 }
 
@@ -444,19 +456,19 @@ const DialogTemplate& TafelKiCTemplate()
 const DialogTemplate& CvZeTemplate()
 {
     static const DialogTemplate shown =
-        Make(kIddCvZe, kCvCaption, Join(CvControls({.completeCycles = true}), ElectrodeBlockControls(kZeLayout)));
+        Make(kIddCvZe, kCvCaption, Join(CvControls({.completeCycles = true}), ElectrodeBlockControls(ZeLayout(534))));
     return shown;
 }
 const DialogTemplate& CvZeATemplate()
 {
     static const DialogTemplate shown =
-        Make(kIddCvZeA, kCvCaption, Join(CvControls({.finalE = true}), ElectrodeBlockControls(kZeALayout)));
+        Make(kIddCvZeA, kCvCaption, Join(CvControls({.finalE = true}), ElectrodeBlockControls(ZeALayout(534))));
     return shown;
 }
 const DialogTemplate& CvZuTemplate()
 {
     static const DialogTemplate shown =
-        Make(kIddCvZu, kCvCaption, Join(CvControls({.finalE = true}), ElectrodeBlockControls(kZuLayout)));
+        Make(kIddCvZu, kCvCaption, Join(CvControls({.finalE = true}), ElectrodeBlockControls(ZuLayout())));
     return shown;
 }
 const DialogTemplate& CvWaTemplate()
@@ -473,7 +485,7 @@ const DialogTemplate& LsvZeTemplate()
     static const DialogTemplate shown =
         Make(kIddLsvZe, kLsvCaption,
              Join(Join(LsvControls(true), {List(321, "&Sensitivity (A/V)")}),
-                  ElectrodeBlockControls(kZeAllPotential541Layout)));
+                  ElectrodeBlockControls(ZeLayout(541))));
     return shown;
 }
 const DialogTemplate& LsvZeATemplate()
@@ -481,14 +493,14 @@ const DialogTemplate& LsvZeATemplate()
     static const DialogTemplate shown =
         Make(kIddLsvZeA, kLsvCaption,
              Join(Join(LsvControls(true), {List(321, "&Sensitivity (A/V)")}),
-                  ElectrodeBlockControls(kZeAAllPotential541Layout)));
+                  ElectrodeBlockControls(ZeALayout(541))));
     return shown;
 }
 const DialogTemplate& LsvZuTemplate()
 {
     static const DialogTemplate shown = Make(
         kIddLsvZu, kLsvCaption,
-        Join(Join(LsvControls(true), {List(321, "&Sensitivity (A/V)")}), ElectrodeBlockControls(kZuLayout)));
+        Join(Join(LsvControls(true), {List(321, "&Sensitivity (A/V)")}), ElectrodeBlockControls(ZuLayout())));
     return shown;
 }
 const DialogTemplate& LsvWaTemplate()
@@ -503,14 +515,14 @@ const DialogTemplate& AcvZeATemplate()
 {
     static const DialogTemplate shown =
         Make(kIddAcvZeA, kAcvCaption,
-             Join(AcvControls({.autoSens = false, .biasDcCurrent = false}), ElectrodeBlockControls(kZeALayout)));
+             Join(AcvControls({.autoSens = false, .biasDcCurrent = false}), ElectrodeBlockControls(ZeALayout(534))));
     return shown;
 }
 const DialogTemplate& AcvZuTemplate()
 {
     static const DialogTemplate shown =
         Make(kIddAcvZu, kAcvCaption,
-             Join(AcvControls({.autoSens = false, .biasDcCurrent = false}), ElectrodeBlockControls(kZuLayout)));
+             Join(AcvControls({.autoSens = false, .biasDcCurrent = false}), ElectrodeBlockControls(ZuLayout())));
     return shown;
 }
 
@@ -523,13 +535,13 @@ const DialogTemplate& FtAcvTemplate()
 const DialogTemplate& FtacvZeBTemplate()
 {
     static const DialogTemplate shown =
-        Make(kIddFtacvZeB, kFtacvCaption, Join(FtacvControls({}), ElectrodeBlockControls(kZeAAllPotential541Layout)));
+        Make(kIddFtacvZeB, kFtacvCaption, Join(FtacvControls({}), ElectrodeBlockControls(ZeALayout(541))));
     return shown;
 }
 const DialogTemplate& FtacvZuTemplate()
 {
     static const DialogTemplate shown = Make(kIddFtacvZu, "Fourier Transform AC Voltammetry Paramaters",
-                                             Join(FtacvControls({}), ElectrodeBlockControls(kZuLayout)));
+                                             Join(FtacvControls({}), ElectrodeBlockControls(ZuLayout())));
     return shown;
 }
 
