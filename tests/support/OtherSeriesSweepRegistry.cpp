@@ -254,7 +254,7 @@ std::vector<MemberField<M>> CvWaList()
 {
     return {IZ_MEMBER(m_sweepSegments), IZ_MEMBER(m_highE), IZ_MEMBER(m_initE), IZ_MEMBER(m_lowE),
         IZ_MEMBER(m_sampleInterval), IZ_MEMBER(m_scanRate), IZ_MEMBER(m_initPolarity), IZ_MEMBER(m_sensIndex),
-        IZ_MEMBER(m_applyToChannel)};
+        IZ_MEMBER(m_applyToChannel), IZ_MEMBER(m_applyToAll), IZ_MEMBER(m_currentChannelIndex)};
 }
 
 template <class M>
@@ -304,7 +304,8 @@ template <class M>
 std::vector<MemberField<M>> LsvWaList()
 {
     return {IZ_MEMBER(m_finalE), IZ_MEMBER(m_initE), IZ_MEMBER(m_sampleInterval), IZ_MEMBER(m_scanRate),
-        IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_applyToChannel)};
+        IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_applyToChannel), IZ_MEMBER(m_applyToAll),
+        IZ_MEMBER(m_currentChannelIndex)};
 }
 
 template <class M>
@@ -384,7 +385,11 @@ std::vector<MemberField<M>> SsfZeList()
         IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_sens2Index), IZ_MEMBER(m_sens3Index), IZ_MEMBER(m_sens4Index),
         IZ_MEMBER(m_sens5Index), IZ_MEMBER(m_sens7Index), IZ_MEMBER(m_sens6Index), IZ_MEMBER(m_sens8Index),
         IZ_MEMBER(m_e2Potential), IZ_MEMBER(m_e3Potential), IZ_MEMBER(m_e4Potential), IZ_MEMBER(m_e5Potential),
-        IZ_MEMBER(m_e6Potential), IZ_MEMBER(m_e7Potential), IZ_MEMBER(m_e8Potential), IZ_MEMBER(m_stepFinalE)};
+        IZ_MEMBER(m_e6Potential), IZ_MEMBER(m_e7Potential), IZ_MEMBER(m_e8Potential), IZ_MEMBER(m_stepFinalE),
+        IZ_MEMBER(m_stepInitE), IZ_MEMBER(m_stepE), IZ_MEMBER(m_stepTime), IZ_MEMBER(m_stepRate),
+        IZ_MEMBER(m_initE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_stepSampleInterval), IZ_MEMBER(m_sampleInterval),
+        IZ_MEMBER(m_e1On), IZ_MEMBER(m_allOn), IZ_MEMBER(m_allScan), IZ_MEMBER(m_allSensIndex),
+        IZ_MEMBER(m_allPotential)};
 }
 
 template <class M>
@@ -396,7 +401,11 @@ std::vector<MemberField<M>> SsfZeAList()
         IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_sens2Index), IZ_MEMBER(m_sens3Index), IZ_MEMBER(m_sens4Index),
         IZ_MEMBER(m_sens5Index), IZ_MEMBER(m_sens7Index), IZ_MEMBER(m_sens6Index), IZ_MEMBER(m_sens8Index),
         IZ_MEMBER(m_e2Potential), IZ_MEMBER(m_e3Potential), IZ_MEMBER(m_e4Potential), IZ_MEMBER(m_e5Potential),
-        IZ_MEMBER(m_e6Potential), IZ_MEMBER(m_e7Potential), IZ_MEMBER(m_e8Potential), IZ_MEMBER(m_stepFinalE)};
+        IZ_MEMBER(m_e6Potential), IZ_MEMBER(m_e7Potential), IZ_MEMBER(m_e8Potential), IZ_MEMBER(m_stepFinalE),
+        IZ_MEMBER(m_stepInitE), IZ_MEMBER(m_stepE), IZ_MEMBER(m_stepTime), IZ_MEMBER(m_stepRate),
+        IZ_MEMBER(m_initE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_stepSampleInterval), IZ_MEMBER(m_sampleInterval),
+        IZ_MEMBER(m_e1On), IZ_MEMBER(m_electrodeSequence), IZ_MEMBER(m_individualCells), IZ_MEMBER(m_allOn),
+        IZ_MEMBER(m_allScan), IZ_MEMBER(m_allSensIndex), IZ_MEMBER(m_allPotential)};
 }
 
 template <class M>
@@ -405,15 +414,22 @@ std::vector<MemberField<M>> SsfZuList()
     return {IZ_MEMBER(m_e2On), IZ_MEMBER(m_e3On), IZ_MEMBER(m_e4On), IZ_MEMBER(m_e5On), IZ_MEMBER(m_e6On),
         IZ_MEMBER(m_e7On), IZ_MEMBER(m_e8On), IZ_MEMBER(m_e2Scan), IZ_MEMBER(m_e3Scan), IZ_MEMBER(m_e4Scan),
         IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_sens2Index), IZ_MEMBER(m_sens3Index), IZ_MEMBER(m_sens4Index),
-        IZ_MEMBER(m_e2Potential), IZ_MEMBER(m_e3Potential), IZ_MEMBER(m_e4Potential), IZ_MEMBER(m_stepFinalE)};
+        IZ_MEMBER(m_e2Potential), IZ_MEMBER(m_e3Potential), IZ_MEMBER(m_e4Potential), IZ_MEMBER(m_stepFinalE),
+        IZ_MEMBER(m_stepInitE), IZ_MEMBER(m_stepE), IZ_MEMBER(m_stepTime), IZ_MEMBER(m_stepRate),
+        IZ_MEMBER(m_initE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_stepSampleInterval), IZ_MEMBER(m_sampleInterval),
+        IZ_MEMBER(m_e1On), IZ_MEMBER(m_electrodeSequence), IZ_MEMBER(m_individualCells),
+        IZ_MEMBER(m_e5AcCoupling), IZ_MEMBER(m_e5Gain10), IZ_MEMBER(m_e6AcCoupling), IZ_MEMBER(m_e6Gain10),
+        IZ_MEMBER(m_e7AcCoupling), IZ_MEMBER(m_e7Gain10), IZ_MEMBER(m_e8AcCoupling), IZ_MEMBER(m_e8Gain10)};
 }
 
 template <class M>
 std::vector<MemberField<M>> SsfKoAList()
 {
-    return {IZ_MEMBER(m_stepFinalE)};
+    return {IZ_MEMBER(m_stepFinalE), IZ_MEMBER(m_stepInitE), IZ_MEMBER(m_stepE), IZ_MEMBER(m_stepTime),
+        IZ_MEMBER(m_stepRate), IZ_MEMBER(m_initE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_stepSampleInterval),
+        IZ_MEMBER(m_sampleInterval), IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_e2On), IZ_MEMBER(m_e2Potential),
+        IZ_MEMBER(m_sens2Index)};
 }
-
 
 }  // namespace
 
