@@ -2,17 +2,21 @@
 // screenshots CI keeps: builds the dialog as its opener does, applies member=value settings, runs
 // it modally and prints every member after OK, or "cancelled". Built only with the tests.
 //
-//   izlab_open_dialog [--list] [--serial-port=DEVICE] [--press=ok|cancel [--screenshot=FILE]]
+//   izlab_open_dialog [--list] [--serial-port=DEVICE] [--press=ok|cancel [--click=ID ...] [--screenshot=FILE]]
 //                     ClassName [member=value ...]
+//
+// --click clicks the control before the screenshot, as many times and in the order given.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/DocGlobals.h"
@@ -33,6 +37,7 @@ struct Options {
     bool list = false;
     std::string serialPort;
     std::string press;  // "ok", "cancel" or empty: the user ends the dialog
+    std::vector<int> clicks;
     std::filesystem::path screenshot;
     std::string className;
     std::vector<std::pair<std::string, std::string>> settings;
@@ -59,6 +64,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
                 return std::nullopt;
             }
             options.press = *press;
+        } else if (const auto click = ValueOf(argument, "--click=")) {
+            const int id = std::atoi(click->c_str());
+            if (id <= 0) {
+                return std::nullopt;
+            }
+            options.clicks.push_back(id);
         } else if (const auto shot = ValueOf(argument, "--screenshot=")) {
             options.screenshot = *shot;
         } else if (options.className.empty()) {
@@ -82,19 +93,26 @@ bool Painted(const plat::RgbImage& picture)
     return std::any_of(pixels.begin(), pixels.end(), [&](const plat::Rgb& pixel) { return !(pixel == pixels.front()); });
 }
 
-// The scripted user: waits for the dialog, photographs it, then presses its button.
+// The scripted user: waits for the dialog, clicks what it was told to, photographs the dialog, then
+// presses its button.
 void ScriptPress(const plat::QtDialogBackend& dialogs, int dialogId, const Options& options)
 {
     const plat::QtUserInput user(dialogs);
     const std::filesystem::path shot = options.screenshot;
     const int button = options.press == "ok" ? plat::kIdOk : plat::kIdCancel;
+    std::vector<plat::QtUserInput::Step> steps{
+        {"see the dialog",
+         [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
+         [] { return true; }},
+    };
+    for (const int id : options.clicks) {
+        steps.push_back({"click control " + std::to_string(id), {}, [user, id] { return user.Click(id); }});
+    }
+    steps.push_back({"photograph the dialog", [user, dialogId] { return user.TopDialogId() == dialogId; },
+                     [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }});
+    steps.push_back({"press its button", {}, [user, button] { return user.Click(button); }});
     plat::QtUserInput::RunSteps(
-        {
-            {"see the dialog",
-             [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
-             [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }},
-            {"press its button", {}, [user, button] { return user.Click(button); }},
-        },
+        std::move(steps),
         kPatience,
         [](const std::optional<std::string>& failure) {
             if (failure) {
@@ -110,7 +128,7 @@ int main(int argc, char** argv)
     const std::optional<Options> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
         std::fprintf(stderr, "usage: izlab_open_dialog [--list] [--serial-port=DEVICE] "
-                             "[--press=ok|cancel [--screenshot=FILE]] ClassName [member=value ...]\n");
+                             "[--press=ok|cancel [--click=ID ...] [--screenshot=FILE]] ClassName [member=value ...]\n");
         return kUsage;
     }
     if (options->list) {
