@@ -304,21 +304,32 @@ TEST_F(WaChannels, TheCurrentChannelStaysChosenAndAllTogglesBetweenEveryChannelA
     RunDialog(dialog, script.PressCancel());
 }
 
-TEST_F(WaChannels, ARunningChannelStaysIndeterminateAndComesBackAsTwo)
+template <class D>
+void RunWithChannel5Running()
 {
     g_channelRunning[4] = 1;
-    CLsvWa dialog;
+    D dialog;
     dialog.m_currentChannelIndex = 2;
     dialog.m_scanRate = 0.001f;
     dialog.m_sampleInterval = 0.001f;
+    if constexpr (requires { dialog.m_sweepSegments; }) {
+        dialog.m_sweepSegments = 1;
+    }
     HeadlessDialogScript script;
     script.ExpectCheck(1748, 2).Click(1748).ExpectCheck(1748, 2).Click(1752);
     for (int box = 1744; box <= 1751; ++box) {
         script.ExpectCheck(box, box == 1748 ? 2 : 1);
     }
-    script.Click(1748).ExpectCheck(1748, 2);
+    script.Click(1748).ExpectCheck(1748, 2).Click(1752).ExpectCheck(1748, 2).ExpectCheck(1746, 1).ExpectCheck(1745, 0);
+    script.Click(1752).ExpectCheck(1748, 2);
     EXPECT_EQ(RunDialog(dialog, script.PressOk()), plat::kIdOk);
     EXPECT_EQ(dialog.m_applyToChannel, (std::array<int, 8>{1, 1, 1, 1, 2, 1, 1, 1}));
+}
+
+TEST_F(WaChannels, ARunningChannelStaysIndeterminateAndComesBackAsTwo)
+{
+    RunWithChannel5Running<CCvWa>();
+    RunWithChannel5Running<CLsvWa>();
 }
 
 TEST_F(WaChannels, TheSensitivityComboShowsTheOpenersIndexFromTheTemplatesEntries)
