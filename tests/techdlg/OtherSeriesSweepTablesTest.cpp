@@ -4,20 +4,10 @@
 // refusals, first field first.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/headless/HeadlessDialogBackend.h"
-#include "platform/headless/HeadlessDialogScript.h"
-#include "platform/headless/HeadlessUi.h"
-#include "techdlg/TechniqueClassList.h"
-#include "tests/TestEnvironment.h"
-#include "tests/support/DialogRegistry.h"
 #include "tests/techdlg/OtherSeriesSweepFixture.h"
 #include "tests/techdlg/OtherSeriesSweepRuns.h"
 
