@@ -22,6 +22,7 @@
 #include "res/SwgTemplate.h"
 #include "res/ScanningProbeTemplates.h"
 #include "res/SingleTechniqueTemplates.h"
+#include "res/OtherSeriesSweepTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -77,5 +78,14 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &SisecmTemplate(),       &ZcccZaCTemplate(),        &ScZaTemplate(),             &SpcZaBTemplate(),
         &SpcZaCTemplate(),       &QcmTemplate(),            &LvdtTemplate(),             &SmplTemplate(),
         &SonicKiBTemplate(),
+        &ScvZiTemplate(), &ScvKiTemplate(), &ScvKiATemplate(), &ScvKiCTemplate(), &ScvKoTemplate(),
+        &ScvKoBTemplate(), &ScvKoCTemplate(), &AcvKaaTemplate(), &AcvKaBTemplate(), &AcvKiTemplate(),
+        &AcvKiBTemplate(), &AcvKiCTemplate(), &AcvKoTemplate(), &AcvWedTemplate(), &ActbTemplate(),
+        &ShacvKiTemplate(), &ShacvKiBTemplate(), &ShacvKiCTemplate(), &ShacvKoTemplate(), &HmvKiTemplate(),
+        &HmvKiCTemplate(), &HmvKoTemplate(), &HmvZaBTemplate(), &TafelZiTemplate(), &TafelKiTemplate(),
+        &TafelKiATemplate(), &TafelKiCTemplate(), &CvZeTemplate(), &CvZeATemplate(), &CvZuTemplate(),
+        &CvWaTemplate(), &LsvZeTemplate(), &LsvZeATemplate(), &LsvZuTemplate(), &LsvWaTemplate(),
+        &AcvZeATemplate(), &AcvZuTemplate(), &FtAcvTemplate(), &FtacvZeBTemplate(), &FtacvZuTemplate(),
+        &SsfZeTemplate(), &SsfZeATemplate(), &SsfZuTemplate(), &SsfKoATemplate(),
     };
 }

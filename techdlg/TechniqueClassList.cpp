@@ -12,6 +12,14 @@
 #include "techdlg/ScanningProbeDialogs.h"
 #include "techdlg/ProbeConditioningDialogs.h"
 #include "techdlg/SingleTechniqueDialogs.h"
+#include "techdlg/StaircaseDialogs.h"
+#include "techdlg/AcDialogs.h"
+#include "techdlg/SecondHarmonicDialogs.h"
+#include "techdlg/HydrodynamicDialogs.h"
+#include "techdlg/TafelDialogs.h"
+#include "techdlg/MultiElectrodeDialogs.h"
+#include "techdlg/FourierAcDialogs.h"
+#include "techdlg/SweepStepDialogs.h"
 
 namespace {
 
@@ -178,6 +186,50 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CLvdt>("CLvdt", 14),
     TechniqueClass<CSmpl>("CSmpl", 14),
     TechniqueClass<CSonicKiB>("CSonicKiB", 14),
+    TechniqueClass<CScvZi>("CScvZi", 12),
+    TechniqueClass<CScvKi>("CScvKi", 12),
+    TechniqueClass<CScvKiA>("CScvKiA", 12),
+    TechniqueClass<CScvKiC>("CScvKiC", 12),
+    TechniqueClass<CScvKo>("CScvKo", 12),
+    TechniqueClass<CScvKoB>("CScvKoB", 12),
+    TechniqueClass<CScvKoC>("CScvKoC", 12),
+    TechniqueClass<CAcvKaa>("CAcvKaa", 12),
+    TechniqueClass<CAcvKaB>("CAcvKaB", 12),
+    TechniqueClass<CAcvKi>("CAcvKi", 12),
+    TechniqueClass<CAcvKiB>("CAcvKiB", 12),
+    TechniqueClass<CAcvKiC>("CAcvKiC", 12),
+    TechniqueClass<CAcvKo>("CAcvKo", 12),
+    TechniqueClass<CAcvWed>("CAcvWed", 12),
+    TechniqueClass<CActb>("CActb", 12),
+    TechniqueClass<CShacvKi>("CShacvKi", 12),
+    TechniqueClass<CShacvKiB>("CShacvKiB", 12),
+    TechniqueClass<CShacvKiC>("CShacvKiC", 12),
+    TechniqueClass<CShacvKo>("CShacvKo", 12),
+    TechniqueClass<CHmvKi>("CHmvKi", 12),
+    TechniqueClass<CHmvKiC>("CHmvKiC", 12),
+    TechniqueClass<CHmvKo>("CHmvKo", 12),
+    TechniqueClass<CHmvZaB>("CHmvZaB", 12),
+    TechniqueClass<CTafelZi>("CTafelZi", 12),
+    TechniqueClass<CTafelKi>("CTafelKi", 12),
+    TechniqueClass<CTafelKiA>("CTafelKiA", 12),
+    TechniqueClass<CTafelKiC>("CTafelKiC", 12),
+    TechniqueClass<CCvZe>("CCvZe", 12),
+    TechniqueClass<CCvZeA>("CCvZeA", 12),
+    TechniqueClass<CCvZu>("CCvZu", 12),
+    TechniqueClass<CCvWa>("CCvWa", 12),
+    TechniqueClass<CLsvZe>("CLsvZe", 12),
+    TechniqueClass<CLsvZeA>("CLsvZeA", 12),
+    TechniqueClass<CLsvZu>("CLsvZu", 12),
+    TechniqueClass<CLsvWa>("CLsvWa", 12),
+    TechniqueClass<CAcvZeA>("CAcvZeA", 12),
+    TechniqueClass<CAcvZu>("CAcvZu", 12),
+    TechniqueClass<CFtAcv>("CFtAcv", 12),
+    TechniqueClass<CFtacvZeB>("CFtacvZeB", 12),
+    TechniqueClass<CFtacvZu>("CFtacvZu", 12),
+    TechniqueClass<CSsfZe>("CSsfZe", 12),
+    TechniqueClass<CSsfZeA>("CSsfZeA", 12),
+    TechniqueClass<CSsfZu>("CSsfZu", 12),
+    TechniqueClass<CSsfKoA>("CSsfKoA", 12),
 };
 
 }  // namespace

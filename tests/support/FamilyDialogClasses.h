@@ -17,6 +17,9 @@ std::vector<DialogClass> SwvDialogsRegistry();
 std::vector<DialogClass> DnpvDialogsRegistry();
 std::vector<DialogClass> SwgDialogRegistry();
 std::vector<DialogClass> ScanningProbeRegistry();
+// The staircase, A.C., second harmonic, hydrodynamic, Tafel, multi-electrode, eight-channel,
+// Fourier-transform A.C. and sweep-step dialogs of the other series.
+std::vector<DialogClass> OtherSeriesSweepRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -28,5 +31,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         DnpvDialogsRegistry,
         SwgDialogRegistry,
         ScanningProbeRegistry,
+        OtherSeriesSweepRegistry,
     };
 }

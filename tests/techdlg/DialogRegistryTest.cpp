@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "platform/DialogTemplate.h"
 #include "techdlg/RecurringCheckBoxes.h"
+#include "techdlg/TechniqueClassList.h"
 #include "tests/support/DialogRegistry.h"
 
 namespace {
@@ -70,6 +72,17 @@ TEST(DialogRegistryTest, ClassesAreBuiltAsTheirOpenersBuildThem)
     EXPECT_EQ(ValueOf(*kia, "m_abortMode"), "-1");
 }
 
+// The sweep and A.C. dialogs of the other series name their "Bias DC Current" list (1338)
+// m_biasDcCurrent, as the pulse dialogs name their check box.
+bool IsBiasCurrentList(std::string_view className, std::string_view member)
+{
+    const auto classes = TechniqueClasses();
+    return member == "m_biasDcCurrent" &&
+           std::any_of(classes.begin(), classes.end(), [className](const TechniqueClassEntry& entry) {
+               return entry.className == className && entry.subsystem == 12;
+           });
+}
+
 // A technique dialog member named like one of the recurring check boxes sits on one of its ids.
 TEST(DialogRegistryTest, RecurringCheckBoxesKeepTheirIdsInEveryTechniqueDialog)
 {
@@ -80,7 +93,7 @@ TEST(DialogRegistryTest, RecurringCheckBoxesKeepTheirIdsInEveryTechniqueDialog)
         const std::unique_ptr<RegisteredDialog> dialog = dialogClass.make();
         for (const auto& [member, value] : dialog->Members()) {
             const RecurringCheckBox* box = FindRecurringCheckBox(member);
-            if (box == nullptr) {
+            if (box == nullptr || IsBiasCurrentList(dialogClass.name, member)) {
                 continue;
             }
             const plat::Dialog& shown = dialog->Dialog();
