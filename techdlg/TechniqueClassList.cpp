@@ -2,6 +2,9 @@
 
 #include "techdlg/StepPulseDialogsZoA.h"
 #include "techdlg/SweepDialogsZoA.h"
+#include "techdlg/ItDialogs.h"
+#include "techdlg/OcptDialogs.h"
+#include "techdlg/BeDialogs.h"
 
 namespace {
 
@@ -33,6 +36,49 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CDdpaZoA>("CDdpaZoA", 3),
     TechniqueClass<CTpaZoA>("CTpaZoA", 3),
     TechniqueClass<COcptZo>("COcptZo", 3),
+    TechniqueClass<CItZi>("CItZi", 14),
+    TechniqueClass<CItZiA>("CItZiA", 14),
+    TechniqueClass<CItZo>("CItZo", 14),
+    TechniqueClass<CItYu>("CItYu", 14),
+    TechniqueClass<CItKa>("CItKa", 14),
+    TechniqueClass<CItKaA>("CItKaA", 14),
+    TechniqueClass<CItKaB>("CItKaB", 14),
+    TechniqueClass<CItKi>("CItKi", 14),
+    TechniqueClass<CItKiA>("CItKiA", 14),
+    TechniqueClass<CItKiB>("CItKiB", 14),
+    TechniqueClass<CItKiC>("CItKiC", 14),
+    TechniqueClass<CItKo>("CItKo", 14),
+    TechniqueClass<CItKoA>("CItKoA", 14),
+    TechniqueClass<CItKoB>("CItKoB", 14),
+    TechniqueClass<CItKoC>("CItKoC", 14),
+    TechniqueClass<CItYa>("CItYa", 14),
+    TechniqueClass<CItYe>("CItYe", 14),
+    TechniqueClass<CITWeC>("CITWeC", 14),
+    TechniqueClass<CITKuC>("CITKuC", 14),
+    TechniqueClass<CItYi>("CItYi", 14),
+    TechniqueClass<CItYiB>("CItYiB", 14),
+    TechniqueClass<CItYo>("CItYo", 14),
+    TechniqueClass<CItYoB>("CItYoB", 14),
+    TechniqueClass<CItZe>("CItZe", 14),
+    TechniqueClass<CItZeA>("CItZeA", 14),
+    TechniqueClass<CItZu>("CItZu", 14),
+    TechniqueClass<CItWa>("CItWa", 14),
+    TechniqueClass<COcptZi>("COcptZi", 14),
+    TechniqueClass<COcptZu>("COcptZu", 14),
+    TechniqueClass<COcptWa>("COcptWa", 14),
+    TechniqueClass<COcptKaA>("COcptKaA", 14),
+    TechniqueClass<COcptKab>("COcptKab", 14),
+    TechniqueClass<COcptKi>("COcptKi", 14),
+    TechniqueClass<COcptKia>("COcptKia", 14),
+    TechniqueClass<COcptKiD>("COcptKiD", 14),
+    TechniqueClass<CBeZi>("CBeZi", 14),
+    TechniqueClass<CBeZiA>("CBeZiA", 14),
+    TechniqueClass<CBeKaA>("CBeKaA", 14),
+    TechniqueClass<CBeKi>("CBeKi", 14),
+    TechniqueClass<CBeKiC>("CBeKiC", 14),
+    TechniqueClass<CBeKu>("CBeKu", 14),
+    TechniqueClass<CBeZa>("CBeZa", 14),
+    TechniqueClass<CBeZaB>("CBeZaB", 14),
 };
 
 }  // namespace

@@ -9,7 +9,15 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+std::vector<DialogClass> ItDialogClasses();
+std::vector<DialogClass> OcptDialogClasses();
+std::vector<DialogClass> BeDialogClasses();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {
+        &ItDialogClasses,
+        &OcptDialogClasses,
+        &BeDialogClasses,
+    };
 }
