@@ -3,9 +3,12 @@
 // it modally and prints every member after OK, or "cancelled". Built only with the tests.
 //
 //   izlab_open_dialog [--list] [--serial-port=DEVICE] [--press=ok|cancel [--screenshot=FILE]]
-//                     ClassName [member=value ...]
+//                     [--click=ID ...] [--choose=ID:INDEX ...] ClassName [member=value ...]
+//
+// The clicks and choices are the scripted user's, made in the given order before the screenshot.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,8 +32,15 @@ namespace {
 constexpr int kUsage = 2;
 constexpr std::chrono::seconds kPatience{60};
 
+// A click on a control, or a choice of an entry of a combo box (index 0 or more).
+struct UserAction {
+    int controlId;
+    int index;  // -1: a click
+};
+
 struct Options {
     bool list = false;
+    std::vector<UserAction> actions;
     std::string serialPort;
     std::string press;  // "ok", "cancel" or empty: the user ends the dialog
     std::filesystem::path screenshot;
@@ -44,6 +54,31 @@ std::optional<std::string> ValueOf(std::string_view argument, std::string_view o
         return std::nullopt;
     }
     return std::string(argument.substr(option.size()));
+}
+
+std::optional<int> NumberIn(std::string_view text)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// "ID" for a click, "ID:INDEX" for a choice.
+std::optional<UserAction> ActionOf(std::string_view text, bool choice)
+{
+    const std::size_t colon = text.find(':');
+    if (choice != (colon != std::string_view::npos)) {
+        return std::nullopt;
+    }
+    const std::optional<int> id = NumberIn(text.substr(0, colon));
+    const std::optional<int> index = choice ? NumberIn(text.substr(colon + 1)) : std::optional<int>(-1);
+    if (!id || !index || (choice && *index < 0)) {
+        return std::nullopt;
+    }
+    return UserAction{*id, *index};
 }
 
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
@@ -61,6 +96,18 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments)
             options.press = *press;
         } else if (const auto shot = ValueOf(argument, "--screenshot=")) {
             options.screenshot = *shot;
+        } else if (const auto click = ValueOf(argument, "--click=")) {
+            const std::optional<UserAction> action = ActionOf(*click, false);
+            if (!action) {
+                return std::nullopt;
+            }
+            options.actions.push_back(*action);
+        } else if (const auto choice = ValueOf(argument, "--choose=")) {
+            const std::optional<UserAction> action = ActionOf(*choice, true);
+            if (!action) {
+                return std::nullopt;
+            }
+            options.actions.push_back(*action);
         } else if (options.className.empty()) {
             options.className = argument;
         } else if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
@@ -82,19 +129,29 @@ bool Painted(const plat::RgbImage& picture)
     return std::any_of(pixels.begin(), pixels.end(), [&](const plat::Rgb& pixel) { return !(pixel == pixels.front()); });
 }
 
-// The scripted user: waits for the dialog, photographs it, then presses its button.
+// The scripted user: waits for the dialog, clicks and chooses as asked, photographs it, then
+// presses its button.
 void ScriptPress(const plat::QtDialogBackend& dialogs, int dialogId, const Options& options)
 {
     const plat::QtUserInput user(dialogs);
     const std::filesystem::path shot = options.screenshot;
     const int button = options.press == "ok" ? plat::kIdOk : plat::kIdCancel;
+    std::vector<plat::QtUserInput::Step> steps{
+        {"see the dialog",
+         [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
+         {}},
+    };
+    for (const UserAction& action : options.actions) {
+        steps.push_back({"use control " + std::to_string(action.controlId), {}, [user, action] {
+                             return action.index < 0 ? user.Click(action.controlId)
+                                                     : user.Choose(action.controlId, action.index);
+                         }});
+    }
+    steps.push_back(
+        {"photograph it", {}, [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }});
+    steps.push_back({"press its button", {}, [user, button] { return user.Click(button); }});
     plat::QtUserInput::RunSteps(
-        {
-            {"see the dialog",
-             [user, dialogId] { return user.TopDialogId() == dialogId && Painted(user.TopDialogPicture()); },
-             [user, shot] { return shot.empty() || plat::SavePngFile(user.TopDialogPicture(), shot); }},
-            {"press its button", {}, [user, button] { return user.Click(button); }},
-        },
+        std::move(steps),
         kPatience,
         [](const std::optional<std::string>& failure) {
             if (failure) {
@@ -110,7 +167,8 @@ int main(int argc, char** argv)
     const std::optional<Options> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
         std::fprintf(stderr, "usage: izlab_open_dialog [--list] [--serial-port=DEVICE] "
-                             "[--press=ok|cancel [--screenshot=FILE]] ClassName [member=value ...]\n");
+                             "[--press=ok|cancel [--screenshot=FILE]] [--click=ID ...] [--choose=ID:INDEX ...] "
+                             "ClassName [member=value ...]\n");
         return kUsage;
     }
     if (options->list) {
