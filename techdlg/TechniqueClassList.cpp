@@ -5,6 +5,11 @@
 #include "techdlg/ItDialogs.h"
 #include "techdlg/OcptDialogs.h"
 #include "techdlg/BeDialogs.h"
+#include "techdlg/PsaDialogs.h"
+#include "techdlg/IpadDialogs.h"
+#include "techdlg/DpaDialogs.h"
+#include "techdlg/DdpaDialogs.h"
+#include "techdlg/TpaDialogs.h"
 
 namespace {
 
@@ -79,6 +84,39 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CBeKu>("CBeKu", 14),
     TechniqueClass<CBeZa>("CBeZa", 14),
     TechniqueClass<CBeZaB>("CBeZaB", 14),
+    TechniqueClass<CPsaZi>("CPsaZi", 13),
+    TechniqueClass<CPsaKi>("CPsaKi", 13),
+    TechniqueClass<CPsaKiB>("CPsaKiB", 13),
+    TechniqueClass<CPsaKo>("CPsaKo", 13),
+    TechniqueClass<CPsaKu>("CPsaKu", 13),
+    TechniqueClass<CPsaZa>("CPsaZa", 13),
+    TechniqueClass<CPsaZaA>("CPsaZaA", 13),
+    TechniqueClass<CPsaZaB>("CPsaZaB", 13),
+    TechniqueClass<CIpad>("CIpad", 13),
+    TechniqueClass<CIpadKiC>("CIpadKiC", 13),
+    TechniqueClass<CDpaKiC>("CDpaKiC", 13),
+    TechniqueClass<CDpaZi>("CDpaZi", 13),
+    TechniqueClass<CDpaKi>("CDpaKi", 13),
+    TechniqueClass<CDpaZaB>("CDpaZaB", 13),
+    TechniqueClass<CDpaZaC>("CDpaZaC", 13),
+    TechniqueClass<CDpaZo>("CDpaZo", 13),
+    TechniqueClass<CDpaKu>("CDpaKu", 13),
+    TechniqueClass<CDpaZa>("CDpaZa", 13),
+    TechniqueClass<CDdpaKiC>("CDdpaKiC", 13),
+    TechniqueClass<CDdpaZi>("CDdpaZi", 13),
+    TechniqueClass<CDdpaZo>("CDdpaZo", 13),
+    TechniqueClass<CDdpaKi>("CDdpaKi", 13),
+    TechniqueClass<CDdpaKu>("CDdpaKu", 13),
+    TechniqueClass<CDdpaZa>("CDdpaZa", 13),
+    TechniqueClass<CDdpaZaB>("CDdpaZaB", 13),
+    TechniqueClass<CTpaKiC>("CTpaKiC", 13),
+    TechniqueClass<CTpaZi>("CTpaZi", 13),
+    TechniqueClass<CTpaKi>("CTpaKi", 13),
+    TechniqueClass<CTpaZaB>("CTpaZaB", 13),
+    TechniqueClass<CTpaYoB>("CTpaYoB", 13),
+    TechniqueClass<CTpaZo>("CTpaZo", 13),
+    TechniqueClass<CTpaKu>("CTpaKu", 13),
+    TechniqueClass<CTpaZa>("CTpaZa", 13),
 };
 
 }  // namespace

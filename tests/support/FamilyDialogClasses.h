@@ -12,6 +12,11 @@ using FamilyRegistry = std::vector<DialogClass> (*)();
 std::vector<DialogClass> ItDialogClasses();
 std::vector<DialogClass> OcptDialogClasses();
 std::vector<DialogClass> BeDialogClasses();
+std::vector<DialogClass> PsaDialogClasses();
+std::vector<DialogClass> IpadDialogClasses();
+std::vector<DialogClass> DpaDialogClasses();
+std::vector<DialogClass> DdpaDialogClasses();
+std::vector<DialogClass> TpaDialogClasses();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -19,5 +24,10 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &ItDialogClasses,
         &OcptDialogClasses,
         &BeDialogClasses,
+        &PsaDialogClasses,
+        &IpadDialogClasses,
+        &DpaDialogClasses,
+        &DdpaDialogClasses,
+        &TpaDialogClasses,
     };
 }
