@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "res/TechniqueTemplateParts.h"
+#include "res/BlockTemplateParts.h"
 
 namespace {
 
@@ -10,6 +10,39 @@ using namespace technique_template;
 
 // Group boxes: no code addresses them; their ids only tie their controls to them.
 constexpr int kGroup = 2621;
+
+// The family's own fields where the electrode block holds the usual ids.
+Controls BlockFamilyFields()
+{
+    return {Number(134, "Initial E (V)"),      Number(531, "Cleaning E (V)"), Number(534, "Cleaning Time (sec)"),
+            Number(537, "Pulse E1 (V)"),       Number(538, "Pulse T1 (sec)"), Number(539, "Pulse E2 (V)"),
+            Number(540, "Pulse T2 (sec)"),     Number(158, "Running Time (sec)"), Number(139, "Quiet Time (sec)"),
+            List(377, "Scales during Run"),    List(321, "Sensitivity (A/V)")};
+}
+
+plat::DialogTemplate EightElectrodeTemplate(int idd, const char* caption, bool stepMode)
+{
+    ElectrodeBlockLayout layout;
+    layout.scanLabel = "Step";
+    layout.allOnId = 542;
+    layout.modeBox = stepMode ? "Step Mode" : "";
+    const BlockParts block = SplitBlock(layout);
+    Controls controls = Join(BlockFamilyFields(), block.e1On);
+    controls = Join(Join(Join(controls, block.mode), block.electrodes), block.allRow);
+    return Framed(idd, caption, controls, stepMode ? Controls{Check(1449, "Independent Cell")} : Controls{});
+}
+
+plat::DialogTemplate FourChannelTemplate()
+{
+    ElectrodeBlockLayout layout;
+    layout.fullRows = 3;
+    layout.scanLabel = "Step";
+    layout.groupRow = false;
+    layout.modeBox = "Step Mode";
+    layout.independentCell = true;
+    return Framed(kIddDpaZu, "Differential Pulse Amperometry Parameters",
+                  Join(BlockFamilyFields(), ElectrodeBlockControls(layout)));
+}
 
 std::map<int, plat::DialogTemplate> MakeTemplates()
 {
@@ -138,6 +171,9 @@ std::map<int, plat::DialogTemplate> MakeTemplates()
                                           Check(450, "External Trigger Start"),
                                       },
                                       {Number(158, "Running Time (sec)")}));
+    templates.emplace(kIddDpaZe, EightElectrodeTemplate(kIddDpaZe, "Parameters for Differential Pulse Amperometry", false));
+    templates.emplace(kIddDpaZeA, EightElectrodeTemplate(kIddDpaZeA, "Differential Pulse Amperometry Parameters", true));
+    templates.emplace(kIddDpaZu, FourChannelTemplate());
     return templates;
 }
 

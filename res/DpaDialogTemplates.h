@@ -11,6 +11,10 @@ inline constexpr int kIddDpaZaC = 762;
 inline constexpr int kIddDpaZo = 493;
 inline constexpr int kIddDpaKu = 195;
 inline constexpr int kIddDpaZa = 315;
+// With an electrode block.
+inline constexpr int kIddDpaZe = 442;
+inline constexpr int kIddDpaZeA = 689;
+inline constexpr int kIddDpaZu = 844;
 
 // The template of the given IDD (one of the above); throws std::out_of_range for any other.
 const plat::DialogTemplate& DpaDialogTemplate(int idd);

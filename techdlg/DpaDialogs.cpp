@@ -1,6 +1,9 @@
 #include "techdlg/DpaDialogs.h"
 
 #include "res/DpaDialogTemplates.h"
+#include "res/ElectrodeBlockControls.h"
+#include "techdlg/DialogBlocks.h"
+#include "techdlg/StepElectrodeRows.h"
 #include "techdlg/SensitivityLists.h"
 
 namespace {
@@ -238,6 +241,188 @@ const TechniqueDescriptor<DpaZa> kDpaZa{.dialogTemplate = DpaDialogTemplate(kIdd
     .fields = kDpaZaFields,
     .lists = kDpaZaLists};
 
+// ---- CDpaZe ----
+using DpaZe = DpaZeMembers;
+using DpaZeField = plat::DialogField<DpaZe>;
+const DpaZeField kDpaZeFields[] = {
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 0>(521),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 1>(524),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 2>(525),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 3>(526),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 4>(527),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 5>(528),
+    DpaZeField::Check<&DpaZe::m_electrodeOn, 6>(530),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 0>(1199),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 1>(1200),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 2>(1201),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 3>(1202),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 4>(1203),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 5>(1204),
+    DpaZeField::Check<&DpaZe::m_electrodeStep, 6>(1205),
+    DpaZeField::Selection<&DpaZe::m_sensIndex>(321),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 0>(510),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 1>(511),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 2>(512),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 3>(513),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 4>(515),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 5>(514),
+    DpaZeField::Selection<&DpaZe::m_electrodeSensIndex, 6>(516),
+    DpaZeField::Real<&DpaZe::m_cleaningE>(531, -3.276, 3.276),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 0>(522, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 1>(535, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 2>(532, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 3>(523, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 4>(536, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 5>(533, -2, 2),
+    DpaZeField::Real<&DpaZe::m_electrodeE, 6>(529, -2, 2),
+    DpaZeField::Real<&DpaZe::m_initE>(134, -3.276, 3.276),
+    DpaZeField::Real<&DpaZe::m_pulseE1>(537, -3.276, 3.276),
+    DpaZeField::Real<&DpaZe::m_pulseE2>(539, -3.276, 3.276),
+    DpaZeField::Real<&DpaZe::m_quietTime>(139, 0, 100000),
+    DpaZeField::Real<&DpaZe::m_runTime>(158, 10, 100000),
+    DpaZeField::Real<&DpaZe::m_cleaningTime>(534, 0, 32),
+    DpaZeField::Real<&DpaZe::m_pulseT1>(538, 0.03, 32),
+    DpaZeField::Real<&DpaZe::m_pulseT2>(540, 0.03, 32),
+    DpaZeField::Selection<&DpaZe::m_scalesIndex>(377),
+    DpaZeField::Check<&DpaZe::m_e1On>(1012),
+    DpaZeField::Check<&DpaZe::m_allOn>(542),
+    DpaZeField::Check<&DpaZe::m_allStep>(1206),
+    DpaZeField::Selection<&DpaZe::m_allSensIndex>(517),
+    DpaZeField::Real<&DpaZe::m_allE>(541, -2, 2),
+};
+const ListFill<DpaZe> kDpaZeLists[] = {
+    {377, g_scalesDuringRunNames, &DpaZe::m_scalesIndex},
+    {321, SensDecade3to9, &DpaZe::m_sensIndex},
+};
+const ElectrodeGroupRow<DpaZe> kDpaZeGroupRow = StepGroupRow<DpaZe>(541, 542, GroupHandlerForm::LoadOnly);
+const ElectrodeBlock<DpaZe> kDpaZeElectrodes{kStepRows<DpaZe>, &kDpaZeGroupRow};
+const SharedBlock<DpaZe, ElectrodeBlock> kDpaZeElectrodeBlock{kDpaZeElectrodes};
+const TechniqueBlock<DpaZe>* const kDpaZeBlocks[] = {&kDpaZeElectrodeBlock};
+const TechniqueDescriptor<DpaZe> kDpaZe{.dialogTemplate = DpaDialogTemplate(kIddDpaZe),
+    .fields = kDpaZeFields,
+    .lists = kDpaZeLists,
+    .blocks = kDpaZeBlocks};
+
+// ---- CDpaZeA ----
+using DpaZeA = DpaZeAMembers;
+using DpaZeAField = plat::DialogField<DpaZeA>;
+const DpaZeAField kDpaZeAFields[] = {
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 0>(521),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 1>(524),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 2>(525),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 3>(526),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 4>(527),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 5>(528),
+    DpaZeAField::Check<&DpaZeA::m_electrodeOn, 6>(530),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 0>(1199),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 1>(1200),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 2>(1201),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 3>(1202),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 4>(1203),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 5>(1204),
+    DpaZeAField::Check<&DpaZeA::m_electrodeStep, 6>(1205),
+    DpaZeAField::Selection<&DpaZeA::m_sensIndex>(321),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 0>(510),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 1>(511),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 2>(512),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 3>(513),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 4>(515),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 5>(514),
+    DpaZeAField::Selection<&DpaZeA::m_electrodeSensIndex, 6>(516),
+    DpaZeAField::Real<&DpaZeA::m_cleaningE>(531, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 0>(522, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 1>(535, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 2>(532, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 3>(523, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 4>(536, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 5>(533, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_electrodeE, 6>(529, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_initE>(134, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_pulseE1>(537, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_pulseE2>(539, -10, 10),
+    DpaZeAField::Real<&DpaZeA::m_quietTime>(139, 0, 100000),
+    DpaZeAField::Real<&DpaZeA::m_runTime>(158, 10, 100000),
+    DpaZeAField::Real<&DpaZeA::m_cleaningTime>(534, 0, 32),
+    DpaZeAField::Real<&DpaZeA::m_pulseT1>(538, 0.01, 32),
+    DpaZeAField::Real<&DpaZeA::m_pulseT2>(540, 0.01, 32),
+    DpaZeAField::Selection<&DpaZeA::m_scalesIndex>(377),
+    DpaZeAField::Check<&DpaZeA::m_e1On>(1012),
+    DpaZeAField::Radio<&DpaZeA::m_scanMode>(201),
+    DpaZeAField::Check<&DpaZeA::m_independentCell>(1449),
+    DpaZeAField::Check<&DpaZeA::m_allOn>(542),
+    DpaZeAField::Check<&DpaZeA::m_allStep>(1206),
+    DpaZeAField::Selection<&DpaZeA::m_allSensIndex>(517),
+    DpaZeAField::Real<&DpaZeA::m_allE>(541, -10, 10),
+};
+const ListFill<DpaZeA> kDpaZeALists[] = {
+    {377, g_scalesDuringRunNames, &DpaZeA::m_scalesIndex},
+    {321, SensDecade3to9, &DpaZeA::m_sensIndex},
+};
+const ElectrodeGroupRow<DpaZeA> kDpaZeAGroupRow = StepGroupRow<DpaZeA>(541, 542, GroupHandlerForm::SaveFirst);
+const ElectrodeBlock<DpaZeA> kDpaZeAElectrodes{kStepRows<DpaZeA>, &kDpaZeAGroupRow};
+const SharedBlock<DpaZeA, ElectrodeBlock> kDpaZeAElectrodeBlock{kDpaZeAElectrodes};
+const TechniqueBlock<DpaZeA>* const kDpaZeABlocks[] = {&kDpaZeAElectrodeBlock};
+const TechniqueDescriptor<DpaZeA> kDpaZeA{.dialogTemplate = DpaDialogTemplate(kIddDpaZeA),
+    .fields = kDpaZeAFields,
+    .lists = kDpaZeALists,
+    .blocks = kDpaZeABlocks};
+
+// ---- CDpaZu: the four-channel block, only its "Step" toggles ----
+using DpaZu = DpaZuMembers;
+using DpaZuField = plat::DialogField<DpaZu>;
+const DpaZuField kDpaZuFields[] = {
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 0>(521),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 1>(524),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 2>(525),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 3>(526),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 4>(527),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 5>(528),
+    DpaZuField::Check<&DpaZu::m_electrodeOn, 6>(530),
+    DpaZuField::Check<&DpaZu::m_electrodeStep, 0>(1199),
+    DpaZuField::Check<&DpaZu::m_electrodeStep, 1>(1200),
+    DpaZuField::Check<&DpaZu::m_electrodeStep, 2>(1201),
+    DpaZuField::Selection<&DpaZu::m_sensIndex>(321),
+    DpaZuField::Selection<&DpaZu::m_electrodeSensIndex, 0>(510),
+    DpaZuField::Selection<&DpaZu::m_electrodeSensIndex, 1>(511),
+    DpaZuField::Selection<&DpaZu::m_electrodeSensIndex, 2>(512),
+    DpaZuField::Real<&DpaZu::m_cleaningE>(531, -10, 10),
+    DpaZuField::Real<&DpaZu::m_electrodeE, 0>(522, -10, 10),
+    DpaZuField::Real<&DpaZu::m_electrodeE, 1>(535, -10, 10),
+    DpaZuField::Real<&DpaZu::m_electrodeE, 2>(532, -10, 10),
+    DpaZuField::Real<&DpaZu::m_initE>(134, -10, 10),
+    DpaZuField::Real<&DpaZu::m_pulseE1>(537, -10, 10),
+    DpaZuField::Real<&DpaZu::m_pulseE2>(539, -10, 10),
+    DpaZuField::Real<&DpaZu::m_quietTime>(139, 0, 100000),
+    DpaZuField::Real<&DpaZu::m_runTime>(158, 10, 100000),
+    DpaZuField::Real<&DpaZu::m_cleaningTime>(534, 0, 32),
+    DpaZuField::Real<&DpaZu::m_pulseT1>(538, 0.01, 32),
+    DpaZuField::Real<&DpaZu::m_pulseT2>(540, 0.01, 32),
+    DpaZuField::Selection<&DpaZu::m_scalesIndex>(377),
+    DpaZuField::Check<&DpaZu::m_e1On>(1012),
+    DpaZuField::Radio<&DpaZu::m_scanMode>(201),
+    DpaZuField::Check<&DpaZu::m_independentCell>(1449),
+    DpaZuField::Check<&DpaZu::m_acCoupling, 0>(1701),
+    DpaZuField::Check<&DpaZu::m_gain10, 0>(1697),
+    DpaZuField::Check<&DpaZu::m_acCoupling, 1>(1702),
+    DpaZuField::Check<&DpaZu::m_gain10, 1>(1698),
+    DpaZuField::Check<&DpaZu::m_acCoupling, 2>(1703),
+    DpaZuField::Check<&DpaZu::m_gain10, 2>(1699),
+    DpaZuField::Check<&DpaZu::m_acCoupling, 3>(1704),
+    DpaZuField::Check<&DpaZu::m_gain10, 3>(1700),
+};
+const ListFill<DpaZu> kDpaZuLists[] = {
+    {377, g_scalesDuringRunNames, &DpaZu::m_scalesIndex},
+    {321, SensDecade3to9, &DpaZu::m_sensIndex},
+};
+const ElectrodeRow<DpaZu> kDpaZuRows[] = {StepRow<DpaZu, 0, 0>(), StepRow<DpaZu, 1, 1>(), StepRow<DpaZu, 2, 2>()};
+const ElectrodeBlock<DpaZu> kDpaZuElectrodes{kDpaZuRows};
+const SharedBlock<DpaZu, ElectrodeBlock> kDpaZuElectrodeBlock{kDpaZuElectrodes};
+const TechniqueBlock<DpaZu>* const kDpaZuBlocks[] = {&kDpaZuElectrodeBlock};
+const TechniqueDescriptor<DpaZu> kDpaZu{.dialogTemplate = DpaDialogTemplate(kIddDpaZu),
+    .fields = kDpaZuFields,
+    .lists = kDpaZuLists,
+    .blocks = kDpaZuBlocks};
+
 }  // namespace
 
 CDpaKiC::CDpaKiC() : TechniqueDialog(kDpaKiC) {}
@@ -248,3 +433,6 @@ CDpaZaC::CDpaZaC() : TechniqueDialog(kDpaZaC) {}
 CDpaZo::CDpaZo() : TechniqueDialog(kDpaZo) {}
 CDpaKu::CDpaKu() : TechniqueDialog(kDpaKu) {}
 CDpaZa::CDpaZa() : TechniqueDialog(kDpaZa) {}
+CDpaZe::CDpaZe() : TechniqueDialog(kDpaZe) {}
+CDpaZeA::CDpaZeA() : TechniqueDialog(kDpaZeA) {}
+CDpaZu::CDpaZu() : TechniqueDialog(kDpaZu) {}

@@ -117,6 +117,12 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CTpaZo>("CTpaZo", 13),
     TechniqueClass<CTpaKu>("CTpaKu", 13),
     TechniqueClass<CTpaZa>("CTpaZa", 13),
+    TechniqueClass<CDpaZe>("CDpaZe", 13),
+    TechniqueClass<CDpaZeA>("CDpaZeA", 13),
+    TechniqueClass<CDpaZu>("CDpaZu", 13),
+    TechniqueClass<CTpaZe>("CTpaZe", 13),
+    TechniqueClass<CTpaZeA>("CTpaZeA", 13),
+    TechniqueClass<CTpaZu>("CTpaZu", 13),
 };
 
 }  // namespace

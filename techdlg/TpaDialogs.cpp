@@ -1,6 +1,8 @@
 #include "techdlg/TpaDialogs.h"
 
 #include "res/TpaDialogTemplates.h"
+#include "techdlg/DialogBlocks.h"
+#include "techdlg/StepElectrodeRows.h"
 #include "techdlg/SensitivityLists.h"
 
 namespace {
@@ -255,6 +257,194 @@ const TechniqueDescriptor<TpaZa> kTpaZa{.dialogTemplate = TpaDialogTemplate(kIdd
     .fields = kTpaZaFields,
     .lists = kTpaZaLists};
 
+// ---- CTpaZe ----
+using TpaZe = TpaZeMembers;
+using TpaZeField = plat::DialogField<TpaZe>;
+const TpaZeField kTpaZeFields[] = {
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 0>(521),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 1>(540),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 2>(541),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 3>(530),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 4>(527),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 5>(528),
+    TpaZeField::Check<&TpaZe::m_electrodeOn, 6>(542),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 0>(1199),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 1>(1200),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 2>(1201),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 3>(1202),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 4>(1203),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 5>(1204),
+    TpaZeField::Check<&TpaZe::m_electrodeStep, 6>(1205),
+    TpaZeField::Selection<&TpaZe::m_sensIndex>(321),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 0>(510),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 1>(511),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 2>(512),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 3>(513),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 4>(515),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 5>(514),
+    TpaZeField::Selection<&TpaZe::m_electrodeSensIndex, 6>(516),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 0>(522, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 1>(535, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 2>(532, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 3>(523, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 4>(536, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 5>(533, -2, 2),
+    TpaZeField::Real<&TpaZe::m_electrodeE, 6>(529, -2, 2),
+    TpaZeField::Integer<&TpaZe::m_cycles>(128, 10, 100000),
+    TpaZeField::Real<&TpaZe::m_potential1>(531, -3.276, 3.276),
+    TpaZeField::Real<&TpaZe::m_potential2>(537, -3.276, 3.276),
+    TpaZeField::Real<&TpaZe::m_potential3>(539, -3.276, 3.276),
+    TpaZeField::Real<&TpaZe::m_finalE>(135, -3.276, 3.276),
+    TpaZeField::Real<&TpaZe::m_initE>(134, -3.276, 3.276),
+    TpaZeField::Real<&TpaZe::m_incrE>(153, 0, 0.02),
+    TpaZeField::Real<&TpaZe::m_quietTime>(139, 0, 100000),
+    TpaZeField::Real<&TpaZe::m_duration1>(524, 0, 32),
+    TpaZeField::Real<&TpaZe::m_duration2>(525, 0, 32),
+    TpaZeField::Real<&TpaZe::m_duration3>(526, 0.01, 32),
+    TpaZeField::Selection<&TpaZe::m_scalesIndex>(377),
+    TpaZeField::Check<&TpaZe::m_e1On>(1012),
+    TpaZeField::Check<&TpaZe::m_allOn>(538),
+    TpaZeField::Check<&TpaZe::m_allStep>(1206),
+    TpaZeField::Selection<&TpaZe::m_allSensIndex>(517),
+    TpaZeField::Real<&TpaZe::m_allE>(534, -2, 2),
+};
+const ListFill<TpaZe> kTpaZeLists[] = {
+    {377, g_scalesDuringRunNames, &TpaZe::m_scalesIndex},
+    {321, SensDecade3to9, &TpaZe::m_sensIndex},
+};
+const ElectrodeGroupRow<TpaZe> kTpaZeGroupRow = StepGroupRow<TpaZe>(534, 538, GroupHandlerForm::LoadOnly);
+const ElectrodeBlock<TpaZe> kTpaZeElectrodes{kStepRows<TpaZe>, &kTpaZeGroupRow};
+const SharedBlock<TpaZe, ElectrodeBlock> kTpaZeElectrodeBlock{kTpaZeElectrodes};
+const TechniqueBlock<TpaZe>* const kTpaZeBlocks[] = {&kTpaZeElectrodeBlock};
+const TechniqueDescriptor<TpaZe> kTpaZe{.dialogTemplate = TpaDialogTemplate(kIddTpaZe),
+    .fields = kTpaZeFields,
+    .lists = kTpaZeLists,
+    .blocks = kTpaZeBlocks};
+
+// ---- CTpaZeA ----
+using TpaZeA = TpaZeAMembers;
+using TpaZeAField = plat::DialogField<TpaZeA>;
+const TpaZeAField kTpaZeAFields[] = {
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 0>(521),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 1>(540),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 2>(541),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 3>(530),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 4>(527),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 5>(528),
+    TpaZeAField::Check<&TpaZeA::m_electrodeOn, 6>(542),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 0>(1199),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 1>(1200),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 2>(1201),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 3>(1202),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 4>(1203),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 5>(1204),
+    TpaZeAField::Check<&TpaZeA::m_electrodeStep, 6>(1205),
+    TpaZeAField::Selection<&TpaZeA::m_sensIndex>(321),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 0>(510),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 1>(511),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 2>(512),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 3>(513),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 4>(515),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 5>(514),
+    TpaZeAField::Selection<&TpaZeA::m_electrodeSensIndex, 6>(516),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 0>(522, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 1>(535, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 2>(532, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 3>(523, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 4>(536, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 5>(533, -10, 10),
+    TpaZeAField::Real<&TpaZeA::m_electrodeE, 6>(529, -10, 10),
+    TpaZeAField::Integer<&TpaZeA::m_cycles>(128, 10, 100000),
+    TpaZeAField::Real<&TpaZeA::m_potential1>(531, -3.276, 3.276),
+    TpaZeAField::Real<&TpaZeA::m_potential2>(537, -3.276, 3.276),
+    TpaZeAField::Real<&TpaZeA::m_potential3>(539, -3.276, 3.276),
+    TpaZeAField::Real<&TpaZeA::m_finalE>(135, -3.276, 3.276),
+    TpaZeAField::Real<&TpaZeA::m_initE>(134, -3.276, 3.276),
+    TpaZeAField::Real<&TpaZeA::m_incrE>(153, 0, 0.02),
+    TpaZeAField::Real<&TpaZeA::m_quietTime>(139, 0, 100000),
+    TpaZeAField::Real<&TpaZeA::m_duration1>(524, 0, 32),
+    TpaZeAField::Real<&TpaZeA::m_duration2>(525, 0, 32),
+    TpaZeAField::Real<&TpaZeA::m_duration3>(526, 0.01, 32),
+    TpaZeAField::Selection<&TpaZeA::m_scalesIndex>(377),
+    TpaZeAField::Check<&TpaZeA::m_e1On>(1012),
+    TpaZeAField::Radio<&TpaZeA::m_scanMode>(201),
+    TpaZeAField::Check<&TpaZeA::m_independentCell>(1449),
+    TpaZeAField::Check<&TpaZeA::m_allOn>(538),
+    TpaZeAField::Check<&TpaZeA::m_allStep>(1206),
+    TpaZeAField::Selection<&TpaZeA::m_allSensIndex>(517),
+    TpaZeAField::Real<&TpaZeA::m_allE>(534, -10, 10),
+};
+const ListFill<TpaZeA> kTpaZeALists[] = {
+    {377, g_scalesDuringRunNames, &TpaZeA::m_scalesIndex},
+    {321, SensDecade3to9, &TpaZeA::m_sensIndex},
+};
+const ElectrodeGroupRow<TpaZeA> kTpaZeAGroupRow = StepGroupRow<TpaZeA>(534, 538, GroupHandlerForm::SaveFirst);
+const ElectrodeBlock<TpaZeA> kTpaZeAElectrodes{kStepRows<TpaZeA>, &kTpaZeAGroupRow};
+const SharedBlock<TpaZeA, ElectrodeBlock> kTpaZeAElectrodeBlock{kTpaZeAElectrodes};
+const TechniqueBlock<TpaZeA>* const kTpaZeABlocks[] = {&kTpaZeAElectrodeBlock};
+const TechniqueDescriptor<TpaZeA> kTpaZeA{.dialogTemplate = TpaDialogTemplate(kIddTpaZeA),
+    .fields = kTpaZeAFields,
+    .lists = kTpaZeALists,
+    .blocks = kTpaZeABlocks};
+
+// ---- CTpaZu ----
+using TpaZu = TpaZuMembers;
+using TpaZuField = plat::DialogField<TpaZu>;
+const TpaZuField kTpaZuFields[] = {
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 0>(521),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 1>(540),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 2>(541),
+    TpaZuField::Check<&TpaZu::m_electrodeStep, 0>(1199),
+    TpaZuField::Check<&TpaZu::m_electrodeStep, 1>(1200),
+    TpaZuField::Check<&TpaZu::m_electrodeStep, 2>(1201),
+    TpaZuField::Selection<&TpaZu::m_sensIndex>(321),
+    TpaZuField::Selection<&TpaZu::m_electrodeSensIndex, 0>(510),
+    TpaZuField::Selection<&TpaZu::m_electrodeSensIndex, 1>(511),
+    TpaZuField::Selection<&TpaZu::m_electrodeSensIndex, 2>(512),
+    TpaZuField::Real<&TpaZu::m_electrodeE, 0>(522, -2, 2),
+    TpaZuField::Real<&TpaZu::m_electrodeE, 1>(535, -2, 2),
+    TpaZuField::Real<&TpaZu::m_electrodeE, 2>(532, -2, 2),
+    TpaZuField::Integer<&TpaZu::m_cycles>(128, 10, 100000),
+    TpaZuField::Real<&TpaZu::m_potential1>(531, -3.276, 3.276),
+    TpaZuField::Real<&TpaZu::m_potential2>(537, -3.276, 3.276),
+    TpaZuField::Real<&TpaZu::m_potential3>(539, -3.276, 3.276),
+    TpaZuField::Real<&TpaZu::m_finalE>(135, -3.276, 3.276),
+    TpaZuField::Real<&TpaZu::m_initE>(134, -3.276, 3.276),
+    TpaZuField::Real<&TpaZu::m_incrE>(153, 0, 0.02),
+    TpaZuField::Real<&TpaZu::m_quietTime>(139, 0, 100000),
+    TpaZuField::Real<&TpaZu::m_duration1>(524, 0, 32),
+    TpaZuField::Real<&TpaZu::m_duration2>(525, 0, 32),
+    TpaZuField::Real<&TpaZu::m_duration3>(526, 0.01, 32),
+    TpaZuField::Selection<&TpaZu::m_scalesIndex>(377),
+    TpaZuField::Check<&TpaZu::m_e1On>(1012),
+    TpaZuField::Radio<&TpaZu::m_scanMode>(201),
+    TpaZuField::Check<&TpaZu::m_independentCell>(1449),
+    TpaZuField::Check<&TpaZu::m_acCoupling, 0>(1701),
+    TpaZuField::Check<&TpaZu::m_gain10, 0>(1697),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 3>(527),
+    TpaZuField::Check<&TpaZu::m_acCoupling, 1>(1702),
+    TpaZuField::Check<&TpaZu::m_gain10, 1>(1698),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 4>(528),
+    TpaZuField::Check<&TpaZu::m_acCoupling, 2>(1703),
+    TpaZuField::Check<&TpaZu::m_gain10, 2>(1699),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 5>(529),
+    TpaZuField::Check<&TpaZu::m_acCoupling, 3>(1704),
+    TpaZuField::Check<&TpaZu::m_gain10, 3>(1700),
+    TpaZuField::Check<&TpaZu::m_electrodeOn, 6>(530),
+};
+const ListFill<TpaZu> kTpaZuLists[] = {
+    {377, g_scalesDuringRunNames, &TpaZu::m_scalesIndex},
+    {321, SensDecade3to9, &TpaZu::m_sensIndex},
+};
+const ElectrodeRow<TpaZu> kTpaZuRows[] = {StepRow<TpaZu, 0, 0>(), StepRow<TpaZu, 1, 1>(), StepRow<TpaZu, 2, 2>()};
+const ElectrodeBlock<TpaZu> kTpaZuElectrodes{kTpaZuRows};
+const SharedBlock<TpaZu, ElectrodeBlock> kTpaZuElectrodeBlock{kTpaZuElectrodes};
+const TechniqueBlock<TpaZu>* const kTpaZuBlocks[] = {&kTpaZuElectrodeBlock};
+const TechniqueDescriptor<TpaZu> kTpaZu{.dialogTemplate = TpaDialogTemplate(kIddTpaZu),
+    .fields = kTpaZuFields,
+    .lists = kTpaZuLists,
+    .blocks = kTpaZuBlocks};
+
 }  // namespace
 
 CTpaKiC::CTpaKiC() : TechniqueDialog(kTpaKiC) {}
@@ -265,3 +455,6 @@ CTpaYoB::CTpaYoB() : TechniqueDialog(kTpaYoB) {}
 CTpaZo::CTpaZo() : TechniqueDialog(kTpaZo) {}
 CTpaKu::CTpaKu() : TechniqueDialog(kTpaKu) {}
 CTpaZa::CTpaZa() : TechniqueDialog(kTpaZa) {}
+CTpaZe::CTpaZe() : TechniqueDialog(kTpaZe) {}
+CTpaZeA::CTpaZeA() : TechniqueDialog(kTpaZeA) {}
+CTpaZu::CTpaZu() : TechniqueDialog(kTpaZu) {}

@@ -77,6 +77,24 @@ std::vector<MemberField<M>> DpaZaList()
             IZ_MEMBER(m_pulseT1), IZ_MEMBER(m_pulseT2), IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_scalesIndex)};
 }
 
+template <class M>
+std::vector<MemberField<M>> DpaZeList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
+template <class M>
+std::vector<MemberField<M>> DpaZeAList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
+template <class M>
+std::vector<MemberField<M>> DpaZuList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
 }  // namespace
 
 std::vector<DialogClass> DpaDialogClasses()
@@ -90,5 +108,8 @@ std::vector<DialogClass> DpaDialogClasses()
         Class<CDpaZo, DpaZoMembers, DpaZoList<DpaZoMembers>>("CDpaZo"),
         Class<CDpaKu, DpaKuMembers, DpaKuList<DpaKuMembers>>("CDpaKu"),
         Class<CDpaZa, DpaZaMembers, DpaZaList<DpaZaMembers>>("CDpaZa"),
+        Class<CDpaZe, DpaZeMembers, DpaZeList<DpaZeMembers>>("CDpaZe"),
+        Class<CDpaZeA, DpaZeAMembers, DpaZeAList<DpaZeAMembers>>("CDpaZeA"),
+        Class<CDpaZu, DpaZuMembers, DpaZuList<DpaZuMembers>>("CDpaZu"),
     };
 }

@@ -81,6 +81,24 @@ std::vector<MemberField<M>> TpaZaList()
             IZ_MEMBER(m_sensIndex), IZ_MEMBER(m_scalesIndex)};
 }
 
+template <class M>
+std::vector<MemberField<M>> TpaZeList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
+template <class M>
+std::vector<MemberField<M>> TpaZeAList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
+template <class M>
+std::vector<MemberField<M>> TpaZuList()
+{
+    return {IZ_MEMBER(m_electrodeOn)};
+}
+
 }  // namespace
 
 std::vector<DialogClass> TpaDialogClasses()
@@ -94,5 +112,8 @@ std::vector<DialogClass> TpaDialogClasses()
         Class<CTpaZo, TpaZoMembers, TpaZoList<TpaZoMembers>>("CTpaZo"),
         Class<CTpaKu, TpaKuMembers, TpaKuList<TpaKuMembers>>("CTpaKu"),
         Class<CTpaZa, TpaZaMembers, TpaZaList<TpaZaMembers>>("CTpaZa"),
+        Class<CTpaZe, TpaZeMembers, TpaZeList<TpaZeMembers>>("CTpaZe"),
+        Class<CTpaZeA, TpaZeAMembers, TpaZeAList<TpaZeAMembers>>("CTpaZeA"),
+        Class<CTpaZu, TpaZuMembers, TpaZuList<TpaZuMembers>>("CTpaZu"),
     };
 }
