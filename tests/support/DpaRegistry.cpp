@@ -80,19 +80,34 @@ std::vector<MemberField<M>> DpaZaList()
 template <class M>
 std::vector<MemberField<M>> DpaZeList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_cleaningE), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_pulseE1), IZ_MEMBER(m_pulseE2), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_runTime),
+            IZ_MEMBER(m_cleaningTime), IZ_MEMBER(m_pulseT1), IZ_MEMBER(m_pulseT2), IZ_MEMBER(m_scalesIndex),
+            IZ_MEMBER(m_e1On), IZ_MEMBER(m_allOn), IZ_MEMBER(m_allStep), IZ_MEMBER(m_allSensIndex),
+            IZ_MEMBER(m_allE)};
 }
 
 template <class M>
 std::vector<MemberField<M>> DpaZeAList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_cleaningE), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_pulseE1), IZ_MEMBER(m_pulseE2), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_runTime),
+            IZ_MEMBER(m_cleaningTime), IZ_MEMBER(m_pulseT1), IZ_MEMBER(m_pulseT2), IZ_MEMBER(m_scalesIndex),
+            IZ_MEMBER(m_e1On), IZ_MEMBER(m_scanMode), IZ_MEMBER(m_independentCell), IZ_MEMBER(m_allOn),
+            IZ_MEMBER(m_allStep), IZ_MEMBER(m_allSensIndex), IZ_MEMBER(m_allE)};
 }
 
 template <class M>
 std::vector<MemberField<M>> DpaZuList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_cleaningE), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_pulseE1), IZ_MEMBER(m_pulseE2), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_runTime),
+            IZ_MEMBER(m_cleaningTime), IZ_MEMBER(m_pulseT1), IZ_MEMBER(m_pulseT2), IZ_MEMBER(m_scalesIndex),
+            IZ_MEMBER(m_e1On), IZ_MEMBER(m_scanMode), IZ_MEMBER(m_independentCell), IZ_MEMBER(m_acCoupling),
+            IZ_MEMBER(m_gain10)};
 }
 
 }  // namespace

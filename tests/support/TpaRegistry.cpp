@@ -84,19 +84,35 @@ std::vector<MemberField<M>> TpaZaList()
 template <class M>
 std::vector<MemberField<M>> TpaZeList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_cycles), IZ_MEMBER(m_potential1),
+            IZ_MEMBER(m_potential2), IZ_MEMBER(m_potential3), IZ_MEMBER(m_finalE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_incrE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_duration1), IZ_MEMBER(m_duration2),
+            IZ_MEMBER(m_duration3), IZ_MEMBER(m_scalesIndex), IZ_MEMBER(m_e1On), IZ_MEMBER(m_allOn),
+            IZ_MEMBER(m_allStep), IZ_MEMBER(m_allSensIndex), IZ_MEMBER(m_allE)};
 }
 
 template <class M>
 std::vector<MemberField<M>> TpaZeAList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_cycles), IZ_MEMBER(m_potential1),
+            IZ_MEMBER(m_potential2), IZ_MEMBER(m_potential3), IZ_MEMBER(m_finalE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_incrE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_duration1), IZ_MEMBER(m_duration2),
+            IZ_MEMBER(m_duration3), IZ_MEMBER(m_scalesIndex), IZ_MEMBER(m_e1On), IZ_MEMBER(m_scanMode),
+            IZ_MEMBER(m_independentCell), IZ_MEMBER(m_allOn), IZ_MEMBER(m_allStep), IZ_MEMBER(m_allSensIndex),
+            IZ_MEMBER(m_allE)};
 }
 
 template <class M>
 std::vector<MemberField<M>> TpaZuList()
 {
-    return {IZ_MEMBER(m_electrodeOn)};
+    return {IZ_MEMBER(m_electrodeOn), IZ_MEMBER(m_electrodeStep), IZ_MEMBER(m_sensIndex),
+            IZ_MEMBER(m_electrodeSensIndex), IZ_MEMBER(m_electrodeE), IZ_MEMBER(m_cycles), IZ_MEMBER(m_potential1),
+            IZ_MEMBER(m_potential2), IZ_MEMBER(m_potential3), IZ_MEMBER(m_finalE), IZ_MEMBER(m_initE),
+            IZ_MEMBER(m_incrE), IZ_MEMBER(m_quietTime), IZ_MEMBER(m_duration1), IZ_MEMBER(m_duration2),
+            IZ_MEMBER(m_duration3), IZ_MEMBER(m_scalesIndex), IZ_MEMBER(m_e1On), IZ_MEMBER(m_scanMode),
+            IZ_MEMBER(m_independentCell), IZ_MEMBER(m_acCoupling), IZ_MEMBER(m_gain10)};
 }
 
 }  // namespace
