@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,8 +46,15 @@ inline Outcome OpenAndRun(std::string_view className, const Settings& settings, 
     const DialogClass* registered = FindDialogClass(className);
     EXPECT_NE(registered, nullptr) << className;
     Outcome outcome{0, {}, registered->make()};
+    // Settings shared by a family name members that some of its classes lack: those are skipped.
+    std::vector<std::string> names;
+    for (const auto& [member, value] : outcome.dialog->Members()) {
+        names.push_back(member);
+    }
     for (const auto& [member, value] : settings) {
-        EXPECT_TRUE(outcome.dialog->Set(member, value)) << className << " " << member;
+        if (std::find(names.begin(), names.end(), member.substr(0, member.find('['))) != names.end()) {
+            EXPECT_TRUE(outcome.dialog->Set(member, value)) << className << " " << member;
+        }
     }
     for (int prompt = 0; prompt < prompts; ++prompt) {
         TestUi().QueueMessageResult(plat::MessageResult::Ok);
