@@ -2,7 +2,9 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// Double differential pulse amperometry dialogs of the other series: two differential pulse sequences ("First DPA", "Second DPA"), each with a cleaning step and two pulses, and the common fields; per series open-circuit cleaning switches and an external trigger.
+// Double differential pulse amperometry dialogs of the other series: two differential pulse
+// sequences ("First DPA", "Second DPA"), each with a cleaning step and two pulses, and the common
+// fields; per series open-circuit cleaning switches and an external trigger.
 // Members are declared in exchange order, the list selector last.
 
 struct DdpaKiCMembers {

@@ -4,7 +4,9 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// Differential pulse amperometry dialogs of the other series: initial potential, a cleaning step, two pulse levels, cycles or running time, quiet time, scales and sensitivity; per series an open-circuit cleaning switch, an external trigger, a second electrode or an electrode block.
+// Differential pulse amperometry dialogs of the other series: initial potential, a cleaning step,
+// two pulse levels, cycles or running time, quiet time, scales and sensitivity; per series an open-
+// circuit cleaning switch, an external trigger, a second electrode or an electrode block.
 // Members are declared in exchange order, the list selector last.
 
 struct DpaKiCMembers {

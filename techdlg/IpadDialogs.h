@@ -2,7 +2,8 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// Integrated pulsed amperometric detection dialogs: a six-step waveform (potential and time of each step) repeated a number of cycles.
+// Integrated pulsed amperometric detection dialogs: a six-step waveform (potential and time of each
+// step) repeated a number of cycles.
 // Members are declared in exchange order, the list selector last.
 
 struct IpadMembers {

@@ -2,7 +2,9 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// Potentiometric stripping analysis dialogs of the other series: deposition potential and time, final potential, quiet time and, per series, the stripping current and the sample interval. Edits only.
+// Potentiometric stripping analysis dialogs of the other series: deposition potential and time,
+// final potential, quiet time and, per series, the stripping current and the sample interval. Edits
+// only.
 // Members are declared in exchange order, the list selector last.
 
 struct PsaZiMembers {

@@ -4,7 +4,10 @@
 
 #include "techdlg/TechniqueDialog.h"
 
-// Triple pulse amperometry dialogs of the other series: three potential levels with their durations, initial and final potentials with the increment, cycles or running time, quiet time, scales and sensitivity; per series an open-circuit switch on level 1, an external trigger, a second electrode or an electrode block.
+// Triple pulse amperometry dialogs of the other series: three potential levels with their
+// durations, initial and final potentials with the increment, cycles or running time, quiet time,
+// scales and sensitivity; per series an open-circuit switch on level 1, an external trigger, a
+// second electrode or an electrode block.
 // Members are declared in exchange order, the list selector last.
 
 struct TpaKiCMembers {
