@@ -8,7 +8,7 @@ namespace {
 using namespace technique_template;
 using plat::DialogTemplate;
 
-const DialogTemplate kCvZi = MakeTechniqueTemplate(kIddCvZi, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvZi = Framed(kIddCvZi, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                                                        Check(1069, "Scan Complete Cycles"),
@@ -23,7 +23,7 @@ const DialogTemplate kCvZi = MakeTechniqueTemplate(kIddCvZi, "Cyclic Voltammetry
                                                        List(321, kSensitivityLabel),
                                                    });
 const DialogTemplate kCvZiA =
-    MakeTechniqueTemplate(kIddCvZiA, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvZiA, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Singal Recording if Scan Rate <= 0.25 V/s"),
@@ -38,7 +38,7 @@ const DialogTemplate kCvZiA =
                               SortedList(436, kPolarityLabel),
                               List(321, kSensitivityLabel),
                           });
-const DialogTemplate kCvZo = MakeTechniqueTemplate(kIddCvZo, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvZo = Framed(kIddCvZo, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -51,7 +51,7 @@ const DialogTemplate kCvZo = MakeTechniqueTemplate(kIddCvZo, "Cyclic Voltammetry
                                                        SortedList(436, kPolarityLabel),
                                                        List(321, kSensitivityLabel),
                                                    });
-const DialogTemplate kCvYu = MakeTechniqueTemplate(kIddCvYu, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYu = Framed(kIddCvYu, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -69,7 +69,7 @@ const DialogTemplate kCvYu = MakeTechniqueTemplate(kIddCvYu, "Cyclic Voltammetry
                                                        Check(538, "Scan", kIdcElectrode2Group),
                                                        List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                    });
-const DialogTemplate kCvKa = MakeTechniqueTemplate(kIddCvKa, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvKa = Framed(kIddCvKa, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                                                        Check(1069, "Scan Complete Cycles"),
@@ -85,7 +85,7 @@ const DialogTemplate kCvKa = MakeTechniqueTemplate(kIddCvKa, "Cyclic Voltammetry
                                                        Check(1113, "QCM On if Scan Rate <= 1V/s"),
                                                    });
 const DialogTemplate kCvKaA =
-    MakeTechniqueTemplate(kIddCvKaA, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKaA, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -103,7 +103,7 @@ const DialogTemplate kCvKaA =
                               Check(1113, "QCM On if Scan Rate <= 0.25 V/s"),
                           });
 const DialogTemplate kCvKaB =
-    MakeTechniqueTemplate(kIddCvKaB, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKaB, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -120,7 +120,7 @@ const DialogTemplate kCvKaB =
                               Number(135, kFinalELabel),
                               Check(1113, "QCM On if Scan Rate <= 0.25 V/s"),
                           });
-const DialogTemplate kCvKi = MakeTechniqueTemplate(kIddCvKi, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvKi = Framed(kIddCvKi, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -135,7 +135,7 @@ const DialogTemplate kCvKi = MakeTechniqueTemplate(kIddCvKi, "Cyclic Voltammetry
                                                        List(321, kSensitivityLabel),
                                                    });
 const DialogTemplate kCvKiA =
-    MakeTechniqueTemplate(kIddCvKiA, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKiA, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -152,7 +152,7 @@ const DialogTemplate kCvKiA =
                               Check(1111, "High Resolution ADC if Scan Rate <= 0.2 V/s"),
                           });
 const DialogTemplate kCvKiB =
-    MakeTechniqueTemplate(kIddCvKiB, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKiB, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -169,7 +169,7 @@ const DialogTemplate kCvKiB =
                               Check(1111, "High Resolution ADC if Scan Rate <= 0.5 V/s"),
                           });
 const DialogTemplate kCvKiC =
-    MakeTechniqueTemplate(kIddCvKiC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKiC, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -185,7 +185,7 @@ const DialogTemplate kCvKiC =
                               Number(150, kLowELabel),
                               SortedList(436, kPolarityLabel),
                           });
-const DialogTemplate kCvKo = MakeTechniqueTemplate(kIddCvKo, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvKo = Framed(kIddCvKo, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -204,7 +204,7 @@ const DialogTemplate kCvKo = MakeTechniqueTemplate(kIddCvKo, "Cyclic Voltammetry
                                                        List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                    });
 const DialogTemplate kCvKoA =
-    MakeTechniqueTemplate(kIddCvKoA, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKoA, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.005 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -225,7 +225,7 @@ const DialogTemplate kCvKoA =
                               List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                           });
 const DialogTemplate kCvKoB =
-    MakeTechniqueTemplate(kIddCvKoB, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKoB, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.005 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -250,7 +250,7 @@ const DialogTemplate kCvKoB =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kCvKoC =
-    MakeTechniqueTemplate(kIddCvKoC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvKoC, "Cyclic Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.005 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -274,7 +274,7 @@ const DialogTemplate kCvKoC =
                               Radio(203, "Scan", kIdcElectrode2Group),
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
-const DialogTemplate kCvYa = MakeTechniqueTemplate(kIddCvYa, "Cyclic Voltammetry Parameter",
+const DialogTemplate kCvYa = Framed(kIddCvYa, "Cyclic Voltammetry Parameter",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -287,7 +287,7 @@ const DialogTemplate kCvYa = MakeTechniqueTemplate(kIddCvYa, "Cyclic Voltammetry
                                                        SortedList(436, kPolarityLabel),
                                                        List(321, kSensitivityLabel),
                                                    });
-const DialogTemplate kCvYe = MakeTechniqueTemplate(kIddCvYe, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYe = Framed(kIddCvYe, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -306,7 +306,7 @@ const DialogTemplate kCvYe = MakeTechniqueTemplate(kIddCvYe, "Cyclic Voltammetry
                                                        List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                    });
 const DialogTemplate kCvYaC =
-    MakeTechniqueTemplate(kIddCvYaC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYaC, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -323,7 +323,7 @@ const DialogTemplate kCvYaC =
                               Number(135, kFinalELabel),
                           });
 const DialogTemplate kCvYeC =
-    MakeTechniqueTemplate(kIddCvYeC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYeC, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -348,7 +348,7 @@ const DialogTemplate kCvYeC =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kCvYeD =
-    MakeTechniqueTemplate(kIddCvYeD, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYeD, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -373,7 +373,7 @@ const DialogTemplate kCvYeD =
                               Radio(203, "Scan", kIdcElectrode2Group),
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
-const DialogTemplate kCvYi = MakeTechniqueTemplate(kIddCvYi, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYi = Framed(kIddCvYi, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -386,7 +386,7 @@ const DialogTemplate kCvYi = MakeTechniqueTemplate(kIddCvYi, "Cyclic Voltammetry
                                                        SortedList(436, kPolarityLabel),
                                                        List(321, kSensitivityLabel),
                                                    });
-const DialogTemplate kCvYo = MakeTechniqueTemplate(kIddCvYo, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYo = Framed(kIddCvYo, "Cyclic Voltammetry Parameters",
                                                    {
                                                        Number(128, kSweepSegmentsLabel),
                                                        Number(149, kHighELabel),
@@ -405,7 +405,7 @@ const DialogTemplate kCvYo = MakeTechniqueTemplate(kIddCvYo, "Cyclic Voltammetry
                                                        Number(522, kE2PotentialLabel, kIdcElectrode2Group),
                                                        List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                    });
-const DialogTemplate kCvYoA = MakeTechniqueTemplate(kIddCvYoA, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYoA = Framed(kIddCvYoA, "Cyclic Voltammetry Parameters",
                                                     {
                                                         Number(128, kSweepSegmentsLabel),
                                                         Number(149, kHighELabel),
@@ -428,7 +428,7 @@ const DialogTemplate kCvYoA = MakeTechniqueTemplate(kIddCvYoA, "Cyclic Voltammet
                                                         Radio(204, "Diff Scan", kIdcElectrode2Group),
                                                     });
 const DialogTemplate kCvYiB =
-    MakeTechniqueTemplate(kIddCvYiB, "Parameters for Cyclic Voltammetry",
+    Framed(kIddCvYiB, "Parameters for Cyclic Voltammetry",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -444,7 +444,7 @@ const DialogTemplate kCvYiB =
                               Check(1111, "High Resolution ADC if Scan Rate <= 0.5 V/s"),
                           });
 const DialogTemplate kCvYoB =
-    MakeTechniqueTemplate(kIddCvYoB, "Parameters for Cyclic Voltammetry",
+    Framed(kIddCvYoB, "Parameters for Cyclic Voltammetry",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -469,7 +469,7 @@ const DialogTemplate kCvYoB =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kCvYiC =
-    MakeTechniqueTemplate(kIddCvYiC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYiC, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -486,7 +486,7 @@ const DialogTemplate kCvYiC =
                               Number(135, kFinalELabel),
                           });
 const DialogTemplate kCvYoC =
-    MakeTechniqueTemplate(kIddCvYoC, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYoC, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),
@@ -511,7 +511,7 @@ const DialogTemplate kCvYoC =
                               Radio(203, "Scan", kIdcElectrode2Group),
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
-const DialogTemplate kCvYid = MakeTechniqueTemplate(kIddCvYid, "Cyclic Voltammetry Parameters",
+const DialogTemplate kCvYid = Framed(kIddCvYid, "Cyclic Voltammetry Parameters",
                                                     {
                                                         Number(128, kSweepSegmentsLabel),
                                                         Number(149, kHighELabel),
@@ -528,7 +528,7 @@ const DialogTemplate kCvYid = MakeTechniqueTemplate(kIddCvYid, "Cyclic Voltammet
                                                         Number(135, kFinalELabel),
                                                     });
 const DialogTemplate kCvYoD =
-    MakeTechniqueTemplate(kIddCvYoD, "Cyclic Voltammetry Parameters",
+    Framed(kIddCvYoD, "Cyclic Voltammetry Parameters",
                           {
                               Number(128, kSweepSegmentsLabel),
                               Number(149, kHighELabel),

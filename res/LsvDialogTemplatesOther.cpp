@@ -8,7 +8,7 @@ namespace {
 using namespace technique_template;
 using plat::DialogTemplate;
 
-const DialogTemplate kLsvZi = MakeTechniqueTemplate(kIddLsvZi, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvZi = Framed(kIddLsvZi, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                                                         Number(135, kFinalEAccessLabel),
@@ -20,7 +20,7 @@ const DialogTemplate kLsvZi = MakeTechniqueTemplate(kIddLsvZi, "Linear Sweep Vol
                                                         Check(1114, "&Open Circuit Potential as the Center Potential"),
                                                     });
 const DialogTemplate kLsvZiA =
-    MakeTechniqueTemplate(kIddLsvZiA, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvZiA, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -32,7 +32,7 @@ const DialogTemplate kLsvZiA =
                               List(321, kSensitivityLabel),
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                           });
-const DialogTemplate kLsvZo = MakeTechniqueTemplate(kIddLsvZo, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvZo = Framed(kIddLsvZo, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -41,7 +41,7 @@ const DialogTemplate kLsvZo = MakeTechniqueTemplate(kIddLsvZo, "Linear Sweep Vol
                                                         Number(137, kScanRateLabel),
                                                         List(321, kSensitivityLabel),
                                                     });
-const DialogTemplate kLsvYu = MakeTechniqueTemplate(kIddLsvYu, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvYu = Framed(kIddLsvYu, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -55,7 +55,7 @@ const DialogTemplate kLsvYu = MakeTechniqueTemplate(kIddLsvYu, "Linear Sweep Vol
                                                         Number(522, kE2PotentialLabel, kIdcElectrode2Group),
                                                         List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                     });
-const DialogTemplate kLsvKa = MakeTechniqueTemplate(kIddLsvKa, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvKa = Framed(kIddLsvKa, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                                                         List(321, kSensitivityLabel),
@@ -67,7 +67,7 @@ const DialogTemplate kLsvKa = MakeTechniqueTemplate(kIddLsvKa, "Linear Sweep Vol
                                                         Check(1113, "QCM on if Scan Rate <= 1V/s"),
                                                     });
 const DialogTemplate kLsvKaA =
-    MakeTechniqueTemplate(kIddLsvKaA, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKaA, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -81,7 +81,7 @@ const DialogTemplate kLsvKaA =
                               Check(1113, "QCM on if Scan Rate <= 0.25 V/s"),
                           });
 const DialogTemplate kLsvKaB =
-    MakeTechniqueTemplate(kIddLsvKaB, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKaB, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -94,7 +94,7 @@ const DialogTemplate kLsvKaB =
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                               Check(1113, "QCM on if Scan Rate <= 0.25 V/s"),
                           });
-const DialogTemplate kLsvKi = MakeTechniqueTemplate(kIddLsvKi, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvKi = Framed(kIddLsvKi, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                                                         Number(135, kFinalEAccessLabel),
@@ -105,7 +105,7 @@ const DialogTemplate kLsvKi = MakeTechniqueTemplate(kIddLsvKi, "Linear Sweep Vol
                                                         List(321, kSensitivityLabel),
                                                     });
 const DialogTemplate kLsvKiA =
-    MakeTechniqueTemplate(kIddLsvKiA, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKiA, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -119,7 +119,7 @@ const DialogTemplate kLsvKiA =
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                           });
 const DialogTemplate kLsvKiB =
-    MakeTechniqueTemplate(kIddLsvKiB, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKiB, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -133,7 +133,7 @@ const DialogTemplate kLsvKiB =
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                           });
 const DialogTemplate kLsvKiC =
-    MakeTechniqueTemplate(kIddLsvKiC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKiC, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.01 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -145,7 +145,7 @@ const DialogTemplate kLsvKiC =
                               List(321, kSensitivityLabel),
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                           });
-const DialogTemplate kLsvKo = MakeTechniqueTemplate(kIddLsvKo, "Linear Sweep voltammetry Parametrs",
+const DialogTemplate kLsvKo = Framed(kIddLsvKo, "Linear Sweep voltammetry Parametrs",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -159,7 +159,7 @@ const DialogTemplate kLsvKo = MakeTechniqueTemplate(kIddLsvKo, "Linear Sweep vol
                                                         List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                     });
 const DialogTemplate kLsvKoA =
-    MakeTechniqueTemplate(kIddLsvKoA, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKoA, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
                               Number(135, kFinalEAccessLabel),
@@ -176,7 +176,7 @@ const DialogTemplate kLsvKoA =
                               List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                           });
 const DialogTemplate kLsvKoB =
-    MakeTechniqueTemplate(kIddLsvKoB, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKoB, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.005 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.5 V/s"),
@@ -198,7 +198,7 @@ const DialogTemplate kLsvKoB =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kLsvKoC =
-    MakeTechniqueTemplate(kIddLsvKoC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvKoC, "Linear Sweep Voltammetry Parameters",
                           {
                               Check(523, "&Auto Sens if Scan Rate <= 0.005 V/s"),
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.25 V/s"),
@@ -218,7 +218,7 @@ const DialogTemplate kLsvKoC =
                               Radio(203, "Scan", kIdcElectrode2Group),
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
-const DialogTemplate kLsvYa = MakeTechniqueTemplate(kIddLsvYa, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvYa = Framed(kIddLsvYa, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -228,7 +228,7 @@ const DialogTemplate kLsvYa = MakeTechniqueTemplate(kIddLsvYa, "Linear Sweep Vol
                                                         List(321, kSensitivityLabel),
                                                     });
 const DialogTemplate kLsvYaC =
-    MakeTechniqueTemplate(kIddLsvYaC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYaC, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -240,7 +240,7 @@ const DialogTemplate kLsvYaC =
                               Number(135, kFinalEAccessLabel),
                               Check(1114, "&Open Circuit Potential as the Center Potential"),
                           });
-const DialogTemplate kLsvYe = MakeTechniqueTemplate(kIddLsvYe, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvYe = Framed(kIddLsvYe, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -255,7 +255,7 @@ const DialogTemplate kLsvYe = MakeTechniqueTemplate(kIddLsvYe, "Linear Sweep Vol
                                                         List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                     });
 const DialogTemplate kLsvYeC =
-    MakeTechniqueTemplate(kIddLsvYeC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYeC, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -276,7 +276,7 @@ const DialogTemplate kLsvYeC =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kLsvYeD =
-    MakeTechniqueTemplate(kIddLsvYeD, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYeD, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -297,7 +297,7 @@ const DialogTemplate kLsvYeD =
                               Radio(203, "Scan", kIdcElectrode2Group),
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
-const DialogTemplate kLsvYi = MakeTechniqueTemplate(kIddLsvYi, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvYi = Framed(kIddLsvYi, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -307,7 +307,7 @@ const DialogTemplate kLsvYi = MakeTechniqueTemplate(kIddLsvYi, "Linear Sweep Vol
                                                         List(321, kSensitivityLabel),
                                                     });
 const DialogTemplate kLsvYiB =
-    MakeTechniqueTemplate(kIddLsvYiB, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYiB, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -319,7 +319,7 @@ const DialogTemplate kLsvYiB =
                               Check(1111, "High Resolution ADC if Scan Rate <= 0.5 V/s"),
                           });
 const DialogTemplate kLsvYiC =
-    MakeTechniqueTemplate(kIddLsvYiC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYiC, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -330,7 +330,7 @@ const DialogTemplate kLsvYiC =
                               Check(1062, "Auxiliary Signal Recording if Scan Rate <= 0.1 V/s"),
                               Number(135, kFinalEAccessLabel),
                           });
-const DialogTemplate kLsvYo = MakeTechniqueTemplate(kIddLsvYo, "Linear Sweep Voltammetry Parameters",
+const DialogTemplate kLsvYo = Framed(kIddLsvYo, "Linear Sweep Voltammetry Parameters",
                                                     {
                                                         Number(135, kFinalEAccessLabel),
                                                         Number(134, kInitELabel),
@@ -345,7 +345,7 @@ const DialogTemplate kLsvYo = MakeTechniqueTemplate(kIddLsvYo, "Linear Sweep Vol
                                                         List(510, kE2SensitivityLabel, kIdcElectrode2Group),
                                                     });
 const DialogTemplate kLsvYoB =
-    MakeTechniqueTemplate(kIddLsvYoB, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYoB, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),
@@ -366,7 +366,7 @@ const DialogTemplate kLsvYoB =
                               Radio(204, "Diff Scan", kIdcElectrode2Group),
                           });
 const DialogTemplate kLsvYoC =
-    MakeTechniqueTemplate(kIddLsvYoC, "Linear Sweep Voltammetry Parameters",
+    Framed(kIddLsvYoC, "Linear Sweep Voltammetry Parameters",
                           {
                               Number(134, kInitELabel),
                               Number(139, kQuietTimeLabel),

@@ -6,9 +6,12 @@
 
 #include "platform/DialogTemplate.h"
 
-// Building blocks of the sweep dialogs' resources of the other series: the controls by kind and
-// the field labels those dialogs share.
+// Building pieces of the technique dialog templates of the other series: the kinds of controls
+// they carry, the field labels the sweep dialogs share, and the frame that ends every template
+// with OK, Cancel and Help (a few templates place controls after Help).
 namespace technique_template {
+
+using Controls = std::vector<plat::ControlTemplate>;
 
 inline constexpr const char *kSweepSegmentsLabel = "S&weep Segments";
 inline constexpr const char *kInitELabel = "&Init E (V)";
@@ -53,18 +56,29 @@ inline plat::ControlTemplate Radio(int id, std::string label, int groupBox, unsi
 
 inline plat::ControlTemplate Group(int id, std::string label)
 {
-    return {plat::ControlKind::GroupBox, id, std::move(label)};
+    return {plat::ControlKind::GroupBox, id, std::move(label), plat::kGroupStart};
 }
 
-// Every technique dialog ends with OK, Cancel and Help; OK starts a group so that a radio group
-// before it ends there.
-inline plat::DialogTemplate MakeTechniqueTemplate(int id, std::string caption,
-                                                  std::vector<plat::ControlTemplate> controls)
+inline Controls Join(Controls first, const Controls& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// OK starts a group so that a radio group before it ends there; so does the first control after
+// Help.
+inline plat::DialogTemplate Framed(int id, std::string caption, Controls controls, const Controls& afterHelp = {})
 {
     controls.push_back({plat::ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart});
     controls.push_back({plat::ControlKind::PushButton, plat::kIdCancel, "Cancel"});
     controls.push_back({plat::ControlKind::PushButton, plat::kIdHelp, "&Help"});
+    for (plat::ControlTemplate control : afterHelp) {
+        if (controls.back().id == plat::kIdHelp) {
+            control.style |= plat::kGroupStart;
+        }
+        controls.push_back(std::move(control));
+    }
     return {id, std::move(caption), std::move(controls)};
 }
 
-} // namespace technique_template
+}  // namespace technique_template

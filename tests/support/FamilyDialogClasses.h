@@ -20,6 +20,14 @@ std::vector<DialogClass> ScanningProbeRegistry();
 // The staircase, A.C., second harmonic, hydrodynamic, Tafel, multi-electrode, eight-channel,
 // Fourier-transform A.C. and sweep-step dialogs of the other series.
 std::vector<DialogClass> OtherSeriesSweepRegistry();
+std::vector<DialogClass> ItDialogClasses();
+std::vector<DialogClass> OcptDialogClasses();
+std::vector<DialogClass> BeDialogClasses();
+std::vector<DialogClass> PsaDialogClasses();
+std::vector<DialogClass> IpadDialogClasses();
+std::vector<DialogClass> DpaDialogClasses();
+std::vector<DialogClass> DdpaDialogClasses();
+std::vector<DialogClass> TpaDialogClasses();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -32,5 +40,13 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         SwgDialogRegistry,
         ScanningProbeRegistry,
         OtherSeriesSweepRegistry,
+        &ItDialogClasses,
+        &OcptDialogClasses,
+        &BeDialogClasses,
+        &PsaDialogClasses,
+        &IpadDialogClasses,
+        &DpaDialogClasses,
+        &DdpaDialogClasses,
+        &TpaDialogClasses,
     };
 }

@@ -18,6 +18,7 @@
 //   prompt:TEXT      waits for the message box saying TEXT and answers it (printed as "prompt: TEXT")
 //   focus:ID         waits until the field has the focus with its whole text selected
 //   expect:ID:TEXT   waits until the field shows TEXT
+//   choose:ID:INDEX  the entry INDEX of a list chosen
 //   shot:FILE        a picture of the dialog as it is now, saved as FILE (PNG)
 // A step that cannot be done ends the session as the opener's other failures do.
 namespace opener_steps {
@@ -63,7 +64,7 @@ inline std::optional<std::vector<plat::QtUserInput::Step>> Parse(std::string_vie
                 parsed.push_back({step, [user, id = *id] { return user.HasFocusWithWholeTextSelected(id); }, {}});
             }
         } else if (const std::size_t second = argument.find(':');
-                   (verb == "type" || verb == "expect") && second != std::string::npos) {
+                   (verb == "type" || verb == "expect" || verb == "choose") && second != std::string::npos) {
             const std::optional<int> field = ControlId(std::string_view(argument).substr(0, second));
             if (!field) {
                 return std::nullopt;
@@ -71,6 +72,12 @@ inline std::optional<std::vector<plat::QtUserInput::Step>> Parse(std::string_vie
             const std::string text = argument.substr(second + 1);
             if (verb == "type") {
                 parsed.push_back({step, {}, [user, id = *field, text] { return user.Type(id, text); }});
+            } else if (verb == "choose") {
+                const std::optional<int> index = ControlId(text);
+                if (!index) {
+                    return std::nullopt;
+                }
+                parsed.push_back({step, {}, [user, id = *field, index = *index] { return user.Choose(id, index); }});
             } else {
                 parsed.push_back({step, [user, id = *field, text] { return user.ShownText(id) == text; }, {}});
             }
