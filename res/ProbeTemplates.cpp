@@ -13,6 +13,7 @@ constexpr int kStoredGroup = 7303;
 constexpr int kStagePositionGroup = 7304;
 constexpr int kCalibrationGroup = 7305;
 constexpr int kPiezoPositionGroup = 7306;
+constexpr int kRelativeMoveGroup = 7307;
 
 constexpr const char* kAxisNames[] = {"X", "Y", "Z"};
 
@@ -26,7 +27,16 @@ ControlTemplate Button(int id, std::string label, int group, unsigned style = pl
     return ControlTemplate{ControlKind::PushButton, id, std::move(label), style, group};
 }
 
-void AddStepperControls(std::vector<ControlTemplate>& c)
+// Group captions of a stepper stage panel; the relative moves sit in the position group unless
+// they have a group of their own.
+struct StepperCaptions {
+    const char* speed;
+    const char* stored;
+    const char* position;
+    const char* relativeMove;  // null: in the position group
+};
+
+void AddStepperControls(std::vector<ControlTemplate>& c, const StepperCaptions& captions)
 {
     c.emplace_back(ControlKind::GroupBox, kResetGroup, "Stage Home and Reset", plat::kGroupStart);
     c.emplace_back(ControlKind::RadioButton, kIdcResetX, "X", plat::kGroupStart, kResetGroup);
@@ -35,11 +45,11 @@ void AddStepperControls(std::vector<ControlTemplate>& c)
     c.emplace_back(ControlKind::RadioButton, kIdcResetAll, "All", plat::kStyleNone, kResetGroup);
     c.push_back(Button(kIdcReset, "&Reset", kResetGroup));
 
-    c.emplace_back(ControlKind::GroupBox, kSpeedGroup, "Stepper Stage Moving Speed (um/sec)", plat::kGroupStart);
+    c.emplace_back(ControlKind::GroupBox, kSpeedGroup, captions.speed, plat::kGroupStart);
     c.emplace_back(ControlKind::Edit, kIdcSpeed, "Speed:", plat::kGroupStart, kSpeedGroup);
     c.emplace_back(ControlKind::CheckBox, kIdcMaxSpeed, "Max Speed", plat::kGroupStart, kSpeedGroup);
 
-    c.emplace_back(ControlKind::GroupBox, kStoredGroup, "Stepper Stage Position Set and Relocate", plat::kGroupStart);
+    c.emplace_back(ControlKind::GroupBox, kStoredGroup, captions.stored, plat::kGroupStart);
     for (int n = 0; n < 4; ++n) {
         const std::string name = "Position " + std::to_string(n + 1);
         for (int a = 0; a < 3; ++a) {
@@ -49,19 +59,37 @@ void AddStepperControls(std::vector<ControlTemplate>& c)
         c.push_back(Button(kIdcGotoPosition[n], "Goto", kStoredGroup));
     }
 
-    c.emplace_back(ControlKind::GroupBox, kStagePositionGroup, "Stepper Stage Position", plat::kGroupStart);
-    constexpr const char* kBarEnds[] = {"Left - Right", "Rear - Front", "Up - Down"};
+    c.emplace_back(ControlKind::GroupBox, kStagePositionGroup, captions.position, plat::kGroupStart);
     for (int a = 0; a < 3; ++a) {
         const std::string axis = kAxisNames[a];
         c.push_back(ReadOnly(kIdcStageAbsolute[a], axis + " Absolute (um):", kStagePositionGroup));
         c.push_back(ReadOnly(kIdcStageRelative[a], axis + " Relative (um):", kStagePositionGroup));
         c.push_back(Button(kIdcStageZero[a], "&Zero", kStagePositionGroup));
-        c.emplace_back(ControlKind::Edit, kIdcStageTravel[a], axis + " Travel (um):", plat::kGroupStart,
-                       kStagePositionGroup);
-        c.push_back(Button(kIdcStageMove[a], "&Move", kStagePositionGroup));
-        c.emplace_back(ControlKind::Label, plat::kIdStatic, kBarEnds[a], plat::kGroupStart, kStagePositionGroup);
-        c.emplace_back(ControlKind::ScrollBar, kIdcStageScroll[a], "", plat::kGroupStart, kStagePositionGroup);
     }
+    int moveGroup = kStagePositionGroup;
+    std::string travelLabel = " Travel (um):";
+    if (captions.relativeMove != nullptr) {
+        moveGroup = kRelativeMoveGroup;
+        travelLabel = ":";
+        c.emplace_back(ControlKind::GroupBox, kRelativeMoveGroup, captions.relativeMove, plat::kGroupStart);
+    }
+    constexpr const char* kBarEnds[] = {"Left - Right", "Rear - Front", "Up - Down"};
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.emplace_back(ControlKind::Edit, kIdcStageTravel[a], axis + travelLabel, plat::kGroupStart, moveGroup);
+        c.push_back(Button(kIdcStageMove[a], "&Move", moveGroup));
+        c.emplace_back(ControlKind::Label, plat::kIdStatic, kBarEnds[a], plat::kGroupStart, moveGroup);
+        c.emplace_back(ControlKind::ScrollBar, kIdcStageScroll[a], "", plat::kGroupStart, moveGroup);
+    }
+}
+
+void AddPanelEnd(std::vector<ControlTemplate>& c)
+{
+    c.push_back(ReadOnly(kIdcTimeLeft, "Time Left (sec):", 0));
+    c.push_back(Button(kIdcStop, "Stop", 0));
+    c.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
+    c.emplace_back(ControlKind::PushButton, plat::kIdCancel, "Cancel");
+    c.emplace_back(ControlKind::PushButton, plat::kIdHelp, "&Help");
 }
 
 void AddPiezoControls(std::vector<ControlTemplate>& c)
@@ -98,21 +126,32 @@ void AddPiezoControls(std::vector<ControlTemplate>& c)
 std::vector<ControlTemplate> ProbeWiCControls()
 {
     std::vector<ControlTemplate> c;
-    AddStepperControls(c);
+    AddStepperControls(c, {"Stepper Stage Moving Speed (um/sec)", "Stepper Stage Position Set and Relocate",
+                           "Stepper Stage Position", nullptr});
     AddPiezoControls(c);
-    c.push_back(ReadOnly(kIdcTimeLeft, "Time Left (sec):", 0));
-    c.push_back(Button(kIdcStop, "Stop", 0));
-    c.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
-    c.emplace_back(ControlKind::PushButton, plat::kIdCancel, "Cancel");
-    c.emplace_back(ControlKind::PushButton, plat::kIdHelp, "&Help");
+    AddPanelEnd(c);
+    return c;
+}
+
+std::vector<ControlTemplate> ProbeZaCControls()
+{
+    std::vector<ControlTemplate> c;
+    AddStepperControls(c, {"Moving Speed (um/sec)", "Position Set and Relocate", "Stage Position", "Relative Move (um)"});
+    AddPanelEnd(c);
     return c;
 }
 
 const plat::DialogTemplate kProbeWiC{kIddProbeWiC, "SECM Probe Control", ProbeWiCControls()};
+const plat::DialogTemplate kProbeZaC{kIddProbeZaC, "SECM Probe Control", ProbeZaCControls()};
 
 }  // namespace
 
 const plat::DialogTemplate& ProbeWiCTemplate()
 {
     return kProbeWiC;
+}
+
+const plat::DialogTemplate& ProbeZaCTemplate()
+{
+    return kProbeZaC;
 }

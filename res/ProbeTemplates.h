@@ -41,3 +41,8 @@ inline constexpr int kIdcTimeLeft = 278;
 inline constexpr int kIdcStop = 1376;
 
 const plat::DialogTemplate& ProbeWiCTemplate();
+
+// "SECM Probe Control" of a stepper stage alone: the stepper controls above, without the piezo
+// ones.
+inline constexpr int kIddProbeZaC = 703;
+const plat::DialogTemplate& ProbeZaCTemplate();
