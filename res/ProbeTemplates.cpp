@@ -155,3 +155,31 @@ const plat::DialogTemplate& ProbeZaCTemplate()
 {
     return kProbeZaC;
 }
+
+namespace {
+
+const plat::DialogTemplate kMotmacro{
+    kIddMotmacro,
+    "Macro Command",
+    {
+        ControlTemplate{ControlKind::Label, plat::kIdStatic, "Macro Command &Editor:"},
+        ControlTemplate{ControlKind::Edit, kIdcMotorScript, "", plat::kMultiLine | plat::kWantReturn},
+        ControlTemplate{ControlKind::Edit, kIdcScriptStatus, "Execution Status: ", plat::kReadOnly},
+        ControlTemplate{ControlKind::Label, plat::kIdStatic, "For...Next:"},
+        ControlTemplate{ControlKind::Edit, kIdcLoopsLeft, "Loop Left:"},
+        ControlTemplate{ControlKind::PushButton, kIdcScriptRead, "&Read"},
+        ControlTemplate{ControlKind::PushButton, kIdcScriptSave, "&Save"},
+        ControlTemplate{ControlKind::PushButton, kIdcScriptRun, "Run &Macro"},
+        ControlTemplate{ControlKind::PushButton, kIdcScriptStop, "S&top Macro"},
+        ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "OK"},
+        ControlTemplate{ControlKind::PushButton, plat::kIdCancel, "Cancel"},
+        ControlTemplate{ControlKind::PushButton, kIdcScriptHelp, "&Help"},
+    },
+};
+
+}  // namespace
+
+const plat::DialogTemplate& MotmacroTemplate()
+{
+    return kMotmacro;
+}

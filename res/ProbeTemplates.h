@@ -46,3 +46,15 @@ const plat::DialogTemplate& ProbeWiCTemplate();
 // ones.
 inline constexpr int kIddProbeZaC = 703;
 const plat::DialogTemplate& ProbeZaCTemplate();
+
+// "Macro Command" of the stage scripts.
+inline constexpr int kIddMotmacro = 855;
+inline constexpr int kIdcMotorScript = 308;
+inline constexpr int kIdcScriptStatus = 349;
+inline constexpr int kIdcLoopsLeft = 1709;
+inline constexpr int kIdcScriptRead = 309;
+inline constexpr int kIdcScriptSave = 310;
+inline constexpr int kIdcScriptRun = 312;
+inline constexpr int kIdcScriptStop = 1376;
+inline constexpr int kIdcScriptHelp = 9;
+const plat::DialogTemplate& MotmacroTemplate();
