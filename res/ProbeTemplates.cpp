@@ -183,3 +183,91 @@ const plat::DialogTemplate& MotmacroTemplate()
 {
     return kMotmacro;
 }
+
+namespace {
+
+constexpr int kClickPositionGroup = 3021;
+constexpr int kClickMoveGroup = 3022;
+constexpr int kClickCellGroup = 3023;
+constexpr int kClickCalibrationGroup = 3024;
+constexpr int kClickRatioGroup = 3025;
+
+ControlTemplate Field(int id, std::string label, int group)
+{
+    return ControlTemplate{ControlKind::Edit, id, std::move(label), plat::kGroupStart, group};
+}
+
+// Absolute and relative read-outs of X, Y, Z with their Zero buttons, and the two currents.
+void AddClickReadOuts(std::vector<ControlTemplate>& c, const char* zeroLabel, const char* substrateLabel)
+{
+    c.emplace_back(ControlKind::GroupBox, kClickPositionGroup, "Position", plat::kGroupStart);
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.push_back(ReadOnly(kIdcClickAbsolute[a], axis + " Absolute (um)", kClickPositionGroup));
+        c.push_back(ReadOnly(kIdcClickRelative[a], axis + " Relative (um)", kClickPositionGroup));
+        c.push_back(Button(kIdcClickZero[a], zeroLabel, kClickPositionGroup));
+    }
+    c.push_back(ReadOnly(kIdcProbeCurrent, "Probe i (A)", kClickPositionGroup));
+    c.push_back(ReadOnly(kIdcSubstrateCurrent, substrateLabel, kClickPositionGroup));
+}
+
+std::vector<ControlTemplate> ProbeControls()
+{
+    std::vector<ControlTemplate> c;
+    AddClickReadOuts(c, "&Zero", "Substrate i (A)");
+    c.emplace_back(ControlKind::GroupBox, kClickMoveGroup, "Move", plat::kGroupStart);
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.push_back(Field(kIdcClickTravel[a], axis + " Travel (um)", kClickMoveGroup));
+        c.push_back(Field(kIdcClickRate[a], axis + " Rate (um/s)", kClickMoveGroup));
+        c.push_back(Button(kIdcClickMove[a], "&Move", kClickMoveGroup));
+        c.push_back(Button(kIdcClickStop[a], "S&top", kClickMoveGroup));
+    }
+    c.emplace_back(ControlKind::GroupBox, kClickCellGroup, "Cell", plat::kGroupStart);
+    c.push_back(Field(kIdcProbeE, "Probe &E (V)", kClickCellGroup));
+    c.push_back(Field(kIdcSubstrateE, "S&ubstrate E (V)", kClickCellGroup));
+    c.emplace_back(ControlKind::CheckBox, kIdcProbeOn, "Probe E &On", plat::kGroupStart, kClickCellGroup);
+    c.emplace_back(ControlKind::CheckBox, kIdcSubstrateOn, "Substrate E O&n", plat::kGroupStart, kClickCellGroup);
+    c.emplace_back(ControlKind::ComboDropList, kIdcProbeSens, "Probe Sensitivity (A/V)", plat::kGroupStart,
+                   kClickCellGroup);
+    c.emplace_back(ControlKind::ComboDropList, kIdcSubstrateSens, "Substrate Sensitivity (A/V)", plat::kGroupStart,
+                   kClickCellGroup);
+    c.push_back(Field(kIdcProbeRadius, "Prode &Radius (um)", kClickCellGroup));
+    c.emplace_back(ControlKind::GroupBox, kClickCalibrationGroup, "Motor Calibration", plat::kGroupStart);
+    constexpr const char* kCalibrateLabels[] = {"&Calib X Motor", "&Calib Y Motor", "&Calib Z Motor"};
+    for (int a = 0; a < 3; ++a) {
+        const std::string axis = kAxisNames[a];
+        c.push_back(Field(kIdcCalibClicks[a], axis + " Number of Clicks", kClickCalibrationGroup));
+        c.push_back(Field(kIdcCalibDistance[a], axis + " Distance (um)", kClickCalibrationGroup));
+        c.push_back(Button(kIdcClickCalibrate[a], kCalibrateLabels[a], kClickCalibrationGroup));
+    }
+    c.emplace_back(ControlKind::GroupBox, kClickRatioGroup, "Forward and Reverse Distance Ratio", plat::kGroupStart);
+    c.push_back(Field(kIdcRatioX, "&X Direction:", kClickRatioGroup));
+    c.push_back(Field(kIdcRatioY, "&Y Direction:", kClickRatioGroup));
+    c.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart);
+    c.emplace_back(ControlKind::PushButton, plat::kIdCancel, "Cancel");
+    c.emplace_back(ControlKind::PushButton, plat::kIdHelp, "&Help");
+    return c;
+}
+
+std::vector<ControlTemplate> XyzControls()
+{
+    std::vector<ControlTemplate> c;
+    AddClickReadOuts(c, "Zero", "Substr i (A)");
+    return c;
+}
+
+const plat::DialogTemplate kProbe{kIddProbe, "SECM Probe Control", ProbeControls()};
+const plat::DialogTemplate kXyz{kIddXyz, "Probe Status", XyzControls()};
+
+}  // namespace
+
+const plat::DialogTemplate& ProbeTemplate()
+{
+    return kProbe;
+}
+
+const plat::DialogTemplate& XyzTemplate()
+{
+    return kXyz;
+}
