@@ -10,6 +10,7 @@
 #include "res/RunStatusTemplate.h"
 #include "res/SeriesTemplates.h"
 #include "res/PlotDialogTemplates.h"
+#include "res/ProbeTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
@@ -36,5 +37,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &ProbeZaCTemplate(),     &MotmacroTemplate(),       &ProbeTemplate(),            &XyzTemplate(),
     };
 }

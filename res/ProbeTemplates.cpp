@@ -254,6 +254,8 @@ std::vector<ControlTemplate> XyzControls()
 {
     std::vector<ControlTemplate> c;
     AddClickReadOuts(c, "Zero", "Substr i (A)");
+    // Never shown: the window closes with its close box; the button lets callers end it alike.
+    c.emplace_back(ControlKind::DefaultButton, plat::kIdOk, "OK", plat::kGroupStart | plat::kHidden);
     return c;
 }
 

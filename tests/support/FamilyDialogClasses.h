@@ -9,7 +9,11 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+std::vector<DialogClass> StagePanelDialogClasses();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {
+        StagePanelDialogClasses,
+    };
 }
