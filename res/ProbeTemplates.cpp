@@ -164,7 +164,8 @@ const plat::DialogTemplate kMotmacro{
     {
         ControlTemplate{ControlKind::Label, plat::kIdStatic, "Macro Command &Editor:"},
         ControlTemplate{ControlKind::Edit, kIdcMotorScript, "", plat::kMultiLine | plat::kWantReturn},
-        ControlTemplate{ControlKind::Edit, kIdcScriptStatus, "Execution Status: ", plat::kReadOnly},
+        ControlTemplate{ControlKind::Label, plat::kIdStatic, "Execution Status: "},
+        ControlTemplate{ControlKind::Edit, kIdcScriptStatus, "", plat::kReadOnly},
         ControlTemplate{ControlKind::Label, plat::kIdStatic, "For...Next:"},
         ControlTemplate{ControlKind::Edit, kIdcLoopsLeft, "Loop Left:"},
         ControlTemplate{ControlKind::PushButton, kIdcScriptRead, "&Read"},
@@ -197,18 +198,40 @@ ControlTemplate Field(int id, std::string label, int group)
     return ControlTemplate{ControlKind::Edit, id, std::move(label), plat::kGroupStart, group};
 }
 
+ControlTemplate Heading(std::string text, int group)
+{
+    return ControlTemplate{ControlKind::Label, plat::kIdStatic, std::move(text), plat::kGroupStart, group};
+}
+
+// Three fields of X, Y and Z under a heading.
+void AddAxisFields(std::vector<ControlTemplate>& c, const char* heading, const std::array<int, 3>& ids, int group,
+                   unsigned style = plat::kGroupStart)
+{
+    c.push_back(Heading(heading, group));
+    for (int a = 0; a < 3; ++a) {
+        c.emplace_back(ControlKind::Edit, ids[a], std::string(kAxisNames[a]) + ":", style, group);
+    }
+}
+
+// One button per axis, labelled alike.
+void AddAxisButtons(std::vector<ControlTemplate>& c, const char* label, const std::array<int, 3>& ids, int group)
+{
+    for (const int id : ids) {
+        c.push_back(Button(id, label, group));
+    }
+}
+
 // Absolute and relative read-outs of X, Y, Z with their Zero buttons, and the two currents.
 void AddClickReadOuts(std::vector<ControlTemplate>& c, const char* zeroLabel, const char* substrateLabel)
 {
     c.emplace_back(ControlKind::GroupBox, kClickPositionGroup, "Position", plat::kGroupStart);
-    for (int a = 0; a < 3; ++a) {
-        const std::string axis = kAxisNames[a];
-        c.push_back(ReadOnly(kIdcClickAbsolute[a], axis + " Absolute (um)", kClickPositionGroup));
-        c.push_back(ReadOnly(kIdcClickRelative[a], axis + " Relative (um)", kClickPositionGroup));
-        c.push_back(Button(kIdcClickZero[a], zeroLabel, kClickPositionGroup));
-    }
-    c.push_back(ReadOnly(kIdcProbeCurrent, "Probe i (A)", kClickPositionGroup));
-    c.push_back(ReadOnly(kIdcSubstrateCurrent, substrateLabel, kClickPositionGroup));
+    AddAxisFields(c, "Absolute (um)", kIdcClickAbsolute, kClickPositionGroup, plat::kGroupStart | plat::kReadOnly);
+    AddAxisFields(c, "Relative (um)", kIdcClickRelative, kClickPositionGroup, plat::kGroupStart | plat::kReadOnly);
+    AddAxisButtons(c, zeroLabel, kIdcClickZero, kClickPositionGroup);
+    c.push_back(Heading("Probe i (A)", kClickPositionGroup));
+    c.push_back(ReadOnly(kIdcProbeCurrent, "", kClickPositionGroup));
+    c.push_back(Heading(substrateLabel, kClickPositionGroup));
+    c.push_back(ReadOnly(kIdcSubstrateCurrent, "", kClickPositionGroup));
 }
 
 std::vector<ControlTemplate> ProbeControls()
@@ -216,31 +239,25 @@ std::vector<ControlTemplate> ProbeControls()
     std::vector<ControlTemplate> c;
     AddClickReadOuts(c, "&Zero", "Substrate i (A)");
     c.emplace_back(ControlKind::GroupBox, kClickMoveGroup, "Move", plat::kGroupStart);
-    for (int a = 0; a < 3; ++a) {
-        const std::string axis = kAxisNames[a];
-        c.push_back(Field(kIdcClickTravel[a], axis + " Travel (um)", kClickMoveGroup));
-        c.push_back(Field(kIdcClickRate[a], axis + " Rate (um/s)", kClickMoveGroup));
-        c.push_back(Button(kIdcClickMove[a], "&Move", kClickMoveGroup));
-        c.push_back(Button(kIdcClickStop[a], "S&top", kClickMoveGroup));
-    }
+    AddAxisFields(c, "Travel (um)", kIdcClickTravel, kClickMoveGroup);
+    AddAxisFields(c, "Rate (um/s)", kIdcClickRate, kClickMoveGroup);
+    AddAxisButtons(c, "&Move", kIdcClickMove, kClickMoveGroup);
+    AddAxisButtons(c, "S&top", kIdcClickStop, kClickMoveGroup);
     c.emplace_back(ControlKind::GroupBox, kClickCellGroup, "Cell", plat::kGroupStart);
     c.push_back(Field(kIdcProbeE, "Probe &E (V)", kClickCellGroup));
     c.push_back(Field(kIdcSubstrateE, "S&ubstrate E (V)", kClickCellGroup));
     c.emplace_back(ControlKind::CheckBox, kIdcProbeOn, "Probe E &On", plat::kGroupStart, kClickCellGroup);
     c.emplace_back(ControlKind::CheckBox, kIdcSubstrateOn, "Substrate E O&n", plat::kGroupStart, kClickCellGroup);
-    c.emplace_back(ControlKind::ComboDropList, kIdcProbeSens, "Probe Sensitivity (A/V)", plat::kGroupStart,
-                   kClickCellGroup);
-    c.emplace_back(ControlKind::ComboDropList, kIdcSubstrateSens, "Substrate Sensitivity (A/V)", plat::kGroupStart,
+    c.emplace_back(ControlKind::ComboDropList, kIdcProbeSens, "Probe (A/V)", plat::kGroupStart, kClickCellGroup);
+    c.emplace_back(ControlKind::ComboDropList, kIdcSubstrateSens, "Substrate (A/V)", plat::kGroupStart,
                    kClickCellGroup);
     c.push_back(Field(kIdcProbeRadius, "Prode &Radius (um)", kClickCellGroup));
     c.emplace_back(ControlKind::GroupBox, kClickCalibrationGroup, "Motor Calibration", plat::kGroupStart);
-    constexpr const char* kCalibrateLabels[] = {"&Calib X Motor", "&Calib Y Motor", "&Calib Z Motor"};
-    for (int a = 0; a < 3; ++a) {
-        const std::string axis = kAxisNames[a];
-        c.push_back(Field(kIdcCalibClicks[a], axis + " Number of Clicks", kClickCalibrationGroup));
-        c.push_back(Field(kIdcCalibDistance[a], axis + " Distance (um)", kClickCalibrationGroup));
-        c.push_back(Button(kIdcClickCalibrate[a], kCalibrateLabels[a], kClickCalibrationGroup));
-    }
+    AddAxisFields(c, "Number of Clicks", kIdcCalibClicks, kClickCalibrationGroup);
+    AddAxisFields(c, "Distance (um)", kIdcCalibDistance, kClickCalibrationGroup);
+    c.push_back(Button(kIdcClickCalibrate[0], "&Calib X Motor", kClickCalibrationGroup));
+    c.push_back(Button(kIdcClickCalibrate[1], "&Calib Y Motor", kClickCalibrationGroup));
+    c.push_back(Button(kIdcClickCalibrate[2], "&Calib Z Motor", kClickCalibrationGroup));
     c.emplace_back(ControlKind::GroupBox, kClickRatioGroup, "Forward and Reverse Distance Ratio", plat::kGroupStart);
     c.push_back(Field(kIdcRatioX, "&X Direction:", kClickRatioGroup));
     c.push_back(Field(kIdcRatioY, "&Y Direction:", kClickRatioGroup));
