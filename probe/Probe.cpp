@@ -314,9 +314,15 @@ void CProbe::AdcOffsetTest()
 std::optional<std::int32_t> CProbe::NextStatus()
 {
     const std::int32_t status = m_link.ReadByte();
-    if (!m_link.m_timedOut) {
-        return status;
+    if (m_link.m_timedOut) {
+        ReportSilence();
+        return std::nullopt;
     }
+    return status;
+}
+
+void CProbe::ReportSilence()
+{
     // The stage fell silent mid-stream: stop it, say so once, and leave the panel idle.
     m_link.m_timedOut = 0;
     m_linkOk = 0;
@@ -325,12 +331,14 @@ std::optional<std::int32_t> CProbe::NextStatus()
     g_substrateCurrentShown = 0;
     UpdateReadout();
     ShowLinkFailed();
-    return std::nullopt;
 }
 
 bool CProbe::TakeCurrents()
 {
     const float probeReading = m_link.ReadLE24();
+    if (m_link.m_timedOut) {
+        return false;
+    }
     const float substrateReading = m_link.ReadLE24();
     if (m_link.m_timedOut) {
         return false;
@@ -381,7 +389,7 @@ bool CProbe::MoveAxis(float rate, float travel, int axis)
             --m_ticks;
         } else if (*status == kStatusCurrents) {
             if (!TakeCurrents()) {
-                NextStatus();
+                ReportSilence();
                 answered = false;
                 break;
             }

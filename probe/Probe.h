@@ -113,6 +113,8 @@ private:
     // The next status byte of a move or calibration run, none after 2 s of silence (the escape
     // byte written and the link failure shown).
     std::optional<std::int32_t> NextStatus();
+    // Escape byte, one "Link Failed." box, blank current read-outs.
+    void ReportSilence();
     // The two readings after status 1 into the process-wide currents; false when they did not come.
     bool TakeCurrents();
     // The two runs of a calibration; false when one ended with an error (reported).
