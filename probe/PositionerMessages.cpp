@@ -63,6 +63,14 @@ constexpr ErrorText kStepperActuatorTexts[] = {
 
 constexpr ErrorText kMotorPiezoTestTexts[] = {{2, "Not a valid Command."}};
 
+constexpr ErrorText kClickCounterTexts[] = {
+    {2, "There is an error in calibration.\nPlease check if motor moves back."},
+    {3, "There is an error in calibration.\nMotor should not move forward."},
+    {4, "There is an error in calibration.\nReverse limit hit."},
+    {5, "There is an error in calibration.\nforward limit hit."},
+    {6, "The previous move is not finished. Please wait."},
+};
+
 template <std::size_t N>
 std::string_view Find(const ErrorText (&texts)[N], int code)
 {
@@ -81,6 +89,7 @@ std::string_view PanelText(PositionerPanel panel, int code)
     case PositionerPanel::StepperPiezo: return Find(kStepperPiezoTexts, code);
     case PositionerPanel::StepperActuator: return Find(kStepperActuatorTexts, code);
     case PositionerPanel::MotorPiezoTest: return Find(kMotorPiezoTestTexts, code);
+    case PositionerPanel::ClickCounter: return Find(kClickCounterTexts, code);
     }
     return {};
 }

@@ -22,8 +22,30 @@ extern std::array<float, 3> g_piezoPosition;
 // Zero of the relative piezo read-outs.
 extern std::array<float, 3> g_piezoZero;
 
+// The inchworm stage of the click-counter panel: each motor runs on a ramp counter that sweeps
+// between g_rampMin and a top; every half ramp moves it by one click. The stage reports no
+// position: the panel follows the counters and counts the clicks.
+// Distance that g_inchwormClicks clicks of each axis cover, um.
+extern std::array<float, 3> g_inchwormDistance;
+extern std::array<float, 3> g_inchwormClicks;
+extern std::uint32_t g_rampMin;
+extern std::uint32_t g_rampMax;
+// Upper turning point of the X and Y ramps in the present move (Z turns at g_rampMax).
+extern std::array<std::uint32_t, 2> g_rampTop;
+extern std::array<std::uint32_t, 3> g_rampCounter;
+// 1: the click fraction grows with the counter; 0: it grows as the counter falls.
+extern std::array<std::int32_t, 3> g_rampPhase;
+// Signed clicks since the reverse limit.
+extern std::array<std::int32_t, 3> g_clickTotal;
+// The probe or substrate current is being measured and shown, and its last value in A.
+extern std::int32_t g_probeCurrentShown;
+extern std::int32_t g_substrateCurrentShown;
+extern float g_probeCurrent;
+extern float g_substrateCurrent;
+
 // The period of a stage type; other types keep `current`.
 double StagePeriodOfType(std::int32_t stageType, double current);
 
 // The start-up values.
 void ResetPositionerState();
+void ResetClickCounterState();

@@ -6,31 +6,19 @@
 #include <optional>
 #include <string>
 
-#include "platform/Dialog.h"
 #include "probe/PiezoCalibration.h"
-#include "probe/PositionerLink.h"
+#include "probe/StepperStage.h"
 
 // "SECM Probe Control": the panel of a probe on two stages in series behind the instrument, a
-// three-axis stepper stage for coarse moves and a closed-loop piezo stage for fine ones. Stepper
-// side here; piezo requests and moves in ProbeWiCPiezo.cpp; calibration and ".pz" files in
-// ProbeWiCCalibration.cpp. The panel never opens the port: it talks through the shared one.
-//
-// While a move runs its wait pumps messages, so the panel's handlers can run inside it; the busy
-// state (m_moving) makes all of them but Stop refuse, so no second frame starts mid-exchange.
-class CProbeWiC : public plat::Dialog, public CPositionerLink {
+// three-axis stepper stage for coarse moves (the shared stepper side) and a closed-loop piezo
+// stage for fine ones. Opening here; piezo requests and moves in ProbeWiCPiezo.cpp; calibration
+// and ".pz" files in ProbeWiCCalibration.cpp. The panel never opens the port: it talks through
+// the shared one.
+class CProbeWiC : public CStepperStage {
 public:
-    static constexpr int kX = 1, kY = 2, kZ = 3;
-
     CProbeWiC();
 
-    // Stepper operations (axis 1 X, 2 Y, 3 Z).
-    void ReadStagePosition(int axis);
-    void MoveStage(int axis, double distanceUm);
-    void MoveStageTo(int axis, double targetUm);
-    void HomeAxis(int axis);
-    bool CheckStageReady();
-    void UpdatePositionDisplay();
-    void ShowProbeError(int code);
+    void UpdatePositionDisplay() override;
 
     // Piezo operations (axis 1 X, 2 Y, 3 Z).
     void DetectPiezoController();
@@ -47,12 +35,6 @@ public:
     bool WriteFlashRecord(const PiezoRecord& record);
 
     // Handlers.
-    void OnStageMove(int axis);
-    void OnGotoPosition(int n);  // 1..4
-    void OnSetPosition(int n);
-    void OnStageZero(int axis);
-    void OnStageReset();
-    void OnStop();
     void OnPiezoMove(int axis);
     void OnPiezoZero(int axis);
     void OnScanPiezo();
@@ -61,27 +43,6 @@ public:
     void OnSaveCalibration();
     void OnLoadCalibration();
 
-    // Stepper side and dialog.
-    std::int32_t m_positionValid = 1;
-    std::array<double, 3> m_stageTravel{};
-    std::array<int, 3> m_stageScroll{};
-    std::array<int, 3> m_lastStageScroll{};
-    float m_speed = 200.0f;
-    std::int32_t m_useMaxSpeed = 1;
-    std::int32_t m_resetAxis = 3;
-    float m_travelLimit = 50000.0f;
-    float m_maxSpeed = 1500.0f;
-    std::array<float, 3> m_centerOffset{25000.0f, 25000.0f, 25000.0f};
-    std::int32_t m_scrollMin = 0;
-    std::int32_t m_scrollMax = 25000;
-    std::int32_t m_scrollLines = 100;
-    std::int32_t m_commandAxis = 0;
-    double m_lastPosition = 0.0;
-    std::array<std::int32_t, 5> m_moveWords{};
-    std::int32_t m_quickRepeat = 0;
-    std::array<std::int32_t, 3> m_lastScrollDir{};
-    std::array<std::uint32_t, 3> m_lastScrollTick{};
-    std::array<std::array<double, 3>, 4> m_positions{};
     std::filesystem::path m_initialDir;
 
     // Piezo side.
@@ -101,7 +62,6 @@ public:
     std::array<std::int32_t, 5> m_piezoRequest{};
     std::int32_t m_flashAddress = 0;
     std::int32_t m_flashCount = 0;
-    std::array<std::int32_t, 4> m_reply{};
     std::int32_t m_analogWord = 0;
     std::int32_t m_rangeWord = 0;
 
@@ -109,30 +69,10 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(plat::DataExchange& exchange) override;
     bool OnCommand(int id, plat::Notification notification) override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnHelp() override;
-    void OnScroll(int id, plat::ScrollAction action, int position) override;
+    std::vector<std::int32_t> CommandWords(int code) const override;
+    void ScrollOtherStages() override;
 
 private:
-    // Frames a command of this panel with its data words.
-    void SendCommand(int code);
-    void Sleep(std::uint32_t milliseconds);
-    // Refuses with the moving message while busy.
-    bool RefusedWhileMoving();
-    // Speed, distance and flags of a relative move into m_moveWords; false when nothing goes out.
-    bool ComposeMove(int axis, double distanceUm);
-    // The wait of a move: true when the status byte came, false after Stop.
-    bool AwaitMoveEnd(int axis, float expectedSeconds);
-    // The four bytes of an A and C reply; false after a time-out (link failure reported).
-    bool ReadAddressAndCount(int& address, int& count);
-    // Takes a position reply into m_lastPosition and the axis's stage position; false for A = 65535.
-    bool TakePosition(int axis, int address, int count);
-    void ResetSequence();
-    void ShowTimeLeft(double seconds);
-    bool StageNeedsReset(double position) const;
-    void ScrollStage();
-
     // Piezo.
     // Command 90 with a request; parameters not given keep what they last carried.
     void SendPiezoRequest(int request, int count, std::optional<int> p1 = std::nullopt,
@@ -145,8 +85,6 @@ private:
     // The settle check of one axis: true once the sensor is within 5 % of the span.
     bool SettleAxis(int axis);
     std::optional<std::int32_t> ReadSensor3(int axis);
-    // The bytes of a reply, low first, within the link's read limit for the whole reply.
-    std::optional<std::int32_t> ReadReply(int bytes);
     // Puts a piezo axis at a position (and its target out with the loop closed); false when the
     // position was refused. A link failure keeps the new position or restores the old one.
     bool PlacePiezo(int axis, float position, bool keepOnLinkFailure);

@@ -10,6 +10,7 @@
 #include "res/RunStatusTemplate.h"
 #include "res/SeriesTemplates.h"
 #include "res/PlotDialogTemplates.h"
+#include "res/ProbeTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
@@ -87,5 +88,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CvWaTemplate(), &LsvZeTemplate(), &LsvZeATemplate(), &LsvZuTemplate(), &LsvWaTemplate(),
         &AcvZeATemplate(), &AcvZuTemplate(), &FtAcvTemplate(), &FtacvZeBTemplate(), &FtacvZuTemplate(),
         &SsfZeTemplate(), &SsfZeATemplate(), &SsfZuTemplate(), &SsfKoATemplate(),
+        &ProbeZaCTemplate(),     &MotmacroTemplate(),       &ProbeTemplate(),            &XyzTemplate(),
     };
 }

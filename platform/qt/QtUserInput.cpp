@@ -437,6 +437,12 @@ RgbImage QtUserInput::TopDialogPicture() const
     return form != nullptr ? GrabShown(form) : RgbImage();
 }
 
+RgbImage QtUserInput::DialogPicture(const Dialog& dialog) const
+{
+    QtDialogForm* form = m_dialogs.FormOf(dialog);
+    return form != nullptr ? ToRgbImage(form->grab().toImage()) : RgbImage();
+}
+
 namespace {
 
 Rect FrameIn(const QWidget* widget, const QWidget* dialog)

@@ -15,6 +15,7 @@
 
 namespace plat {
 
+class Dialog;
 class QtDialogBackend;
 class QtDocumentWindow;
 class QtMainWindow;
@@ -64,6 +65,9 @@ public:
     std::optional<WindowSize> TopDialogSize() const;
     bool TopDialogCaptionFits() const;
     RgbImage TopDialogPicture() const;
+    // A shown dialog as its form draws itself, also when it is not the top one (a modeless window
+    // under a modal one); empty when it is not shown.
+    RgbImage DialogPicture(const Dialog& dialog) const;
     // The controls of the dialog the user is working in as its form lays them out, in template
     // order: where the control and its field label stand in the dialog, whether it is shown, the
     // group box it is drawn in (0 for none), and whether its text and its label's text have room.

@@ -84,7 +84,18 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
     if (!m_options.logPath.empty()) {
         m_log.open(m_options.logPath, std::ios::app);
     }
-    if (ModelCatalog::IsPositionerModel(m_options.model)) {
+    if (ModelCatalog::IsPositionerModel(m_options.model) && m_options.inchworm) {
+        SimInchworm::Options stage = m_options.inchwormStage;
+        stage.modelCode = ModelCatalog::HandshakeCode(m_options.model);
+        m_inchworm.emplace(stage);
+        m_inchworm->onFrame = [this](const SimInchworm::ParsedFrame& frame) {
+            std::string line = "frame " + std::to_string(frame.code);
+            for (const int word : frame.words) {
+                line += " " + std::to_string(word);
+            }
+            Log(line);
+        };
+    } else if (ModelCatalog::IsPositionerModel(m_options.model)) {
         SimStage::Options stage = m_options.stage;
         stage.modelCode = ModelCatalog::HandshakeCode(m_options.model);
         m_stage.emplace(stage);
@@ -144,6 +155,9 @@ std::vector<std::uint8_t> SimInstrument::TakeOutput()
     if (m_stage) {
         return m_stage->TakeOutput();
     }
+    if (m_inchworm) {
+        return m_inchworm->TakeOutput();
+    }
     if (m_pausedSince >= 0.0) {
         return {};
     }
@@ -154,6 +168,10 @@ void SimInstrument::Receive(std::span<const std::uint8_t> bytes, double now)
 {
     if (m_stage) {
         m_stage->Receive(bytes, now);
+        return;
+    }
+    if (m_inchworm) {
+        m_inchworm->Receive(bytes, now);
         return;
     }
     for (const std::uint8_t byte : bytes) {
@@ -474,6 +492,10 @@ void SimInstrument::Advance(double now)
 {
     if (m_stage) {
         m_stage->Advance(now);
+        return;
+    }
+    if (m_inchworm) {
+        m_inchworm->Advance(now);
         return;
     }
     AcknowledgeSilentResync(now);

@@ -20,6 +20,7 @@
 #include "tests/instrument/PositionController.h"
 #include "tests/instrument/Scan.h"
 #include "tests/instrument/SimOptions.h"
+#include "tests/instrument/SimInchworm.h"
 #include "tests/instrument/SimStage.h"
 
 // The instrument behind the pseudo-terminal: answers handshakes with the catalogue's bytes,
@@ -50,7 +51,8 @@ public:
     bool Active() const
     {
         return Scanning() || m_resyncDeadline.has_value() || m_triggerDeadline.has_value() ||
-               (m_stage && m_stage->NextEventTime().has_value());
+               (m_stage && m_stage->NextEventTime().has_value()) ||
+               (m_inchworm && m_inchworm->NextEventTime().has_value());
     }
     // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
     // when it changes, with --log-line-speed.
@@ -134,4 +136,5 @@ private:
     std::optional<CalibrationWrite> m_calibrationWrite;
     // With a positioner model the instrument is the stage behind it and speaks only its protocol.
     std::optional<SimStage> m_stage;
+    std::optional<SimInchworm> m_inchworm;
 };

@@ -80,6 +80,15 @@ const std::map<std::string, Setter> kValueOptions = {
          return ParseNumbers(v, o.stage.startUm);
      }},
     {"--model", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.model); }},
+    {"--inchworm-currents", [](SimOptions& o, const std::string& v) {
+         std::array<double, 2> amps{};
+         if (!ParseNumbers(v, amps)) {
+             return false;
+         }
+         o.inchwormStage.probeCurrent = static_cast<float>(amps[0]);
+         o.inchwormStage.substrateCurrent = static_cast<float>(amps[1]);
+         return true;
+     }},
     {"--cell", [](SimOptions& o, const std::string& v) { o.cell.kind = v; return MakeCellModel(o.cell) != nullptr; }},
     {"--resistance", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.resistanceOhms); }},
     {"--e0", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.cell.formalPotential); }},
@@ -160,6 +169,7 @@ const std::map<std::string, Setter> kValueOptions = {
 
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
+    {"--inchworm", [](SimOptions& o) { o.inchworm = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
     {"--log-states", [](SimOptions& o) { o.logStates = true; }},
     {"--log-line-speed", [](SimOptions& o) { o.logLineSpeed = true; }},

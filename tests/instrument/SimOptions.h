@@ -8,6 +8,7 @@
 #include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/IrCompensationCell.h"
+#include "tests/instrument/SimInchworm.h"
 #include "tests/instrument/SimStage.h"
 
 // Command line of the simulated instrument:
@@ -46,6 +47,8 @@
 //   --stage-type=N     stepper stage type 0, 1 or 2 (default 0)
 //   --stage-start=X,Y,Z  stepper positions in um at start, already homed (else unhomed at 0)
 //   --piezo-records=LOW,HIGH,RANGE  the FLASH record of every piezo axis (else erased)
+//   --inchworm         the stage is the inchworm stage of the click-counter panel instead (SimInchworm)
+//   --inchworm-currents=PROBE,SUBSTRATE  the currents its ADC readings stand for, A
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -80,6 +83,8 @@ struct SimOptions {
     std::optional<int> silentAfterFrames;
     int calibrationFault = 0;
     SimStage::Options stage;
+    bool inchworm = false;
+    SimInchworm::Options inchwormStage;
 };
 
 // Parsed options, or none with a message in `error`.

@@ -154,6 +154,8 @@ void SimStage::OnFrame(const StageFrameParser::Frame& frame, double now)
             }
             if (frame.code == 131) {
                 m_homed[axis] = true;
+            } else if (m_options.moveStatus) {
+                status = *m_options.moveStatus;
             }
             StartMove(axis, to, speedNm, status, frame.code == 133, now);
         }

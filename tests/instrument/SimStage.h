@@ -41,6 +41,7 @@ public:
         bool motorSilentOnSearch = false;  // command 79 answers 2
         bool searchSilent = false;     // command 79 never answers
         bool piezoSilent = false;      // requests 7..9 and 15..17 and FLASH reads answer nothing
+        std::optional<int> moveStatus; // every 133 move ends with this status byte
     };
 
     struct ParsedFrame {
@@ -65,6 +66,8 @@ public:
     double PositionUm(int axis) const;
     double DriveVolts(int axis) const { return m_drive[axis]; }
     const std::array<std::uint8_t, 8>& Flash(int axis) const { return m_flash[axis]; }
+    // The controller loses its positions (a power cut): 65535 until each axis is homed again.
+    void ForgetPositions() { m_homed = {}; }
     // Called for every parsed frame (the process logs them; tests act on them).
     std::function<void(const ParsedFrame&)> onFrame;
     // Called with a log line for other events ("control 1B", "flash write N").

@@ -1,29 +1,18 @@
 #include "tests/instrument/StageFrameParser.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "link/ModelCatalog.h"
 
-namespace {
+StageFrameParser::StageFrameParser() : StageFrameParser({0, 1, 2, 4, 79, 90, 111, 112, 131, 133, 134, 137}) {}
 
-// Codes that carry a word count, with the count the stage expects.
-struct Counted {
-    int code;
-    int words;
-};
-constexpr Counted kCounted[] = {
-    {0, 1}, {1, 0}, {2, 0}, {4, 1}, {79, 6}, {90, 5}, {111, 2}, {112, 2}, {131, 6}, {133, 6}, {134, 1}, {137, 0},
-};
+StageFrameParser::StageFrameParser(std::vector<int> countedCodes) : m_countedCodes(std::move(countedCodes)) {}
 
-bool CarriesCount(int code)
+bool StageFrameParser::CarriesCount(int code) const
 {
-    for (const Counted& entry : kCounted) {
-        if (entry.code == code) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(m_countedCodes.begin(), m_countedCodes.end(), code) != m_countedCodes.end();
 }
-
-}  // namespace
 
 void StageFrameParser::ExpectFrame()
 {

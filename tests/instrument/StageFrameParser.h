@@ -10,6 +10,11 @@
 // data words. Outside a frame the escape byte stops a move.
 class StageFrameParser {
 public:
+    // The codes of the stepper-and-piezo stage.
+    StageFrameParser();
+    // A stage that takes `countedCodes` with a count.
+    explicit StageFrameParser(std::vector<int> countedCodes);
+
     struct Frame {
         int code = 0;
         std::vector<int> words;  // data words after the count
@@ -31,6 +36,9 @@ private:
     enum class State { Idle, ModelCode, Command, Count, Data };
 
     std::optional<Event> FeedWordByte(std::uint8_t byte);
+    bool CarriesCount(int code) const;
+
+    std::vector<int> m_countedCodes;
 
     State m_state = State::Idle;
     Frame m_frame;

@@ -28,6 +28,7 @@ std::vector<DialogClass> IpadDialogClasses();
 std::vector<DialogClass> DpaDialogClasses();
 std::vector<DialogClass> DdpaDialogClasses();
 std::vector<DialogClass> TpaDialogClasses();
+std::vector<DialogClass> StagePanelDialogClasses();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -48,5 +49,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &DpaDialogClasses,
         &DdpaDialogClasses,
         &TpaDialogClasses,
+        StagePanelDialogClasses,
     };
 }

@@ -21,7 +21,10 @@
 
 class StageLine : public plat::FakeSerialDevice {
 public:
-    explicit StageLine(SimStage::Options options = DefaultOptions()) : stage(WithModelCode(std::move(options)))
+    // The stage answers the handshake of the panel of `model`.
+    explicit StageLine(SimStage::Options options = DefaultOptions(),
+                       std::int32_t model = ModelCatalog::kStepperPiezoModel)
+        : stage(WithModelCode(std::move(options), model))
     {
         Open(1, 19200);
         g_hComPort = this;
@@ -85,9 +88,9 @@ public:
     SimStage stage;
 
 private:
-    static SimStage::Options WithModelCode(SimStage::Options options)
+    static SimStage::Options WithModelCode(SimStage::Options options, std::int32_t model)
     {
-        options.modelCode = ModelCatalog::HandshakeCode(ModelCatalog::kStepperPiezoModel);
+        options.modelCode = ModelCatalog::HandshakeCode(model);
         return options;
     }
 
