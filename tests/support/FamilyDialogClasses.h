@@ -9,7 +9,9 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+std::vector<DialogClass> ProbeDialogClasses();  // tests/support/ProbeRegistry.cpp
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {ProbeDialogClasses};
 }
