@@ -93,6 +93,7 @@ protected:
         ResetGlobalState();
         plat::InstallClock(&m_clock);
         linktest::IsolatePorts();
+        m_instrument->PaceThePort();
         LaunchProgram({});
     }
 
