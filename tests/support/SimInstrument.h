@@ -24,6 +24,7 @@
 
 #include "link/LinkGlobals.h"
 #include "platform/PortMap.h"
+#include "platform/SerialPort.h"
 #include "tests/support/InstrumentPacedPort.h"
 
 extern char** environ;
