@@ -89,6 +89,7 @@ protected:
         ResetGlobalState();
         plat::InstallClock(&m_clock);
         linktest::IsolatePorts();
+        m_instrument->PaceThePort();
         LaunchProgram({});
     }
 

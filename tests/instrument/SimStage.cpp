@@ -246,6 +246,9 @@ void SimStage::SendPosition(int axis)
     const std::int64_t offset = counts - periods * period;
     SendLittleEndian(static_cast<std::uint32_t>(32768 + 2 * offset), 2);
     SendLittleEndian(static_cast<std::uint32_t>(periods & 0xFFFF), 2);
+    if (onEvent) {
+        onEvent("position " + std::to_string(axis + 1) + " " + std::to_string(std::llround(m_positionNm[axis])));
+    }
 }
 
 double SimStage::PiezoExtensionUm(int axis) const

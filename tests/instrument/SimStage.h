@@ -70,7 +70,8 @@ public:
     void ForgetPositions() { m_homed = {}; }
     // Called for every parsed frame (the process logs them; tests act on them).
     std::function<void(const ParsedFrame&)> onFrame;
-    // Called with a log line for other events ("control 1B", "flash write N").
+    // Called with a log line for other events ("control 1B", "flash write N", "position AXIS NM" for
+    // every position reply, AXIS 1 to 3).
     std::function<void(const std::string&)> onEvent;
 
 private:

@@ -4,7 +4,6 @@
 // compares the newest stored point in every loop that offers it.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -62,14 +61,6 @@ class RunEndTest : public SimRunFixture {
 protected:
     RunEndTest() : SimRunFixture(kPort) { TestUi().Reset(); }
 
-    // Runs and returns the real seconds the run took.
-    double TimedRun(std::vector<std::string> options)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(RunAgainst(std::move(options)));
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     // The instrument's log once it holds the cell-off frame after the scan.
     std::vector<std::string> LogAfterCellOff() const
     {
@@ -91,8 +82,8 @@ struct EndCase {
 };
 
 // Models outside the resynchronisation table, of series Zo and Ki: the normal end sends ESC, ESC
-// and nothing else out of the ordinary, so the end commands handshake at once and the cell goes
-// off well within 2 s of the last point.
+// and nothing else out of the ordinary, so every handshake of the end commands is answered at
+// once (none waits out a resynchronisation or is refused) and the cell goes off.
 TEST_F(RunEndTest, APolledScanEndsWithAHandshakeAndTheCellOffForEveryModel)
 {
     const EndCase cases[] = {
@@ -101,7 +92,6 @@ TEST_F(RunEndTest, APolledScanEndsWithAHandshakeAndTheCellOffForEveryModel)
         {"CV, model 300", 300, &SetCyclicSweep},
         {"i-t, model 300", 300, &SetAmperometricCurve},
     };
-    constexpr double kScanSeconds = 0.75;
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         // One instrument at a time: the old one gives up the port before the new one takes it.
@@ -110,16 +100,22 @@ TEST_F(RunEndTest, APolledScanEndsWithAHandshakeAndTheCellOffForEveryModel)
         c.set(engine);
         engine.m_modelNumber = c.model;
         engine.m_link.m_modelNumber = c.model;
-        const double seconds = TimedRun({"--model=" + std::to_string(c.model), "--cell=resistor"});
+        EXPECT_TRUE(RunAgainst({"--model=" + std::to_string(c.model), "--cell=resistor"}));
         EXPECT_EQ(result, 1);
         EXPECT_GT(engine.m_pointCount, 50);
         EXPECT_FALSE(engine.LinkLost());
-        EXPECT_LT(seconds - kScanSeconds, 2.0);
         EXPECT_TRUE(TestUi().Messages().empty());
         const std::vector<std::string> log = LogAfterCellOff();
         EXPECT_EQ(SimInstrumentProcess::Count(log, "control 1B"), 2) << "the polled end stops the scan itself";
         EXPECT_EQ(SimInstrumentProcess::Count(log, "resync ack"), 0);
         EXPECT_NE(std::find(log.begin(), log.end(), kCellOff), log.end());
+        const auto end = std::find_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("run end"); });
+        const std::vector<std::string> afterEnd(end, log.end());
+        const long acknowledged = std::count_if(afterEnd.begin(), afterEnd.end(), [](const std::string& line) {
+            return line.starts_with("model ") && line.ends_with(" ack");
+        });
+        EXPECT_GT(acknowledged, 0);
+        EXPECT_EQ(SimInstrumentProcess::Count(afterEnd, "sync"), acknowledged) << "every handshake of the end answered";
     }
 }
 

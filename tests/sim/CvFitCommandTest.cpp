@@ -85,10 +85,18 @@ protected:
     {
         TestDialogs().Script(kIddSimDlg, plat::HeadlessDialogScript().PressCancel());
         TestDialogs().Script(kIddSimCvFitK, std::move(parameters));
+        StartFitOnPaint();
+    }
+
+    // The paint after the command, with the dialogs scripted by the test.
+    void StartFitOnPaint()
+    {
         document->m_cvFit.m_stopRequested = 0;
         document->m_cvFit.m_fitRequested = 1;
         view->OnDraw(dc);
     }
+
+    static constexpr int kMechanismText = 349;
 
     apptest::FakeFrameHost host;
     CMainFrame frame;
@@ -141,6 +149,51 @@ TEST_F(CvFitCommand, FitStoresTheRecoveredValuesAndCurve)
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 1);
     FitOnPaint(plat::HeadlessDialogScript().PressCancel());
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 0);
+}
+
+// A mechanism cleared in the mechanism dialog is no mechanism: nothing is fitted with the one
+// that was there before.
+TEST_F(CvFitCommand, AClearedMechanismFitsNothing)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    TestUi().Reset();
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestDialogs().Script(kIddSimDlg, plat::HeadlessDialogScript().SetText(kMechanismText, "").PressOk());
+    StartFitOnPaint();
+    const CIzDoc& doc = *document;
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, "At least one electron transfer is required.");
+    EXPECT_TRUE(doc.m_simMechanism.empty());
+    EXPECT_EQ(doc.m_fitState.counter, 0);
+    EXPECT_FLOAT_EQ(doc.m_simValues[4], 0.02f);
+    EXPECT_EQ(g_cvFitActive, 0);
+    EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
+}
+
+// Nine species with a line letter of the other case: the solvers take "i" for a species not in
+// the list (the tenth), which the tables cannot hold; the fit refuses with a box and stores
+// nothing, and nothing is written past the tables (the sanitizer build runs this too).
+TEST_F(CvFitCommand, NineSpeciesWithALetterOfTheOtherCaseAreRefusedBeforeTheFit)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    TestUi().Reset();
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestDialogs().Script(kIddSimDlg,
+                         plat::HeadlessDialogScript()
+                             .SetText(kMechanismText, "A + e = B\r\nB + e = C\r\nC = D\r\nD = F\r\nF = G\r\nG = H\r\n"
+                                                      "H = I\r\ni = J")
+                             .PressOk());
+    StartFitOnPaint();
+    const CIzDoc& doc = *document;
+    EXPECT_EQ(doc.m_simOptions2[2], 9);
+    EXPECT_EQ(doc.m_simOptions2[3], 8);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
+    EXPECT_EQ(TestUi().Messages()[0].text, "The mechanism does not match its species and lines; please enter it again.");
+    EXPECT_EQ(doc.m_fitState.counter, 0);
+    EXPECT_FLOAT_EQ(doc.m_simValues[4], 0.02f);
+    EXPECT_EQ(g_cvFitActive, 0);
+    EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
 }
 
 }  // namespace

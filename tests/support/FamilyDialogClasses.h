@@ -51,4 +51,9 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &TpaDialogClasses,
         StagePanelDialogClasses,
     };
+std::vector<DialogClass> ProbeDialogClasses();  // tests/support/ProbeRegistry.cpp
+
+inline std::vector<FamilyRegistry> FamilyRegistries()
+{
+    return {ProbeDialogClasses};
 }

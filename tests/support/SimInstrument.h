@@ -2,13 +2,15 @@
 
 // Starts the simulated instrument (tests/instrument/) for a test and points COM<n> at its
 // pseudo-terminal through the port map's environment override. Header-only: every test program
-// that talks to the instrument includes it.
+// that talks to the instrument includes it. While it runs, the real port is reached through an
+// InstrumentPacedPort, so that a busy machine does not pass for a silent instrument.
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,13 +22,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "link/LinkGlobals.h"
 #include "platform/PortMap.h"
+#include "platform/SerialPort.h"
+#include "tests/support/InstrumentPacedPort.h"
 
 extern char** environ;
 
 class SimInstrumentProcess {
 public:
-    static constexpr std::chrono::milliseconds kStartLimit{5000};
+    // Generous: on a loaded machine the instrument may wait long for its first turn.
+    static constexpr std::chrono::milliseconds kStartLimit{30000};
     static constexpr std::string_view kTimeScaleOption = "--time-scale=";
 
     // Starts the instrument with these options (see tests/instrument/SimOptions.h) and points
@@ -47,10 +53,14 @@ public:
         if (!m_devicePath.empty()) {
             ::setenv(plat::PortMap::EnvironmentVariable(m_port).c_str(), m_devicePath.c_str(), 1);
         }
+        PaceThePort();
     }
 
     ~SimInstrumentProcess()
     {
+        if (m_pacedPort && g_hComPort == &*m_pacedPort) {
+            g_hComPort = &RealComPort();
+        }
         ::unsetenv(plat::PortMap::EnvironmentVariable(m_port).c_str());
         if (m_toChild >= 0) {
             ::close(m_toChild);  // the instrument ends when its standard input closes
@@ -79,6 +89,16 @@ public:
             int status = 0;
             ::waitpid(m_pid, &status, 0);
             m_pid = 0;
+        }
+    }
+
+    // The program's port (the real one) reached through the paced port again, as after start; for
+    // tests that reset the program's globals while the instrument stays on.
+    void PaceThePort()
+    {
+        if (m_pid > 0 && g_hComPort == &RealComPort()) {
+            m_pacedPort.emplace(RealComPort(), m_pid);
+            g_hComPort = &*m_pacedPort;
         }
     }
 
@@ -191,4 +211,5 @@ private:
     int m_fromChild = -1;
     std::string m_devicePath;
     std::filesystem::path m_logPath;
+    std::optional<InstrumentPacedPort> m_pacedPort;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+// The line to the simulated instrument as tests see it on a busy machine. The instrument is a
+// process of its own: when the machine is loaded it may wait for a processor longer than the
+// program's byte windows (110 ms for a handshake echo), and the program would take a busy machine
+// for a dead instrument. A read that times out while the instrument process is still runnable
+// (or waits on the disk) therefore goes on waiting for it; a window that the instrument lets pass
+// asleep ends as before, so silent and dead instruments are still seen at once.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include <sys/types.h>
+
+#include "platform/SerialDevice.h"
+
+class InstrumentPacedPort : public plat::SerialDevice {
+public:
+    // The longest a read is drawn out beyond its own window: a bound, should the instrument
+    // compute without end.
+    static constexpr std::chrono::seconds kMostPatience{30};
+
+    InstrumentPacedPort(plat::SerialDevice& line, pid_t instrument) : m_line(line), m_instrument(instrument) {}
+
+    plat::SerialOpenStatus Open(int portNumber, int baud) override { return m_line.Open(portNumber, baud); }
+    void Close() override { m_line.Close(); }
+    bool IsOpen() const override { return m_line.IsOpen(); }
+    bool SetSpeed(int baud) override { return m_line.SetSpeed(baud); }
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        return m_line.Write(bytes, timeoutMs);
+    }
+    std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
+    std::size_t BytesDropped() const override { return m_line.BytesDropped(); }
+    void Purge() override { m_line.Purge(); }
+    bool HungUp() const override { return m_line.HungUp(); }
+
+    std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
+    {
+        std::size_t count = m_line.Read(buffer, timeoutMs);
+        if (count > 0 || timeoutMs == 0) {
+            return count;
+        }
+        const auto limit = std::chrono::steady_clock::now() + kMostPatience;
+        while (count == 0 && InstrumentBusy() && std::chrono::steady_clock::now() < limit) {
+            count = m_line.Read(buffer, kSliceMs);
+        }
+        return count;
+    }
+
+    // The instrument process has work before it: runnable, running, or in an uninterruptible wait.
+    bool InstrumentBusy() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(m_instrument) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        const std::size_t nameEnd = text.rfind(')');
+        if (nameEnd == std::string::npos || nameEnd + 2 >= text.size()) {
+            return false;
+        }
+        const char state = text[nameEnd + 2];
+        return state == 'R' || state == 'D';
+    }
+
+private:
+    static constexpr std::uint32_t kSliceMs = 5;
+
+    plat::SerialDevice& m_line;
+    pid_t m_instrument;
+};
