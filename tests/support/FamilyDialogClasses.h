@@ -29,6 +29,7 @@ std::vector<DialogClass> DpaDialogClasses();
 std::vector<DialogClass> DdpaDialogClasses();
 std::vector<DialogClass> TpaDialogClasses();
 std::vector<DialogClass> StagePanelDialogClasses();
+std::vector<DialogClass> ProbeDialogClasses();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -50,10 +51,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &DdpaDialogClasses,
         &TpaDialogClasses,
         StagePanelDialogClasses,
+        ProbeDialogClasses,
     };
-std::vector<DialogClass> ProbeDialogClasses();  // tests/support/ProbeRegistry.cpp
-
-inline std::vector<FamilyRegistry> FamilyRegistries()
-{
-    return {ProbeDialogClasses};
 }
