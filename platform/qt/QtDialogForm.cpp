@@ -36,6 +36,9 @@ namespace {
 // The form area of a dialog fits a 1366 x 768 screen with the caption, the button row and a
 // panel; the width is capped likewise.
 constexpr int kMaxFormHeight = 560;
+// A form whose columns would be wider than a 1280 x 1024 screen takes taller columns instead.
+constexpr int kMaxFormWidth = 1200;
+constexpr int kMaxTallFormHeight = 860;
 constexpr int kMaxDialogWidth = 1300;
 // The caption's room beyond its text: the close box and the frame's margins.
 constexpr int kCaptionAllowance = 120;
@@ -307,12 +310,20 @@ void QtDialogForm::Build()
             topRows.push_back(row);
     }
     for (auto& [id, group] : groups)
-        LayOutInColumns(*new QHBoxLayout(group.first), group.second);
-    LayOutInColumns(*columns, topRows);
+        LayOutInColumns(*new QHBoxLayout(group.first), group.second, kMaxFormHeight);
+    LayOutInColumns(*columns, topRows, kMaxFormHeight);
+    ensurePolished();
+    if (columns->minimumSize().width() > kMaxFormWidth) {
+        while (QLayoutItem* column = columns->takeAt(0))
+            delete column;
+        LayOutInColumns(*columns, topRows, kMaxTallFormHeight);
+    }
     outer->addLayout(buttonRow);
-    // The whole caption shows: the dialog is at least as wide as its text and the close box.
+    // The whole caption shows: the dialog is at least as wide as its text and the close box. No
+    // row is squeezed either, where a window would otherwise be kept to two thirds of the screen.
     const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kCaptionAllowance;
-    setMinimumWidth(std::min(captionWidth, kMaxDialogWidth));
+    outer->addStrut(std::min(captionWidth, kMaxDialogWidth));
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     // Tab order follows the template, buttons of the bottom row included.
     QWidget* previous = nullptr;
     for (QWidget* widget : m_widgets) {
@@ -327,12 +338,12 @@ void QtDialogForm::Build()
 // The rows go down one column until it would make the dialog taller than a small screen, then
 // on in the next column; a new column starts only with a row that begins a group of rows, so that
 // a caption stays with its fields (rows without any such beginning break anywhere).
-void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows)
+void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight)
 {
     int total = 0;
     for (const FormRow& row : rows)
         total += RowHeight(row);
-    const int columnCount = std::max(1, (total + kMaxFormHeight - 1) / kMaxFormHeight);
+    const int columnCount = std::max(1, (total + maxHeight - 1) / maxHeight);
     const int perColumn = total / columnCount + 1;
     const bool grouped = std::any_of(rows.begin(), rows.end(), [](const FormRow& row) { return row.startsGroup; });
     // The height of the group that each row begins (its own height for a row inside a group).

@@ -9,7 +9,9 @@
 // and name it in FamilyRegistries().
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
+std::vector<DialogClass> StepTechniqueRegistry();
+
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {};
+    return {StepTechniqueRegistry};
 }
