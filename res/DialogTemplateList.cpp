@@ -13,6 +13,9 @@
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "res/WindowListTemplate.h"
+#include "res/ChronoamperometryTemplates.h"
+#include "res/ChronocoulometryTemplates.h"
+#include "res/StepFunctionTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -36,5 +39,18 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &RunStaKuTemplate(),     &RunStaZaTemplate(),       &RunStaZaATemplate(),        &RunStaZaBTemplate(),
         &RunStaZaCTemplate(),
         &ModifyZeTemplate(),     &ModifySECMTemplate(),
+        &CaKiCTemplate(), &CaZiTemplate(), &CaZiATemplate(), &CaZoTemplate(),
+        &CaKaTemplate(), &CaKaATemplate(), &CaKaBTemplate(), &CaKiTemplate(),
+        &CaKiATemplate(), &CaKiBTemplate(), &CaKuTemplate(), &CaZaTemplate(),
+        &CaYiBTemplate(), &CaYuTemplate(), &CaKoTemplate(), &CaKoATemplate(),
+        &CaKoBTemplate(), &CaKoCTemplate(), &CaYeTemplate(), &CaYoTemplate(),
+        &CaYoBTemplate(), &CaZeTemplate(), &CaZeATemplate(), &CaZuTemplate(),
+        &CcZeTemplate(), &CcZeATemplate(), &CcZiTemplate(), &CcZoTemplate(),
+        &CcZuTemplate(), &CcKiTemplate(), &CcKiATemplate(), &CcKiBTemplate(),
+        &CcKiCTemplate(), &CcKoTemplate(), &CcKoATemplate(), &CcKuTemplate(),
+        &CcZaTemplate(), &CcZaBTemplate(), &StepZeTemplate(), &StepZeATemplate(),
+        &StepZuTemplate(), &StepWaTemplate(), &StepKiBTemplate(), &StepKiCTemplate(),
+        &StepKoATemplate(), &StepZaBTemplate(), &MpsTemplate(), &MpsZiTemplate(),
+        &SstepTemplate(),
     };
 }

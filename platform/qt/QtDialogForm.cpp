@@ -36,9 +36,11 @@ namespace {
 // The form area of a dialog fits a 1366 x 768 screen with the caption, the button row and a
 // panel; the width is capped likewise.
 constexpr int kMaxFormHeight = 560;
-// A form whose columns would be wider than a 1280 x 1024 screen takes taller columns instead.
+// A form whose columns would be wider than a 1280 x 1024 screen takes columns just as much taller
+// as it needs to fit.
 constexpr int kMaxFormWidth = 1200;
 constexpr int kMaxTallFormHeight = 860;
+constexpr int kTallerStep = 20;
 constexpr int kMaxDialogWidth = 1300;
 // The caption's room beyond its text: the close box and the frame's margins.
 constexpr int kCaptionAllowance = 120;
@@ -311,12 +313,13 @@ void QtDialogForm::Build()
     }
     for (auto& [id, group] : groups)
         LayOutInColumns(*new QHBoxLayout(group.first), group.second, kMaxFormHeight);
-    LayOutInColumns(*columns, topRows, kMaxFormHeight);
     ensurePolished();
-    if (columns->minimumSize().width() > kMaxFormWidth) {
+    for (int height = kMaxFormHeight;; height += kTallerStep) {
+        LayOutInColumns(*columns, topRows, height);
+        if (columns->minimumSize().width() <= kMaxFormWidth || height >= kMaxTallFormHeight)
+            break;
         while (QLayoutItem* column = columns->takeAt(0))
             delete column;
-        LayOutInColumns(*columns, topRows, kMaxTallFormHeight);
     }
     outer->addLayout(buttonRow);
     // The whole caption shows: the dialog is at least as wide as its text and the close box. No
