@@ -16,6 +16,9 @@
 #include "res/ChronoamperometryTemplates.h"
 #include "res/ChronocoulometryTemplates.h"
 #include "res/StepFunctionTemplates.h"
+#include "res/ImpedanceStepTemplates.h"
+#include "res/ChronopotentiometryTemplates.h"
+#include "res/CurrentStepTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -52,5 +55,12 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &StepZuTemplate(), &StepWaTemplate(), &StepKiBTemplate(), &StepKiCTemplate(),
         &StepKoATemplate(), &StepZaBTemplate(), &MpsTemplate(), &MpsZiTemplate(),
         &SstepTemplate(),
+        &ImpeKiCTemplate(), &ImpEKiTemplate(), &ImpeKiBTemplate(), &ImptKiCTemplate(),
+        &ImptKiTemplate(), &ImptKibTemplate(), &ImptKoTemplate(), &EcnKiCTemplate(),
+        &CpKaBTemplate(), &CpZiTemplate(), &CpZiATemplate(), &CpWaTemplate(),
+        &CpKaTemplate(), &CpKaATemplate(), &CpKiTemplate(), &CpKiaTemplate(),
+        &CpKiBTemplate(), &CpKiCTemplate(), &CpZaBTemplate(), &CpZaCTemplate(),
+        &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
+        &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
     };
 }

@@ -12,6 +12,7 @@ using plat::ControlTemplate;
 // Group boxes: no code addresses them; their ids only tie their controls to them.
 constexpr int kSecondElectrodeBox = 2000;
 constexpr int kStepGroupFirst = 2420;  // "Step 1" .. "Step 12": 2421 .. 2432
+constexpr int kRadioBoxFirst = 2440;   // the radio groups of a template, in their order
 
 bool IsModeOrCellControl(const ControlTemplate& control, int modeBox)
 {
@@ -72,6 +73,32 @@ Controls StepGroupControls(int count, StepIdSet set, SampleWidths widths)
         if (widths == SampleWidths::InSteps2To6 && step % 2 == 1) {
             controls.push_back(Number(kSampleWidthIds[index / 2], "Smpl Width (s)", box));
         }
+    }
+    return controls;
+}
+
+Controls CurrentStepGroupControls()
+{
+    Controls controls;
+    for (std::size_t step = 0; step < kStepPotentialIdsA.size(); ++step) {
+        const int box = kStepGroupFirst + static_cast<int>(step) + 1;
+        const std::string number = std::to_string(step + 1);
+        controls.emplace_back(ControlKind::GroupBox, box, "Step " + number, plat::kGroupStart);
+        controls.emplace_back(ControlKind::Edit, kStepPotentialIdsA[step], "Step " + number + " (A)", plat::kGroupStart,
+                              box);
+        controls.push_back(Number(kStepTimeIdsA[step], "Step Time (s)", box));
+    }
+    return controls;
+}
+
+Controls RadioGroupControls(const std::string& box, const std::vector<std::pair<int, std::string>>& buttons)
+{
+    // Radio groups start at 201 and up; the box takes its place among the template's radio groups.
+    const int boxId = kRadioBoxFirst + (buttons.empty() ? 0 : buttons.front().first - 200);
+    Controls controls{{ControlKind::GroupBox, boxId, box, plat::kGroupStart}};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        controls.emplace_back(ControlKind::RadioButton, buttons[i].first, buttons[i].second,
+                              i == 0 ? plat::kGroupStart : plat::kStyleNone, boxId);
     }
     return controls;
 }

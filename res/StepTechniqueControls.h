@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -40,6 +41,12 @@ Controls SecondElectrodeControls(int stepId);
 
 // The groups "Step 1" to "Step <count>", the potential before the time in each.
 Controls StepGroupControls(int count, StepIdSet set, SampleWidths widths = SampleWidths::None);
+
+// The groups "Step 1" to "Step 12" of the multi-current steps: "Step <i> (A)" and "Step Time (s)" (set A).
+Controls CurrentStepGroupControls();
+
+// A group box of radio buttons, the first starting the group.
+Controls RadioGroupControls(const std::string& box, const std::vector<std::pair<int, std::string>>& buttons);
 
 // The electrode block with "Independent Cell" and the mode box right after "E1 On", ahead of the
 // electrodes, as the chronoamperometry and chronocoulometry templates place them.

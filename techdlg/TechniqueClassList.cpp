@@ -5,6 +5,9 @@
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
 #include "techdlg/StepFunctionDialogs.h"
+#include "techdlg/ImpedanceStepDialogs.h"
+#include "techdlg/ChronopotentiometryDialogs.h"
+#include "techdlg/CurrentStepDialogs.h"
 
 namespace {
 
@@ -85,6 +88,34 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CMps>("CMps", 14),
     TechniqueClass<CMpsZi>("CMpsZi", 14),
     TechniqueClass<CSstep>("CSstep", 14),
+    TechniqueClass<CImpeKiC>("CImpeKiC", 14),
+    TechniqueClass<CImpEKi>("CImpEKi", 14),
+    TechniqueClass<CImpeKiB>("CImpeKiB", 14),
+    TechniqueClass<CImptKiC>("CImptKiC", 14),
+    TechniqueClass<CImptKi>("CImptKi", 14),
+    TechniqueClass<CImptKib>("CImptKib", 14),
+    TechniqueClass<CImptKo>("CImptKo", 14),
+    TechniqueClass<CEcnKiC>("CEcnKiC", 14),
+    TechniqueClass<CCpKaB>("CCpKaB", 14),
+    TechniqueClass<CCpZi>("CCpZi", 14),
+    TechniqueClass<CCpZiA>("CCpZiA", 14),
+    TechniqueClass<CCpWa>("CCpWa", 14),
+    TechniqueClass<CCpKa>("CCpKa", 14),
+    TechniqueClass<CCpKaA>("CCpKaA", 14),
+    TechniqueClass<CCpKi>("CCpKi", 14),
+    TechniqueClass<CCpKia>("CCpKia", 14),
+    TechniqueClass<CCpKiB>("CCpKiB", 14),
+    TechniqueClass<CCpKiC>("CCpKiC", 14),
+    TechniqueClass<CCpZaB>("CCpZaB", 14),
+    TechniqueClass<CCpZaC>("CCpZaC", 14),
+    TechniqueClass<CCpcrZaC>("CCpcrZaC", 14),
+    TechniqueClass<CCpcrZi>("CCpcrZi", 14),
+    TechniqueClass<CCpcrKi>("CCpcrKi", 14),
+    TechniqueClass<CCpcrZaB>("CCpcrZaB", 14),
+    TechniqueClass<CCpcsZaC>("CCpcsZaC", 14),
+    TechniqueClass<CCpcs>("CCpcs", 14),
+    TechniqueClass<CCpcsWa>("CCpcsWa", 14),
+    TechniqueClass<CCpcsZaB>("CCpcsZaB", 14),
 };
 
 }  // namespace

@@ -10,8 +10,9 @@
 using FamilyRegistry = std::vector<DialogClass> (*)();
 
 std::vector<DialogClass> StepTechniqueRegistry();
+std::vector<DialogClass> CurrentTechniqueRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
-    return {StepTechniqueRegistry};
+    return {StepTechniqueRegistry, CurrentTechniqueRegistry};
 }

@@ -15,64 +15,11 @@
 #include "techdlg/TechniqueClassList.h"
 #include "tests/TestEnvironment.h"
 #include "tests/support/DialogRegistry.h"
+#include "tests/techdlg/DocumentedClassTable.h"
 
 namespace {
 
-using plat::HeadlessDialogScript;
-using Settings = std::vector<std::pair<std::string, std::string>>;
-
-const TechniqueClassEntry& EntryOf(const std::string& name)
-{
-    for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.className == name) {
-            return entry;
-        }
-    }
-    throw std::invalid_argument("no technique class " + name);
-}
-
-std::unique_ptr<RegisteredDialog> Built(const std::string& name, const Settings& settings = {})
-{
-    const DialogClass* registered = FindDialogClass(name);
-    if (registered == nullptr) {
-        throw std::invalid_argument("not registered: " + name);
-    }
-    std::unique_ptr<RegisteredDialog> dialog = registered->make();
-    for (const auto& [member, value] : settings) {
-        EXPECT_TRUE(dialog->Set(member, value)) << member;
-    }
-    return dialog;
-}
-
-std::string MemberOf(RegisteredDialog& dialog, const std::string& name)
-{
-    for (const auto& [member, value] : dialog.Members()) {
-        if (member == name) {
-            return value;
-        }
-    }
-    ADD_FAILURE() << "no member " << name;
-    return {};
-}
-
-int IddOf(const std::string& name)
-{
-    return EntryOf(name).facts().dialogTemplate->id;
-}
-
-// A script that first types the lower bound into every field whose default 0 is out of bounds, so
-// that only what a case types decides; after the steps of `script` where one is given.
-HeadlessDialogScript AcceptableScript(const std::string& name, HeadlessDialogScript script = {})
-{
-    for (const TechniqueFieldFacts& field : EntryOf(name).facts().fields) {
-        if (field.bounded && (field.minimum > 0 || field.maximum < 0)) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%.9g", field.minimum);
-            script.SetText(field.controlId, text);
-        }
-    }
-    return script;
-}
+using namespace documented;
 
 // ---- Typed values: the first refusal in exchange order, or none ----
 

@@ -3,85 +3,17 @@
 // order, members and their defaults, and every bound accepted at the bound and refused just outside.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/headless/HeadlessDialogBackend.h"
-#include "platform/headless/HeadlessDialogScript.h"
-#include "platform/headless/HeadlessUi.h"
-#include "techdlg/TechniqueClassList.h"
-#include "tests/TestEnvironment.h"
-#include "tests/support/DialogRegistry.h"
+#include "tests/techdlg/DocumentedClassTable.h"
 
 namespace {
 
-using plat::HeadlessDialogScript;
+using namespace documented;
 
-// ---- What the tables say ----
 
-enum class Kind { Real, Integer, Check, Combo, Radio };
-
-struct Field {
-    int id;
-    std::string member;  // "m_stepE[3]" for an array element
-    Kind kind;
-    double minimum = 0;
-    double maximum = 0;
-};
-
-struct ClassTable {
-    std::string name;
-    int idd;
-    std::string caption;
-    std::vector<std::string> controls;  // template order: "id label", group boxes as "[label]"
-    std::vector<Field> exchange;
-    // Members the dialog has beyond those it exchanges, with their defaults, declared last.
-    std::vector<std::pair<std::string, std::string>> trailing;
-};
-
-using Controls = std::vector<std::string>;
-using Fields = std::vector<Field>;
-
-Controls operator+(Controls a, const Controls& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-Fields operator+(Fields a, const Fields& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::string Element(const std::string& member, int index)
-{
-    return member + "[" + std::to_string(index) + "]";
-}
-
-Field R(int id, std::string member, double minimum, double maximum)
-{
-    return {id, std::move(member), Kind::Real, minimum, maximum};
-}
-Field I(int id, std::string member, double minimum, double maximum)
-{
-    return {id, std::move(member), Kind::Integer, minimum, maximum};
-}
-Field C(int id, std::string member)
-{
-    return {id, std::move(member), Kind::Check};
-}
-Field L(int id, std::string member)
-{
-    return {id, std::move(member), Kind::Combo};
-}
-
-const Controls kButtons{"1 OK", "2 Cancel", "57670 &Help"};
-
-// Part 13.102 ids, transcribed here apart from the program's.
+// The electrode block's ids, transcribed here apart from the program's.
 const int kOn[7] = {521, 524, 525, 526, 527, 528, 530};
 const int kStep[7] = {1199, 1200, 1201, 1202, 1203, 1204, 1205};
 const int kPotential[7] = {522, 535, 532, 523, 536, 533, 529};
@@ -621,207 +553,33 @@ std::vector<ClassTable> AllTables()
     return tables;
 }
 
-// ---- The checks ----
-
-const TechniqueClassEntry* EntryOf(const std::string& name)
-{
-    for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.className == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-// A bound as the range prompt writes it: "%g" with six digits and a three-digit exponent.
-std::string PromptNumber(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    std::string shown = text;
-    const std::size_t e = shown.find('e');
-    if (e != std::string::npos) {
-        std::string digits = shown.substr(e + 2);
-        while (digits.size() < 3) {
-            digits.insert(0, "0");
-        }
-        shown = shown.substr(0, e + 2) + digits;
-    }
-    return shown;
-}
-
-std::string RangePrompt(const Field& field)
-{
-    return field.kind == Kind::Integer
-               ? "Enter an integer between " + std::to_string(static_cast<long long>(field.minimum)) + " and " +
-                     std::to_string(static_cast<long long>(field.maximum)) + "."
-               : "Enter a number between " + PromptNumber(field.minimum) + " and " + PromptNumber(field.maximum) + ".";
-}
-
-std::string Typed(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
-}
-
-std::string TemplateText(const plat::ControlTemplate& control)
-{
-    return control.kind == plat::ControlKind::GroupBox ? "[" + control.label + "]"
-                                                       : std::to_string(control.id) + " " + control.label;
-}
-
 class StepTechniqueTable : public testing::TestWithParam<ClassTable> {};
 
 TEST_P(StepTechniqueTable, TemplateAsDocumented)
 {
-    const ClassTable& table = GetParam();
-    const TechniqueClassEntry* entry = EntryOf(table.name);
-    ASSERT_NE(entry, nullptr) << table.name;
-    const plat::DialogTemplate& dialogTemplate = *entry->facts().dialogTemplate;
-    EXPECT_EQ(dialogTemplate.id, table.idd);
-    EXPECT_EQ(dialogTemplate.caption, table.caption);
-    Controls shown;
-    for (const plat::ControlTemplate& control : dialogTemplate.controls) {
-        shown.push_back(TemplateText(control));
-    }
-    EXPECT_EQ(shown, table.controls);
+    ExpectTemplateAsDocumented(GetParam());
 }
 
 TEST_P(StepTechniqueTable, ExchangeOrderAndBoundsAsDocumented)
 {
-    const ClassTable& table = GetParam();
-    const TechniqueClassEntry* entry = EntryOf(table.name);
-    ASSERT_NE(entry, nullptr) << table.name;
-    const TechniqueTableFacts facts = entry->facts();
-    ASSERT_EQ(facts.fields.size(), table.exchange.size());
-    for (std::size_t i = 0; i < table.exchange.size(); ++i) {
-        const Field& expected = table.exchange[i];
-        const TechniqueFieldFacts& field = facts.fields[i];
-        EXPECT_EQ(field.controlId, expected.id) << "exchange position " << i;
-        const bool bounded = expected.kind == Kind::Real || expected.kind == Kind::Integer;
-        EXPECT_EQ(field.bounded, bounded) << expected.id;
-        if (bounded) {
-            EXPECT_EQ(static_cast<float>(field.minimum), static_cast<float>(expected.minimum)) << expected.id;
-            EXPECT_EQ(static_cast<float>(field.maximum), static_cast<float>(expected.maximum)) << expected.id;
-        }
-    }
+    ExpectExchangeAsDocumented(GetParam());
 }
 
-// Declaration order: the exchanged members in their order of first exchange, then the others;
-// defaults 0, combos and radio groups -1, 517 at 3.
 TEST_P(StepTechniqueTable, MembersDeclaredInExchangeOrderWithTheirDefaults)
 {
-    const ClassTable& table = GetParam();
-    const DialogClass* registered = FindDialogClass(table.name);
-    ASSERT_NE(registered, nullptr) << table.name;
-    std::vector<std::string> names;
-    std::map<std::string, std::vector<std::string>> elements;
-    for (const Field& field : table.exchange) {
-        const std::string name = field.member.substr(0, field.member.find('['));
-        if (elements.count(name) == 0) {
-            names.push_back(name);
-        }
-        std::string value = field.kind == Kind::Combo || field.kind == Kind::Radio ? "-1" : "0";
-        if (name == "m_allSensIndex") {
-            value = "3";
-        }
-        elements[name].push_back(value);
-    }
-    std::vector<std::pair<std::string, std::string>> expected;
-    for (const std::string& name : names) {
-        std::string joined;
-        for (const std::string& value : elements[name]) {
-            joined += (joined.empty() ? "" : ",") + value;
-        }
-        expected.emplace_back(name, joined);
-    }
-    expected.insert(expected.end(), table.trailing.begin(), table.trailing.end());
-    EXPECT_EQ(registered->make()->Members(), expected);
+    ExpectMembersAsDocumented(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, StepTechniqueTable, testing::ValuesIn(AllTables()),
                          [](const testing::TestParamInfo<ClassTable>& info) { return info.param.name; });
 
-// ---- Every bound: accepted at the bound, refused just outside with the range prompt ----
-
-struct BoundCase {
-    std::string className;
-    int idd;
-    std::vector<Field> bounded;  // every bounded field of the class, exchange order
-    std::size_t tested;
-    bool upper;
-    bool outside;
-};
-
-std::vector<BoundCase> AllBoundCases()
-{
-    std::vector<BoundCase> cases;
-    for (const ClassTable& table : AllTables()) {
-        std::vector<Field> bounded;
-        for (const Field& field : table.exchange) {
-            if (field.kind == Kind::Real || field.kind == Kind::Integer) {
-                bounded.push_back(field);
-            }
-        }
-        for (std::size_t i = 0; i < bounded.size(); ++i) {
-            for (const bool upper : {false, true}) {
-                for (const bool outside : {false, true}) {
-                    cases.push_back({table.name, table.idd, bounded, i, upper, outside});
-                }
-            }
-        }
-    }
-    return cases;
-}
-
-double JustOutside(const Field& field, bool upper)
-{
-    const double bound = upper ? field.maximum : field.minimum;
-    if (field.kind == Kind::Integer) {
-        return upper ? bound + 1 : bound - 1;
-    }
-    const double step = std::max(std::fabs(bound) * 1e-3, 1e-9);
-    return upper ? bound + step : bound - step;
-}
-
 class StepTechniqueBound : public testing::TestWithParam<BoundCase> {};
 
 TEST_P(StepTechniqueBound, AcceptedAtTheBoundRefusedJustOutside)
 {
-    const BoundCase& c = GetParam();
-    const Field& field = c.bounded[c.tested];
-    const TechniqueClassEntry* entry = EntryOf(c.className);
-    ASSERT_NE(entry, nullptr);
-    const std::unique_ptr<plat::Dialog> dialog = entry->create();
-    HeadlessDialogScript script;
-    for (const Field& other : c.bounded) {
-        script.SetText(other.id, Typed(other.minimum));
-    }
-    const double value = c.outside ? JustOutside(field, c.upper) : (c.upper ? field.maximum : field.minimum);
-    script.SetText(field.id, Typed(value)).PressOk();
-    if (c.outside) {
-        TestUi().QueueMessageResult(plat::MessageResult::Ok);
-        script.ExpectFocus(field.id).ExpectWholeTextSelected(field.id).PressCancel();
-    }
-    TestDialogs().Script(c.idd, script);
-    const int result = dialog->DoModal();
-    if (c.outside) {
-        EXPECT_EQ(result, plat::kIdCancel);
-        ASSERT_EQ(TestUi().Messages().size(), 1u);
-        EXPECT_EQ(TestUi().Messages()[0].text, RangePrompt(field));
-        EXPECT_EQ(TestUi().Messages()[0].icon, plat::MessageIcon::Warning);
-    } else {
-        EXPECT_EQ(result, plat::kIdOk);
-        EXPECT_TRUE(TestUi().Messages().empty());
-    }
+    ExpectBoundAcceptedAtRefusedOutside(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, StepTechniqueBound, testing::ValuesIn(AllBoundCases()),
-                         [](const testing::TestParamInfo<BoundCase>& info) {
-                             const BoundCase& c = info.param;
-                             return c.className + "_" + std::to_string(c.bounded[c.tested].id) +
-                                    (c.upper ? "_Upper" : "_Lower") + (c.outside ? "_Outside" : "_At");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fields, StepTechniqueBound, testing::ValuesIn(BoundCases(AllTables())), BoundCaseName);
 
 }  // namespace
