@@ -1,8 +1,6 @@
 #include "techdlg/CurrentStepDialogs.h"
 
 #include "res/CurrentStepTemplates.h"
-#include "techdlg/CurrentTechniqueLists.h"
-#include "techdlg/RadioAtOpen.h"
 #include "techdlg/StepTechniqueBlocks.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "res/ImpedanceStepTemplates.h"
 #include "techdlg/CurrentTechniqueLists.h"
-#include "techdlg/RadioAtOpen.h"
 #include "techdlg/StepTechniqueBlocks.h"
 
 namespace {
