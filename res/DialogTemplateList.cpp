@@ -24,6 +24,12 @@
 #include "res/ScanningProbeTemplates.h"
 #include "res/SingleTechniqueTemplates.h"
 #include "res/OtherSeriesSweepTemplates.h"
+#include "res/ChronoamperometryTemplates.h"
+#include "res/ChronocoulometryTemplates.h"
+#include "res/StepFunctionTemplates.h"
+#include "res/ImpedanceStepTemplates.h"
+#include "res/ChronopotentiometryTemplates.h"
+#include "res/CurrentStepTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -89,5 +95,25 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &AcvZeATemplate(), &AcvZuTemplate(), &FtAcvTemplate(), &FtacvZeBTemplate(), &FtacvZuTemplate(),
         &SsfZeTemplate(), &SsfZeATemplate(), &SsfZuTemplate(), &SsfKoATemplate(),
         &ProbeZaCTemplate(),     &MotmacroTemplate(),       &ProbeTemplate(),            &XyzTemplate(),
+        &CaKiCTemplate(), &CaZiTemplate(), &CaZiATemplate(), &CaZoTemplate(),
+        &CaKaTemplate(), &CaKaATemplate(), &CaKaBTemplate(), &CaKiTemplate(),
+        &CaKiATemplate(), &CaKiBTemplate(), &CaKuTemplate(), &CaZaTemplate(),
+        &CaYiBTemplate(), &CaYuTemplate(), &CaKoTemplate(), &CaKoATemplate(),
+        &CaKoBTemplate(), &CaKoCTemplate(), &CaYeTemplate(), &CaYoTemplate(),
+        &CaYoBTemplate(), &CaZeTemplate(), &CaZeATemplate(), &CaZuTemplate(),
+        &CcZeTemplate(), &CcZeATemplate(), &CcZiTemplate(), &CcZoTemplate(),
+        &CcZuTemplate(), &CcKiTemplate(), &CcKiATemplate(), &CcKiBTemplate(),
+        &CcKiCTemplate(), &CcKoTemplate(), &CcKoATemplate(), &CcKuTemplate(),
+        &CcZaTemplate(), &CcZaBTemplate(), &StepZeTemplate(), &StepZeATemplate(),
+        &StepZuTemplate(), &StepWaTemplate(), &StepKiBTemplate(), &StepKiCTemplate(),
+        &StepKoATemplate(), &StepZaBTemplate(), &MpsTemplate(), &MpsZiTemplate(),
+        &SstepTemplate(),
+        &ImpeKiCTemplate(), &ImpEKiTemplate(), &ImpeKiBTemplate(), &ImptKiCTemplate(),
+        &ImptKiTemplate(), &ImptKibTemplate(), &ImptKoTemplate(), &EcnKiCTemplate(),
+        &CpKaBTemplate(), &CpZiTemplate(), &CpZiATemplate(), &CpWaTemplate(),
+        &CpKaTemplate(), &CpKaATemplate(), &CpKiTemplate(), &CpKiaTemplate(),
+        &CpKiBTemplate(), &CpKiCTemplate(), &CpZaBTemplate(), &CpZaCTemplate(),
+        &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
+        &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
     };
 }

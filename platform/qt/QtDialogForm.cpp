@@ -37,6 +37,11 @@ namespace {
 // The form area of a dialog fits a 1366 x 768 screen with the caption, the button row and a
 // panel; the width is capped likewise.
 constexpr int kMaxFormHeight = 560;
+// A form whose columns would be wider than a 1280 x 1024 screen takes columns just as much taller
+// as it needs to fit.
+constexpr int kMaxFormWidth = 1200;
+constexpr int kMaxTallFormHeight = 860;
+constexpr int kTallerStep = 20;
 constexpr int kMaxDialogWidth = 1300;
 // The caption's room beyond its text: the close box and the frame's margins.
 constexpr int kCaptionAllowance = 120;
@@ -270,9 +275,6 @@ int QtDialogForm::ControlIdOf(const QWidget* widget) const
 void QtDialogForm::Build()
 {
     auto* outer = new QVBoxLayout(this);
-    // The form takes the size its rows ask for: the window system's default first size of a
-    // window (two thirds of the screen at most) would squeeze a wide form's labels.
-    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
     auto* buttonRow = new QHBoxLayout;
@@ -311,14 +313,21 @@ void QtDialogForm::Build()
             topRows.push_back(row);
     }
     for (auto& [id, group] : groups)
-        LayOutInColumns(*new QHBoxLayout(group.first), group.second);
-    LayOutInColumns(*columns, topRows);
+        LayOutInColumns(*new QHBoxLayout(group.first), group.second, kMaxFormHeight);
+    ensurePolished();
+    for (int height = kMaxFormHeight;; height += kTallerStep) {
+        LayOutInColumns(*columns, topRows, height);
+        if (columns->minimumSize().width() <= kMaxFormWidth || height >= kMaxTallFormHeight)
+            break;
+        while (QLayoutItem* column = columns->takeAt(0))
+            delete column;
+    }
     outer->addLayout(buttonRow);
-    // The whole caption shows: the dialog is at least as wide as its text and the close box. The
-    // width is the layout's to keep (a minimum set on the dialog itself would stop the layout from
-    // keeping the dialog as wide as its controls need).
+    // The whole caption shows: the dialog is at least as wide as its text and the close box. No
+    // row is squeezed either, where a window would otherwise be kept to two thirds of the screen.
     const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + kCaptionAllowance;
     outer->addStrut(std::min(captionWidth, kMaxDialogWidth));
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     // Tab order follows the template, buttons of the bottom row included.
     QWidget* previous = nullptr;
     for (QWidget* widget : m_widgets) {
@@ -333,12 +342,12 @@ void QtDialogForm::Build()
 // The rows go down one column until it would make the dialog taller than a small screen, then
 // on in the next column; a new column starts only with a row that begins a group of rows, so that
 // a caption stays with its fields (rows without any such beginning break anywhere).
-void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows)
+void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight)
 {
     int total = 0;
     for (const FormRow& row : rows)
         total += RowHeight(row);
-    const int columnCount = std::max(1, (total + kMaxFormHeight - 1) / kMaxFormHeight);
+    const int columnCount = std::max(1, (total + maxHeight - 1) / maxHeight);
     const int perColumn = total / columnCount + 1;
     const bool grouped = std::any_of(rows.begin(), rows.end(), [](const FormRow& row) { return row.startsGroup; });
     // The height of the group that each row begins (its own height for a row inside a group).

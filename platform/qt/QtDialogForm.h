@@ -62,7 +62,7 @@ private:
     };
 
     void Build();
-    void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows);
+    void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight);
     static int RowHeight(const FormRow& row);
     static void AddRow(QFormLayout& layout, const FormRow& row);
     QWidget* CreateWidget(std::size_t index);

@@ -53,4 +53,10 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         StagePanelDialogClasses,
         ProbeDialogClasses,
     };
+std::vector<DialogClass> StepTechniqueRegistry();
+std::vector<DialogClass> CurrentTechniqueRegistry();
+
+inline std::vector<FamilyRegistry> FamilyRegistries()
+{
+    return {StepTechniqueRegistry, CurrentTechniqueRegistry};
 }
