@@ -30,6 +30,8 @@ std::vector<DialogClass> DdpaDialogClasses();
 std::vector<DialogClass> TpaDialogClasses();
 std::vector<DialogClass> StagePanelDialogClasses();
 std::vector<DialogClass> ProbeDialogClasses();
+std::vector<DialogClass> StepTechniqueRegistry();
+std::vector<DialogClass> CurrentTechniqueRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -52,11 +54,7 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &TpaDialogClasses,
         StagePanelDialogClasses,
         ProbeDialogClasses,
+        StepTechniqueRegistry,
+        CurrentTechniqueRegistry,
     };
-std::vector<DialogClass> StepTechniqueRegistry();
-std::vector<DialogClass> CurrentTechniqueRegistry();
-
-inline std::vector<FamilyRegistry> FamilyRegistries()
-{
-    return {StepTechniqueRegistry, CurrentTechniqueRegistry};
 }
