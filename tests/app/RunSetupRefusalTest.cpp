@@ -16,6 +16,7 @@
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
 #include "platform/CommandRouter.h"
+#include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
 #include "run/RunGlobals.h"
 #include "tests/app/AppTestSupport.h"
@@ -92,7 +93,9 @@ TEST_F(RunSetupRefusal, RunRefusesWithTheDialogsPromptAndStartsNothing)
         const ExperimentParams before = doc->m_params;
         const std::string refusal = doc->SetupRefusal(doc->m_params);
         ASSERT_NE(refusal, "");
-        if (c.prompt != nullptr) EXPECT_EQ(refusal, c.prompt);
+        if (c.prompt != nullptr) {
+            EXPECT_EQ(refusal, c.prompt);
+        }
 
         TestUi().Reset();
         ChooseRun(*doc);
@@ -101,7 +104,9 @@ TEST_F(RunSetupRefusal, RunRefusesWithTheDialogsPromptAndStartsNothing)
         EXPECT_EQ(doc->m_running, 0);
         EXPECT_EQ(g_running, 0);
         // NaN is unequal to itself: compare a set-up without it.
-        if (!std::isnan(before.scanRate)) EXPECT_TRUE(before == doc->m_params) << "the set-up stays as it was";
+        if (!std::isnan(before.scanRate)) {
+            EXPECT_TRUE(before == doc->m_params) << "the set-up stays as it was";
+        }
     }
 }
 
@@ -136,14 +141,14 @@ TEST_F(RunSetupRefusal, AnImportedSetUpOutOfTheDialogsRangeIsRefusedAndThePresen
     doc->m_params.pointCount = 7;
     const ExperimentParams before = doc->m_params;
     TestUi().Reset();
-    doc->OpenTextDocument(write("refused.txt", refused));
+    EXPECT_TRUE(doc->OnOpenDocument(write("refused.txt", refused)));
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text,
               "The set-up in the file is out of range: Enter a number between 1e-006 and 80.");
     EXPECT_TRUE(before == doc->m_params);
 
     TestUi().Reset();
-    doc->OpenTextDocument(write("taken.txt", listing));
+    EXPECT_TRUE(doc->OnOpenDocument(write("taken.txt", listing)));
     EXPECT_TRUE(TestUi().Messages().empty());
     EXPECT_EQ(doc->m_params.scanRate, 0.1f);
     EXPECT_GT(doc->m_params.pointCount, 0);
