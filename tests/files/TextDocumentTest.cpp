@@ -336,3 +336,45 @@ TEST_F(TextDocument, DataFilesKeepTheBinaryRoadUnderOtherNames)
 }
 
 }  // namespace
+
+namespace {
+
+// Save As in the CSV form, then that file read back by File > Import Text File and by File > Open:
+// the same technique and points each way.
+TEST_F(TextDocument, CsvWrittenBySaveAsImportsBack)
+{
+    constexpr int kCsvFilter = 2;
+    constexpr std::int32_t n = 40;
+    auto saved = std::make_unique<CIzDoc>();
+    ExperimentParams& p = saved->m_params;
+    p.technique = TechId::CV;
+    p.pointCount = n;
+    kRoundTrips[0].fill(p);
+    p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
+    FillCurve(*saved);
+    g_textSeparator = 1;
+    plat::FileDialogResult asCsv = Chosen(dir / "run");
+    asCsv.filterIndex = kCsvFilter;
+    TestUi().QueueSaveFile(asCsv);
+    DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+    const auto csv = dir / "run.csv";
+    ASSERT_TRUE(std::filesystem::exists(csv));
+
+    auto imported = std::make_unique<CIzDoc>();
+    TestUi().QueueOpenFiles(Chosen(csv));
+    ASSERT_TRUE(DocCommandTarget(*imported).OnCommand(kIdFileImportText));
+    auto opened = std::make_unique<CIzDoc>();
+    ASSERT_TRUE(opened->OnOpenDocument(csv.string()));
+    EXPECT_TRUE(TestUi().Messages().empty());
+    for (const CIzDoc* doc : {imported.get(), opened.get()}) {
+        const ExperimentParams& d = doc->m_dataParams;
+        EXPECT_EQ(d.technique, TechId::CV);
+        ASSERT_EQ(d.pointCount, n);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+            EXPECT_NEAR(doc->m_xDisp[i], saved->m_xDisp[i], 1e-3f) << i;
+            EXPECT_NEAR(doc->m_yDisp[i], saved->m_yDisp[i], std::fabs(saved->m_yDisp[i]) * 1e-3f + 1e-12f) << i;
+        }
+    }
+}
+
+}  // namespace
