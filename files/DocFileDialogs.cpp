@@ -176,6 +176,7 @@ void CDocFile::ReadLine()
 {
     constexpr std::size_t kMaxLineBytes = 65536;
     m_line.clear();
+    ++m_lineNumber;
     if (!m_file) {
         m_endOfText = 1;
         return;
