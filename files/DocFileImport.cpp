@@ -88,11 +88,16 @@ bool HasNotFiniteWord(std::string_view line)
     return false;
 }
 
+bool IsSplitLikeARow(std::string_view line)
+{
+    return line.find(',') != std::string_view::npos || line.find('\t') != std::string_view::npos;
+}
+
 // A line split like a row whose parts hold no number and name no unit (a column heading does).
 bool IsRowOfNoNumbers(std::string_view line)
 {
-    const bool split = line.find(',') != std::string_view::npos || line.find('\t') != std::string_view::npos;
-    return split && std::none_of(line.begin(), line.end(), IsDigit) && line.find('/') == std::string_view::npos;
+    return IsSplitLikeARow(line) && std::none_of(line.begin(), line.end(), IsDigit) &&
+           line.find('/') == std::string_view::npos;
 }
 
 // A number of a row that overflows a float is not finite; one that underflows is zero.
@@ -390,9 +395,10 @@ bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
                 }
                 ++rows;
             }
+        } else if (IsSplitLikeARow(m_line) && HasNotFiniteWord(m_line)) {
+            m_importNotice.NotFinite(m_lineNumber);
         } else if (IsRowOfNoNumbers(m_line)) {
-            if (HasNotFiniteWord(m_line)) m_importNotice.NotFinite(m_lineNumber);
-            else m_importNotice.NoNumbers(m_lineNumber);
+            m_importNotice.NoNumbers(m_lineNumber);
         }
         if (last) break;
     }
