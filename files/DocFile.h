@@ -11,6 +11,7 @@
 
 #include "app/ExperimentParams.h"
 #include "dataproc/DataArray.h"
+#include "files/TextImportNotice.h"
 
 namespace plat {
 class BinaryExchange;
@@ -110,6 +111,8 @@ public:
     // The stored parameter fields, under the names of the record's fields.
     ExperimentParams m_fields;
     std::int32_t m_endOfText = 0;
+    // The file line that m_line holds, counted from 1.
+    std::int32_t m_lineNumber = 0;
     std::int32_t m_currentModel = 0;
     std::int32_t m_signature = 0;
     std::int32_t m_version = kDataVersion;
@@ -216,6 +219,8 @@ private:
                             std::span<const TextImportTables::ParamLabel> common);
     int TextColumnCount() const;
     bool ReadTextRows(int columns, bool stopAtSummary);
+    void CutRowsBeyondTheRange();
+    void FinishTextImport();
     void RecordSegmentEnd(std::int32_t& segment, std::int32_t rowsSoFar, std::string_view line);
     void SplitHoldPoints(std::int32_t holdStart);
     void CompleteTextSegments();
@@ -227,6 +232,7 @@ private:
     void RepeatAsThreeBlocks();
     void RearrangeOldPlanes();
 
+    TextImportNotice m_importNotice;
     std::unique_ptr<std::FILE, FileCloser> m_fileHandle;
     std::FILE* m_file = nullptr;
     // What the last StoreFile did not manage: the path, the system's error number and whether the

@@ -156,7 +156,8 @@ int CDocFile::ImportText()
     plat::FileDialogRequest request;
     request.title = "Import Text File";
     request.folder = m_folder;
-    request.filters = {{"Data Files (*.txt) ", {"*.txt"}}};
+    // Save As writes the listing as .txt or .csv: both read back.
+    request.filters = {{"Data Files (*.txt) ", {"*.txt"}}, {"Excel Comma-Separated Value (*.csv) ", {"*.csv"}}};
     const auto chosen = plat::Ui().ChooseOpenFiles(request);
     if (!chosen || chosen->paths.empty()) return 0;
     m_filePath = chosen->paths.front().string();
@@ -164,7 +165,7 @@ int CDocFile::ImportText()
     const std::string extension = NameExtension(m_filePath);
     if (extension.empty()) {
         m_filePath += ".txt";
-    } else if (!EqualNoCase(extension, "txt")) {
+    } else if (!EqualNoCase(extension, "txt") && !EqualNoCase(extension, "csv")) {
         ShowError(7);
         return 0;
     }
@@ -175,6 +176,7 @@ void CDocFile::ReadLine()
 {
     constexpr std::size_t kMaxLineBytes = 65536;
     m_line.clear();
+    ++m_lineNumber;
     if (!m_file) {
         m_endOfText = 1;
         return;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "app/FileExists.h"
@@ -11,6 +13,7 @@
 #include "files/DocFile.h"
 #include "files/ListingDate.h"
 #include "files/TextImportTables.h"
+#include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
 #include "setup/ParamZoA.h"
@@ -57,20 +60,73 @@ std::string TextFrom(std::string_view line, std::size_t column, std::size_t maxC
 
 bool IsRowStart(std::string_view line) { return !line.empty() && (IsDigit(line[0]) || line[0] == '-' || line[0] == '+'); }
 
-// The first `count` numbers of a data row; false when the row has fewer or one is too long.
-bool SplitRow(std::string_view line, int count, std::array<float, 4>& values)
+enum class RowRead { Numbers, NotFinite, Refused };
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool ContainsNoCase(std::string_view line, std::string_view text)
 {
+    return std::search(line.begin(), line.end(), text.begin(), text.end(),
+                       [](char a, char b) { return Lower(a) == b; }) != line.end();
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '#' || c == '.'; }
+
+// A word of the line that a C library prints for a value that is not a finite number: "nan",
+// "inf", "infinity", "-nan(ind)", "1.#INF", "-1.#IND", "1.#QNAN".
+bool HasNotFiniteWord(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && !IsWordChar(line[i])) ++i;
+        std::size_t end = i;
+        while (end < line.size() && IsWordChar(line[end])) ++end;
+        std::string word;
+        for (char c : line.substr(i, end - i)) word.push_back(Lower(c));
+        if (word == "nan" || word == "inf" || word == "infinity" || word.find('#') != std::string::npos) return true;
+        i = end;
+    }
+    return false;
+}
+
+bool IsSplitLikeARow(std::string_view line)
+{
+    return line.find(',') != std::string_view::npos || line.find('\t') != std::string_view::npos;
+}
+
+// A line split like a row whose parts hold no number and name no unit (a column heading does).
+bool IsRowOfNoNumbers(std::string_view line)
+{
+    return IsSplitLikeARow(line) && std::none_of(line.begin(), line.end(), IsDigit) &&
+           line.find('/') == std::string_view::npos;
+}
+
+// A number of a row that overflows a float is not finite; one that underflows is zero.
+bool IsFiniteNumber(std::string_view number)
+{
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) return ContainsNoCase(number, "e-");
+    return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+// The first `count` numbers of a data row; Refused when the row has fewer or one is too long.
+RowRead SplitRow(std::string_view line, int count, std::array<float, 4>& values)
+{
+    if (HasNotFiniteWord(line)) return RowRead::NotFinite;
     std::size_t i = 0;
     for (int k = 0; k < count; ++k) {
         if (k > 0)
             while (i < line.size() && !IsNumberChar(line[i])) ++i;
         std::size_t end = i;
         while (end < line.size() && IsNumberChar(line[end])) ++end;
-        if (end == i || end - i > kMaxNumberChars) return false;
-        values[static_cast<std::size_t>(k)] = T::LenientFloat(line.substr(i, end - i));
+        if (end == i || end - i > kMaxNumberChars) return RowRead::Refused;
+        const std::string_view number = line.substr(i, end - i);
+        if (!IsFiniteNumber(number)) return RowRead::NotFinite;
+        values[static_cast<std::size_t>(k)] = T::LenientFloat(number);
         i = end;
     }
-    return true;
+    return RowRead::Numbers;
 }
 
 bool TechniqueOffered(std::int32_t technique)
@@ -171,6 +227,8 @@ int CDocFile::ReadTextFile(const std::string& path)
 
 void CDocFile::ParseText()
 {
+    m_lineNumber = 0;
+    m_importNotice.Clear();
     m_fields.pointCount = 0;
     m_textImported = 0;
     m_endOfText = 0;
@@ -323,14 +381,24 @@ bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
             holdStart = static_cast<std::int32_t>(stored);
         } else if (IsRowStart(m_line)) {
             std::array<float, 4> values{};
-            if (!SplitRow(m_line, columns, values)) return false;
-            if (stored < capacity) {
-                m_xData[stored] = values[0];
-                for (int k = 1; k < columns; ++k)
-                    m_yData[offsets[static_cast<std::size_t>(k)] + stored] = values[static_cast<std::size_t>(k)];
-                ++stored;
+            const RowRead read = SplitRow(m_line, columns, values);
+            if (read == RowRead::Refused) return false;
+            if (read == RowRead::NotFinite) {
+                m_importNotice.NotFinite(m_lineNumber);
+            } else {
+                if (stored < capacity) {
+                    m_xData[stored] = values[0];
+                    for (int k = 1; k < columns; ++k)
+                        m_yData[offsets[static_cast<std::size_t>(k)] + stored] = values[static_cast<std::size_t>(k)];
+                    ++stored;
+                    m_importNotice.RowTaken(m_lineNumber);
+                }
+                ++rows;
             }
-            ++rows;
+        } else if (IsSplitLikeARow(m_line) && HasNotFiniteWord(m_line)) {
+            m_importNotice.NotFinite(m_lineNumber);
+        } else if (IsRowOfNoNumbers(m_line)) {
+            m_importNotice.NoNumbers(m_lineNumber);
         }
         if (last) break;
     }
@@ -429,9 +497,35 @@ void CDocFile::ParseTextData()
     if (!read) return RefuseText(kNotProperText);
     CompleteTextSegments();
     CompleteTextTechnique();
+    CutRowsBeyondTheRange();
     if (m_fields.dualChannelData != 0) MoveSecondChannel();
+    FinishTextImport();
+}
+
+// A sweep shows the points that its range and segments imply; rows past them are cut here, where
+// they can be said, rather than kept out of sight.
+void CDocFile::CutRowsBeyondTheRange()
+{
+    ExperimentParams& p = m_fields;
+    if (p.technique != 0 && p.technique != 1 && p.technique != 2) return;
+    const float step = std::fabs(p.sampleIntervalUsed);
+    const float window = p.highE - p.lowE;
+    if (!(step > 0.0f) || !(window > 0.0f)) return;
+    const float firstSweep = p.initPolarity == 0.0f ? (p.initE - p.lowE) / step : (p.highE - p.initE) / step;
+    const std::int32_t segments = std::max(p.segmentTo, 1);
+    // Steps of the sweep, and the point it starts from.
+    const double steps = static_cast<double>(segments - 1) * window / step + firstSweep;
+    const std::int32_t implied = plat::SaturateOffset(1, std::round(steps));
+    if (implied < 2 || implied >= p.pointCount) return;
+    m_importNotice.CutAfter(implied);
+    p.pointCount = implied;
+}
+
+void CDocFile::FinishTextImport()
+{
     CParamZoA::SnapSensitivities(m_fields);
     m_textImported = 1;
+    m_importNotice.Show();
 }
 
 bool CDocFile::ReadOldTextHead()
@@ -525,9 +619,9 @@ void CDocFile::ParseOldTextData()
     if (!read) return RefuseText(kNotProperText);
     CompleteTextSegments();
     CompleteOldTechnique();
+    CutRowsBeyondTheRange();
     RearrangeOldPlanes();
-    CParamZoA::SnapSensitivities(m_fields);
-    m_textImported = 1;
+    FinishTextImport();
 }
 
 // Repeats the first n points as three blocks, kept inside the arrays.

@@ -336,3 +336,79 @@ TEST_F(TextDocument, DataFilesKeepTheBinaryRoadUnderOtherNames)
 }
 
 }  // namespace
+
+namespace {
+
+// Save As in the CSV form, then that file read back by File > Import Text File and by File > Open:
+// the same technique and points each way.
+TEST_F(TextDocument, CsvWrittenBySaveAsImportsBack)
+{
+    constexpr int kCsvFilter = 2;
+    constexpr std::int32_t n = 40;
+    auto saved = std::make_unique<CIzDoc>();
+    ExperimentParams& p = saved->m_params;
+    p.technique = TechId::CV;
+    p.pointCount = n;
+    kRoundTrips[0].fill(p);
+    p.runYear = 2026, p.runMonth = 9, p.runDay = 15, p.runHour = 10, p.runMinute = 20, p.runSecond = 30;
+    FillCurve(*saved);
+    g_textSeparator = 1;
+    plat::FileDialogResult asCsv = Chosen(dir / "run");
+    asCsv.filterIndex = kCsvFilter;
+    TestUi().QueueSaveFile(asCsv);
+    DocCommandTarget(*saved).OnCommand(kIdFileSaveAs);
+    const auto csv = dir / "run.csv";
+    ASSERT_TRUE(std::filesystem::exists(csv));
+
+    auto imported = std::make_unique<CIzDoc>();
+    TestUi().QueueOpenFiles(Chosen(csv));
+    ASSERT_TRUE(DocCommandTarget(*imported).OnCommand(kIdFileImportText));
+    auto opened = std::make_unique<CIzDoc>();
+    ASSERT_TRUE(opened->OnOpenDocument(csv.string()));
+    EXPECT_TRUE(TestUi().Messages().empty());
+    for (const CIzDoc* doc : {imported.get(), opened.get()}) {
+        const ExperimentParams& d = doc->m_dataParams;
+        EXPECT_EQ(d.technique, TechId::CV);
+        ASSERT_EQ(d.pointCount, n);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+            EXPECT_NEAR(doc->m_xDisp[i], saved->m_xDisp[i], 1e-3f) << i;
+            EXPECT_NEAR(doc->m_yDisp[i], saved->m_yDisp[i], std::fabs(saved->m_yDisp[i]) * 1e-3f + 1e-12f) << i;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep listing with rows past its range and a row of NaN, imported into a document: the
+// document takes the sweep's points, all finite, and the warning names the lines.
+TEST_F(TextDocument, ImportedRowsPassedOverAreSaidAndTheDocumentTakesTheRest)
+{
+    const auto path = dir / "long.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const char* line : {"May 5, 2026   09:07:03", "Cyclic Voltammetry", "", "Init E (V) = 0",
+                                 "High E (V) = 0.1", "Low E (V) = 0", "Init P/N = P", "Segment = 2",
+                                 "Sample Interval (V) = 0.01", "Potential/V, Current/A", "", "0, nan"})
+            out << line << "\r\n";
+        for (int i = 0; i < 200; ++i) out << 0.01 * (i < 10 ? i : 20 - i) << ", " << 1e-6 * i << "\r\n";
+    }
+    auto doc = std::make_unique<CIzDoc>();
+    TestUi().QueueOpenFiles(Chosen(path));
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ASSERT_TRUE(DocCommandTarget(*doc).OnCommand(kIdFileImportText));
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Rows with a value that is not a finite number were skipped: line 12.\n"
+              "179 rows from line 34 on lie beyond the range of the header (21 points) and were not imported.");
+    const ExperimentParams& d = doc->m_dataParams;
+    EXPECT_EQ(d.technique, TechId::CV);
+    ASSERT_EQ(d.pointCount, 21);
+    for (std::size_t i = 0; i < 21; ++i) {
+        EXPECT_TRUE(std::isfinite(doc->m_yRaw[i])) << i;
+        EXPECT_FLOAT_EQ(doc->m_yRaw[i], 1e-6f * static_cast<float>(i)) << i;
+    }
+}
+
+}  // namespace

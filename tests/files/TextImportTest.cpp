@@ -382,6 +382,92 @@ TEST_F(TextImportTest, RowsBeyondTheArraysAreDroppedWithTheTruncationWarning)
     EXPECT_NE(LastMessage().find("the data lenght should be 2K."), std::string::npos);
 }
 
+// A listing whose rows start at line 7: date, title, a blank line, Auto Sens, the column heading
+// and a blank line come first.
+std::vector<std::string> ListingWithRows(const std::vector<std::string>& rows)
+{
+    std::vector<std::string> lines{"May 5, 2026   09:07:03", "Cyclic Voltammetry", "", "Auto Sens",
+                                   "Potential/V, Current/A", ""};
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
+}
+
+struct PassedOverCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<float, float>> points;
+    std::string message;
+};
+
+// Rows that are passed over are said in one warning after the import, by line; the rest are read.
+TEST_F(TextImportTest, RowsPassedOverAreSaidByLineInOneWarning)
+{
+    const std::string noNumbers = "Rows that hold no numbers were skipped: ";
+    const std::string notFinite = "Rows with a value that is not a finite number were skipped: ";
+    const PassedOverCase cases[] = {
+        {"letters", {"1, 2", "abc, def", "3, 4"}, {{1, 2}, {3, 4}}, noNumbers + "line 8."},
+        {"letters by tab", {"abc\tdef", "1\t2"}, {{1, 2}}, noNumbers + "line 7."},
+        {"nan", {"1, 2", "nan, 1", "3, 4"}, {{1, 2}, {3, 4}}, notFinite + "line 8."},
+        {"nan current", {"1, 2", "3, NaN"}, {{1, 2}}, notFinite + "line 8."},
+        {"negative infinity", {"-inf, 2", "3, 4"}, {{3, 4}}, notFinite + "line 7."},
+        {"printed by an old library", {"1, -1.#IND", "1.#QNAN, 2", "3, 4"}, {{3, 4}}, notFinite + "lines 7, 8."},
+        {"beyond a float", {"1, 1e39", "3, 4"}, {{3, 4}}, notFinite + "line 7."},
+        {"many",
+         {"1, 2", "a, b", "a, b", "a, b", "a, b", "a, b", "a, b", "a, b", "3, 4"},
+         {{1, 2}, {3, 4}},
+         noNumbers + "lines 8, 9, 10, 11, 12, ... (7 rows)."},
+        {"both kinds", {"x, y", "1, 2", "1, inf"}, {{1, 2}}, noNumbers + "line 7.\n" + notFinite + "line 9."},
+    };
+    for (const PassedOverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.Reset();
+        ui.QueueMessageResult(plat::MessageResult::Ok);
+        CDocFile file;
+        ASSERT_EQ(ImportLines(file, ListingWithRows(c.rows)), 1);
+        ExpectPoints(file, c.points);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].caption, "Warning");
+        EXPECT_EQ(LastMessage(), c.message);
+    }
+}
+
+TEST_F(TextImportTest, HeadingsLabelsAndTinyNumbersAreReadWithoutAWord)
+{
+    CDocFile file;
+    ASSERT_EQ(ImportLines(file, ListingWithRows({"Segment 1:", "1, 1e-99", "", "Segment 2:", "Potential/V, Current/A",
+                                                 "3, 4"})),
+              1);
+    ExpectPoints(file, {{1, 0}, {3, 4}});
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// A cyclic voltammogram from 0 to 0.1 V and back in steps of 0.01 V: 21 points.
+std::vector<std::string> SweepListing(int rows)
+{
+    std::vector<std::string> lines{"May 5, 2026   09:07:03", "Cyclic Voltammetry", "", "Init E (V) = 0",
+                                   "High E (V) = 0.1", "Low E (V) = 0", "Init P/N = P", "Segment = 2",
+                                   "Sample Interval (V) = 0.01", "Potential/V, Current/A", ""};
+    for (int i = 0; i < rows; ++i) lines.push_back(std::to_string(i) + ", 1e-6");
+    return lines;
+}
+
+TEST_F(TextImportTest, RowsBeyondTheSweepsRangeAreCutAndSaidFromTheirFirstLine)
+{
+    CDocFile whole;
+    ASSERT_EQ(ImportLines(whole, SweepListing(21)), 1);
+    EXPECT_EQ(whole.m_fields.pointCount, 21);
+    EXPECT_TRUE(ui.Messages().empty());
+
+    ui.QueueMessageResult(plat::MessageResult::Ok);
+    CDocFile longer;
+    ASSERT_EQ(ImportLines(longer, SweepListing(3000)), 1);
+    EXPECT_EQ(longer.m_fields.pointCount, 21);
+    EXPECT_FLOAT_EQ(longer.m_xData[20], 20.0f);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              "2979 rows from line 33 on lie beyond the range of the header (21 points) and were not imported.");
+}
+
 TEST(TextImportNumbers, LenientConversionTakesTheLongestNumberPrefix)
 {
     using TextImportTables::LenientFloat;
