@@ -11,11 +11,9 @@
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameHost.h"
-#include "files/DocFileLayout.h"
 #include "files/FileGlobals.h"
 #include "files/PresentDataFile.h"
 #include "files/PresentDataRefs.h"
-#include "platform/DataExchange.h"
 #include "platform/UiServices.h"
 #include "view/ViewHooks.h"
 
@@ -201,15 +199,6 @@ void CIzDoc::OnFileImportText()
 
 void CIzDoc::TakeImportedData(CDocFile& file)
 {
-    // Values read from a file pass the technique dialog's ranges as typed ones do; a set-up that
-    // the dialog would refuse leaves the present data as they were.
-    ExperimentParams imported = m_params;
-    DocFileLayout::CopyStoredFields(file.m_fields, imported);
-    if (const std::string refusal = SetupRefusal(imported); !refusal.empty()) {
-        plat::ShowMessage(plat::kExchangeCaption, "The set-up in the file is out of range: " + refusal,
-                          plat::MessageIcon::Warning);
-        return;
-    }
     PresentDataRefs refs = PresentDataFileRefs();
     CPresentDataFile(refs).TakeImportedData(file);
     ForgetFitResults();

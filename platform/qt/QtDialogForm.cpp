@@ -37,6 +37,7 @@ namespace {
 // The form area of a dialog fits a 1366 x 768 screen with the caption, the button row and a
 // panel; the width is capped likewise.
 constexpr int kMaxFormHeight = 560;
+constexpr int kFormMargin = 8;
 // A form whose columns would be wider than a 1280 x 1024 screen takes columns just as much taller
 // as it needs to fit.
 constexpr int kMaxFormWidth = 1200;
@@ -275,6 +276,8 @@ int QtDialogForm::ControlIdOf(const QWidget* widget) const
 void QtDialogForm::Build()
 {
     auto* outer = new QVBoxLayout(this);
+    // Close margins: the tallest forms still fit a small screen with the button row.
+    outer->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
     auto* buttonRow = new QHBoxLayout;

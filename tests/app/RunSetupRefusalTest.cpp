@@ -98,6 +98,7 @@ TEST_F(RunSetupRefusal, RunRefusesWithTheDialogsPromptAndStartsNothing)
         }
 
         TestUi().Reset();
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
         ChooseRun(*doc);
         ASSERT_EQ(TestUi().Messages().size(), 1u);
         EXPECT_EQ(TestUi().Messages()[0].text, refusal);
@@ -121,37 +122,30 @@ TEST_F(RunSetupRefusal, ASetUpTheDialogTakesRuns)
     doc->m_running = 0;
 }
 
-// A listing whose header the CV dialog would refuse is not taken; a right one is.
-TEST_F(RunSetupRefusal, AnImportedSetUpOutOfTheDialogsRangeIsRefusedAndThePresentDataKept)
+// A listing whose header the CV dialog would refuse is taken as data, and Run then refuses its
+// set-up with the dialog's prompt.
+TEST_F(RunSetupRefusal, AnImportedSetUpOutOfTheDialogsRangeIsRefusedAtRun)
 {
     const apptest::TempFolder folder;
     std::ifstream in(std::filesystem::path(IZLAB_FIXTURES) / "text" / "cv_lf.txt", std::ios::binary);
-    const std::string listing{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string listing{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string rate = "Scan Rate (V/s) = 0.1";
     ASSERT_NE(listing.find(rate), std::string::npos);
-    std::string refused = listing;
-    refused.replace(refused.find(rate), rate.size(), "Scan Rate (V/s) = 0");
-    const auto write = [&folder](const char* name, const std::string& text) {
-        const std::filesystem::path path = folder.Path() / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    };
+    listing.replace(listing.find(rate), rate.size(), "Scan Rate (V/s) = 0");
+    const std::filesystem::path path = folder.Path() / "refused.txt";
+    std::ofstream(path, std::ios::binary) << listing;
 
     const auto doc = DocumentFor(TechId::CV);
-    doc->m_params.pointCount = 7;
-    const ExperimentParams before = doc->m_params;
     TestUi().Reset();
-    EXPECT_TRUE(doc->OnOpenDocument(write("refused.txt", refused)));
+    ASSERT_TRUE(doc->OnOpenDocument(path.string()));
+    ASSERT_TRUE(TestUi().Messages().empty());
+    ASSERT_GT(doc->m_params.pointCount, 0);
+    doc->m_dataSaved = 1;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ChooseRun(*doc);
     ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text,
-              "The set-up in the file is out of range: Enter a number between 1e-006 and 80.");
-    EXPECT_TRUE(before == doc->m_params);
-
-    TestUi().Reset();
-    EXPECT_TRUE(doc->OnOpenDocument(write("taken.txt", listing)));
-    EXPECT_TRUE(TestUi().Messages().empty());
-    EXPECT_EQ(doc->m_params.scanRate, 0.1f);
-    EXPECT_GT(doc->m_params.pointCount, 0);
+    EXPECT_EQ(TestUi().Messages()[0].text, "Enter a number between 1e-006 and 80.");
+    EXPECT_EQ(doc->m_running, 0);
 }
 
 }  // namespace
