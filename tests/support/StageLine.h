@@ -1,37 +1,21 @@
 #pragma once
 
-// The simulated stage (tests/instrument/SimStage) on an in-memory line, in the virtual time of
-// the test: what the program writes reaches the stage at once, and a read that waits for the
-// stage's next event moves the virtual clock to it. Installed as the one port for its lifetime.
+// The simulated stepper-and-piezo stage (tests/instrument/SimStage) on an in-memory line, in the
+// virtual time of the test.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
 
-#include "link/LinkGlobals.h"
-#include "link/ModelCatalog.h"
-#include "platform/FakeSerialDevice.h"
-#include "platform/SerialPort.h"
-#include "platform/VirtualClock.h"
-#include "tests/TestEnvironment.h"
 #include "tests/instrument/SimStage.h"
+#include "tests/support/SimulatedStageLine.h"
 
-class StageLine : public plat::FakeSerialDevice {
+class StageLine : public SimulatedStageLine<SimStage> {
 public:
     // The stage answers the handshake of the panel of `model`.
     explicit StageLine(SimStage::Options options = DefaultOptions(),
                        std::int32_t model = ModelCatalog::kStepperPiezoModel)
-        : stage(WithModelCode(std::move(options), model))
+        : SimulatedStageLine(std::move(options), model)
     {
-        Open(1, 19200);
-        g_hComPort = this;
     }
-    ~StageLine() override { g_hComPort = &RealComPort(); }
-    StageLine(const StageLine&) = delete;
-    StageLine& operator=(const StageLine&) = delete;
 
     // Low 1000000, high 6000000, full range 100 um.
     static constexpr SimStage::Record kGoodRecord{0x40, 0x42, 0x0F, 0x80, 0x8D, 0x5B, 0x10, 0x27};
@@ -44,64 +28,5 @@ public:
         options.startUm = {25000.0, 25000.0, 25000.0};
         options.flash = {kGoodRecord, kGoodRecord, kGoodRecord};
         return options;
-    }
-
-    // The parsed frames of one code, in order.
-    std::vector<SimStage::ParsedFrame> FramesOf(int code) const
-    {
-        std::vector<SimStage::ParsedFrame> frames;
-        for (const SimStage::ParsedFrame& frame : stage.Transcript()) {
-            if (frame.code == code) {
-                frames.push_back(frame);
-            }
-        }
-        return frames;
-    }
-
-    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
-    {
-        stage.Receive(bytes, Now());
-        Pull();
-        return FakeSerialDevice::Write(bytes, timeoutMs);
-    }
-
-    std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
-    {
-        Pull();
-        if (FakeSerialDevice::BytesWaiting() == 0 && timeoutMs > 0) {
-            const std::optional<double> next = stage.NextEventTime();
-            if (next && *next <= Now() + timeoutMs / 1000.0) {
-                const double wait = std::max(0.0, *next - Now());
-                TestClock().AdvanceNanoseconds(static_cast<std::uint64_t>(std::ceil(wait * 1e9)));
-                Pull();
-            }
-        }
-        return FakeSerialDevice::Read(buffer, 0);
-    }
-
-    std::size_t BytesWaiting() const override
-    {
-        const_cast<StageLine*>(this)->Pull();
-        return FakeSerialDevice::BytesWaiting();
-    }
-
-    SimStage stage;
-
-private:
-    static SimStage::Options WithModelCode(SimStage::Options options, std::int32_t model)
-    {
-        options.modelCode = ModelCatalog::HandshakeCode(model);
-        return options;
-    }
-
-    static double Now() { return static_cast<double>(TestClock().ElapsedNanoseconds()) / 1e9; }
-
-    void Pull()
-    {
-        stage.Advance(Now());
-        const std::vector<std::uint8_t> output = stage.TakeOutput();
-        if (!output.empty()) {
-            QueueInput(output);
-        }
     }
 };
