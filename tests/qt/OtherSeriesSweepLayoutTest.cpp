@@ -27,9 +27,9 @@ bool HasBlockOrSequenceTable(const TechniqueClassEntry& entry)
 
 bool IsDescribed(const TechniqueClassEntry& entry)
 {
-    const std::vector<other_series::ClassSpec> classes = other_series::Classes();
+    const std::vector<other_series::ExpectedDialog> classes = other_series::Classes();
     return std::any_of(classes.begin(), classes.end(),
-                       [&](const other_series::ClassSpec& spec) { return spec.name == entry.className; });
+                       [&](const other_series::ExpectedDialog& listed) { return listed.name == entry.className; });
 }
 
 TEST(OtherSeriesSweepLayout, EveryDialogWithoutBlockShowsEveryControlUnclippedInTabOrder)

@@ -9,12 +9,12 @@
 #include "res/DnpvTemplates.h"
 #include "techdlg/DnpvDialogs.h"
 #include "techdlg/SensitivityLists.h"
-#include "tests/techdlg/PulseDialogSpecs.h"
+#include "tests/techdlg/PulseDialogExpectations.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
-using namespace pulse_spec;
+using namespace pulse_dialogs;
 
 const std::map<int, std::string> kMembers{
     {450, "m_openCircuitInitE"},
@@ -41,7 +41,7 @@ const std::string kNo450Template = "134 135 153 154 157 540 155 156 139 321";
 const std::string kRefExchange = "450 154 135 134 153 156 157 540 139 155 321";
 const std::string kNo450Exchange = "154 135 134 153 156 157 540 139 155 321";
 
-const std::vector<ClassSpec> kSpecs = {
+const std::vector<ExpectedDialog> kExpectedDialogs = {
     {"CDnpvZi", 458, kParameters, kRefTemplate + " OKCH", kRefExchange},
     {"CDnpvZo", 497, "Parameters for Differential Normal Pulse Voltammetry", kNo450Template + " OKCH", kNo450Exchange},
     {"CDnpvYu", 498, kParameters + " ", kNo450Template + " OKCH E2", kNo450Exchange + " 521 538 522 510"},
@@ -53,8 +53,8 @@ const std::vector<ClassSpec> kSpecs = {
 
 TEST(DnpvDialogs, TablesAreTheTranscribedOnes)
 {
-    for (const ClassSpec& spec : kSpecs) {
-        CheckClassTable(spec, kMembers);
+    for (const ExpectedDialog& listed : kExpectedDialogs) {
+        CheckClassTable(listed, kMembers);
     }
 }
 
@@ -71,7 +71,7 @@ const std::vector<BoundsGroup> kBounds = {
 
 TEST(DnpvDialogs, EveryClassAcceptsEachBoundAndRefusesJustOutside)
 {
-    CheckBounds(kSpecs, kMembers, kBounds, {});
+    CheckBounds(kExpectedDialogs, kMembers, kBounds, {});
 }
 
 const std::vector<std::pair<std::string, std::string>> kValid = {{"m_amplitude", "0.01"},  {"m_incrE", "0.01"},

@@ -9,12 +9,12 @@
 #include "res/NpvTemplates.h"
 #include "techdlg/NpvDialogs.h"
 #include "techdlg/SensitivityLists.h"
-#include "tests/techdlg/PulseDialogSpecs.h"
+#include "tests/techdlg/PulseDialogExpectations.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
-using namespace pulse_spec;
+using namespace pulse_dialogs;
 
 const std::map<int, std::string> kMembers{
     {135, "m_finalE"},     {134, "m_initE"},     {153, "m_incrE"},       {156, "m_pulsePeriod"},
@@ -31,7 +31,7 @@ const std::string kE2First = "521 538 522 135 134 153 156 152 139 321 510";
 const std::string kE2Last = kRefExchange + " 521 538 522 510";
 const std::string kBlockFields = "135 134 153 156 152 139 155";
 
-const std::vector<ClassSpec> kSpecs = {
+const std::vector<ExpectedDialog> kExpectedDialogs = {
     {"CNpvZe", 438, "Parameters for Normal Pulse Voltammetry", kNo155Template + " E1ON ROWS7 ALLROW OKCH 155",
      "ON7 SCAN7 321 SENS7 POT7 " + kBlockFields + " E1ON ALL"},
     {"CNpvZeA", 682, kCaption, kNo155Template + " E1ON INDEP RADIOS ROWS7 ALLROW OKCH 155",
@@ -56,9 +56,9 @@ const std::vector<ClassSpec> kSpecs = {
 
 TEST(NpvDialogs, TablesAreTheTranscribedOnes)
 {
-    ASSERT_EQ(kSpecs.size(), 17u);
-    for (const ClassSpec& spec : kSpecs) {
-        CheckClassTable(spec, kMembers);
+    ASSERT_EQ(kExpectedDialogs.size(), 17u);
+    for (const ExpectedDialog& listed : kExpectedDialogs) {
+        CheckClassTable(listed, kMembers);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(NpvDialogs, EveryClassAcceptsEachBoundAndRefusesJustOutside)
         classes += group.classes.size();
     }
     EXPECT_EQ(classes, 17u);
-    CheckBounds(kSpecs, kMembers, kBounds, kBlockBounds);
+    CheckBounds(kExpectedDialogs, kMembers, kBounds, kBlockBounds);
 }
 
 const std::vector<std::pair<std::string, std::string>> kValid = {

@@ -30,7 +30,7 @@ TEST_P(TypedEdgeCases, AreAcceptedOrRefusedAsDescribed)
     const TypedCase& c = GetParam();
     const bool refused = c.refusal[0] != '\0';
     const RunOutcome outcome =
-        RunWithTexts(c.className, ValidTexts(ParseFields(SpecOf(c.className).fields), {{c.controlId, c.typed}}), refused);
+        RunWithTexts(c.className, ValidTexts(ParseFields(ExpectedDialogOf(c.className).fields), {{c.controlId, c.typed}}), refused);
     if (refused) {
         EXPECT_EQ(outcome.FirstMessage(), c.refusal);
         EXPECT_EQ(outcome.focus, c.controlId);
@@ -141,7 +141,7 @@ TEST(OtherSeriesSweepEdgeCases, ACountLeftAtItsConstructorValueCannotBeConfirmed
           std::tuple{"CHmvKiC", 465, "Enter an integer between 1 and 10."},
           std::tuple{"CHmvKo", 157, "Enter an integer between 1 and 5."},
           std::tuple{"CTafelKiA", 128, "Enter an integer between 1 and 2."}}) {
-        Texts texts = ValidTexts(ParseFields(SpecOf(name).fields), {});
+        Texts texts = ValidTexts(ParseFields(ExpectedDialogOf(name).fields), {});
         std::erase_if(texts, [id = id](const auto& text) { return text.first == id; });
         EXPECT_EQ(RunWithTexts(name, texts, true).FirstMessage(), message) << name;
     }
@@ -151,26 +151,26 @@ TEST(OtherSeriesSweepEdgeCases, ACountLeftAtItsConstructorValueCannotBeConfirmed
 TEST(OtherSeriesSweepEdgeCases, AnEmptySensitivityListReturnsNoSelection)
 {
     for (const char* name : {"CScvKo", "CShacvKo", "CTafelKiC", "CHmvKo", "CAcvKiC"}) {
-        const RunOutcome outcome = RunWithTexts(name, ValidTexts(ParseFields(SpecOf(name).fields), {}), false,
+        const RunOutcome outcome = RunWithTexts(name, ValidTexts(ParseFields(ExpectedDialogOf(name).fields), {}), false,
                                                 {{"m_sensListChoice", "3"}, {"m_sensIndex", "4"}});
         EXPECT_EQ(outcome.result, plat::kIdOk) << name;
         EXPECT_EQ(outcome.Member("m_sensIndex"), "-1") << name;
     }
-    const RunOutcome zero = RunWithTexts("CScvKo", ValidTexts(ParseFields(SpecOf("CScvKo").fields), {}), false,
+    const RunOutcome zero = RunWithTexts("CScvKo", ValidTexts(ParseFields(ExpectedDialogOf("CScvKo").fields), {}), false,
                                          {{"m_sensListChoice", "0"}, {"m_sensIndex", "2"}});
     EXPECT_EQ(zero.Member("m_sensIndex"), "-1");
 }
 
 TEST(OtherSeriesSweepEdgeCases, IndexesWithinTheListComeBackAndOthersAsNoSelection)
 {
-    const RunOutcome koC = RunWithTexts("CScvKoC", ValidTexts(ParseFields(SpecOf("CScvKoC").fields), {}), false,
+    const RunOutcome koC = RunWithTexts("CScvKoC", ValidTexts(ParseFields(ExpectedDialogOf("CScvKoC").fields), {}), false,
                                         {{"m_sensListChoice", "2"}, {"m_sens2Index", "11"}, {"m_sensIndex", "0"}});
     EXPECT_EQ(koC.Member("m_sens2Index"), "11");
     EXPECT_EQ(koC.Member("m_sensIndex"), "0");
-    const RunOutcome bias = RunWithTexts("CAcvKiC", ValidTexts(ParseFields(SpecOf("CAcvKiC").fields), {}), false,
+    const RunOutcome bias = RunWithTexts("CAcvKiC", ValidTexts(ParseFields(ExpectedDialogOf("CAcvKiC").fields), {}), false,
                                          {{"m_biasDcCurrent", "4"}});
     EXPECT_EQ(bias.Member("m_biasDcCurrent"), "-1");
-    const RunOutcome bias2 = RunWithTexts("CAcvKaa", ValidTexts(ParseFields(SpecOf("CAcvKaa").fields), {}), false,
+    const RunOutcome bias2 = RunWithTexts("CAcvKaa", ValidTexts(ParseFields(ExpectedDialogOf("CAcvKaa").fields), {}), false,
                                           {{"m_biasDcCurrent", "2"}, {"m_qcmOn", "1"}, {"m_autoSens", "1"}});
     EXPECT_EQ(bias2.Member("m_biasDcCurrent"), "2");
     EXPECT_EQ(bias2.Member("m_qcmOn"), "1");
@@ -181,11 +181,11 @@ TEST(OtherSeriesSweepEdgeCases, IndexesWithinTheListComeBackAndOthersAsNoSelecti
 TEST(OtherSeriesSweepEdgeCases, PointCountsOutsideTheListsOpenWithoutSelection)
 {
     for (const char* name : {"CFtAcv", "CFtacvZeB", "CFtacvZu"}) {
-        const RunOutcome outcome = RunWithTexts(name, ValidTexts(ParseFields(SpecOf(name).fields), {}), false);
+        const RunOutcome outcome = RunWithTexts(name, ValidTexts(ParseFields(ExpectedDialogOf(name).fields), {}), false);
         EXPECT_EQ(outcome.Member("m_totalPointsIndex"), "-1") << name;
         EXPECT_EQ(outcome.Member("m_pointsPerSineIndex"), "-1") << name;
     }
-    const RunOutcome last = RunWithTexts("CFtAcv", ValidTexts(ParseFields(SpecOf("CFtAcv").fields), {}), false,
+    const RunOutcome last = RunWithTexts("CFtAcv", ValidTexts(ParseFields(ExpectedDialogOf("CFtAcv").fields), {}), false,
                                          {{"m_totalPointsIndex", "3"}, {"m_pointsPerSineIndex", "6"}});
     EXPECT_EQ(last.Member("m_totalPointsIndex"), "3");
     EXPECT_EQ(last.Member("m_pointsPerSineIndex"), "6");
@@ -194,7 +194,7 @@ TEST(OtherSeriesSweepEdgeCases, PointCountsOutsideTheListsOpenWithoutSelection)
 // The disabled second-electrode potential is still exchanged and checked.
 TEST(OtherSeriesSweepEdgeCases, ADisabledPotentialIsStillChecked)
 {
-    const RunOutcome outcome = RunWithTexts("CAcvWed", ValidTexts(ParseFields(SpecOf("CAcvWed").fields), {{522, "11"}}),
+    const RunOutcome outcome = RunWithTexts("CAcvWed", ValidTexts(ParseFields(ExpectedDialogOf("CAcvWed").fields), {{522, "11"}}),
                                             true, {{"m_e2Scan", "1"}});
     EXPECT_EQ(outcome.FirstMessage(), "Enter a number between -10 and 10.");
     EXPECT_EQ(outcome.focus, 522);
@@ -202,7 +202,7 @@ TEST(OtherSeriesSweepEdgeCases, ADisabledPotentialIsStillChecked)
 
 TEST(OtherSeriesSweepEdgeCases, TafelKiHandsBackItsSixMembersOnly)
 {
-    const RunOutcome outcome = RunWithTexts("CTafelKi", ValidTexts(ParseFields(SpecOf("CTafelKi").fields), {}), false);
+    const RunOutcome outcome = RunWithTexts("CTafelKi", ValidTexts(ParseFields(ExpectedDialogOf("CTafelKi").fields), {}), false);
     ASSERT_EQ(outcome.members.size(), 6u);
     EXPECT_EQ(outcome.members.front().first, "m_sweepSegments");
     EXPECT_EQ(outcome.members.back().first, "m_scanRate");

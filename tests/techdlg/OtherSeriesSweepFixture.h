@@ -11,7 +11,7 @@
 // I<id>:<min>:<max> an integer, C<id> a check box, S<id> a list position, O<id> a radio group.
 namespace other_series {
 
-struct ClassSpec {
+struct ExpectedDialog {
     std::string name;
     int dialogId;
     std::string caption;
@@ -62,7 +62,7 @@ inline std::string Sequences(const std::string& limit, const std::string& maxRat
     return text;
 }
 
-inline std::vector<ClassSpec> Classes()
+inline std::vector<ExpectedDialog> Classes()
 {
     const std::string scv = "R135:-10:10 R134:-10:10 R153:0.001:0.05";
     const std::string scvTail = " R139:0:100000 R155:0.0001:50 S321";

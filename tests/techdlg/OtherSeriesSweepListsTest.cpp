@@ -344,21 +344,21 @@ TEST(OtherSeriesSweepProfiles, EveryPotentialEditTakesItsSeriesRange)
     const int potentialIds[] = {134, 135, 149, 150, 522, 1070, 1071, 1073, 1074, 1078, 1079, 1082, 1083,
                                 1086, 1087, 1090, 1091, 1076, 1077, 1080, 1084, 1088, 1092};
     int checked = 0;
-    for (const ClassSpec& spec : Classes()) {
-        const SeriesProfile* profile = FindSeriesProfile(SeriesOf(spec.name));
-        if (SeriesOf(spec.name).empty()) {
+    for (const ExpectedDialog& listed : Classes()) {
+        const SeriesProfile* profile = FindSeriesProfile(SeriesOf(listed.name));
+        if (SeriesOf(listed.name).empty()) {
             continue;  // the A.C. amperometry and block-less Fourier-transform dialogs have no series
         }
-        ASSERT_NE(profile, nullptr) << spec.name;
+        ASSERT_NE(profile, nullptr) << listed.name;
         if (profile->potentialLimit == 0) {
             continue;  // the multi-electrode dialogs give their own ranges
         }
-        for (const TechniqueFieldFacts& field : FindTechniqueClass(spec.name)->facts().fields) {
+        for (const TechniqueFieldFacts& field : FindTechniqueClass(listed.name)->facts().fields) {
             if (std::find(std::begin(potentialIds), std::end(potentialIds), field.controlId) == std::end(potentialIds)) {
                 continue;
             }
-            EXPECT_FLOAT_EQ(static_cast<float>(field.maximum), profile->potentialLimit) << spec.name << field.controlId;
-            EXPECT_FLOAT_EQ(static_cast<float>(field.minimum), -profile->potentialLimit) << spec.name << field.controlId;
+            EXPECT_FLOAT_EQ(static_cast<float>(field.maximum), profile->potentialLimit) << listed.name << field.controlId;
+            EXPECT_FLOAT_EQ(static_cast<float>(field.minimum), -profile->potentialLimit) << listed.name << field.controlId;
             ++checked;
         }
     }

@@ -69,11 +69,11 @@ inline const TechniqueClassEntry* FindTechniqueClass(const std::string& name)
     return nullptr;
 }
 
-inline ClassSpec SpecOf(const std::string& name)
+inline ExpectedDialog ExpectedDialogOf(const std::string& name)
 {
-    for (const ClassSpec& spec : Classes()) {
-        if (spec.name == name) {
-            return spec;
+    for (const ExpectedDialog& listed : Classes()) {
+        if (listed.name == name) {
+            return listed;
         }
     }
     throw std::invalid_argument("no description of " + name);

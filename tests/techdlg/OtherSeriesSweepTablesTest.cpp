@@ -18,16 +18,16 @@ using namespace other_series;
 TEST(OtherSeriesSweepTables, AreTheFortyFourDescribedClasses)
 {
     EXPECT_EQ(Classes().size(), 44u);
-    for (const ClassSpec& spec : Classes()) {
-        SCOPED_TRACE(spec.name);
-        const TechniqueClassEntry* entry = FindTechniqueClass(spec.name);
+    for (const ExpectedDialog& listed : Classes()) {
+        SCOPED_TRACE(listed.name);
+        const TechniqueClassEntry* entry = FindTechniqueClass(listed.name);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->subsystem, 12);
-        ASSERT_NE(FindDialogClass(spec.name), nullptr) << "not reachable by the dialog opener";
+        ASSERT_NE(FindDialogClass(listed.name), nullptr) << "not reachable by the dialog opener";
         const TechniqueTableFacts facts = entry->facts();
-        EXPECT_EQ(facts.dialogTemplate->id, spec.dialogId);
-        EXPECT_EQ(facts.dialogTemplate->caption, spec.caption);
-        const std::vector<FieldToken> expected = ParseFields(spec.fields);
+        EXPECT_EQ(facts.dialogTemplate->id, listed.dialogId);
+        EXPECT_EQ(facts.dialogTemplate->caption, listed.caption);
+        const std::vector<FieldToken> expected = ParseFields(listed.fields);
         ASSERT_EQ(facts.fields.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE("field " + std::to_string(i) + " (" + std::to_string(expected[i].id) + ")");
@@ -47,20 +47,20 @@ TEST(OtherSeriesSweepTables, AreTheFortyFourDescribedClasses)
 // message and keeps the dialog open.
 TEST(OtherSeriesSweepTables, EveryRangeTakesItsBoundsAndRefusesJustOutside)
 {
-    for (const ClassSpec& spec : Classes()) {
-        const std::vector<FieldToken> fields = ParseFields(spec.fields);
+    for (const ExpectedDialog& listed : Classes()) {
+        const std::vector<FieldToken> fields = ParseFields(listed.fields);
         for (const FieldToken& field : fields) {
             if (!field.Ranged()) {
                 continue;
             }
-            SCOPED_TRACE(spec.name + " " + std::to_string(field.id));
+            SCOPED_TRACE(listed.name + " " + std::to_string(field.id));
             for (const double bound : {field.minimum, field.maximum}) {
-                const RunOutcome inside = RunWithTexts(spec.name, ValidTexts(fields, {{field.id, Text(bound)}}), false);
+                const RunOutcome inside = RunWithTexts(listed.name, ValidTexts(fields, {{field.id, Text(bound)}}), false);
                 EXPECT_EQ(inside.result, plat::kIdOk) << Text(bound);
                 EXPECT_TRUE(inside.messages.empty()) << Text(bound) << ": " << inside.FirstMessage();
             }
             for (const double outside : {JustBelow(field), JustAbove(field)}) {
-                const RunOutcome refused = RunWithTexts(spec.name, ValidTexts(fields, {{field.id, Text(outside)}}), true);
+                const RunOutcome refused = RunWithTexts(listed.name, ValidTexts(fields, {{field.id, Text(outside)}}), true);
                 EXPECT_EQ(refused.result, plat::kIdCancel) << Text(outside);
                 EXPECT_EQ(refused.FirstMessage(), RangeMessage(field)) << Text(outside);
                 EXPECT_EQ(refused.focus, field.id) << Text(outside);
@@ -73,9 +73,9 @@ TEST(OtherSeriesSweepTables, EveryRangeTakesItsBoundsAndRefusesJustOutside)
 // exchange order is the one reported.
 TEST(OtherSeriesSweepTables, TheFirstBadFieldInExchangeOrderIsReported)
 {
-    for (const ClassSpec& spec : Classes()) {
-        SCOPED_TRACE(spec.name);
-        const std::vector<FieldToken> fields = ParseFields(spec.fields);
+    for (const ExpectedDialog& listed : Classes()) {
+        SCOPED_TRACE(listed.name);
+        const std::vector<FieldToken> fields = ParseFields(listed.fields);
         std::vector<const FieldToken*> ranged;
         for (const FieldToken& field : fields) {
             if (field.Ranged()) {
@@ -86,7 +86,7 @@ TEST(OtherSeriesSweepTables, TheFirstBadFieldInExchangeOrderIsReported)
         const FieldToken& first = *ranged.front();
         const FieldToken& last = *ranged.back();
         const RunOutcome refused = RunWithTexts(
-            spec.name, ValidTexts(fields, {{last.id, Text(JustAbove(last))}, {first.id, Text(JustAbove(first))}}), true);
+            listed.name, ValidTexts(fields, {{last.id, Text(JustAbove(last))}, {first.id, Text(JustAbove(first))}}), true);
         EXPECT_EQ(refused.FirstMessage(), RangeMessage(first));
         EXPECT_EQ(refused.focus, first.id);
     }
@@ -105,8 +105,8 @@ class QuotedRefusals : public testing::TestWithParam<QuotedRefusal> {};
 TEST_P(QuotedRefusals, AreShownWordForWord)
 {
     const QuotedRefusal& c = GetParam();
-    const ClassSpec spec = SpecOf(c.className);
-    const RunOutcome refused = RunWithTexts(spec.name, ValidTexts(ParseFields(spec.fields), {{c.controlId, c.typed}}), true);
+    const ExpectedDialog listed = ExpectedDialogOf(c.className);
+    const RunOutcome refused = RunWithTexts(listed.name, ValidTexts(ParseFields(listed.fields), {{c.controlId, c.typed}}), true);
     EXPECT_EQ(refused.FirstMessage(), c.message);
 }
 
@@ -137,9 +137,9 @@ TEST(OtherSeriesSweepTables, HydrodynamicClassesReportFrequencyAndIncrementInThe
 {
     for (const auto& [name, message] : {std::pair{"CHmvKo", "Enter an integer between 1 and 5."},
                                         std::pair{"CHmvKiC", "Enter a number between 0.001 and 0.02."}}) {
-        const ClassSpec spec = SpecOf(name);
+        const ExpectedDialog listed = ExpectedDialogOf(name);
         const RunOutcome refused =
-            RunWithTexts(name, ValidTexts(ParseFields(spec.fields), {{153, "0.03"}, {157, "6"}}), true);
+            RunWithTexts(name, ValidTexts(ParseFields(listed.fields), {{153, "0.03"}, {157, "6"}}), true);
         EXPECT_EQ(refused.FirstMessage(), message) << name;
     }
 }

@@ -7,26 +7,26 @@
 
 #include "res/SwgTemplate.h"
 #include "techdlg/SwgDialog.h"
-#include "tests/techdlg/PulseDialogSpecs.h"
+#include "tests/techdlg/PulseDialogExpectations.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
-using namespace pulse_spec;
+using namespace pulse_dialogs;
 
 const std::map<int, std::string> kMembers{
     {465, "m_cycles"}, {157, "m_frequency"}, {531, "m_stepEi"}, {522, "m_stepEf"}};
-const std::vector<ClassSpec> kSpecs = {
+const std::vector<ExpectedDialog> kExpectedDialogs = {
     {"CSwg", 587, "Parameters for Sqaure Wave Generator", "531 522 157 465 OKCH", "465 157 531 522"}};
 
 TEST(SwgDialog, TableIsTheTranscribedOne)
 {
-    CheckClassTable(kSpecs[0], kMembers);
+    CheckClassTable(kExpectedDialogs[0], kMembers);
 }
 
 TEST(SwgDialog, EveryBoundIsAcceptedAndJustOutsideRefused)
 {
-    CheckBounds(kSpecs, kMembers,
+    CheckBounds(kExpectedDialogs, kMembers,
                 {{{"CSwg"}, {{465, "1", "1e+014"}, {157, "0.001", "100000"}, {531, "-10", "10"}, {522, "-10", "10"}}}},
                 {});
 }

@@ -9,12 +9,12 @@
 #include "res/SwvTemplates.h"
 #include "techdlg/SensitivityLists.h"
 #include "techdlg/SwvDialogs.h"
-#include "tests/techdlg/PulseDialogSpecs.h"
+#include "tests/techdlg/PulseDialogExpectations.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
-using namespace pulse_spec;
+using namespace pulse_dialogs;
 
 const std::map<int, std::string> kMembers{
     {154, "m_amplitude"}, {135, "m_finalE"},    {134, "m_initE"},      {157, "m_frequency"},
@@ -29,7 +29,7 @@ const std::string kE2First = "521 538 154 522 135 134 157 153 139 321 510";
 const std::string kE2Last = kRefExchange + " 521 538 522 510";
 const std::string kBlockFields = "154 135 134 157 153 139";
 
-const std::vector<ClassSpec> kSpecs = {
+const std::vector<ExpectedDialog> kExpectedDialogs = {
     {"CSwvZe", 441, "Parameters for Square Wave Voltammetry", kRefTemplate + " E1ON RADIOS ROWS7 ALLROW OKCH",
      "ON7 SCAN7 321 SENS7 POT7 " + kBlockFields + " E1ON MODE ALL"},
     {"CSwvZeA", 687, kCaption, kRefTemplate + " E1ON INDEP RADIOS ROWS7 ALLROW OKCH",
@@ -54,9 +54,9 @@ const std::vector<ClassSpec> kSpecs = {
 
 TEST(SwvDialogs, TablesAreTheTranscribedOnes)
 {
-    ASSERT_EQ(kSpecs.size(), 17u);
-    for (const ClassSpec& spec : kSpecs) {
-        CheckClassTable(spec, kMembers);
+    ASSERT_EQ(kExpectedDialogs.size(), 17u);
+    for (const ExpectedDialog& listed : kExpectedDialogs) {
+        CheckClassTable(listed, kMembers);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(SwvDialogs, EveryClassAcceptsEachBoundAndRefusesJustOutside)
         classes += group.classes.size();
     }
     EXPECT_EQ(classes, 17u);
-    CheckBounds(kSpecs, kMembers, kBounds, kBlockBounds);
+    CheckBounds(kExpectedDialogs, kMembers, kBounds, kBlockBounds);
 }
 
 const std::vector<std::pair<std::string, std::string>> kValid = {

@@ -60,6 +60,7 @@ TEST_F(SinglePlot, LiveFitMapsTheDataIntoThePlotBox)
 {
     SetCv();
     for (const int reversed : {0, 1}) {
+        // The fit itself is not run here: only the display of its state is drawn.
         g_viewHooks.runCvFitting = [](CIzDoc&, plat::DrawContext&) {};
         g_potentialAxisLeft = reversed;
         doc->m_cvFit.m_fitRequested = 1;

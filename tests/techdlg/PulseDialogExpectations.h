@@ -24,9 +24,9 @@
 #include "tests/TestEnvironment.h"
 #include "tests/support/DialogRegistry.h"
 
-namespace pulse_spec {
+namespace pulse_dialogs {
 
-struct ClassSpec {
+struct ExpectedDialog {
     std::string name;
     int idd;
     std::string caption;
@@ -136,7 +136,7 @@ inline const TechniqueClassEntry* FindClass(std::string_view name)
 
 // Members in declaration order with their constructor defaults: the exchange order, each member
 // at its first control, the list selector last.
-inline std::vector<std::pair<std::string, std::string>> ExpectedMembers(const ClassSpec& spec,
+inline std::vector<std::pair<std::string, std::string>> ExpectedMembers(const ExpectedDialog& listed,
                                                                         const std::map<int, std::string>& members)
 {
     std::vector<std::pair<std::string, std::string>> expected;
@@ -147,9 +147,9 @@ inline std::vector<std::pair<std::string, std::string>> ExpectedMembers(const Cl
         }
         return text;
     };
-    const bool fourChannel = spec.exchangeOrder.find("POT3") != std::string::npos;
+    const bool fourChannel = listed.exchangeOrder.find("POT3") != std::string::npos;
     const int rows = fourChannel ? 3 : 7;
-    for (const Exchanged& control : Expand(spec.exchangeOrder, members)) {
+    for (const Exchanged& control : Expand(listed.exchangeOrder, members)) {
         const std::string& name = control.second;
         bool seen = false;
         for (const auto& member : expected) {
@@ -174,38 +174,38 @@ inline std::vector<std::pair<std::string, std::string>> ExpectedMembers(const Cl
         }
         expected.emplace_back(name, value);
     }
-    if (spec.selectorDefault >= 0) {
-        expected.emplace_back("m_sensList", std::to_string(spec.selectorDefault));
+    if (listed.selectorDefault >= 0) {
+        expected.emplace_back("m_sensList", std::to_string(listed.selectorDefault));
     }
     return expected;
 }
 
 // Checks one class's table against its transcription.
-inline void CheckClassTable(const ClassSpec& spec, const std::map<int, std::string>& members)
+inline void CheckClassTable(const ExpectedDialog& listed, const std::map<int, std::string>& members)
 {
-    SCOPED_TRACE(spec.name);
-    const TechniqueClassEntry* entry = FindClass(spec.name);
+    SCOPED_TRACE(listed.name);
+    const TechniqueClassEntry* entry = FindClass(listed.name);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->subsystem, 13);
     const TechniqueTableFacts facts = entry->facts();
-    EXPECT_EQ(facts.dialogTemplate->id, spec.idd);
-    EXPECT_EQ(facts.dialogTemplate->caption, spec.caption);
+    EXPECT_EQ(facts.dialogTemplate->id, listed.idd);
+    EXPECT_EQ(facts.dialogTemplate->caption, listed.caption);
     std::vector<int> shown;
     for (const plat::ControlTemplate& control : facts.dialogTemplate->controls) {
         if (control.kind != plat::ControlKind::GroupBox) {
             shown.push_back(control.id);
         }
     }
-    EXPECT_EQ(shown, Ids(Expand(spec.templateOrder)));
+    EXPECT_EQ(shown, Ids(Expand(listed.templateOrder)));
     std::vector<int> exchanged;
     for (const TechniqueFieldFacts& field : facts.fields) {
         exchanged.push_back(field.controlId);
     }
-    EXPECT_EQ(exchanged, Ids(Expand(spec.exchangeOrder, members)));
-    const DialogClass* registered = FindDialogClass(spec.name);
+    EXPECT_EQ(exchanged, Ids(Expand(listed.exchangeOrder, members)));
+    const DialogClass* registered = FindDialogClass(listed.name);
     ASSERT_NE(registered, nullptr);
-    EXPECT_EQ(registered->make()->Members(), ExpectedMembers(spec, members));
-    EXPECT_EQ(facts.hasSelectorMember, spec.selectorDefault >= 0);
+    EXPECT_EQ(registered->make()->Members(), ExpectedMembers(listed, members));
+    EXPECT_EQ(facts.hasSelectorMember, listed.selectorDefault >= 0);
 }
 
 // ---- Bounds ----
@@ -270,18 +270,18 @@ inline TypedOutcome TypeAndPressOk(const std::string& className,
 
 // Every bound of every class of the groups is accepted, and just outside it is refused with the
 // range prompt; the member map names the member of each control.
-inline void CheckBounds(const std::vector<ClassSpec>& specs, const std::map<int, std::string>& members,
+inline void CheckBounds(const std::vector<ExpectedDialog>& listedDialogs, const std::map<int, std::string>& members,
                         const std::vector<BoundsGroup>& groups, const std::vector<BlockRange>& blocks)
 {
     for (const BoundsGroup& group : groups) {
         for (const std::string& className : group.classes) {
             SCOPED_TRACE(className);
-            const ClassSpec* spec = nullptr;
-            for (const ClassSpec& candidate : specs) {
-                spec = candidate.name == className ? &candidate : spec;
+            const ExpectedDialog* listed = nullptr;
+            for (const ExpectedDialog& candidate : listedDialogs) {
+                listed = candidate.name == className ? &candidate : listed;
             }
-            ASSERT_NE(spec, nullptr);
-            const std::vector<Exchanged> exchanged = Expand(spec->exchangeOrder, members);
+            ASSERT_NE(listed, nullptr);
+            const std::vector<Exchanged> exchanged = Expand(listed->exchangeOrder, members);
             std::vector<Range> ranges;
             for (const Range& range : group.ranges) {
                 if (range.id != kE) {
@@ -343,4 +343,4 @@ inline void CheckBounds(const std::vector<ClassSpec>& specs, const std::map<int,
     }
 }
 
-}  // namespace pulse_spec
+}  // namespace pulse_dialogs
