@@ -24,8 +24,9 @@ public:
 
     struct Options {
         std::uint8_t modelCode = 0;
-        SimZaberActuators::Options actuators;
-        SimPiezoController::Options piezo;
+        // 25 mm actuators at their reset positions; the controller answers its presence with 90.
+        SimZaberActuators::Options actuators{.startUm = {17000.0, 17000.0, 17000.0}};
+        SimPiezoController::Options piezo{.presenceByte = 90};
         // The surface the tip touches, per axis (actuator position plus the piezo's extension
         // along the approach; Z approaches downward), and the piezo's extension at 9.5 V.
         std::array<std::optional<double>, 3> contactUm{};

@@ -456,11 +456,34 @@ TEST_F(ActuatorCalibration, LoadRefusesAFileOfAnotherKindAndHoldsStoredRangesToT
     Run(HeadlessDialogScript().Click(kIdcLoadCalibration).Click(kIdcLoadCalibration).PressCancel());
     const std::vector<std::string> expected{"Not a piezo file.", "Load from disk and save to FLASH successful."};
     EXPECT_EQ(ui.Texts(), expected);
+    // Only the second file reached the FLASH.
+    EXPECT_EQ(line->FramesOf(111).size(), 3u);
     EXPECT_EQ(panel.m_fullRange, (std::array<float, 3>{85.0f, 85.0f, 85.0f}));
     EXPECT_EQ(line->stage.Piezo().Flash(0)[6], 4500 & 0xFF);
     // The sensor reads 0.5 V's count, below the low reading: the positions are 0.
     EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
     fs::remove_all(folder);
+}
+
+TEST_F(ActuatorCalibration, APositionReadingBeyondTheRecordsHighReadingPutsThePiezoAtZero)
+{
+    SimActuatorStage::Options options = ActuatorStageLine::DefaultOptions();
+    const SimPiezoController::Record good{0x40, 0x42, 0x0F, 0x80, 0x8D, 0x5B, 0x10, 0x27};  // 1000000 .. 6000000
+    options.piezo.flash = {good, good, good};
+    options.piezo.sensorLow = 7000000;  // what the sensor reads now
+    options.piezo.sensorHigh = 8000000;
+    Start(options, ModelCatalog::kClosedLoopPiezoModel);
+    panel.m_linkModel = ModelCatalog::kClosedLoopPiezoModel;
+    Run(HeadlessDialogScript()
+            .RunAs<CProbeZaB>([](CProbeZaB& p) {
+                p.m_closedLoop = 1;
+                g_piezoPosition[0] = 40.0f;
+                p.ReadPiezoCalibration(CProbeZaB::kX);
+            })
+            .PressCancel());
+    EXPECT_EQ(g_piezoPosition[0], 0.0f);
+    EXPECT_EQ(panel.m_piezoCalibrated[0], 1);
+    EXPECT_EQ(line->FramesOf(112).back().words, (std::vector<int>{244, 8}));
 }
 
 // ---- The status read-out ----

@@ -19,11 +19,5 @@ public:
     }
 
     // 25 mm actuators at their reset positions, the controller answering 90, FLASH erased.
-    static SimActuatorStage::Options DefaultOptions()
-    {
-        SimActuatorStage::Options options;
-        options.actuators.startUm = {17000.0, 17000.0, 17000.0};
-        options.piezo.presenceByte = 90;
-        return options;
-    }
+    static SimActuatorStage::Options DefaultOptions() { return {}; }
 };
