@@ -25,7 +25,8 @@ void CXyzZaB::UpdateReadout()
     for (std::size_t a = 0; a < 3; ++a) {
         // Z counts upward from its zero.
         const double relative = a == 2 ? g_stageZero[a] - g_stagePosition[a] : g_stagePosition[a] - g_stageZero[a];
-        SetText(kIdcStageAbsolute[a], plat::Format("%.1f", g_stagePosition[a]));
+        m_text = plat::Format("%.1f", g_stagePosition[a]);
+        SetText(kIdcStageAbsolute[a], m_text);
         SetText(kIdcStageRelative[a], plat::Format("%.1f", relative));
         SetText(kIdcPiezoAbsolute[a], plat::Format("%.3f", static_cast<double>(g_piezoPosition[a])));
         SetText(kIdcPiezoRelative[a], plat::Format("%.3f", static_cast<double>(g_piezoPosition[a] - g_piezoZero[a])));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Dialog.h"
 
 // "Probe Status" of the actuator stage: a modeless read-out of the actuator and piezo positions,
@@ -13,6 +15,9 @@ public:
     void UpdateReadout();
     void OnStageZero(int axis);
     void OnPiezoZero(int axis);
+
+    // The text last formatted for a box.
+    std::string m_text;
 
 protected:
     bool OnInitDialog() override;

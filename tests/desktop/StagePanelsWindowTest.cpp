@@ -217,16 +217,27 @@ TEST_F(StagePanelsWindowTest, AnActuatorMoveShowsInThePanelAndInItsStatusWindowB
     status.Create();
     const std::unique_ptr<RegisteredDialog> panel = FindDialogClass("CProbeZaB")->make();
     const std::filesystem::path shot = Screenshot("stage-actuators-with-status.png");
+    std::string shownInPanel;
+    std::string shownInStatus;
     const std::optional<std::string> failure = Perform({
         Open(*panel, "the actuator panel"),
         Shown(kIddProbeZaB, "SECM Probe Control"),
-        {"see the opening's positions", [this] { return User().ShownText(kIdcStageAbsolute[0]) == "-0.0"; }, {}},
+        {"see the opening end with Set Mode 0 to all actuators",
+         [this] {
+             for (const std::string& line : Instrument().LogLines())
+                 if (line == "zaber 0 40 0")
+                     return true;
+             return false;
+         },
+         {}},
         Type(kIdcStageTravel[0], "100"),
         Click(kIdcStageMove[0], "Move X"),
         {"see X moved by 100 um in both windows",
-         [this, &status] {
-             return User().ShownText(kIdcStageAbsolute[0]) == "100.0" &&
-                    status.Text(kIdcStageAbsolute[0]) == "17100.0";
+         [this, &status, &shownInPanel, &shownInStatus] {
+             shownInPanel = User().ShownText(kIdcStageAbsolute[0]);
+             shownInStatus = status.Text(kIdcStageAbsolute[0]);
+             // Whole microsteps of 0.09921875 um: 16999.94 um + 100 um lands on 17099.86 um.
+             return shownInPanel == "99.9" && shownInStatus == "17099.9";
          },
          [this, &status, &shot] {
              return plat::SavePngFile(SideBySide(User().TopDialogPicture(), User().DialogPicture(status)), shot);
@@ -234,10 +245,10 @@ TEST_F(StagePanelsWindowTest, AnActuatorMoveShowsInThePanelAndInItsStatusWindowB
         Click(plat::kIdOk, "OK"),
     });
     status.DestroyWindow();
-    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    ASSERT_FALSE(failure) << *failure << "; X shown " << shownInPanel << " and " << shownInStatus << "; see " << shot;
     bool relayed = false;
     for (const std::string& line : Instrument().LogLines())
-        relayed = relayed || line.starts_with("zaber 1 20 172346");
+        relayed = relayed || line == "zaber 1 20 172345";
     EXPECT_TRUE(relayed);
 }
 

@@ -37,7 +37,7 @@ std::vector<MemberField<M>> ZaberList()
 template <class M>
 std::vector<MemberField<M>> XyzZaBList()
 {
-    return {};
+    return {IZ_MEMBER(m_text)};
 }
 
 }  // namespace
