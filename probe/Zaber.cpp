@@ -103,12 +103,12 @@ void CZaber::OnSend()
     UpdateData(false);
 }
 
-bool CZaber::ReadReply(int boxes)
+void CZaber::ReadReply(int boxes)
 {
     const std::int32_t first = m_link.ReadByteTimed(kFirstReplyMs);
     if (first > kLastByteValue) {
         ShowError(4);
-        return false;
+        return;
     }
     std::array<std::int32_t, 6> reply{first};
     for (std::size_t k = 1; k < reply.size(); ++k) {
@@ -116,14 +116,13 @@ bool CZaber::ReadReply(int boxes)
         if (reply[k] > kLastByteValue) {
             // A reply cut short is no reply.
             ShowError(4);
-            return false;
+            return;
         }
     }
     m_zaberReply = reply;
     for (int k = 0; k < boxes; ++k) {
         m_replyText[static_cast<std::size_t>(k)] = plat::Format("%d", m_zaberReply[static_cast<std::size_t>(k)]);
     }
-    return true;
 }
 
 void CZaber::ShowReplyData()

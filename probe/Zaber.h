@@ -33,8 +33,8 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
 
 private:
-    // Reads the six reply bytes and shows the first `boxes`; false when the first never came.
-    bool ReadReply(int boxes);
+    // Reads the six reply bytes and shows the first `boxes` (nothing when the reply never came).
+    void ReadReply(int boxes);
     void ShowReplyData();
     void ShowError(int code);
 };
