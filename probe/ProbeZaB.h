@@ -113,7 +113,6 @@ private:
     bool SettleAxis(int axis);
     std::optional<std::int32_t> ReadReplyBytes(int count);
     std::optional<std::int32_t> ReadSensor(int axis, int firstRequest, int bytes);
-    void ScrollPiezo();
     // Calibration.
     std::optional<PiezoRecord> ReadFlash(int axis, int byteCount);
     bool WriteFlashRecord(int axis, const PiezoRecord& record);
