@@ -1,5 +1,11 @@
 #include "probe/PiezoCalibration.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+
 #include "platform/BinaryExchange.h"
 #include "platform/Saturate.h"
 
@@ -68,6 +74,25 @@ bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& re
     }
     records = exchanged;
     return true;
+}
+
+bool HasPzExtension(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pz";
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t limit)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(limit);
+    bytes.resize(std::fread(bytes.data(), 1, limit, file.get()));
+    return bytes;
 }
 
 }  // namespace PiezoCalibration

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace plat {
 class BinaryExchange;
@@ -44,5 +47,14 @@ std::int32_t RangeWord(float fullRangeUm);
 // One routine for both directions of a ".pz" file: i32 112, i32 122, then the X, Y and Z records.
 // A load that finds another header or a short file fails and leaves `records` as they were.
 bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& records);
+
+// The name ends in ".pz", whatever its case.
+bool HasPzExtension(const std::filesystem::path& path);
+// The start of a file, at most `limit` bytes; none when it cannot be opened.
+std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
+
+// The file filters of the save and the load dialog.
+inline constexpr const char* kSaveFilter = "Piezo Files (*.pz) |*.pz||";
+inline constexpr const char* kLoadFilter = "Piezso Files (*.pz) |*.pz||";
 
 }  // namespace PiezoCalibration

@@ -63,6 +63,12 @@ constexpr ErrorText kStepperActuatorTexts[] = {
 
 constexpr ErrorText kMotorPiezoTestTexts[] = {{2, "Not a valid Command."}};
 
+constexpr ErrorText kZaberTestTexts[] = {
+    {2, "Not a valid Command."},
+    {3, "Change maximum extention limit is not allowed."},
+    {4, "Stepper motor does not respond.\nPlease check if the stepper motor is powered and connected properly"},
+};
+
 constexpr ErrorText kClickCounterTexts[] = {
     {2, "There is an error in calibration.\nPlease check if motor moves back."},
     {3, "There is an error in calibration.\nMotor should not move forward."},
@@ -90,6 +96,7 @@ std::string_view PanelText(PositionerPanel panel, int code)
     case PositionerPanel::StepperActuator: return Find(kStepperActuatorTexts, code);
     case PositionerPanel::MotorPiezoTest: return Find(kMotorPiezoTestTexts, code);
     case PositionerPanel::ClickCounter: return Find(kClickCounterTexts, code);
+    case PositionerPanel::ZaberTest: return Find(kZaberTestTexts, code);
     }
     return {};
 }

@@ -50,29 +50,6 @@ struct Search {
 constexpr Search kFirstSearch{100.0f, 5000.0f};
 constexpr Search kNearSearch{20.0f, 200.0f};
 
-constexpr const char* kSaveFilter = "Piezo Files (*.pz) |*.pz||";
-constexpr const char* kLoadFilter = "Piezso Files (*.pz) |*.pz||";
-
-bool HasPzExtension(const fs::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".pz";
-}
-
-// The start of a file, at most `limit` bytes; none when it cannot be opened.
-std::optional<std::vector<std::uint8_t>> ReadHead(const fs::path& path, std::size_t limit)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(limit);
-    bytes.resize(std::fread(bytes.data(), 1, limit, file.get()));
-    return bytes;
-}
-
 }  // namespace
 
 void CProbeWiC::SetAnalogOutput(float volts)
@@ -312,7 +289,7 @@ void CProbeWiC::OnSaveCalibration()
     }
     plat::FileDialogRequest request;
     request.folder = m_initialDir;
-    request.filters = plat::ParseFileFilters(kSaveFilter);
+    request.filters = plat::ParseFileFilters(PiezoCalibration::kSaveFilter);
     request.promptOverwrite = false;
     const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseSaveFile(request);
     if (!chosen || chosen->paths.empty()) {
@@ -326,7 +303,7 @@ void CProbeWiC::OnSaveCalibration()
             ShowProbeError(18);
             return;
         }
-    } else if (!HasPzExtension(path)) {
+    } else if (!PiezoCalibration::HasPzExtension(path)) {
         ShowProbeError(19);
         return;
     }
@@ -353,17 +330,17 @@ void CProbeWiC::OnLoadCalibration()
         return;
     }
     plat::FileDialogRequest request;
-    request.filters = plat::ParseFileFilters(kLoadFilter);
+    request.filters = plat::ParseFileFilters(PiezoCalibration::kLoadFilter);
     const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
     if (!chosen || chosen->paths.empty()) {
         return;
     }
     const fs::path& path = chosen->paths.front();
-    if (!HasPzExtension(path)) {
+    if (!PiezoCalibration::HasPzExtension(path)) {
         ShowProbeError(20);
         return;
     }
-    const std::optional<std::vector<std::uint8_t>> head = ReadHead(path, PiezoCalibration::kFileBytes);
+    const std::optional<std::vector<std::uint8_t>> head = PiezoCalibration::ReadFileHead(path, PiezoCalibration::kFileBytes);
     if (!head) {
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return;

@@ -28,6 +28,7 @@
 #include "res/ChronocoulometryTemplates.h"
 #include "res/StepFunctionTemplates.h"
 #include "res/ImpedanceStepTemplates.h"
+#include "res/ActuatorTemplates.h"
 #include "res/ChronopotentiometryTemplates.h"
 #include "res/CurrentStepTemplates.h"
 
@@ -115,5 +116,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpKiBTemplate(), &CpKiCTemplate(), &CpZaBTemplate(), &CpZaCTemplate(),
         &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
+        &ProbeZaBTemplate(), &MptestZaBTemplate(), &ZaberTemplate(), &XyzZaBTemplate(),
     };
 }

@@ -23,6 +23,8 @@
 #include "platform/qt/QtUserInput.h"
 #include "probe/PositionerState.h"
 #include "probe/Xyz.h"
+#include "probe/XyzZaB.h"
+#include "res/ActuatorTemplates.h"
 #include "res/ProbeTemplates.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/qt/QtTestApp.h"
@@ -206,6 +208,48 @@ TEST_F(StagePanelsWindowTest, TheClickCounterPanelMovesWithItsStatusWindowBeside
     status.DestroyWindow();
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_NEAR(g_clickTotal[0], 1004, 1);
+}
+
+TEST_F(StagePanelsWindowTest, AnActuatorMoveShowsInThePanelAndInItsStatusWindowBeside)
+{
+    StartInstrument({"--actuators", "--actuator-start=17000,17000,17000"});
+    CXyzZaB status;
+    status.Create();
+    const std::unique_ptr<RegisteredDialog> panel = FindDialogClass("CProbeZaB")->make();
+    const std::filesystem::path shot = Screenshot("stage-actuators-with-status.png");
+    std::string shownInPanel;
+    std::string shownInStatus;
+    const std::optional<std::string> failure = Perform({
+        Open(*panel, "the actuator panel"),
+        Shown(kIddProbeZaB, "SECM Probe Control"),
+        {"see the opening end with Set Mode 0 to all actuators",
+         [this] {
+             for (const std::string& line : Instrument().LogLines())
+                 if (line == "zaber 0 40 0")
+                     return true;
+             return false;
+         },
+         {}},
+        Type(kIdcStageTravel[0], "100"),
+        Click(kIdcStageMove[0], "Move X"),
+        {"see X moved by 100 um in both windows",
+         [this, &status, &shownInPanel, &shownInStatus] {
+             shownInPanel = User().ShownText(kIdcStageAbsolute[0]);
+             shownInStatus = status.Text(kIdcStageAbsolute[0]);
+             // Whole microsteps of 0.09921875 um: 16999.94 um + 100 um lands on 17099.86 um.
+             return shownInPanel == "99.9" && shownInStatus == "17099.9";
+         },
+         [this, &status, &shot] {
+             return plat::SavePngFile(SideBySide(User().TopDialogPicture(), User().DialogPicture(status)), shot);
+         }},
+        Click(plat::kIdOk, "OK"),
+    });
+    status.DestroyWindow();
+    ASSERT_FALSE(failure) << *failure << "; X shown " << shownInPanel << " and " << shownInStatus << "; see " << shot;
+    bool relayed = false;
+    for (const std::string& line : Instrument().LogLines())
+        relayed = relayed || line == "zaber 1 20 172345";
+    EXPECT_TRUE(relayed);
 }
 
 }  // namespace

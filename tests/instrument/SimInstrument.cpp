@@ -95,6 +95,18 @@ SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell
             }
             Log(line);
         };
+    } else if (ModelCatalog::IsPositionerModel(m_options.model) && m_options.actuators) {
+        SimActuatorStage::Options stage = m_options.actuatorStage;
+        stage.modelCode = ModelCatalog::HandshakeCode(m_options.model);
+        m_actuatorStage.emplace(stage);
+        m_actuatorStage->onEvent = [this](const std::string& line) { Log(line); };
+        m_actuatorStage->onFrame = [this](const SimActuatorStage::ParsedFrame& frame) {
+            std::string line = "frame " + std::to_string(frame.code) + " " + std::to_string(frame.words.size());
+            for (const int word : frame.words) {
+                line += " " + std::to_string(word);
+            }
+            Log(line);
+        };
     } else if (ModelCatalog::IsPositionerModel(m_options.model)) {
         SimStage::Options stage = m_options.stage;
         stage.modelCode = ModelCatalog::HandshakeCode(m_options.model);
@@ -158,6 +170,9 @@ std::vector<std::uint8_t> SimInstrument::TakeOutput()
     if (m_inchworm) {
         return m_inchworm->TakeOutput();
     }
+    if (m_actuatorStage) {
+        return m_actuatorStage->TakeOutput();
+    }
     if (m_pausedSince >= 0.0) {
         return {};
     }
@@ -172,6 +187,10 @@ void SimInstrument::Receive(std::span<const std::uint8_t> bytes, double now)
     }
     if (m_inchworm) {
         m_inchworm->Receive(bytes, now);
+        return;
+    }
+    if (m_actuatorStage) {
+        m_actuatorStage->Receive(bytes, now);
         return;
     }
     for (const std::uint8_t byte : bytes) {
@@ -496,6 +515,10 @@ void SimInstrument::Advance(double now)
     }
     if (m_inchworm) {
         m_inchworm->Advance(now);
+        return;
+    }
+    if (m_actuatorStage) {
+        m_actuatorStage->Advance(now);
         return;
     }
     AcknowledgeSilentResync(now);

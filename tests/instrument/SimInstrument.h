@@ -52,7 +52,8 @@ public:
     {
         return Scanning() || m_resyncDeadline.has_value() || m_triggerDeadline.has_value() ||
                (m_stage && m_stage->NextEventTime().has_value()) ||
-               (m_inchworm && m_inchworm->NextEventTime().has_value());
+               (m_inchworm && m_inchworm->NextEventTime().has_value()) ||
+               (m_actuatorStage && m_actuatorStage->NextEventTime().has_value());
     }
     // The speed the host set on the line, as the terminal reports it; logged as "line speed N"
     // when it changes, with --log-line-speed.
@@ -137,4 +138,5 @@ private:
     // With a positioner model the instrument is the stage behind it and speaks only its protocol.
     std::optional<SimStage> m_stage;
     std::optional<SimInchworm> m_inchworm;
+    std::optional<SimActuatorStage> m_actuatorStage;
 };

@@ -80,6 +80,7 @@ const std::map<std::string, Setter> kValueOptions = {
          return ParseNumbers(v, o.stage.startUm);
      }},
     {"--model", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.model); }},
+    {"--actuator-start", [](SimOptions& o, const std::string& v) { return ParseNumbers(v, o.actuatorStage.actuators.startUm); }},
     {"--inchworm-currents", [](SimOptions& o, const std::string& v) {
          std::array<double, 2> amps{};
          if (!ParseNumbers(v, amps)) {
@@ -170,6 +171,7 @@ const std::map<std::string, Setter> kValueOptions = {
 const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--silent", [](SimOptions& o) { o.silent = true; }},
     {"--inchworm", [](SimOptions& o) { o.inchworm = true; }},
+    {"--actuators", [](SimOptions& o) { o.actuators = true; }},
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
     {"--log-states", [](SimOptions& o) { o.logStates = true; }},
     {"--log-line-speed", [](SimOptions& o) { o.logLineSpeed = true; }},

@@ -8,6 +8,7 @@
 #include "tests/instrument/AnalogFrontEnd.h"
 #include "tests/instrument/CellModel.h"
 #include "tests/instrument/IrCompensationCell.h"
+#include "tests/instrument/SimActuatorStage.h"
 #include "tests/instrument/SimInchworm.h"
 #include "tests/instrument/SimStage.h"
 
@@ -49,6 +50,9 @@
 //   --piezo-records=LOW,HIGH,RANGE  the FLASH record of every piezo axis (else erased)
 //   --inchworm         the stage is the inchworm stage of the click-counter panel instead (SimInchworm)
 //   --inchworm-currents=PROBE,SUBSTRATE  the currents its ADC readings stand for, A
+//   --actuators        the stage is the Zaber actuator stage of the actuator panel instead
+//                      (SimActuatorStage), 25 mm actuators, the piezo controller answering 90
+//   --actuator-start=X,Y,Z  actuator positions in um at start (else 17000 each)
 // Misbehaviour:
 //   --silent           never send anything
 //   --no-ack           echo the sync byte but never acknowledge
@@ -85,6 +89,8 @@ struct SimOptions {
     SimStage::Options stage;
     bool inchworm = false;
     SimInchworm::Options inchwormStage;
+    bool actuators = false;
+    SimActuatorStage::Options actuatorStage;
 };
 
 // Parsed options, or none with a message in `error`.

@@ -17,17 +17,27 @@ constexpr int kStatusNormal = 0;
 constexpr int kSearchWhole = 1;
 constexpr int kSearchMotorSilent = 2;
 constexpr int kSearchContact = 3;
-constexpr double kLowDrive = 0.5;
-constexpr double kHighDrive = 9.5;
+
+SimPiezoController::Options PiezoOptions(const SimStage::Options& options)
+{
+    SimPiezoController::Options piezo;
+    piezo.sensorLow = options.sensorLow;
+    piezo.sensorHigh = options.sensorHigh;
+    piezo.presenceByte = options.presenceByte;
+    piezo.flash = options.flash;
+    piezo.sensorErrorShare = options.sensorErrorShare;
+    piezo.flashFault = options.flashFault;
+    piezo.silent = options.piezoSilent;
+    return piezo;
+}
 
 }  // namespace
 
-SimStage::SimStage(Options options) : m_options(std::move(options)), m_flash(m_options.flash)
+SimStage::SimStage(Options options) : m_options(std::move(options)), m_piezo(PiezoOptions(m_options))
 {
     for (int a = 0; a < 3; ++a) {
         m_positionNm[a] = m_options.startUm[a] * 1000.0;
         m_homed[a] = m_options.homed;
-        m_drive[a] = kLowDrive;
     }
 }
 
@@ -81,8 +91,11 @@ void SimStage::Receive(std::span<const std::uint8_t> bytes, double now)
 
 void SimStage::ReceiveByte(std::uint8_t byte, double now)
 {
-    if (m_flashWrite) {
-        ReceiveFlashByte(byte);
+    if (m_piezo.WritingFlash()) {
+        const std::optional<int> written = m_piezo.ReceiveFlashByte(byte, m_output);
+        if (written && onEvent) {
+            onEvent("flash write " + std::to_string(*written + 1));
+        }
         return;
     }
     const std::optional<StageFrameParser::Event> event = m_parser.Feed(byte);
@@ -120,7 +133,7 @@ void SimStage::OnFrame(const StageFrameParser::Frame& frame, double now)
     const ParsedFrame parsed{frame.code, frame.words, frame.counted, now};
     m_transcript.push_back(parsed);
     if (frame.code != 112 && !(frame.code == 90 && !frame.words.empty() && frame.words[0] >= 15)) {
-        m_readAxis = 0;
+        m_piezo.OtherFrame();
     }
     const std::vector<int>& w = frame.words;
     const auto axisOf = [&w]() { return w.empty() ? -1 : w[0] - 1; };
@@ -161,26 +174,9 @@ void SimStage::OnFrame(const StageFrameParser::Frame& frame, double now)
         }
         break;
     case 79: BoundarySearch(w, now); break;
-    case 90: Piezo(w); break;
-    case 112:
-        if (w.size() == 2 && !m_options.piezoSilent) {
-            const auto& record = m_flash[m_readAxis];
-            const int count = std::min(w[1], 8);
-            for (int k = 0; k < count; ++k) {
-                Send(record[k]);
-            }
-            const bool erasedHead = record[0] == 255 && record[1] == 255 && record[2] == 255;
-            if (count == 8 || erasedHead) {
-                m_readAxis = (m_readAxis + 1) % 3;
-            }
-        }
-        break;
-    case 111:
-        if (w.size() == 2) {
-            m_flashWrite = FlashWrite{};
-            m_flashWrite->count = static_cast<std::size_t>(w[1]);
-        }
-        break;
+    case 90: m_piezo.Request(w, m_output); break;
+    case 112: m_piezo.ReadFlash(w, m_output); break;
+    case 111: m_piezo.StartFlashWrite(w); break;
     default: break;  // 0, 1, 2, 4 and 137 are taken without an answer
     }
     if (onFrame) {
@@ -253,8 +249,7 @@ void SimStage::SendPosition(int axis)
 
 double SimStage::PiezoExtensionUm(int axis) const
 {
-    const double share = std::clamp((m_drive[axis] - kLowDrive) / (kHighDrive - kLowDrive), 0.0, 1.0);
-    return share * m_options.piezoTravelUm;
+    return m_piezo.ExtensionShare(axis) * m_options.piezoTravelUm;
 }
 
 void SimStage::BoundarySearch(const std::vector<int>& w, double now)
@@ -284,70 +279,4 @@ void SimStage::BoundarySearch(const std::vector<int>& w, double now)
         }
     }
     StartMove(axis, std::round(to), speedNm, status, false, now);
-}
-
-std::int32_t SimStage::SensorReading(int axis) const
-{
-    const double low = m_options.sensorLow;
-    const double span = m_options.sensorHigh - m_options.sensorLow;
-    if (m_target[axis]) {
-        return static_cast<std::int32_t>(std::lround(*m_target[axis] + m_options.sensorErrorShare * span));
-    }
-    const double share = std::clamp((m_drive[axis] - kLowDrive) / (kHighDrive - kLowDrive), 0.0, 1.0);
-    return static_cast<std::int32_t>(std::lround(low + share * span));
-}
-
-void SimStage::Piezo(const std::vector<int>& w)
-{
-    if (w.size() != 5) {
-        return;
-    }
-    const int request = w[0];
-    if (request == 0) {
-        Send(m_options.presenceByte);
-    } else if (request >= 1 && request <= 3) {
-        m_currentAxis = request - 1;
-        m_target[m_currentAxis] = w[2] | w[3] << 16;
-    } else if (request >= 4 && request <= 6) {
-        m_currentAxis = request - 4;
-        m_drive[m_currentAxis] = w[2] * 10.0 / 65535.0;
-        m_target[m_currentAxis].reset();
-    } else if (request >= 7 && request <= 9 && !m_options.piezoSilent) {
-        m_currentAxis = request - 7;
-        SendLittleEndian(static_cast<std::uint32_t>(SensorReading(m_currentAxis)), 3);
-    } else if (request >= 15 && request <= 17 && !m_options.piezoSilent) {
-        m_currentAxis = request - 15;
-        SendLittleEndian(static_cast<std::uint32_t>(SensorReading(m_currentAxis)), 4);
-    }
-}
-
-void SimStage::ReceiveFlashByte(std::uint8_t byte)
-{
-    FlashWrite& write = *m_flashWrite;
-    const auto& guards = ModelCatalog::kCalibrationGuardBytes;
-    if (write.guards < guards.size()) {
-        const std::size_t number = ++write.guards;
-        if (byte != guards[number - 1] || m_options.flashFault == static_cast<int>(number)) {
-            m_flashWrite.reset();  // no echo: the write is abandoned
-            return;
-        }
-        Send(byte);
-        if (number == guards.size()) {
-            if (m_options.flashFault == 5) {
-                m_flashWrite.reset();
-                return;
-            }
-            Send(1);
-        }
-        return;
-    }
-    write.bytes.push_back(byte);
-    if (write.bytes.size() < write.count) {
-        return;
-    }
-    std::copy_n(write.bytes.begin(), std::min<std::size_t>(8, write.bytes.size()), m_flash[m_currentAxis].begin());
-    if (onEvent) {
-        onEvent("flash write " + std::to_string(m_currentAxis + 1));
-    }
-    m_flashWrite.reset();
 }

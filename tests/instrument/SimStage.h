@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/instrument/SimPiezoController.h"
 #include "tests/instrument/StageFrameParser.h"
 
 // The stage of a scanning electrochemical microscope behind the instrument, as the positioner
@@ -17,8 +18,8 @@
 // seconds, so the object never sleeps; moves end when the caller's time passes their end.
 class SimStage {
 public:
-    using Record = std::array<std::uint8_t, 8>;
-    static constexpr Record kErasedRecord{255, 255, 255, 255, 255, 255, 255, 255};
+    using Record = SimPiezoController::Record;
+    static constexpr Record kErasedRecord = SimPiezoController::kErasedRecord;
 
     struct Options {
         std::uint8_t modelCode = 0;
@@ -64,8 +65,8 @@ public:
     int Escapes() const { return m_escapes; }
     // The stepper position of an axis (0 X, 1 Y, 2 Z) in um, at the last time given.
     double PositionUm(int axis) const;
-    double DriveVolts(int axis) const { return m_drive[axis]; }
-    const std::array<std::uint8_t, 8>& Flash(int axis) const { return m_flash[axis]; }
+    double DriveVolts(int axis) const { return m_piezo.DriveVolts(axis); }
+    const Record& Flash(int axis) const { return m_piezo.Flash(axis); }
     // The controller loses its positions (a power cut): 65535 until each axis is homed again.
     void ForgetPositions() { m_homed = {}; }
     // Called for every parsed frame (the process logs them; tests act on them).
@@ -86,15 +87,12 @@ private:
     };
 
     void ReceiveByte(std::uint8_t byte, double now);
-    void ReceiveFlashByte(std::uint8_t byte);
     void OnFrame(const StageFrameParser::Frame& frame, double now);
     void StartMove(int axis, double toNm, double speedNmPerSecond, int status, bool replyPosition, double now);
     void FinishMove();
     void StopMove(double now);
     void SendPosition(int axis);
-    void Piezo(const std::vector<int>& words);
     void BoundarySearch(const std::vector<int>& words, double now);
-    std::int32_t SensorReading(int axis) const;
     double PiezoExtensionUm(int axis) const;
     double CountScale() const { return m_options.stageType == 2 ? 2.0 : 1.0; }
     double PeriodNm() const { return m_options.stageType == 0 ? 16000.0 : 10000.0; }
@@ -113,17 +111,5 @@ private:
     std::array<bool, 3> m_homed{};
     std::optional<Move> m_move;
 
-    std::array<double, 3> m_drive{};
-    std::array<std::optional<std::int32_t>, 3> m_target{};
-    std::array<std::array<std::uint8_t, 8>, 3> m_flash{};
-    int m_readAxis = 0;     // the record the next FLASH read gives
-    int m_currentAxis = 0;  // the axis the last request named; a FLASH write goes to it
-    // A FLASH write in progress: guard bytes taken, then the record's bytes.
-    struct FlashWrite {
-        std::size_t guards = 0;
-        bool ready = false;
-        std::vector<std::uint8_t> bytes;
-        std::size_t count = 8;
-    };
-    std::optional<FlashWrite> m_flashWrite;
+    SimPiezoController m_piezo;
 };

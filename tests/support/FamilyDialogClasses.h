@@ -30,6 +30,7 @@ std::vector<DialogClass> DdpaDialogClasses();
 std::vector<DialogClass> TpaDialogClasses();
 std::vector<DialogClass> StagePanelDialogClasses();
 std::vector<DialogClass> ProbeDialogClasses();
+std::vector<DialogClass> ActuatorStageDialogClasses();
 std::vector<DialogClass> StepTechniqueRegistry();
 std::vector<DialogClass> CurrentTechniqueRegistry();
 
@@ -54,6 +55,7 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         &TpaDialogClasses,
         StagePanelDialogClasses,
         ProbeDialogClasses,
+        ActuatorStageDialogClasses,
         StepTechniqueRegistry,
         CurrentTechniqueRegistry,
     };

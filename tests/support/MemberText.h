@@ -24,6 +24,11 @@ inline std::string Show(float value)
     return plat::Format("%.7g", static_cast<double>(value));
 }
 
+inline std::string Show(const std::string& value)
+{
+    return value;
+}
+
 template <class T, std::size_t N>
 std::string Show(const std::array<T, N>& values)
 {
@@ -61,6 +66,12 @@ inline bool Read(float& member, std::string_view text)
         member = *value;
     }
     return value.has_value();
+}
+
+inline bool Read(std::string& member, std::string_view text)
+{
+    member = text;
+    return true;
 }
 
 // A whole array as "a,b,c" (exactly N values).
