@@ -1,4 +1,5 @@
 // The DACs of the stepper-motor driver, their calibration coefficients and its waveform table.
+#include <algorithm>
 #include <array>
 
 #include "app/DocGlobals.h"
@@ -31,6 +32,7 @@ constexpr float kFixedIncrementLow = 0.013999f;
 constexpr float kFixedIncrementHigh = 0.014001f;
 constexpr int kFastBaud = 115200;
 constexpr int kStandardBaud = 19200;
+constexpr std::int32_t kTopWord = 65535;
 
 // The guarded exchange: echoes within 10000 ms and then 1000 ms each, ready within 10000 ms;
 // its boxes carry no icon, and the panel reads the driver's status itself.
@@ -296,6 +298,10 @@ void CStepperBench::OnGenerateWaveform()
     Sleep(kBeforeTableMs);
     std::vector<std::int32_t> words = StepperDriver::WaveformTable(
         static_cast<StepperDriver::Waveform>(m_waveform), points, m_amplitude, m_dacReference, m_increment);
+    // A full-scale point (5 V at the largest amplitude) would wrap to 0 in 16 bits: it goes out as the top word.
+    for (std::int32_t& word : words) {
+        word = std::min(word, kTopWord);
+    }
     words.push_back(StepperDriver::TableWord((m_motorVoltage / 2.0f + m_dacReference / 2.0f) / 2.0f));
     words.push_back(StepperDriver::TableWord(m_motorVoltage / 2.0f - m_dacReference / 2.0f));
     plat::Ui().SetCursor(plat::CursorShape::Wait);

@@ -1,5 +1,6 @@
 // The DACs, the calibration block and the waveform download of the stepper-motor driver's bench
 // panels against the simulated driver.
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -7,6 +8,7 @@
 
 #include "app/DocGlobals.h"
 #include "probe/PositionerState.h"
+#include "probe/StepperDriver.h"
 #include "tests/probe/StepperBenchFixture.h"
 
 namespace {
@@ -227,9 +229,12 @@ TEST_F(StepperBenchCalibration, TheSineTableGoesOutAt115200BaudAndThePortReturns
         return std::abs(sum);
     };
     const double line1 = bin(1);
-    for (int k = 2; k <= 8; ++k) {
+    for (const int k : {0, 2, 3, 4, 5, 6, 7, 8, 4000}) {
         EXPECT_LT(bin(k), 1e-4 * line1) << k;
     }
+    // Word for word the table the driver's arithmetic gives (its spectrum is checked there in full).
+    const std::vector<int> computed = StepperDriver::WaveformTable(StepperDriver::Waveform::Sine, 16000, 4.7f, 5.0f, 0.02f);
+    EXPECT_TRUE(std::equal(computed.begin(), computed.end(), table.begin()));
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{kGenerated});
     EXPECT_EQ(ui.beeps.size(), 1u);
     EXPECT_EQ(line->Baud(), 19200);
@@ -246,6 +251,21 @@ TEST_F(StepperBenchCalibration, TheTriangleTableIsLinearBetweenItsCorners)
     for (const std::size_t i : {std::size_t{1000}, std::size_t{3999}, std::size_t{8000}, std::size_t{15000}}) {
         const double share = i < 4000 ? i / 4000.0 : i < 12000 ? 1.0 - (i - 4000) / 4000.0 : -1.0 + (i - 12000) / 4000.0;
         EXPECT_NEAR(table[i], 32768 + share * 2.35 * 65536 / 5, 2.0) << i;
+    }
+}
+
+// At the largest amplitude the sine's peak and the triangle's top reach 5 V, one past the last word.
+TEST_F(StepperBenchCalibration, AFullScalePointGoesOutAsTheTopWordNotWrappedToZero)
+{
+    for (const char* shape : {"0", "2"}) {
+        Open();
+        HeadlessDialogScript script;
+        Run(script.SetText(kIdcBenchAmplitude, "5").SetText(kIdcBenchWaveform, shape).Click(kIdcBenchGenerate).PressCancel());
+        const std::vector<int>& table = line->stage.Table();
+        ASSERT_EQ(table.size(), 16002u) << shape;
+        EXPECT_EQ(*std::max_element(table.begin(), table.begin() + 16000), 65535) << shape;
+        EXPECT_EQ(table[4000], 65535) << shape;
+        EXPECT_GT(*std::min_element(table.begin() + 3950, table.begin() + 4050), 64000) << shape;
     }
 }
 
@@ -299,6 +319,9 @@ TEST_F(StepperBenchCalibration, TheFiveVoltPanelTakesOnlyItsFixedIncrementAfterT
     Run(script.PressCancel());
     const std::vector<int>& table = line->stage.Table();
     ASSERT_EQ(table.size(), 16002u);
+    const std::vector<int> computed =
+        StepperDriver::WaveformTable(StepperDriver::Waveform::CorrectedSine, 16000, 2.8f, 3.0f, 0.014f);
+    EXPECT_TRUE(std::equal(computed.begin(), computed.end(), table.begin()));
     EXPECT_EQ(table[16000], 28835);
     EXPECT_EQ(table[16001], 18350);
     EXPECT_EQ(ui.Texts().back(), kGenerated);
