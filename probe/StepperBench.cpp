@@ -17,10 +17,6 @@ namespace {
 
 namespace sa = StepperArithmetic;
 
-constexpr int kHome = 131;
-constexpr int kIncrementMove = 132;
-constexpr int kSpeedMove = 133;
-constexpr int kReadPosition = 134;
 constexpr int kStatusForwardLimit = 1;
 constexpr int kStatusReverseLimit = 2;
 constexpr int kStatusNoController = 33;
@@ -83,10 +79,10 @@ std::vector<std::int32_t> CStepperBench::CommandWords(int code) const
         return {axis,        m_timerReload, m_prescaler, m_divider & 0xFFFF, m_divider >> 16,
                 m_distanceLo, m_distanceHi,  m_speedLo,   m_flags};
     case kReadPosition: return {axis};
-    case 130: return {m_tableBytes};
-    case 135:
-    case 136: return {m_calibBytes};
-    case 140: return {m_dacWord.begin(), m_dacWord.end()};
+    case kWaveformTable: return {m_tableBytes};
+    case kReadCalibration:
+    case kWriteCalibration: return {m_calibBytes};
+    case kSetDacs: return {m_dacWord.begin(), m_dacWord.end()};
     default: return {};
     }
 }

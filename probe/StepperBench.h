@@ -102,6 +102,18 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
 
 private:
+    // The driver's commands.
+    enum Command {
+        kWaveformTable = 130,
+        kHome = 131,
+        kIncrementMove = 132,
+        kSpeedMove = 133,
+        kReadPosition = 134,
+        kReadCalibration = 135,
+        kWriteCalibration = 136,
+        kSetDacs = 140,
+    };
+
     // Frames a command of the panel with its data words.
     void SendCommand(int code);
     std::vector<std::int32_t> CommandWords(int code) const;

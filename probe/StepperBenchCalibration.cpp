@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kWaveformTable = 130;
-constexpr int kReadCalibration = 135;
-constexpr int kWriteCalibration = 136;
-constexpr int kSetDacs = 140;
 constexpr std::int32_t kNoCalibration = 65535;
 constexpr int kStatusStored = 1;
 constexpr std::uint32_t kStatusWaitMs = 10000;
