@@ -77,6 +77,19 @@ constexpr ErrorText kClickCounterTexts[] = {
     {6, "The previous move is not finished. Please wait."},
 };
 
+constexpr ErrorText kStepperBenchTexts[] = {
+    {2, kNoPosition},
+    {3, "Gain should not be greater than 1.1 or smaller than 0.9."},
+    {4, "Offset should not be grater than 0.1V."},
+    {5, "No DAC calibration data is stored."},
+    {6, "Can not change baud rate to 115200."},
+    {7, "Can not change baud rate to 19200."},
+    {8, "Can not open the specified com port. It may be in use."},
+    {9, "Motor is moving, execution of command is prohibited."},
+    {14, kImproperCommunication},
+    {15, "Improper adjusting factor."},
+};
+
 template <std::size_t N>
 std::string_view Find(const ErrorText (&texts)[N], int code)
 {
@@ -97,6 +110,7 @@ std::string_view PanelText(PositionerPanel panel, int code)
     case PositionerPanel::MotorPiezoTest: return Find(kMotorPiezoTestTexts, code);
     case PositionerPanel::ClickCounter: return Find(kClickCounterTexts, code);
     case PositionerPanel::ZaberTest: return Find(kZaberTestTexts, code);
+    case PositionerPanel::StepperBench: return Find(kStepperBenchTexts, code);
     }
     return {};
 }

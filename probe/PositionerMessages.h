@@ -4,7 +4,8 @@
 
 // The numbered error boxes that the stepper and piezo panels share, and the limit box of the
 // stage panels. The numbering is common; a few codes read differently per panel.
-enum class PositionerPanel { StepperStage, StepperPiezo, StepperActuator, MotorPiezoTest, ClickCounter, ZaberTest };
+enum class PositionerPanel { StepperStage, StepperPiezo, StepperActuator, MotorPiezoTest, ClickCounter, ZaberTest,
+                             StepperBench };
 
 // The text of `code` in `panel`; empty for a code without one.
 std::string_view ProbeErrorText(PositionerPanel panel, int code);

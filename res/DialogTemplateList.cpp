@@ -31,6 +31,7 @@
 #include "res/ActuatorTemplates.h"
 #include "res/ChronopotentiometryTemplates.h"
 #include "res/CurrentStepTemplates.h"
+#include "res/StepperBenchTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -117,5 +118,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
         &ProbeZaBTemplate(), &MptestZaBTemplate(), &ZaberTemplate(), &XyzZaBTemplate(),
+        &StepperTemplate(), &Stepper2Template(),
     };
 }

@@ -116,13 +116,14 @@ int main(int argc, char** argv)
                 break;
             }
         }
+        // The speed first: the bytes just read came at the speed the host has set.
+        instrument.NoteLineSpeed(LineSpeed(master));
         if ((fds[0].revents & POLLIN) != 0) {
             const ssize_t count = ::read(master, buffer.data(), buffer.size());
             if (count > 0) {
                 instrument.Receive(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(count)), seconds());
             }
         }
-        instrument.NoteLineSpeed(LineSpeed(master));
         instrument.Advance(seconds());
         const std::vector<std::uint8_t> output = instrument.TakeOutput();
         pending.insert(pending.end(), output.begin(), output.end());

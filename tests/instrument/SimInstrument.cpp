@@ -156,6 +156,9 @@ void SimInstrument::SendLittleEndian(std::uint64_t value, int bytes)
 
 void SimInstrument::NoteLineSpeed(unsigned baud)
 {
+    if (m_stage) {
+        m_stage->SetLineSpeed(baud);
+    }
     if (m_options.logLineSpeed && baud != m_lineSpeed) {
         m_lineSpeed = baud;
         Log("line speed " + std::to_string(baud));

@@ -18,6 +18,12 @@ constexpr int kSearchWhole = 1;
 constexpr int kSearchMotorSilent = 2;
 constexpr int kSearchContact = 3;
 
+constexpr int kBlockStored = 1;
+constexpr int kBlockRefused = 0;
+constexpr unsigned kTableBaud = 115200;
+constexpr int kNoCalibration = 65535;
+constexpr double kTimerTick = 1e-8;
+
 SimPiezoController::Options PiezoOptions(const SimStage::Options& options)
 {
     SimPiezoController::Options piezo;
@@ -33,7 +39,8 @@ SimPiezoController::Options PiezoOptions(const SimStage::Options& options)
 
 }  // namespace
 
-SimStage::SimStage(Options options) : m_options(std::move(options)), m_piezo(PiezoOptions(m_options))
+SimStage::SimStage(Options options) : m_options(std::move(options)), m_piezo(PiezoOptions(m_options)),
+      m_calibration(m_options.calibration)
 {
     for (int a = 0; a < 3; ++a) {
         m_positionNm[a] = m_options.startUm[a] * 1000.0;
@@ -96,6 +103,10 @@ void SimStage::ReceiveByte(std::uint8_t byte, double now)
         if (written && onEvent) {
             onEvent("flash write " + std::to_string(*written + 1));
         }
+        return;
+    }
+    if (m_blockWrite) {
+        ReceiveBlockByte(byte);
         return;
     }
     const std::optional<StageFrameParser::Event> event = m_parser.Feed(byte);
@@ -173,11 +184,29 @@ void SimStage::OnFrame(const StageFrameParser::Frame& frame, double now)
             StartMove(axis, to, speedNm, status, frame.code == 133, now);
         }
         break;
+    case 132: IncrementMove(w, now); break;
+    case 135:
+        if (!m_calibration) {
+            SendLittleEndian(kNoCalibration, 2);
+            break;
+        }
+        for (const int word : *m_calibration) {
+            SendLittleEndian(static_cast<std::uint32_t>(word), 2);
+        }
+        break;
+    case 136:
+    case 130:
+        if (w.size() == 1) {
+            m_blockWrite = BlockWrite{};
+            m_blockWrite->kind = frame.code == 136 ? BlockKind::Calibration : BlockKind::Table;
+            m_blockWrite->count = static_cast<std::size_t>(w[0]);
+        }
+        break;
     case 79: BoundarySearch(w, now); break;
     case 90: m_piezo.Request(w, m_output); break;
     case 112: m_piezo.ReadFlash(w, m_output); break;
     case 111: m_piezo.StartFlashWrite(w); break;
-    default: break;  // 0, 1, 2, 4 and 137 are taken without an answer
+    default: break;  // 0, 1, 2, 4, 137 and the DAC words of 140 are taken without an answer
     }
     if (onFrame) {
         onFrame(parsed);
@@ -279,4 +308,84 @@ void SimStage::BoundarySearch(const std::vector<int>& w, double now)
         }
     }
     StartMove(axis, std::round(to), speedNm, status, false, now);
+}
+
+void SimStage::IncrementMove(const std::vector<int>& w, double now)
+{
+    if (w.size() != 9 || w[0] < 1 || w[0] > 3 || m_move) {
+        return;
+    }
+    const int axis = w[0] - 1;
+    if (m_options.controllerSilent) {
+        Send(kStatusNoController);
+        return;
+    }
+    // One increment per timer period: 10 ns ticks, twelve to a count in mode 1, the divider's in mode 2.
+    const double ticks = 65536 - w[1];
+    const double divider = w[2] == 0 ? 1.0 : w[2] == 1 ? 12.0 : static_cast<double>(w[3] | w[4] << 16);
+    const double steps = w[5] | w[6] << 16;
+    const double distanceNm = steps * w[7] / CountScale();
+    const double seconds = steps * ticks * divider * kTimerTick;
+    const double from = m_positionNm[axis];
+    double to = from + ((w[8] & 1) != 0 ? distanceNm : -distanceNm);
+    int status = kStatusNormal;
+    if (to > m_options.travelUm * 1000.0) {
+        to = m_options.travelUm * 1000.0;
+        status = kStatusForwardLimit;
+    } else if (to < 0.0) {
+        to = 0.0;
+        status = kStatusReverseLimit;
+    }
+    status = m_options.moveStatus.value_or(status);
+    StartMove(axis, to, seconds > 0.0 ? distanceNm / seconds : 0.0, status, false, now);
+}
+
+void SimStage::ReceiveBlockByte(std::uint8_t byte)
+{
+    BlockWrite& write = *m_blockWrite;
+    const auto& guards = ModelCatalog::kCalibrationGuardBytes;
+    if (write.guards < guards.size()) {
+        const std::size_t number = ++write.guards;
+        if (byte != guards[number - 1] || m_options.flashFault == static_cast<int>(number)) {
+            m_blockWrite.reset();  // no echo: the write is abandoned
+            return;
+        }
+        Send(byte);
+        if (number == guards.size()) {
+            if (m_options.flashFault == 5) {
+                m_blockWrite.reset();
+                return;
+            }
+            Send(1);
+        }
+        return;
+    }
+    write.slowLine = write.slowLine || m_lineBaud != kTableBaud;
+    write.bytes.push_back(byte);
+    if (write.bytes.size() >= write.count) {
+        TakeBlock(std::move(write.bytes));
+    }
+}
+
+void SimStage::TakeBlock(std::vector<std::uint8_t> bytes)
+{
+    const BlockWrite write = *m_blockWrite;
+    m_blockWrite.reset();
+    std::vector<int> words;
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        words.push_back(bytes[k] | bytes[k + 1] << 8);
+    }
+    switch (write.kind) {
+    case BlockKind::Calibration:
+        m_calibration = words;
+        Send(static_cast<std::uint8_t>(m_options.blockStatus.value_or(kBlockStored)));
+        break;
+    case BlockKind::Table:
+        m_table = words;
+        Send(static_cast<std::uint8_t>(m_options.blockStatus.value_or(write.slowLine ? kBlockRefused : kBlockStored)));
+        break;
+    }
+    if (onEvent) {
+        onEvent((write.kind == BlockKind::Table ? "table " : "calibration ") + std::to_string(words.size()));
+    }
 }

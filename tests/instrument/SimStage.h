@@ -13,7 +13,8 @@
 
 // The stage of a scanning electrochemical microscope behind the instrument, as the positioner
 // panels reach it: a three-axis stepper controller (positions in nm, reported as a table address
-// and a period count), a closed-loop piezo controller with a position sensor per axis and a FLASH
+// and a period count) whose driver also takes increment moves, DAC words, a calibration block and
+// a waveform table, a closed-loop piezo controller with a position sensor per axis and a FLASH
 // record per axis, and the boundary that a search move stops at. Time is given by the caller in
 // seconds, so the object never sleeps; moves end when the caller's time passes their end.
 class SimStage {
@@ -38,11 +39,15 @@ public:
         bool noHandshake = false;      // never echo the sync byte
         bool controllerSilent = false; // 134 answers 65534; moves end with status 33
         double sensorErrorShare = 0.0; // a tracking sensor reads this share of its span off target
-        int flashFault = 0;            // 1..4 no echo of guard byte N, 5 never ready
+        int flashFault = 0;            // any guarded write: 1..4 no echo of guard byte N, 5 never ready
         bool motorSilentOnSearch = false;  // command 79 answers 2
         bool searchSilent = false;     // command 79 never answers
         bool piezoSilent = false;      // requests 7..9 and 15..17 and FLASH reads answer nothing
-        std::optional<int> moveStatus; // every 133 move ends with this status byte
+        std::optional<int> moveStatus; // every 132 and 133 move ends with this status byte
+        // The driver's status after a calibration block or a waveform table, in place of its own.
+        std::optional<int> blockStatus;
+        // The driver's stored calibration block (24 words); none: command 135 answers 65535.
+        std::optional<std::vector<int>> calibration;
     };
 
     struct ParsedFrame {
@@ -67,6 +72,11 @@ public:
     double PositionUm(int axis) const;
     double DriveVolts(int axis) const { return m_piezo.DriveVolts(axis); }
     const Record& Flash(int axis) const { return m_piezo.Flash(axis); }
+    // The last waveform table and calibration block the driver took, words as received.
+    const std::vector<int>& Table() const { return m_table; }
+    const std::optional<std::vector<int>>& Calibration() const { return m_calibration; }
+    // The speed its side of the line runs at; a waveform table is taken only at 115200 baud.
+    void SetLineSpeed(unsigned baud) { m_lineBaud = baud; }
     // The controller loses its positions (a power cut): 65535 until each axis is homed again.
     void ForgetPositions() { m_homed = {}; }
     // Called for every parsed frame (the process logs them; tests act on them).
@@ -87,6 +97,9 @@ private:
     };
 
     void ReceiveByte(std::uint8_t byte, double now);
+    void ReceiveBlockByte(std::uint8_t byte);
+    void TakeBlock(std::vector<std::uint8_t> bytes);
+    void IncrementMove(const std::vector<int>& words, double now);
     void OnFrame(const StageFrameParser::Frame& frame, double now);
     void StartMove(int axis, double toNm, double speedNmPerSecond, int status, bool replyPosition, double now);
     void FinishMove();
@@ -112,4 +125,18 @@ private:
     std::optional<Move> m_move;
 
     SimPiezoController m_piezo;
+    // A guarded write of a calibration block or a waveform table in progress: guard bytes taken,
+    // then the block's bytes.
+    enum class BlockKind { Calibration, Table };
+    struct BlockWrite {
+        BlockKind kind = BlockKind::Calibration;
+        std::size_t guards = 0;
+        std::vector<std::uint8_t> bytes;
+        std::size_t count = 8;
+        bool slowLine = false;  // a byte came while the line ran below 115200 baud
+    };
+    std::optional<BlockWrite> m_blockWrite;
+    unsigned m_lineBaud = 19200;
+    std::vector<int> m_table;
+    std::optional<std::vector<int>> m_calibration;
 };

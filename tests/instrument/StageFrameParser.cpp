@@ -5,7 +5,7 @@
 
 #include "link/ModelCatalog.h"
 
-StageFrameParser::StageFrameParser() : StageFrameParser({0, 1, 2, 4, 79, 90, 111, 112, 131, 133, 134, 137}) {}
+StageFrameParser::StageFrameParser() : StageFrameParser({0, 1, 2, 4, 79, 90, 111, 112, 130, 131, 132, 133, 134, 135, 136, 137, 140}) {}
 
 StageFrameParser::StageFrameParser(std::vector<int> countedCodes) : m_countedCodes(std::move(countedCodes)) {}
 

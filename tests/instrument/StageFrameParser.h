@@ -10,7 +10,7 @@
 // data words. Outside a frame the escape byte stops a move.
 class StageFrameParser {
 public:
-    // The codes of the stepper-and-piezo stage.
+    // The codes of the stepper-and-piezo stage and its stepper-motor driver.
     StageFrameParser();
     // A stage that takes `countedCodes` with a count.
     explicit StageFrameParser(std::vector<int> countedCodes);

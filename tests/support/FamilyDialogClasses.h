@@ -33,6 +33,7 @@ std::vector<DialogClass> ProbeDialogClasses();
 std::vector<DialogClass> ActuatorStageDialogClasses();
 std::vector<DialogClass> StepTechniqueRegistry();
 std::vector<DialogClass> CurrentTechniqueRegistry();
+std::vector<DialogClass> StepperBenchDialogClasses();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -58,5 +59,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         ActuatorStageDialogClasses,
         StepTechniqueRegistry,
         CurrentTechniqueRegistry,
+        StepperBenchDialogClasses,
     };
 }

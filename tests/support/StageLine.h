@@ -17,6 +17,13 @@ public:
     {
     }
 
+    // The stage hears the bytes at the speed the program set on the line.
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        stage.SetLineSpeed(static_cast<unsigned>(Baud()));
+        return SimulatedStageLine::Write(bytes, timeoutMs);
+    }
+
     // Low 1000000, high 6000000, full range 100 um.
     static constexpr SimStage::Record kGoodRecord{0x40, 0x42, 0x0F, 0x80, 0x8D, 0x5B, 0x10, 0x27};
 
