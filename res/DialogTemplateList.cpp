@@ -117,5 +117,7 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
         &ImpKiTemplate(), &ImpsnsKiTemplate(),
+        &ImpZaDTemplate(), &ImpKeATemplate(), &ImpKiATemplate(), &ImpKiBTemplate(),
+        &ImpKiCTemplate(), &ImpSnsKeATemplate(), &ImpSnsKiCTemplate(),
     };
 }

@@ -14,6 +14,7 @@ using plat::ControlKind;
 
 // Group boxes: no code addresses them; their ids only tie their controls to them.
 constexpr int kSensitivityScaleBox = 2450;
+constexpr int kBandTableBox = 2451;
 
 plat::ControlTemplate Head(std::string text, int groupBox = 0)
 {
@@ -32,6 +33,101 @@ Controls SensitivityScaleControls()
     return {{ControlKind::GroupBox, kSensitivityScaleBox, "Sensitivity Scale Setting", plat::kGroupStart},
             {ControlKind::CheckBox, 508, "Automatic", plat::kGroupStart, kSensitivityScaleBox},
             {ControlKind::PushButton, 507, "Manual", plat::kStyleNone, kSensitivityScaleBox}};
+}
+
+// The band table: its heads, then per band row an edit and, where the band has one, a points
+// combo; each edit carries its row's label.
+struct BandRow {
+    int editId;
+    std::string label;
+    int comboId;  // 0: none
+};
+
+Controls BandTable(const std::string& box, const std::string& timeHead, const std::vector<BandRow>& rows)
+{
+    Controls controls{{ControlKind::GroupBox, kBandTableBox, box, plat::kGroupStart},
+                      Head("Freq Range", kBandTableBox), Head(timeHead, kBandTableBox),
+                      Head("Points / Decade Freq", kBandTableBox)};
+    for (const BandRow& row : rows) {
+        controls.push_back(Number(row.editId, row.label, kBandTableBox));
+        if (row.comboId != 0) {
+            controls.push_back(List(row.comboId, "", kBandTableBox));
+        }
+    }
+    return controls;
+}
+
+// Built on each call: the templates are made while other files' tables are initialised.
+std::vector<BandRow> LowBandRows(bool withLowest)
+{
+    std::vector<BandRow> rows{{466, "0.1 - 1 Hz", 1068},
+                              {467, "0.01 - 0.1 Hz", 1071},
+                              {468, "0.001 - 0.01 Hz", 1072},
+                              {470, ".0001 - .001 Hz", 1073}};
+    if (withLowest) {
+        rows.push_back({471, ".00001 - .0001 Hz", 1074});
+    }
+    return rows;
+}
+
+// A band table row of its own ahead of the low bands.
+std::vector<BandRow> RowsFrom(BandRow first)
+{
+    std::vector<BandRow> rows{std::move(first)};
+    const std::vector<BandRow> low = LowBandRows(true);
+    rows.insert(rows.end(), low.begin(), low.end());
+    return rows;
+}
+
+Controls MeasurementModeControls(bool galvanostatic)
+{
+    std::vector<std::pair<int, std::string>> buttons{{201, "FT"}, {202, "Single Freq."}};
+    if (galvanostatic) {
+        buttons.emplace_back(203, "Galvanostatic");
+    }
+    return RadioGroupControls("Measurement Mode above 100 Hz", buttons);
+}
+
+// The eleven-band table of series ZaD and KeA: the "Avrg/Cycles" edits from the top row down, then
+// the "Points / Decade Freq" edits, each under its column head.
+Controls ElevenBandTable()
+{
+    const std::vector<std::pair<int, std::string>> rows{
+        {283, "100K - 1M Hz :"},           {279, "10K - 100K Hz :"},         {280, "1K - 10K Hz :"},
+        {281, "100 - 1K Hz :"},            {282, "10 - 100 Hz :"},           {1409, "1 - 10 Hz :"},
+        {466, "0.1 - 1 Hz (cycles)"},      {467, "0.01 - 0.1 Hz (cycles)"},  {468, "0.001 - 0.01 Hz (cycles)"},
+        {470, ".0001 - .001 Hz (cycles)"}, {471, ".00001 - .0001 Hz (cyc)"}};
+    Controls controls{{ControlKind::GroupBox, kBandTableBox, "Measuring Time or Cycles and Points", plat::kGroupStart},
+                      Head("Freq Range", kBandTableBox), Head("Avrg/Cycles", kBandTableBox)};
+    for (const auto& [id, label] : rows) {
+        controls.push_back(Number(id, label, kBandTableBox));
+    }
+    controls.push_back(Head("Points / Decade Freq", kBandTableBox));
+    int pointsId = 1419;
+    for (const auto& row : rows) {
+        controls.push_back(Number(pointsId++, row.second, kBandTableBox));
+    }
+    return controls;
+}
+
+plat::DialogTemplate ElevenBandTemplate(int id, bool galvanostatic)
+{
+    return TechniqueTemplate(id, "A.C. Impedance Parameters",
+                             Joined({FrequencyRangeControls(), SensitivityScaleControls(), ElevenBandTable(),
+                                     {List(1338, "Bias DC Current During Run :")}}),
+                             MeasurementModeControls(galvanostatic));
+}
+
+// The upper bands' edits and the points combos of 10 kHz down to 1 Hz, which series KiC places
+// after Help.
+Controls UpperBandControls()
+{
+    Controls upper{Number(279, "10K - 100K Hz", kBandTableBox), Number(280, "1K - 10K Hz", kBandTableBox),
+                   Number(281, "100 - 1K Hz", kBandTableBox), Number(282, "10 - 100 Hz", kBandTableBox)};
+    for (int comboId = 1075; comboId <= 1079; ++comboId) {
+        upper.push_back(List(comboId, "", kBandTableBox));
+    }
+    return upper;
 }
 
 // A manual sensitivity template: the heads, one combo per band row, OK, Cancel, Help, the
@@ -68,5 +164,59 @@ const plat::DialogTemplate& ImpKiTemplate()
 const plat::DialogTemplate& ImpsnsKiTemplate()
 {
     static const plat::DialogTemplate dialogTemplate{ManualSensitivityTemplate(157)};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpSnsKeATemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{ManualSensitivityTemplate(674, {List(520, "100K - 1M Hz")})};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpSnsKiCTemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{ManualSensitivityTemplate(665)};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpZaDTemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{ElevenBandTemplate(826, true)};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpKeATemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{ElevenBandTemplate(671, false)};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpKiATemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{TechniqueTemplate(
+        336, "A.C. Impedance Parameters",
+        Joined({FrequencyRangeControls(), SensitivityScaleControls(), MeasurementModeControls(false),
+                BandTable("Cycles and Points", "Cycles", LowBandRows(false))}))};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpKiBTemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{TechniqueTemplate(
+        525, "A.C. Impedance Parameters",
+        Joined({FrequencyRangeControls(), SensitivityScaleControls(), MeasurementModeControls(false),
+                BandTable("Measuring Time or Cycles and Points", "Time/Cycles", RowsFrom({278, "1 - 100 Hz (sec)", 0})),
+                {List(1338, "Bias DC Current During Run :")}}))};
+    return dialogTemplate;
+}
+
+const plat::DialogTemplate& ImpKiCTemplate()
+{
+    static const plat::DialogTemplate dialogTemplate{TechniqueTemplate(
+        664, "A.C. Impedance Parameters",
+        Joined({FrequencyRangeControls(), SensitivityScaleControls(), MeasurementModeControls(false),
+                BandTable("Measuring Time or Cycles and Points", "Time/Cycles", RowsFrom({1409, "1 - 10 Hz", 0})),
+                {List(1338, "Bias DC Current During Run :")}}),
+        UpperBandControls())};
     return dialogTemplate;
 }

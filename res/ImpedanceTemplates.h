@@ -6,3 +6,10 @@
 
 const plat::DialogTemplate& ImpKiTemplate();
 const plat::DialogTemplate& ImpsnsKiTemplate();
+const plat::DialogTemplate& ImpSnsKeATemplate();
+const plat::DialogTemplate& ImpSnsKiCTemplate();
+const plat::DialogTemplate& ImpZaDTemplate();
+const plat::DialogTemplate& ImpKeATemplate();
+const plat::DialogTemplate& ImpKiATemplate();
+const plat::DialogTemplate& ImpKiBTemplate();
+const plat::DialogTemplate& ImpKiCTemplate();

@@ -406,6 +406,13 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CCpcsZaB>("CCpcsZaB", 14),
     TechniqueClass<CImpKi>("CImpKi", 14),
     TechniqueClass<CImpsnsKi>("CImpsnsKi", 14),
+    TechniqueClass<CImpZaD>("CImpZaD", 14),
+    TechniqueClass<CImpKeA>("CImpKeA", 14),
+    TechniqueClass<CImpKiA>("CImpKiA", 14),
+    TechniqueClass<CImpKiB>("CImpKiB", 14),
+    TechniqueClass<CImpKiC>("CImpKiC", 14),
+    TechniqueClass<CImpSnsKeA>("CImpSnsKeA", 14),
+    TechniqueClass<CImpSnsKiC>("CImpSnsKiC", 14),
 };
 
 }  // namespace
