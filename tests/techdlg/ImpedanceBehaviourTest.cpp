@@ -19,7 +19,10 @@ Settings operator+(Settings a, const Settings& b)
 }
 
 // Bands of the classes from the highest down, by the manual sensitivity member's tag.
-const std::vector<std::string> kKiBands{"10k", "1k", "100", "10", "1", "0p1", "0p01", "0p001", "0p0001"};
+const std::vector<std::string> kElevenBands{"100k", "10k", "1k", "100", "10", "1", "0p1", "0p01", "0p001", "0p0001",
+                                            "0p00001"};
+const std::vector<std::string> kTenBands(kElevenBands.begin() + 1, kElevenBands.end());
+const std::vector<std::string> kKiBands(kElevenBands.begin() + 1, kElevenBands.end() - 1);
 
 struct ImpedanceClass {
     std::string name;
@@ -28,7 +31,8 @@ struct ImpedanceClass {
 };
 
 const std::vector<ImpedanceClass> kClasses{
-    {"CImpKi", kKiBands, 157},
+    {"CImpZaD", kElevenBands, 674}, {"CImpKeA", kElevenBands, 674}, {"CImpKi", kKiBands, 157},
+    {"CImpKiA", kKiBands, 157},     {"CImpKiB", kTenBands, 157},    {"CImpKiC", kTenBands, 665},
 };
 
 Settings AllBands(const ImpedanceClass& c, const std::string& value)
@@ -96,14 +100,14 @@ TEST(ImpedanceAutomatic, UntouchedTheFlagIsRecomputedFromTheBands)
 struct ManualCase {
     const char* what;
     HeadlessDialogScript manual;
-    int bandTwoAfter;  // m_sens<second band> afterwards
+    int bandTwoAfter;  // m_sens1k afterwards
     int automaticAfter;
 };
 
 TEST(ImpedanceManual, OkTakesTheBandsBackAndCancelChangesNothing)
 {
     for (const ImpedanceClass& c : kClasses) {
-        const std::string second = "m_sens" + c.bands[1];
+        const std::string second = "m_sens1k";  // combo 510
         const std::vector<ManualCase> cases{
             {"every band on Automatic", HeadlessDialogScript().ExpectSelection(510, 0).PressOk(), 0, 1},
             {"one band set by hand", HeadlessDialogScript().Choose(510, 4).PressOk(), 4, 0},
@@ -142,7 +146,7 @@ TEST(ImpedanceManual, CancelAfterItsAutomaticButtonChangesNothing)
 
 TEST(ImpedanceManual, ABandTheCallerLacksShowsEmptyAndIsNotTakenBack)
 {
-    for (const std::string name : {"CImpKi"}) {
+    for (const std::string name : {"CImpKi", "CImpKiA"}) {
         SCOPED_TRACE(name);
         auto dialog = Built(name);
         TestDialogs().Script(157, HeadlessDialogScript()
@@ -160,7 +164,9 @@ TEST(ImpedanceManual, ABandTheCallerLacksShowsEmptyAndIsNotTakenBack)
 TEST(ImpedanceDefaults, OkStopsAtTheAmplitudeFirst)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"CImpKi", "Enter a number between 0.001 and 0.4."},
+        {"CImpZaD", "Enter a number between 1e-005 and 0.7."}, {"CImpKeA", "Enter a number between 1e-005 and 0.7."},
+        {"CImpKi", "Enter a number between 0.001 and 0.4."},    {"CImpKiA", "Enter a number between 0.0001 and 0.4."},
+        {"CImpKiB", "Enter a number between 0.0001 and 1.5."},  {"CImpKiC", "Enter a number between 0.0001 and 1.5."},
     };
     for (const auto& [name, prompt] : cases) {
         SCOPED_TRACE(name);
@@ -171,6 +177,137 @@ TEST(ImpedanceDefaults, OkStopsAtTheAmplitudeFirst)
         EXPECT_EQ(dialog->Dialog().DoModal(), plat::kIdCancel);
         ASSERT_EQ(TestUi().Messages().size(), before + 1);
         EXPECT_EQ(TestUi().Messages().back().text, prompt);
+    }
+}
+
+TEST(ImpedanceDefaults, AComboAtMinusOneOpensEmptyAndStaysSo)
+{
+    for (const std::string name : {"CImpKiA", "CImpKiB", "CImpKiC"}) {
+        SCOPED_TRACE(name);
+        auto dialog = Built(name);
+        HeadlessDialogScript script;
+        script.ExpectSelection(1068, -1).ExpectSelection(1073, -1);
+        if (name != "CImpKiA") {
+            script.ExpectSelection(1338, -1);
+        }
+        EXPECT_EQ(RunOk(*dialog, name, script), plat::kIdOk);
+        EXPECT_EQ(MemberOf(*dialog, "m_points0p1"), "-1");
+        EXPECT_EQ(MemberOf(*dialog, "m_points0p0001"), "-1");
+        if (name != "CImpKiA") {
+            EXPECT_EQ(MemberOf(*dialog, "m_biasIndex"), "-1");
+        }
+    }
+}
+
+// ---- Lists ----
+
+TEST(ImpedanceLists, OnlySeriesKiCOffersZeroPointsPerDecade)
+{
+    const std::vector<std::string> six{"12", "6", "4", "3", "2", "1"};
+    const std::vector<std::string> seven{"12", "6", "4", "3", "2", "1", "0"};
+    const std::vector<std::string> bias{"Off", "Below 0.01 Hz", "Below 1 Hz", "Below 100 Hz", "On"};
+    struct Case {
+        std::string name;
+        std::vector<int> combos;
+        const std::vector<std::string>& entries;
+    };
+    const std::vector<Case> cases{
+        {"CImpKiA", {1068, 1071, 1072, 1073}, six},
+        {"CImpKiB", {1068, 1071, 1072, 1073, 1074}, six},
+        {"CImpKiC", {1075, 1076, 1077, 1078, 1079, 1068, 1071, 1072, 1073, 1074}, seven},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Entry 6 is "0" where the list has it, beyond the list where it does not.
+        Settings settings{{"m_points0p1", "6"}};
+        if (c.name != "CImpKiA") {
+            settings.emplace_back("m_biasIndex", "4");
+        }
+        auto dialog = Built(c.name, settings);
+        HeadlessDialogScript script;
+        for (const int combo : c.combos) {
+            script.ExpectItems(combo, c.entries);
+        }
+        if (c.name != "CImpKiA") {
+            script.ExpectItems(1338, bias).ExpectSelection(1338, 4);
+        }
+        EXPECT_EQ(RunOk(*dialog, c.name, script.ExpectSelection(1068, c.entries.size() == 7 ? 6 : -1)),
+                  plat::kIdOk);
+    }
+}
+
+TEST(ImpedanceLists, TheManualDialogsOfferTheirSeriesList)
+{
+    struct Case {
+        std::string caller;
+        int manualIdd;
+        std::size_t entries;
+        std::string last;
+    };
+    for (const Case& c : std::vector<Case>{{"CImpZaD", 674, 14, "1.e-012"},
+                                           {"CImpKi", 157, 27, "5.e-010"},
+                                           {"CImpKiC", 665, 14, "1.e-012"}}) {
+        SCOPED_TRACE(c.caller);
+        auto dialog = Built(c.caller);
+        TestDialogs().Script(c.manualIdd, HeadlessDialogScript().Run([&](plat::Dialog& manual) {
+            EXPECT_EQ(manual.ItemCount(509), static_cast<int>(c.entries));
+            EXPECT_EQ(manual.ItemText(509, static_cast<int>(c.entries) - 1), c.last);
+            EXPECT_EQ(manual.ItemText(509, 0), "Automatic");
+        }).PressCancel());
+        EXPECT_EQ(RunOk(*dialog, c.caller, HeadlessDialogScript().Click(507)), plat::kIdOk);
+    }
+}
+
+// ---- Measurement mode ----
+
+TEST(ImpedanceMeasurementMode, TheExchangedGroupShowsTheMemberAndAValueOutsideShowsNone)
+{
+    struct Case {
+        std::string name;
+        std::string mode;
+        std::vector<int> checks;  // 201, 202 (203 where present)
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"CImpZaD", "2", {0, 0, 1}, "2"},
+        {"CImpZaD", "-1", {0, 0, 0}, "-1"},
+        {"CImpKeA", "2", {0, 0}, "-1"},
+        {"CImpKeA", "1", {0, 1}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.mode);
+        auto dialog = Built(c.name, {{"m_measureMode", c.mode}});
+        HeadlessDialogScript script;
+        for (std::size_t i = 0; i < c.checks.size(); ++i) {
+            script.ExpectCheck(201 + static_cast<int>(i), c.checks[i]);
+        }
+        EXPECT_EQ(RunOk(*dialog, c.name, script), plat::kIdOk);
+        EXPECT_EQ(MemberOf(*dialog, "m_measureMode"), c.after);
+    }
+}
+
+TEST(ImpedanceMeasurementMode, FtIsOneAndSingleFrequencyZeroReversedFromTheirPositions)
+{
+    struct Case {
+        std::string ftMode;
+        int clicked;  // 0: none
+        int ftCheck;
+        std::string after;
+    };
+    const std::vector<Case> cases{{"1", 0, 1, "1"}, {"0", 0, 0, "0"}, {"5", 0, 1, "5"},
+                                  {"1", 202, 1, "0"}, {"0", 201, 0, "1"}};
+    for (const std::string name : {"CImpKiA", "CImpKiB", "CImpKiC"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + " m_ftMode " + c.ftMode + " click " + std::to_string(c.clicked));
+            auto dialog = Built(name, {{"m_ftMode", c.ftMode}});
+            HeadlessDialogScript script;
+            script.ExpectCheck(201, c.ftCheck).ExpectCheck(202, 1 - c.ftCheck);
+            if (c.clicked != 0) {
+                script.Click(c.clicked).ExpectCheck(c.clicked, 1);
+            }
+            EXPECT_EQ(RunOk(*dialog, name, script), plat::kIdOk);
+            EXPECT_EQ(MemberOf(*dialog, "m_ftMode"), c.after);
+        }
     }
 }
 
