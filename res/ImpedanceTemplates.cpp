@@ -15,10 +15,14 @@ using plat::ControlKind;
 // Group boxes: no code addresses them; their ids only tie their controls to them.
 constexpr int kSensitivityScaleBox = 2450;
 constexpr int kBandTableBox = 2451;
+// Column heads from the left: ids of their own, as no two shown controls of a form share one.
+constexpr int kFirstHead = 2461;
+constexpr int kSecondHead = 2462;
+constexpr int kThirdHead = 2463;
 
-plat::ControlTemplate Head(std::string text, int groupBox = 0)
+plat::ControlTemplate Head(int id, std::string text, int groupBox = 0)
 {
-    return {ControlKind::Label, plat::kIdStatic, std::move(text), plat::kGroupStart, groupBox};
+    return {ControlKind::Label, id, std::move(text), plat::kGroupStart, groupBox};
 }
 
 // The five edits every impedance template begins with.
@@ -36,7 +40,7 @@ Controls SensitivityScaleControls()
 }
 
 // The band table: its heads, then per band row an edit and, where the band has one, a points
-// combo; each edit carries its row's label.
+// combo; both carry their row's label.
 struct BandRow {
     int editId;
     std::string label;
@@ -46,12 +50,12 @@ struct BandRow {
 Controls BandTable(const std::string& box, const std::string& timeHead, const std::vector<BandRow>& rows)
 {
     Controls controls{{ControlKind::GroupBox, kBandTableBox, box, plat::kGroupStart},
-                      Head("Freq Range", kBandTableBox), Head(timeHead, kBandTableBox),
-                      Head("Points / Decade Freq", kBandTableBox)};
+                      Head(kFirstHead, "Freq Range", kBandTableBox), Head(kSecondHead, timeHead, kBandTableBox),
+                      Head(kThirdHead, "Points / Decade Freq", kBandTableBox)};
     for (const BandRow& row : rows) {
         controls.push_back(Number(row.editId, row.label, kBandTableBox));
         if (row.comboId != 0) {
-            controls.push_back(List(row.comboId, "", kBandTableBox));
+            controls.push_back(List(row.comboId, row.label, kBandTableBox));
         }
     }
     return controls;
@@ -98,11 +102,11 @@ Controls ElevenBandTable()
         {466, "0.1 - 1 Hz (cycles)"},      {467, "0.01 - 0.1 Hz (cycles)"},  {468, "0.001 - 0.01 Hz (cycles)"},
         {470, ".0001 - .001 Hz (cycles)"}, {471, ".00001 - .0001 Hz (cyc)"}};
     Controls controls{{ControlKind::GroupBox, kBandTableBox, "Measuring Time or Cycles and Points", plat::kGroupStart},
-                      Head("Freq Range", kBandTableBox), Head("Avrg/Cycles", kBandTableBox)};
+                      Head(kFirstHead, "Freq Range", kBandTableBox), Head(kSecondHead, "Avrg/Cycles", kBandTableBox)};
     for (const auto& [id, label] : rows) {
         controls.push_back(Number(id, label, kBandTableBox));
     }
-    controls.push_back(Head("Points / Decade Freq", kBandTableBox));
+    controls.push_back(Head(kThirdHead, "Points / Decade Freq", kBandTableBox));
     int pointsId = 1419;
     for (const auto& row : rows) {
         controls.push_back(Number(pointsId++, row.second, kBandTableBox));
@@ -124,8 +128,10 @@ Controls UpperBandControls()
 {
     Controls upper{Number(279, "10K - 100K Hz", kBandTableBox), Number(280, "1K - 10K Hz", kBandTableBox),
                    Number(281, "100 - 1K Hz", kBandTableBox), Number(282, "10 - 100 Hz", kBandTableBox)};
-    for (int comboId = 1075; comboId <= 1079; ++comboId) {
-        upper.push_back(List(comboId, "", kBandTableBox));
+    const std::vector<std::pair<int, std::string>> points{
+        {1075, "10K - 100K Hz"}, {1076, "1K - 10K Hz"}, {1077, "100 - 1K Hz"}, {1078, "10 - 100 Hz"}, {1079, "1 - 10 Hz"}};
+    for (const auto& [comboId, label] : points) {
+        upper.push_back(List(comboId, label, kBandTableBox));
     }
     return upper;
 }
@@ -134,7 +140,7 @@ Controls UpperBandControls()
 // "Automatic" button, then whatever follows it.
 plat::DialogTemplate ManualSensitivityTemplate(int id, Controls afterAutomatic = {})
 {
-    Controls rows{Head("Frequency Range"), Head("Sensitivity (A/V)")};
+    Controls rows{Head(kFirstHead, "Frequency Range"), Head(kSecondHead, "Sensitivity (A/V)")};
     const std::vector<std::pair<int, std::string>> bands{
         {509, "10K - 100K Hz"}, {510, "1K - 10K Hz"},     {511, "100 - 1000 Hz"},
         {512, "10 - 100 Hz"},   {513, "1 - 10 Hz"},       {514, "0.1 - 1 Hz"},

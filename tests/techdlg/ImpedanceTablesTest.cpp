@@ -43,7 +43,7 @@ const Controls kSensitivityScale{"[Sensitivity Scale Setting]", "508 Automatic",
 
 // ---- Manual sensitivity dialogs ----
 
-const Controls kManualRows{"-1 Frequency Range",     "-1 Sensitivity (A/V)",    "509 10K - 100K Hz",
+const Controls kManualRows{"2461 Frequency Range",     "2462 Sensitivity (A/V)",    "509 10K - 100K Hz",
                            "510 1K - 10K Hz",        "511 100 - 1000 Hz",       "512 10 - 100 Hz",
                            "513 1 - 10 Hz",          "514 0.1 - 1 Hz",          "515 0.01 - 0.1 Hz",
                            "516 0.001 - 0.01 Hz",    "517 0.0001 - 0.001 Hz",   "518 0.00001 - 0.0001 Hz"};
@@ -115,8 +115,8 @@ ClassTable ElevenBands(const char* name, int idd, double highFrequencyTo, bool g
 {
     Controls controls = kFrequencyRange + kSensitivityScale +
                         Controls{"[Measuring Time or Cycles and Points]",
-                                 "-1 Freq Range",
-                                 "-1 Avrg/Cycles",
+                                 "2461 Freq Range",
+                                 "2462 Avrg/Cycles",
                                  "283 100K - 1M Hz :",
                                  "279 10K - 100K Hz :",
                                  "280 1K - 10K Hz :",
@@ -128,7 +128,7 @@ ClassTable ElevenBands(const char* name, int idd, double highFrequencyTo, bool g
                                  "468 0.001 - 0.01 Hz (cycles)",
                                  "470 .0001 - .001 Hz (cycles)",
                                  "471 .00001 - .0001 Hz (cyc)",
-                                 "-1 Points / Decade Freq",
+                                 "2463 Points / Decade Freq",
                                  "1419 100K - 1M Hz :",
                                  "1420 10K - 100K Hz :",
                                  "1421 1K - 10K Hz :",
@@ -193,11 +193,12 @@ ClassTable ElevenBands(const char* name, int idd, double highFrequencyTo, bool g
 // ---- Series KiA, KiB and KiC: cycles and points combos per low band, the FT switch ----
 
 const Controls kMeasurementMode{"[Measurement Mode above 100 Hz]", "201 FT", "202 Single Freq."};
-const Controls kLowBandRows{"466 0.1 - 1 Hz",      "1068 ", "467 0.01 - 0.1 Hz",  "1071 ", "468 0.001 - 0.01 Hz",
-                            "1072 ",               "470 .0001 - .001 Hz", "1073 "};
-const Controls kLowestBandRow{"471 .00001 - .0001 Hz", "1074 "};
-const Controls kTimeTableHeads{"[Measuring Time or Cycles and Points]", "-1 Freq Range", "-1 Time/Cycles",
-                               "-1 Points / Decade Freq"};
+const Controls kLowBandRows{"466 0.1 - 1 Hz",      "1068 0.1 - 1 Hz",      "467 0.01 - 0.1 Hz",
+                            "1071 0.01 - 0.1 Hz",  "468 0.001 - 0.01 Hz",  "1072 0.001 - 0.01 Hz",
+                            "470 .0001 - .001 Hz", "1073 .0001 - .001 Hz"};
+const Controls kLowestBandRow{"471 .00001 - .0001 Hz", "1074 .00001 - .0001 Hz"};
+const Controls kTimeTableHeads{"[Measuring Time or Cycles and Points]", "2461 Freq Range", "2462 Time/Cycles",
+                               "2463 Points / Decade Freq"};
 
 Fields LowBandExchange(double amplitudeTo, double lowFrequencyFrom, bool lowest)
 {
@@ -241,7 +242,7 @@ ClassTable ImpKiA()
             336,
             "A.C. Impedance Parameters",
             kFrequencyRange + kSensitivityScale + kMeasurementMode +
-                Controls{"[Cycles and Points]", "-1 Freq Range", "-1 Cycles", "-1 Points / Decade Freq"} +
+                Controls{"[Cycles and Points]", "2461 Freq Range", "2462 Cycles", "2463 Points / Decade Freq"} +
                 kLowBandRows + kButtons,
             LowBandExchange(0.4, 0.0001, false),
             {},
@@ -269,8 +270,9 @@ ClassTable ImpKiC()
             "A.C. Impedance Parameters",
             kFrequencyRange + kSensitivityScale + kMeasurementMode + kTimeTableHeads + Controls{"1409 1 - 10 Hz"} +
                 kLowBandRows + kLowestBandRow + Controls{"1338 Bias DC Current During Run :"} + kButtons +
-                Controls{"279 10K - 100K Hz", "280 1K - 10K Hz", "281 100 - 1K Hz", "282 10 - 100 Hz", "1075 ",
-                         "1076 ", "1077 ", "1078 ", "1079 "},
+                Controls{"279 10K - 100K Hz", "280 1K - 10K Hz", "281 100 - 1K Hz", "282 10 - 100 Hz",
+                         "1075 10K - 100K Hz", "1076 1K - 10K Hz", "1077 100 - 1K Hz", "1078 10 - 100 Hz",
+                         "1079 1 - 10 Hz"},
             LowBandExchange(1.5, 0.00001, true) +
                 Fields{L(1338, "m_biasIndex"), I(1409, "m_cycles1", 1, 100), I(282, "m_cycles10", 1, 100),
                        I(279, "m_cycles10k", 1, 100), I(280, "m_cycles1k", 1, 100), I(281, "m_cycles100", 1, 100),
