@@ -32,6 +32,7 @@
 #include "res/ChronopotentiometryTemplates.h"
 #include "res/CurrentStepTemplates.h"
 #include "res/StepperBenchTemplates.h"
+#include "res/ImpedanceTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -119,5 +120,8 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
         &ProbeZaBTemplate(), &MptestZaBTemplate(), &ZaberTemplate(), &XyzZaBTemplate(),
         &StepperTemplate(), &Stepper2Template(),
+        &ImpKiTemplate(), &ImpsnsKiTemplate(),
+        &ImpZaDTemplate(), &ImpKeATemplate(), &ImpKiATemplate(), &ImpKiBTemplate(),
+        &ImpKiCTemplate(), &ImpSnsKeATemplate(), &ImpSnsKiCTemplate(),
     };
 }

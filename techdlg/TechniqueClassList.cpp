@@ -34,6 +34,7 @@
 #include "techdlg/ImpedanceStepDialogs.h"
 #include "techdlg/ChronopotentiometryDialogs.h"
 #include "techdlg/CurrentStepDialogs.h"
+#include "techdlg/ImpedanceDialogs.h"
 
 namespace {
 
@@ -403,6 +404,15 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CCpcs>("CCpcs", 14),
     TechniqueClass<CCpcsWa>("CCpcsWa", 14),
     TechniqueClass<CCpcsZaB>("CCpcsZaB", 14),
+    TechniqueClass<CImpKi>("CImpKi", 14),
+    TechniqueClass<CImpsnsKi>("CImpsnsKi", 14),
+    TechniqueClass<CImpZaD>("CImpZaD", 14),
+    TechniqueClass<CImpKeA>("CImpKeA", 14),
+    TechniqueClass<CImpKiA>("CImpKiA", 14),
+    TechniqueClass<CImpKiB>("CImpKiB", 14),
+    TechniqueClass<CImpKiC>("CImpKiC", 14),
+    TechniqueClass<CImpSnsKeA>("CImpSnsKeA", 14),
+    TechniqueClass<CImpSnsKiC>("CImpSnsKiC", 14),
 };
 
 }  // namespace

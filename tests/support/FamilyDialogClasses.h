@@ -34,6 +34,7 @@ std::vector<DialogClass> ActuatorStageDialogClasses();
 std::vector<DialogClass> StepTechniqueRegistry();
 std::vector<DialogClass> CurrentTechniqueRegistry();
 std::vector<DialogClass> StepperBenchDialogClasses();
+std::vector<DialogClass> ImpedanceRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -60,5 +61,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         StepTechniqueRegistry,
         CurrentTechniqueRegistry,
         StepperBenchDialogClasses,
+        ImpedanceRegistry,
     };
 }

@@ -87,11 +87,6 @@ const ExpectedClass kExpectedClasses[] = {
     {"CStepZu", 851, 14}, {"CZcccZaC", 796, 14},
 };
 
-// The A.C. impedance dialogs and their manual sensitivity dialogs are not built yet: they are the
-// only classes of the list the table may lack, and the table must not hold them half-built.
-const std::set<std::string> kNotBuiltYet = {"CImpZaD", "CImpKeA",    "CImpKi",    "CImpKiA",   "CImpKiB",
-                                            "CImpKiC", "CImpSnsKeA", "CImpsnsKi", "CImpSnsKiC"};
-
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string text;
@@ -107,9 +102,6 @@ TEST(TechniqueClassTable, HoldsExactlyThePulseStepAndScanningProbeDialogs)
     std::map<std::string, const ExpectedClass*> expected;
     for (const ExpectedClass& entry : kExpectedClasses) {
         ASSERT_TRUE(expected.emplace(entry.name, &entry).second) << entry.name << " listed twice";
-    }
-    for (const std::string& name : kNotBuiltYet) {
-        ASSERT_TRUE(expected.contains(name)) << name;
     }
     std::vector<std::string> extra;
     std::vector<std::string> wrong;
@@ -138,7 +130,7 @@ TEST(TechniqueClassTable, HoldsExactlyThePulseStepAndScanningProbeDialogs)
     }
     std::vector<std::string> missing;
     for (const ExpectedClass& entry : kExpectedClasses) {
-        if (!present.contains(entry.name) && !kNotBuiltYet.contains(entry.name)) {
+        if (!present.contains(entry.name)) {
             missing.push_back(entry.name);
         }
     }
