@@ -115,5 +115,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpKiBTemplate(), &CpKiCTemplate(), &CpZaBTemplate(), &CpZaCTemplate(),
         &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
+        &ProbeWiCTemplate(),
     };
 }
