@@ -1,6 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "app/DocGlobals.h"
+#include "app/IzApp.h"
 #include "platform/Format.h"
 #include "res/AboutDialogTemplate.h"
 
@@ -21,10 +22,19 @@ std::string CAboutDlg::VersionLine(int programVersion)
                         kRevisionMonth, kRevisionDay, kRevisionYear);
 }
 
+std::string CAboutDlg::HelpLine(const std::filesystem::path& helpFile)
+{
+    std::error_code error;
+    const bool present = !helpFile.empty() && std::filesystem::exists(helpFile, error);
+    return "Help: " + helpFile.string() + (present ? "" : " (not found)");
+}
+
 bool CAboutDlg::OnInitDialog()
 {
     const bool result = plat::Dialog::OnInitDialog();
     SetText(kIdcAboutVersion, VersionLine(g_programVersion));
     SetText(kIdcAboutNotice, "This program is protected by copyright law.");
+    const CIzApp* app = TheIzApp();
+    SetText(kIdcAboutHelp, HelpLine(app != nullptr ? app->GetHelpFilePath() : std::filesystem::path()));
     return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/HelpTopic.h"
 #include "app/MainFrame.h"
 #include "res/CommandIds.h"
 
@@ -12,8 +13,6 @@ struct TopicRow {
     std::initializer_list<std::int32_t> techniques;
     int contextId;
 };
-
-constexpr int kCommandHelpBase = 65536;
 
 const TopicRow kTopics[] = {
     {{0, 1}, 139266},      {{2}, 139270},  {{3}, 139272},  {{4}, 139280},  {{5}, 139282},

@@ -6,6 +6,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
+#include "app/HelpTopic.h"
 #include "app/IzApp.h"
 #include "app/MainFrameHost.h"
 #include "platform/CommandUi.h"
@@ -22,7 +23,6 @@ namespace {
 CMainFrame* g_mainFrame = nullptr;
 
 constexpr const char* kBarProfile = "MFCToolBar_";
-constexpr int kCommandHelpBase = 65536;
 constexpr int kTechniqueCv = 0;
 constexpr int kTechniqueLsv = 1;
 constexpr int kTechniqueImpedance = 14;
@@ -181,7 +181,7 @@ void CMainFrame::HtmlHelp(std::uint32_t data, int command)
         WinHelp(data, command);
         return;
     }
-    plat::Ui().RequestHelp(helpFile, command == kHtmlHelpContext ? static_cast<int>(data) : 0);
+    OpenHtmlHelpPage(helpFile, command == kHtmlHelpContext ? static_cast<int>(data) : 0, &m_host.Window());
 }
 
 void CMainFrame::RefreshCommandUI()

@@ -1,6 +1,8 @@
 #include "app/ProgramHooks.h"
 
+#include "app/HelpTopic.h"
 #include "circuit/CircuitHooks.h"
+#include "platform/HelpPages.h"
 #include "files/FileHooks.h"
 #include "link/LinkHooks.h"
 #include "macro/MacroHooks.h"
@@ -15,4 +17,5 @@ void InstallProgramHooks()
     InstallFileHooks();
     InstallMacroHooks();
     InstallCircuitHooks();
+    plat::InstallDialogHelpHandler(&ShowDialogHelp);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/DocGlobals.h"
-#include "app/IzApp.h"
+#include "app/HelpTopic.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameHost.h"
 #include "link/FirmwareDownload.h"
@@ -95,9 +95,7 @@ bool CDownld::OnCommand(int id, plat::Notification notification)
 
 void CDownld::OnHelp()
 {
-    const CIzApp* app = TheIzApp();
-    plat::Ui().RequestHelp(app != nullptr ? app->GetHelpFilePath() : std::filesystem::path(),
-                           kWindowHelpBase + kIddFirmwareDownload);
+    ShowHelpTopic(kWindowHelpBase + kIddFirmwareDownload);
 }
 
 void CDownld::ShowError(std::uint32_t code, const std::string& detail)

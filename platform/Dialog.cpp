@@ -6,6 +6,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/DialogBackend.h"
+#include "platform/HelpPages.h"
 
 namespace plat {
 
@@ -843,6 +844,7 @@ void Dialog::OnCancel()
 
 void Dialog::OnHelp()
 {
+    RequestDialogHelp(*this);
 }
 
 void Dialog::OnTimer(unsigned)

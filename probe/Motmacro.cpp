@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/IzApp.h"
+#include "app/HelpTopic.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/DataExchange.h"
@@ -460,7 +460,5 @@ void CMotmacro::OnCancel()
 
 void CMotmacro::OnHelp()
 {
-    const CIzApp* app = TheIzApp();
-    plat::Ui().RequestHelp(app != nullptr ? app->GetHelpFilePath() : std::filesystem::path(),
-                           kWindowHelpBase + kIddMotmacro);
+    ShowHelpTopic(kWindowHelpBase + kIddMotmacro);
 }

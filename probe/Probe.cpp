@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/IzApp.h"
+#include "app/HelpTopic.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/DataExchange.h"
@@ -723,7 +723,5 @@ void CProbe::OnCancel()
 
 void CProbe::OnHelp()
 {
-    const CIzApp* app = TheIzApp();
-    plat::Ui().RequestHelp(app != nullptr ? app->GetHelpFilePath() : std::filesystem::path(),
-                           kWindowHelpBase + kIddProbe);
+    ShowHelpTopic(kWindowHelpBase + kIddProbe);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/IzApp.h"
+#include "app/HelpTopic.h"
 #include "platform/Clock.h"
 #include "platform/DataExchange.h"
 #include "platform/Format.h"
@@ -504,8 +504,7 @@ void CStepperStage::OnCancel()
 
 void CStepperStage::OnHelp()
 {
-    const CIzApp* app = TheIzApp();
-    plat::Ui().RequestHelp(app != nullptr ? app->GetHelpFilePath() : std::filesystem::path(), kWindowHelpBase + Id());
+    ShowHelpTopic(kWindowHelpBase + Id());
 }
 
 // ---- Handlers ----

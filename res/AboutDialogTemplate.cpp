@@ -11,8 +11,8 @@ const plat::DialogTemplate kAbout{
     {
         ControlTemplate{ControlKind::Label, kIdcAboutVersion, ""},
         ControlTemplate{ControlKind::Label, kIdcAboutNotice, ""},
-        ControlTemplate{ControlKind::Label, -1, "Electrochemical instrument control and data analysis"},
-        ControlTemplate{ControlKind::Label, -1, "Support: see the documentation that came with the program"},
+        ControlTemplate{ControlKind::Label, -1, "izlab: electrochemical instrument control and data analysis"},
+        ControlTemplate{ControlKind::Label, kIdcAboutHelp, ""},
         ControlTemplate{ControlKind::DefaultButton, plat::kIdOk, "OK"},
     },
 };

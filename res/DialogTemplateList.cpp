@@ -123,5 +123,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ImpKiTemplate(), &ImpsnsKiTemplate(),
         &ImpZaDTemplate(), &ImpKeATemplate(), &ImpKiATemplate(), &ImpKiBTemplate(),
         &ImpKiCTemplate(), &ImpSnsKeATemplate(), &ImpSnsKiCTemplate(),
+        &ProbeWiCTemplate(),
     };
 }

@@ -1,10 +1,10 @@
 #include "setup/MWu.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "app/FileExists.h"
+#include "app/HelpTopic.h"
 #include "app/IniSection.h"
 #include "app/IzApp.h"
 #include "app/ProgramFiles.h"
@@ -63,12 +63,6 @@ std::int32_t* SettingOfKey(int index)
     std::int32_t* const settings[] = {&g_showOnStartup,    &g_showOnNewDocument, &g_runNow,
                                       &g_alwaysShowParams, &g_viewAsTree,        &g_defaultTechnique};
     return settings[index];
-}
-
-std::filesystem::path HelpFile()
-{
-    const CIzApp* app = TheIzApp();
-    return app == nullptr ? std::filesystem::path() : app->GetHelpFilePath();
 }
 
 }  // namespace
@@ -465,7 +459,7 @@ void CMWu::ShowTechniqueHelp()
     if (!requestedNow && m_technique == kNone) {
         return;
     }
-    plat::Ui().RequestHelp(HelpFile(), HelpContextOf(m_technique));
+    ShowHelpTopic(HelpContextOf(m_technique));
     SetFocus(m_viewAsTree != 0 ? kIdcChooserTree : kIdcChooserList);
     m_helpPlaced = 1;
 }

@@ -27,6 +27,8 @@ struct TechniqueFieldFacts {
 struct TechniqueTableFacts {
     const plat::DialogTemplate* dialogTemplate = nullptr;
     std::vector<TechniqueFieldFacts> fields;  // exchange order
+    // The entries the dialog fills into its fixed lists, by combo id.
+    std::vector<std::pair<int, std::span<const std::string_view>>> listEntries;
     // Every control id that a list, an enabling rule, a handler or a block names.
     std::vector<int> namedControlIds;
     // The first buttons of the radio groups the tables use, and the size each must have (0: any).
@@ -60,6 +62,7 @@ TechniqueTableFacts DescribeTable(const TechniqueDescriptor<M>& descriptor)
     std::vector<int>& ids = facts.namedControlIds;
     for (const ListFill<M>& list : descriptor.lists) {
         ids.push_back(list.comboId);
+        facts.listEntries.emplace_back(list.comboId, list.entries);
     }
     for (const Toggle<M>& toggle : descriptor.toggles) {
         ids.insert(ids.end(), {toggle.checkId, toggle.targetId});

@@ -1,13 +1,8 @@
 #include "techdlg/TechniqueHelp.h"
 
-#include <filesystem>
-
-#include "app/IzApp.h"
-#include "platform/UiServices.h"
+#include "app/HelpTopic.h"
 
 void ShowTechniqueDialogHelp(int dialogId)
 {
-    const CIzApp* app = TheIzApp();
-    const std::filesystem::path helpFile = app == nullptr ? std::filesystem::path() : app->GetHelpFilePath();
-    plat::Ui().RequestHelp(helpFile, kTechniqueHelpBase + dialogId);
+    ShowHelpTopic(kTechniqueHelpBase + dialogId);
 }

@@ -7,6 +7,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
+#include "app/HelpTopic.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "app/SettingsGlobals.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kImpedance = 14;
 constexpr int kImageTechnique = 23;
 constexpr int kProbeImageTechnique = 34;
-constexpr int kCommandHelpBase = 0x10000;
 constexpr plat::Point kMenuKeyPoint{-1, -1};
 constexpr int kMenuKeyOffset = 4;
 

@@ -1,8 +1,11 @@
 #include "platform/qt/QtDialogBackend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtDialogForm.h"
 
@@ -33,6 +36,35 @@ private:
     std::map<const Dialog*, unsigned long long>& m_order;
     const Dialog& m_dialog;
 };
+
+// F1 in a dialog presses its Help button, as a click would. The key reaches the form when the
+// field that has the focus does not take it.
+class HelpKey : public QObject {
+public:
+    HelpKey(QtDialogForm& form, QAbstractButton& help) : QObject(&form), m_help(help) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (m_help.isEnabled() && m_help.isVisible()) {
+            m_help.click();
+        }
+        return true;
+    }
+
+private:
+    QAbstractButton& m_help;
+};
+
+void BindF1ToHelp(QtDialogForm& form)
+{
+    if (auto* help = qobject_cast<QAbstractButton*>(form.WidgetOf(kIdHelp))) {
+        form.installEventFilter(new HelpKey(form, *help));
+    }
+}
 
 }  // namespace
 
@@ -69,6 +101,7 @@ int QtDialogBackend::RunModal(Dialog& dialog)
     QtDialogForm form(dialog, QApplication::activeWindow());
     const FormRegistration registration(m_forms, m_openOrder, ++m_opened, dialog, form);
     form.setModal(true);
+    BindF1ToHelp(form);
     dialog.Initialise();
     if (!dialog.IsEnded()) {
         form.SyncFocus();
@@ -86,6 +119,7 @@ void QtDialogBackend::ShowModeless(Dialog& dialog)
     m_forms[&dialog] = form;
     m_openOrder[&dialog] = ++m_opened;
     form->setModal(false);
+    BindF1ToHelp(*form);
     form->show();
     dialog.Initialise();
     form->SyncFocus();

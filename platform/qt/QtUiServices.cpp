@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/HelpPages.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/RgbImage.h"
 #include "platform/qt/QtImageConversion.h"
@@ -238,11 +239,14 @@ std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, co
     return result;
 }
 
-void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int)
+void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int topic)
 {
     std::error_code error;
     if (!helpFile.empty() && std::filesystem::exists(helpFile, error)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile.string())));
+        // The topic's page of the HTML help; a help file without pages (the old help) as a whole.
+        const std::filesystem::path page = HelpTopicPage(helpFile, topic);
+        const bool pageExists = std::filesystem::exists(page, error);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((pageExists ? page : helpFile).string())));
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Help"), QString::fromStdString(MissingHelpFileText(helpFile)),

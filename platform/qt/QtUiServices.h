@@ -13,7 +13,8 @@ public:
     std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
     std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) override;
-    // Opens the help file with the desktop's viewer when it exists; otherwise says so.
+    // Opens the topic's page of the help file with the desktop's viewer when the file exists;
+    // otherwise says so.
     void RequestHelp(const std::filesystem::path& helpFile, int topic) override;
     void SetCursor(CursorShape shape) override;
     bool CopyImageToClipboard(const RgbImage& image) override;

@@ -415,6 +415,15 @@ bool QtUserInput::PressEnter() const
     return true;
 }
 
+bool QtUserInput::PressHelpKey() const
+{
+    QtDialogForm* form = m_dialogs.TopForm();
+    if (form == nullptr)
+        return false;
+    SendKey(form->focusWidget() != nullptr ? form->focusWidget() : form, Qt::Key_F1);
+    return true;
+}
+
 std::optional<WindowSize> QtUserInput::TopDialogSize() const
 {
     const QtDialogForm* form = m_dialogs.TopForm();

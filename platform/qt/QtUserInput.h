@@ -60,6 +60,8 @@ public:
     bool Paste(int controlId, std::string_view text) const;
     // Return pressed in the widget that has the focus.
     bool PressEnter() const;
+    // F1 pressed in the widget that has the focus.
+    bool PressHelpKey() const;
     // The dialog the user is working in: its size on the screen (without the window frame),
     // whether its whole caption has room, and its picture as the window system shows it.
     std::optional<WindowSize> TopDialogSize() const;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DocCommandTarget.h"
+#include "app/HelpBook.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
@@ -105,7 +106,8 @@ TEST_F(ViewCommands, ContextMenuCommandsReachTheViewAndHelpOpensTheCommandsTopic
 {
     apptest::FakeHost appHost;
     CIzApp app(appHost, folder.Path() / "izlab");
-    std::ofstream(folder.Path() / "izlab.html") << "help";
+    std::string helpError;
+    ASSERT_TRUE(HelpBook().Write(folder.Path() / "izlab.html", helpError)) << helpError;
     app.SetupProfile();
     apptest::FakeFrameHost frameHost;
     CMainFrame frame(frameHost);

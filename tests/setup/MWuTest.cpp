@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HelpBook.h"
 #include "app/IniSection.h"
 #include "app/IzApp.h"
 #include "platform/headless/HeadlessDialogBackend.h"
@@ -303,7 +304,8 @@ TEST_F(ChooserWithApplication, CategoriesStringEndsAtItsLastBarAndDropsDamagedKe
 
 TEST_F(ChooserWithApplication, TechHelpOpensTheTopicOfTheSelection)
 {
-    std::ofstream(folder.Path() / "izlab.html") << "help";
+    std::string helpError;
+    ASSERT_TRUE(HelpBook().Write(folder.Path() / "izlab.html", helpError)) << helpError;
     Start();
     CMWu chooser;
     TestDialogs().Script(kIddTechniqueChooser, HeadlessDialogScript()
