@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -47,6 +48,9 @@ constexpr int kMaxDialogWidth = 1300;
 // The caption's room beyond its text: the close box and the frame's margins.
 constexpr int kCaptionAllowance = 120;
 constexpr int kRowSpacing = 6;
+// A form is laid out at its minimum size, where a line edit would shrink to a few pixels: every
+// one keeps room for a number such as "-0.00001".
+constexpr char kWidestNumber[] = "-0.00001";
 
 QString FromUtf8(const std::string& text)
 {
@@ -391,6 +395,15 @@ void QtDialogForm::AddRow(QFormLayout& layout, const FormRow& row)
         layout.addRow(row.field);
 }
 
+QLineEdit* QtDialogForm::NumberWideLineEdit()
+{
+    auto* line = new QLineEdit(this);
+    const QMargins margins = line->textMargins();
+    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1String(kWidestNumber)) + margins.left() +
+                          margins.right() + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+    return line;
+}
+
 QWidget* QtDialogForm::CreateWidget(std::size_t index)
 {
     const DialogControl& control = m_dialog->ControlAt(index);
@@ -403,7 +416,7 @@ QWidget* QtDialogForm::CreateWidget(std::size_t index)
             edit->installEventFilter(this);
             return edit;
         }
-        return new QLineEdit(this);
+        return NumberWideLineEdit();
     case ControlKind::CheckBox:
     case ControlKind::ThreeStateCheckBox:
         return new QCheckBox(this);

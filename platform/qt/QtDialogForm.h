@@ -14,6 +14,7 @@
 class QWidget;
 class QFormLayout;
 class QHBoxLayout;
+class QLineEdit;
 
 namespace plat {
 
@@ -65,6 +66,7 @@ private:
     void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight);
     static int RowHeight(const FormRow& row);
     static void AddRow(QFormLayout& layout, const FormRow& row);
+    QLineEdit* NumberWideLineEdit();
     QWidget* CreateWidget(std::size_t index);
     void Connect(std::size_t index, QWidget* widget);
     void AfterUserAction();
