@@ -172,6 +172,7 @@ TEST(ParamZoEdit, CountsComeBackTruncatedAfterOkWithoutChanges)
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sweepSegments, 2.0f);
     EXPECT_EQ(set.segments, 2.0f);
+    EXPECT_EQ(set.initPolarity, 0.0f);
 }
 
 TEST(ParamZoEdit, TheItRowCarriesTheIntervalIntoTheUsedIntervalAndI2On)
