@@ -193,7 +193,16 @@ constexpr auto kProbeRow = std::to_array({
     Probe::HookOut<&CountHookOut>(),
 });
 
-constexpr series::Route<ProbeSet> kProbeRoutes[] = {{0, &series::kCase<ProbeSet, CCvZo, kProbeRow>}};
+// The case's adjustment before the dialog is built.
+void RaiseSegmentsBeforeTheDialog(ProbeSet& set)
+{
+    set.sweepSegments = 6.0f;
+}
+
+constexpr series::Route<ProbeSet> kProbeRoutes[] = {
+    {0, &series::kCase<ProbeSet, CCvZo, kProbeRow>},
+    {7, &series::kCase<ProbeSet, CCvZo, kProbeRow>, nullptr, &RaiseSegmentsBeforeTheDialog},
+};
 constexpr std::array<float, 2> kProbeValues = {1e-3f, 1e-4f};
 constexpr series::SensitivityChannel<ProbeSet> kProbeChannels[] = {
     {&series::Field<&ProbeSet::sensIndex>, &series::Field<&ProbeSet::sensitivity>, kProbeValues}};
@@ -265,6 +274,15 @@ TEST(SeriesEdit, CancelReturnsAtOnceWithTheSetAsItWas)
     EXPECT_EQ(set.hooksRun, 1);  // the copy-in ran; nothing of the copy-out
 }
 
+TEST(SeriesEdit, AdjustmentsBeforeTheDialogStayAfterCancel)
+{
+    ProbeSet set;
+    set.technique = 7;
+    TestDialogs().Script(kIddCvZo, plat::HeadlessDialogScript().ExpectText(128, "6").PressCancel());
+    EXPECT_EQ(series::EditParameters(set, kProbeEdit), 0);
+    EXPECT_EQ(set.sweepSegments, 6.0f);
+}
+
 TEST(SeriesEdit, HooksRunAtTheirPlaceInTheSequence)
 {
     ProbeSet set;
@@ -296,7 +314,7 @@ TEST(SeriesEdit, ADialogThatCouldNotBeCreatedCountsAsConfirmation)
 
 TEST(SeriesEdit, AnIdWithoutACaseConvertsAndNormalises)
 {
-    for (const int technique : {-2, 1, 44, 99}) {
+    for (const int technique : {-2, 1, 44, 99, std::numeric_limits<int>::min()}) {
         ProbeSet set;
         set.technique = technique;
         set.sensIndex = 1;
