@@ -30,6 +30,7 @@
 #include "res/ImpedanceStepTemplates.h"
 #include "res/ChronopotentiometryTemplates.h"
 #include "res/CurrentStepTemplates.h"
+#include "res/ImpedanceTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -115,5 +116,6 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &CpKiBTemplate(), &CpKiCTemplate(), &CpZaBTemplate(), &CpZaCTemplate(),
         &CpcrZaCTemplate(), &CpcrZiTemplate(), &CpcrKiTemplate(), &CpcrZaBTemplate(),
         &CpcsZaCTemplate(), &CpcsTemplate(), &CpcsWaTemplate(), &CpcsZaBTemplate(),
+        &ImpKiTemplate(), &ImpsnsKiTemplate(),
     };
 }

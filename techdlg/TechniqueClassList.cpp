@@ -34,6 +34,7 @@
 #include "techdlg/ImpedanceStepDialogs.h"
 #include "techdlg/ChronopotentiometryDialogs.h"
 #include "techdlg/CurrentStepDialogs.h"
+#include "techdlg/ImpedanceDialogs.h"
 
 namespace {
 
@@ -403,6 +404,8 @@ const TechniqueClassEntry kClasses[] = {
     TechniqueClass<CCpcs>("CCpcs", 14),
     TechniqueClass<CCpcsWa>("CCpcsWa", 14),
     TechniqueClass<CCpcsZaB>("CCpcsZaB", 14),
+    TechniqueClass<CImpKi>("CImpKi", 14),
+    TechniqueClass<CImpsnsKi>("CImpsnsKi", 14),
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ std::vector<DialogClass> StagePanelDialogClasses();
 std::vector<DialogClass> ProbeDialogClasses();
 std::vector<DialogClass> StepTechniqueRegistry();
 std::vector<DialogClass> CurrentTechniqueRegistry();
+std::vector<DialogClass> ImpedanceRegistry();
 
 inline std::vector<FamilyRegistry> FamilyRegistries()
 {
@@ -56,5 +57,6 @@ inline std::vector<FamilyRegistry> FamilyRegistries()
         ProbeDialogClasses,
         StepTechniqueRegistry,
         CurrentTechniqueRegistry,
+        ImpedanceRegistry,
     };
 }

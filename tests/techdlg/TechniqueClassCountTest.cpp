@@ -89,8 +89,8 @@ const ExpectedClass kExpectedClasses[] = {
 
 // The A.C. impedance dialogs and their manual sensitivity dialogs are not built yet: they are the
 // only classes of the list the table may lack, and the table must not hold them half-built.
-const std::set<std::string> kNotBuiltYet = {"CImpZaD", "CImpKeA",    "CImpKi",    "CImpKiA",   "CImpKiB",
-                                            "CImpKiC", "CImpSnsKeA", "CImpsnsKi", "CImpSnsKiC"};
+const std::set<std::string> kNotBuiltYet = {"CImpZaD", "CImpKeA", "CImpKiA", "CImpKiB", "CImpKiC", "CImpSnsKeA",
+                                            "CImpSnsKiC"};
 
 std::string Joined(const std::vector<std::string>& names)
 {
