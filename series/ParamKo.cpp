@@ -14,6 +14,7 @@
 #include "techdlg/CvDialogsOther.h"
 #include "techdlg/DpvDialogs.h"
 #include "techdlg/HydrodynamicDialogs.h"
+#include "techdlg/ImpedanceDialogs.h"
 #include "techdlg/ImpedanceStepDialogs.h"
 #include "techdlg/ItDialogs.h"
 #include "techdlg/LsvDialogsOther.h"
@@ -233,6 +234,30 @@ constexpr auto kHmvKo = std::to_array({
     HmvKo::InOnly<&S::sensListKind, &CHmvKo::m_sensListChoice>(),
 });
 
+// The nine manual sensitivity words travel without a control of their own, highest band first.
+using ImpKi = Bind<S, CImpKi>;
+constexpr auto kImpKi = std::to_array({
+    ImpKi::Value<&S::initE, &CImpKi::m_initE>(134),
+    ImpKi::Value<&S::highFreq, &CImpKi::m_highFreq>(159),
+    ImpKi::Value<&S::lowFreq, &CImpKi::m_lowFreq>(469),
+    ImpKi::Value<&S::amplitude, &CImpKi::m_amplitude>(154),
+    ImpKi::Value<&S::quietTime, &CImpKi::m_quietTime>(139),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p1>(466, 1),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p01>(467, 2),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p001>(468, 3),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p0001>(470, 4),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10k>(0, 0),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1k>(0, 1),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens100>(0, 2),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10>(0, 3),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1>(0, 4),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p1>(0, 5),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p01>(0, 6),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p001>(0, 7),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p0001>(0, 8),
+    ImpKi::Value<&S::zeroCorrection, &CImpKi::m_zeroCorrection>(450),
+});
+
 using PsaKo = Bind<S, CPsaKo>;
 constexpr auto kPsaKo = std::to_array({
     PsaKo::Value<&S::depositionE, &CPsaKo::m_depositionE>(456),
@@ -351,6 +376,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::IT, &kCase<S, CItKo, kItKo>},
     {TechId::BE, &kCase<S, CBeKi, kBeKi>},
     {TechId::HMV, &kCase<S, CHmvKo, kHmvKo>},
+    {TechId::IMP, &kCase<S, CImpKi, kImpKi>},
     {TechId::PSA, &kCase<S, CPsaKo, kPsaKo>},
     {TechId::IMPT, &kCase<S, CImptKo, kImptKo>},
     {TechId::OCPT, &kCase<S, COcptKi, kOcptKi>},

@@ -55,6 +55,9 @@ const KoRow kKoRows[] = {
     {13, 199,
      "initE@134 finalE@135 incrE@153 rdeRate@155 frequency@157 amplitude@154 segments@465 quietTime@139 "
      "sensIndex@321"},
+    {14, 156,
+     "initE@134 highFreq@159 lowFreq@469 amplitude@154 quietTime@139 cycleCounts[1]@466 cycleCounts[2]@467 "
+     "cycleCounts[3]@468 cycleCounts[4]@470 zeroCorrection@450"},
     {16, 210, "depositionE@456 finalE@135 depositionTime@457 quietTime@139"},
     {17, 200,
      "initE@134 amplitude@154 frequency@157 cycleCounts[0]@465 sampleInterval@156 runTime@158 quietTime@139 "
@@ -194,6 +197,31 @@ TEST(ParamKoEdit, TheItRowCarriesTheIntervalIntoTheUsedInterval)
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sampleIntervalUsed, 0.2f);
     EXPECT_EQ(set.i2On, 1);
+}
+
+// The nine manual sensitivity words have no control: the impedance dialog shows them through its
+// "Automatic" box and edits them in its manual dialog (157), and they come back after OK.
+TEST(ParamKoEdit, TheImpedanceDialogTakesAndReturnsAllNineSensitivityWords)
+{
+    CParamKo set;
+    set.technique = 14;
+    set.impSensFlags = {0, 0, 3, 0, 0, 0, 0, 0, 5};
+    TestDialogs().Script(157, HeadlessDialogScript()
+                                  .ExpectSelection(511, 3)
+                                  .ExpectSelection(517, 5)
+                                  .Choose(513, 2)
+                                  .PressOk());
+    TestDialogs().Script(156, HeadlessDialogScript().ExpectCheck(508, 0).Click(507).PressOk());
+    EXPECT_EQ(set.EditParameters(), 1);
+    EXPECT_EQ(set.impSensFlags, (std::array<std::int32_t, 9>{0, 0, 3, 0, 2, 0, 0, 0, 5}));
+
+    CParamKo automatic;
+    automatic.technique = 14;
+    automatic.impSensFlags = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    TestDialogs().Script(156, HeadlessDialogScript().ExpectCheck(508, 0).Click(508).Click(450).PressOk());
+    EXPECT_EQ(automatic.EditParameters(), 1);
+    EXPECT_EQ(automatic.impSensFlags, (std::array<std::int32_t, 9>{}));
+    EXPECT_EQ(automatic.zeroCorrection, 1);
 }
 
 TEST(ParamKoEdit, ChronopotentiometryOpensNothingConvertsAndNormalises)

@@ -58,7 +58,7 @@ void ForEachWord(Set& s, Visit visit)
 const std::vector<int> kZoDialogs = {481, 480, 482, 483, 478, 479, 486, 487, 488, 489, 490,
                                      497, 498, 491, 492, 484, 485, 493, 494, 495, 496};
 const std::vector<int> kKoDialogs = {187, 204, 212, 252, 182, 185, 196, 207, 214, 180,
-                                     213, 201, 136, 199, 210, 200, 341, 343, 352, 361};
+                                     213, 201, 136, 199, 156, 210, 200, 341, 343, 352, 361};
 
 // Edits with OK pressed (a refused value gives the dialog up, which also confirms) and every
 // dialog of the class scripted, then forgets what was not used.

@@ -110,6 +110,7 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     if constexpr (requires { s.autoSens; }) {
         word("autoSens", s.autoSens, 1, K::Check);
         word("impSensFlags[0]", s.impSensFlags[0], 2, K::Selection);
+        word("zeroCorrection", s.zeroCorrection, 1, K::Check);
     }
     return shown;
 }
