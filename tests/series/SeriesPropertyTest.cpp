@@ -20,14 +20,13 @@ namespace {
 template <class Set, class Visit>
 void ForEachFloat(Set& s, Visit visit)
 {
-    for (float* member : {&s.initE,         &s.finalE,        &s.highE,           &s.lowE,       &s.scanRate,
-                          &s.incrE,         &s.initPolarity,  &s.segments,        &s.sweepSegments,
-                          &s.sampleIntervalUsed, &s.sampleInterval, &s.sensitivity, &s.sensitivity2,
-                          &s.quietTime,     &s.pulseWidth,    &s.pulseWidth2,     &s.sampleWidth, &s.runTime,
-                          &s.pulsePeriod,   &s.amplitude,     &s.frequency,       &s.phase,      &s.endCurrentRatio,
-                          &s.preelectrolysisE, &s.holdTime,   &s.lowFreq,         &s.highFreq,   &s.impParamA,
-                          &s.measTime,      &s.depositionE,   &s.depositionTime,  &s.current1,   &s.current2,
-                          &s.rdeRate}) {
+    for (float* member : {&s.initE, &s.finalE, &s.highE, &s.lowE, &s.scanRate, &s.incrE, &s.initPolarity,
+                          &s.segments, &s.sweepSegments, &s.sampleIntervalUsed, &s.sampleInterval,
+                          &s.sensitivity, &s.sensitivity2, &s.quietTime, &s.pulseWidth, &s.pulseWidth2,
+                          &s.sampleWidth, &s.runTime, &s.pulsePeriod, &s.amplitude, &s.frequency, &s.phase,
+                          &s.endCurrentRatio, &s.preelectrolysisE, &s.holdTime, &s.lowFreq, &s.highFreq,
+                          &s.impParamA, &s.measTime, &s.depositionE, &s.depositionTime, &s.current1,
+                          &s.current2, &s.rdeRate}) {
         visit(*member);
     }
     for (float& element : s.cycleCounts) visit(element);
