@@ -117,6 +117,10 @@ inline constexpr std::int32_t kNoStirrerModel = 500;
 inline constexpr std::array<std::int32_t, 2> kRotatingDiskModels{170, 171};
 inline constexpr std::int32_t kModelJa = 900;
 inline constexpr std::int32_t kBasicModelKe = 500;  // the basic model of series Ke
+// Default models carried by the parameter sets of the other series. Series Ko has no row in the
+// handshake table: its set carries a number outside every row, which no instrument acknowledges.
+inline constexpr std::int32_t kParamSetModelZo = 100;
+inline constexpr std::int32_t kParamSetModelKo = 260;
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;

@@ -109,7 +109,6 @@ private:
     void RoundPotentials();
     void OrderPotentialLimits();
     void ApplyGridsAndTwoChannelLimits();
-    void ApplyChronoamperometryGrids();
     void ApplyStaircaseGrids();
     void ApplyTimingRelations();
     void ApplyStepPointBudget();

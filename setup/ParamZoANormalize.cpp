@@ -9,7 +9,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/TechniqueIds.h"
-#include "platform/Saturate.h"
+#include "setup/ParamGrid.h"
 #include "setup/ParamZoA.h"
 
 namespace {
@@ -19,21 +19,7 @@ double F(float value)
     return static_cast<double>(value);
 }
 
-// Rounds to the nearest multiple of q, halves away from zero.
-float Nearest(float x, float q)
-{
-    const double ratio = F(x) / F(q);
-    const int n = plat::SaturateToInt(x >= 0.0f ? ratio + 0.5 : ratio - 0.5);
-    return static_cast<float>(n * F(q));
-}
-
-// Truncates onto the grid of step g, taking a value less than a tenth of a step below a grid
-// point up to it.
-float Grid(float x, float g)
-{
-    const int n = plat::SaturateToInt(F(x) / F(g) + F(0.1f));
-    return static_cast<float>(n * F(g));
-}
+using param_grid::Tolerance;
 
 constexpr float kTwoChannelMinInterval = 2e-5f;
 constexpr int kWarnTwoChannelScanRate = 3;
@@ -51,7 +37,7 @@ constexpr float kMinStepInterval = 0.0001f;
 void CParamZoA::NormalizeParameters()
 {
     RoundPotentials();
-    quietTime = Grid(quietTime, 0.1f);
+    quietTime = Tolerance(quietTime, 0.1f);
     OrderPotentialLimits();
     ApplyGridsAndTwoChannelLimits();
     ApplyTimingRelations();
@@ -63,7 +49,7 @@ void CParamZoA::NormalizeParameters()
 void CParamZoA::RoundPotentials()
 {
     for (float* potential : {&initE, &highE, &lowE, &finalE}) {
-        *potential = Nearest(*potential, 0.001f);
+        *potential = param_grid::Millivolts(*potential);
     }
 }
 
@@ -128,7 +114,7 @@ void CParamZoA::ApplyGridsAndTwoChannelLimits()
             sampleInterval = kTwoChannelMinInterval;
             ShowParamWarning(kWarnTwoChannelInterval);
         }
-        ApplyChronoamperometryGrids();
+        pulseWidth = param_grid::StepWidthLadder(pulseWidth);
         break;
     case TechId::SCV:
         ApplyStaircaseGrids();
@@ -138,16 +124,16 @@ void CParamZoA::ApplyGridsAndTwoChannelLimits()
     case TechId::SWV:
     case TechId::DNPV:
         for (float* value : {&incrE, &pulseWidth, &pulseWidth2, &pulsePeriod}) {
-            *value = Grid(*value, 0.001f);
+            *value = Tolerance(*value, 0.001f);
         }
         break;
     case TechId::ACV:
     case TechId::SHACV:
-        incrE = Grid(incrE, 0.001f);
+        incrE = Tolerance(incrE, 0.001f);
         break;
     case TechId::IT:
         if (F(runTime) <= 1000000.0) {
-            runTime = Grid(runTime, 0.001f);
+            runTime = Tolerance(runTime, 0.001f);
         }
         if (sampleInterval > runTime / 10.0) {
             sampleInterval = static_cast<float>(F(runTime) / 10.0);
@@ -158,7 +144,7 @@ void CParamZoA::ApplyGridsAndTwoChannelLimits()
         }
         break;
     case TechId::TPA:
-        incrE = Grid(incrE, 0.001f);
+        incrE = Tolerance(incrE, 0.001f);
         if (incrE != 0.0f) {
             initPolarity = finalE < levelE[2] ? 0.0f : 1.0f;
         }
@@ -168,41 +154,11 @@ void CParamZoA::ApplyGridsAndTwoChannelLimits()
     }
 }
 
-// The pulse width goes onto a grid that coarsens with its size, each line on the previous result.
-void CParamZoA::ApplyChronoamperometryGrids()
-{
-    pulseWidth = Grid(pulseWidth, 0.0001f);
-    if (F(pulseWidth) > 0.003) {
-        pulseWidth = Grid(pulseWidth, 0.0005f);
-    }
-    if (F(pulseWidth) > 0.1) {
-        pulseWidth = Grid(pulseWidth, 0.001f);
-    }
-    if (F(pulseWidth) > 1.0) {
-        pulseWidth = Grid(pulseWidth, 0.01f);
-    }
-    if (F(pulseWidth) > 10.0) {
-        pulseWidth = Grid(pulseWidth, 0.1f);
-    }
-    if (F(pulseWidth) > 100.0) {
-        pulseWidth = static_cast<float>(plat::SaturateToInt(F(pulseWidth)));
-    }
-}
-
 // Staircase increments: 0.1, 0.2, 0.5 and 1 mV, whole millivolts above.
 void CParamZoA::ApplyStaircaseGrids()
 {
-    incrE = Grid(incrE, 0.0001f);
-    if (F(incrE) > 0.00011 && F(incrE) < 0.00049) {
-        incrE = 0.0002f;
-    }
-    if (F(incrE) > 0.00051 && F(incrE) < 0.00099) {
-        incrE = 0.0005f;
-    }
-    if (F(incrE) > 0.00101) {
-        incrE = Grid(incrE, 0.001f);
-    }
-    pulsePeriod = Grid(pulsePeriod, 0.001f);
+    incrE = param_grid::StaircaseIncrement(incrE);
+    pulsePeriod = Tolerance(pulsePeriod, 0.001f);
 }
 
 void CParamZoA::ApplyTimingRelations()

@@ -1,0 +1,489 @@
+#include "series/ParamKo.h"
+
+#include <array>
+
+#include "app/TechniqueIds.h"
+#include "series/SensitivityLadder.h"
+#include "series/SeriesEdit.h"
+#include "series/SeriesNormaliser.h"
+#include "series/SeriesRules.h"
+#include "techdlg/AcDialogs.h"
+#include "techdlg/BeDialogs.h"
+#include "techdlg/ChronoamperometryDialogs.h"
+#include "techdlg/ChronocoulometryDialogs.h"
+#include "techdlg/CvDialogsOther.h"
+#include "techdlg/DpvDialogs.h"
+#include "techdlg/HydrodynamicDialogs.h"
+#include "techdlg/ImpedanceDialogs.h"
+#include "techdlg/ImpedanceStepDialogs.h"
+#include "techdlg/ItDialogs.h"
+#include "techdlg/LsvDialogsOther.h"
+#include "techdlg/NpvDialogs.h"
+#include "techdlg/OcptDialogs.h"
+#include "techdlg/PsaDialogs.h"
+#include "techdlg/SecondHarmonicDialogs.h"
+#include "techdlg/StaircaseDialogs.h"
+#include "techdlg/StepFunctionDialogs.h"
+#include "techdlg/SweepDialogsZoA.h"
+#include "techdlg/SwvDialogs.h"
+#include "techdlg/TafelDialogs.h"
+
+namespace {
+
+using S = CParamKo;
+using series::Bind;
+using series::kCase;
+
+void SegmentsFollowSweepSegments(S& set)
+{
+    set.segments = set.sweepSegments;
+}
+
+void IntervalUsedFollowsInterval(S& set)
+{
+    set.sampleIntervalUsed = set.sampleInterval;
+}
+
+// ---- Exchange rows, in the exchange order. Rows whose dialog offers a choice of sensitivity
+// lists tell it `sensListKind` one way.
+
+using CvKo = Bind<S, CCvKo>;
+constexpr auto kCvKo = std::to_array({
+    CvKo::Value<&S::initE, &CCvKo::m_initE>(134),
+    CvKo::Value<&S::highE, &CCvKo::m_highE>(149),
+    CvKo::Value<&S::lowE, &CCvKo::m_lowE>(150),
+    CvKo::Value<&S::scanRate, &CCvKo::m_scanRate>(137),
+    CvKo::Count<&S::sweepSegments, &CCvKo::m_sweepSegments>(128),
+    CvKo::Value<&S::sampleInterval, &CCvKo::m_sampleInterval>(138),
+    CvKo::Value<&S::quietTime, &CCvKo::m_quietTime>(139),
+    CvKo::Value<&S::sensIndex, &CCvKo::m_sensIndex>(321),
+    CvKo::Count<&S::initPolarity, &CCvKo::m_initPolarity>(436),
+    CvKo::Value<&S::e2On, &CCvKo::m_e2On>(521),
+    CvKo::Value<&S::levelE, &CCvKo::m_e2Potential>(522, 1),
+    CvKo::Value<&S::sens2Index, &CCvKo::m_sens2Index>(510),
+    CvKo::Value<&S::autoSens, &CCvKo::m_autoSens>(523),
+    CvKo::Value<&S::completeCycles, &CCvKo::m_completeCycles>(1069),
+    CvKo::HookOut<&SegmentsFollowSweepSegments>(),
+});
+
+using LsvKo = Bind<S, CLsvKo>;
+constexpr auto kLsvKo = std::to_array({
+    LsvKo::Value<&S::initE, &CLsvKo::m_initE>(134),
+    LsvKo::Value<&S::finalE, &CLsvKo::m_finalE>(135),
+    LsvKo::Value<&S::scanRate, &CLsvKo::m_scanRate>(137),
+    LsvKo::Value<&S::sampleInterval, &CLsvKo::m_sampleInterval>(138),
+    LsvKo::Value<&S::quietTime, &CLsvKo::m_quietTime>(139),
+    LsvKo::Value<&S::sensIndex, &CLsvKo::m_sensIndex>(321),
+    LsvKo::Value<&S::e2On, &CLsvKo::m_e2On>(521),
+    LsvKo::Value<&S::levelE, &CLsvKo::m_e2Potential>(522, 1),
+    LsvKo::Value<&S::sens2Index, &CLsvKo::m_sens2Index>(510),
+});
+
+using ScvKo = Bind<S, CScvKo>;
+constexpr auto kScvKo = std::to_array({
+    ScvKo::Value<&S::initE, &CScvKo::m_initE>(134),
+    ScvKo::Value<&S::finalE, &CScvKo::m_finalE>(135),
+    ScvKo::Value<&S::incrE, &CScvKo::m_incrE>(153),
+    ScvKo::Value<&S::sampleWidth, &CScvKo::m_sampleWidth>(155),
+    ScvKo::Value<&S::pulsePeriod, &CScvKo::m_pulsePeriod>(156),
+    ScvKo::Value<&S::quietTime, &CScvKo::m_quietTime>(139),
+    ScvKo::Value<&S::sensIndex, &CScvKo::m_sensIndex>(321),
+    ScvKo::InOnly<&S::sensListKind, &CScvKo::m_sensListChoice>(),
+});
+
+using TafelKi = Bind<S, CTafelKi>;
+constexpr auto kTafelKi = std::to_array({
+    TafelKi::Value<&S::initE, &CTafelKi::m_initE>(134),
+    TafelKi::Value<&S::finalE, &CTafelKi::m_finalE>(135),
+    TafelKi::Count<&S::sweepSegments, &CTafelKi::m_sweepSegments>(128),
+    TafelKi::Value<&S::holdTime, &CTafelKi::m_holdTime>(278),
+    TafelKi::Value<&S::scanRate, &CTafelKi::m_scanRate>(137),
+    TafelKi::Value<&S::quietTime, &CTafelKi::m_quietTime>(139),
+    TafelKi::HookOut<&SegmentsFollowSweepSegments>(),
+});
+
+using CaKo = Bind<S, CCaKo>;
+constexpr auto kCaKo = std::to_array({
+    CaKo::Value<&S::initE, &CCaKo::m_initE>(134),
+    CaKo::Value<&S::highE, &CCaKo::m_highE>(149),
+    CaKo::Value<&S::lowE, &CCaKo::m_lowE>(150),
+    CaKo::Count<&S::sweepSegments, &CCaKo::m_steps>(128),
+    CaKo::Value<&S::sampleInterval, &CCaKo::m_sampleInterval>(138),
+    CaKo::Value<&S::pulseWidth, &CCaKo::m_pulseWidth>(152),
+    CaKo::Value<&S::quietTime, &CCaKo::m_quietTime>(139),
+    CaKo::Value<&S::sensIndex, &CCaKo::m_sensIndex>(321),
+    CaKo::Count<&S::initPolarity, &CCaKo::m_polarityIndex>(436),
+    CaKo::Value<&S::e2On, &CCaKo::m_e2On>(521),
+    CaKo::Value<&S::levelE, &CCaKo::m_e2>(522, 1),
+    CaKo::Value<&S::sens2Index, &CCaKo::m_sens2Index>(510),
+    CaKo::HookOut<&SegmentsFollowSweepSegments>(),
+});
+
+using CcKo = Bind<S, CCcKo>;
+constexpr auto kCcKo = std::to_array({
+    CcKo::Value<&S::initE, &CCcKo::m_initE>(134),
+    CcKo::Value<&S::finalE, &CCcKo::m_finalE>(135),
+    CcKo::Count<&S::sweepSegments, &CCcKo::m_steps>(128),
+    CcKo::Value<&S::sampleInterval, &CCcKo::m_sampleInterval>(138),
+    CcKo::Value<&S::pulseWidth, &CCcKo::m_pulseWidth>(152),
+    CcKo::Value<&S::quietTime, &CCcKo::m_quietTime>(139),
+    CcKo::Value<&S::sensIndex, &CCcKo::m_sensIndex>(321),
+    CcKo::HookOut<&SegmentsFollowSweepSegments>(),
+});
+
+using DpvKo = Bind<S, CDpvKo>;
+constexpr auto kDpvKo = std::to_array({
+    DpvKo::Value<&S::initE, &CDpvKo::m_initE>(134),
+    DpvKo::Value<&S::finalE, &CDpvKo::m_finalE>(135),
+    DpvKo::Value<&S::incrE, &CDpvKo::m_incrE>(153),
+    DpvKo::Value<&S::amplitude, &CDpvKo::m_amplitude>(154),
+    DpvKo::Value<&S::pulseWidth, &CDpvKo::m_pulseWidth>(152),
+    DpvKo::Value<&S::sampleWidth, &CDpvKo::m_sampleWidth>(155),
+    DpvKo::Value<&S::pulsePeriod, &CDpvKo::m_pulsePeriod>(156),
+    DpvKo::Value<&S::quietTime, &CDpvKo::m_quietTime>(139),
+    DpvKo::Value<&S::sensIndex, &CDpvKo::m_sensIndex>(321),
+    DpvKo::InOnly<&S::sensListKind, &CDpvKo::m_sensList>(),
+});
+
+using NpvKo = Bind<S, CNpvKo>;
+constexpr auto kNpvKo = std::to_array({
+    NpvKo::Value<&S::initE, &CNpvKo::m_initE>(134),
+    NpvKo::Value<&S::finalE, &CNpvKo::m_finalE>(135),
+    NpvKo::Value<&S::incrE, &CNpvKo::m_incrE>(153),
+    NpvKo::Value<&S::pulseWidth, &CNpvKo::m_pulseWidth>(152),
+    NpvKo::Value<&S::sampleWidth, &CNpvKo::m_sampleWidth>(155),
+    NpvKo::Value<&S::pulsePeriod, &CNpvKo::m_pulsePeriod>(156),
+    NpvKo::Value<&S::quietTime, &CNpvKo::m_quietTime>(139),
+    NpvKo::Value<&S::sensIndex, &CNpvKo::m_sensIndex>(321),
+    NpvKo::InOnly<&S::sensListKind, &CNpvKo::m_sensList>(),
+});
+
+using SwvKo = Bind<S, CSwvKo>;
+constexpr auto kSwvKo = std::to_array({
+    SwvKo::Value<&S::initE, &CSwvKo::m_initE>(134),
+    SwvKo::Value<&S::finalE, &CSwvKo::m_finalE>(135),
+    SwvKo::Value<&S::incrE, &CSwvKo::m_incrE>(153),
+    SwvKo::Value<&S::amplitude, &CSwvKo::m_amplitude>(154),
+    SwvKo::Value<&S::frequency, &CSwvKo::m_frequency>(157),
+    SwvKo::Value<&S::quietTime, &CSwvKo::m_quietTime>(139),
+    SwvKo::Value<&S::sensIndex, &CSwvKo::m_sensIndex>(321),
+    SwvKo::InOnly<&S::sensListKind, &CSwvKo::m_sensList>(),
+});
+
+using AcvKo = Bind<S, CAcvKo>;
+constexpr auto kAcvKo = std::to_array({
+    AcvKo::Value<&S::initE, &CAcvKo::m_initE>(134),
+    AcvKo::Value<&S::finalE, &CAcvKo::m_finalE>(135),
+    AcvKo::Value<&S::incrE, &CAcvKo::m_incrE>(153),
+    AcvKo::Value<&S::amplitude, &CAcvKo::m_amplitude>(154),
+    AcvKo::Value<&S::frequency, &CAcvKo::m_frequency>(157),
+    AcvKo::Value<&S::pulsePeriod, &CAcvKo::m_pulsePeriod>(156),
+    AcvKo::Value<&S::quietTime, &CAcvKo::m_quietTime>(139),
+    AcvKo::Value<&S::sensIndex, &CAcvKo::m_sensIndex>(321),
+    AcvKo::Value<&S::autoSens, &CAcvKo::m_autoSens>(523),
+    AcvKo::InOnly<&S::sensListKind, &CAcvKo::m_sensListChoice>(),
+});
+
+using ShacvKo = Bind<S, CShacvKo>;
+constexpr auto kShacvKo = std::to_array({
+    ShacvKo::Value<&S::initE, &CShacvKo::m_initE>(134),
+    ShacvKo::Value<&S::finalE, &CShacvKo::m_finalE>(135),
+    ShacvKo::Value<&S::incrE, &CShacvKo::m_incrE>(153),
+    ShacvKo::Value<&S::amplitude, &CShacvKo::m_amplitude>(154),
+    ShacvKo::Value<&S::frequency, &CShacvKo::m_frequency>(157),
+    ShacvKo::Value<&S::pulsePeriod, &CShacvKo::m_pulsePeriod>(156),
+    ShacvKo::Value<&S::quietTime, &CShacvKo::m_quietTime>(139),
+    ShacvKo::Value<&S::sensIndex, &CShacvKo::m_sensIndex>(321),
+    ShacvKo::InOnly<&S::sensListKind, &CShacvKo::m_sensListChoice>(),
+});
+
+using ItKo = Bind<S, CItKo>;
+constexpr auto kItKo = std::to_array({
+    ItKo::Value<&S::initE, &CItKo::m_initE>(134),
+    ItKo::Value<&S::sampleInterval, &CItKo::m_sampleInterval>(138),
+    ItKo::Value<&S::runTime, &CItKo::m_runTime>(158),
+    ItKo::Value<&S::quietTime, &CItKo::m_quietTime>(139),
+    ItKo::Value<&S::sensIndex, &CItKo::m_sensIndex>(321),
+    ItKo::Value<&S::e2On, &CItKo::m_e2On>(521),
+    ItKo::Value<&S::i2On, &CItKo::m_i2On>(523),
+    ItKo::Value<&S::levelE, &CItKo::m_e2>(522, 1),
+    ItKo::Value<&S::sens2Index, &CItKo::m_sens2Index>(510),
+    ItKo::HookOut<&IntervalUsedFollowsInterval>(),
+});
+
+using BeKi = Bind<S, CBeKi>;
+constexpr auto kBeKi = std::to_array({
+    BeKi::Value<&S::initE, &CBeKi::m_electrolysisE>(134),
+    BeKi::Value<&S::sampleInterval, &CBeKi::m_dataStorageInterval>(138),
+    BeKi::Value<&S::endCurrentRatio, &CBeKi::m_endCurrentRatio>(477),
+    BeKi::Value<&S::preelectrolysisE, &CBeKi::m_preelectrolysisE>(503),
+    BeKi::Value<&S::holdTime, &CBeKi::m_preelectrolysisTime>(504),
+});
+
+using HmvKo = Bind<S, CHmvKo>;
+constexpr auto kHmvKo = std::to_array({
+    HmvKo::Value<&S::initE, &CHmvKo::m_initE>(134),
+    HmvKo::Value<&S::finalE, &CHmvKo::m_finalE>(135),
+    HmvKo::Value<&S::incrE, &CHmvKo::m_incrE>(153),
+    HmvKo::Value<&S::rdeRate, &CHmvKo::m_rdeRate>(155),
+    HmvKo::Count<&S::frequency, &CHmvKo::m_frequency>(157),
+    HmvKo::Value<&S::amplitude, &CHmvKo::m_amplitude>(154),
+    HmvKo::Count<&S::segments, &CHmvKo::m_segments>(465),
+    HmvKo::Value<&S::quietTime, &CHmvKo::m_quietTime>(139),
+    HmvKo::Value<&S::sensIndex, &CHmvKo::m_sensIndex>(321),
+    HmvKo::InOnly<&S::sensListKind, &CHmvKo::m_sensListChoice>(),
+});
+
+// The nine manual sensitivity words travel without a control of their own, highest band first.
+using ImpKi = Bind<S, CImpKi>;
+constexpr auto kImpKi = std::to_array({
+    ImpKi::Value<&S::initE, &CImpKi::m_initE>(134),
+    ImpKi::Value<&S::highFreq, &CImpKi::m_highFreq>(159),
+    ImpKi::Value<&S::lowFreq, &CImpKi::m_lowFreq>(469),
+    ImpKi::Value<&S::amplitude, &CImpKi::m_amplitude>(154),
+    ImpKi::Value<&S::quietTime, &CImpKi::m_quietTime>(139),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p1>(466, 1),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p01>(467, 2),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p001>(468, 3),
+    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p0001>(470, 4),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10k>(0, 0),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1k>(0, 1),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens100>(0, 2),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10>(0, 3),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1>(0, 4),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p1>(0, 5),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p01>(0, 6),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p001>(0, 7),
+    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p0001>(0, 8),
+    ImpKi::Value<&S::zeroCorrection, &CImpKi::m_zeroCorrection>(450),
+});
+
+using PsaKo = Bind<S, CPsaKo>;
+constexpr auto kPsaKo = std::to_array({
+    PsaKo::Value<&S::depositionE, &CPsaKo::m_depositionE>(456),
+    PsaKo::Value<&S::finalE, &CPsaKo::m_finalE>(135),
+    PsaKo::Value<&S::depositionTime, &CPsaKo::m_depositionTime>(457),
+    PsaKo::Value<&S::quietTime, &CPsaKo::m_quietTime>(139),
+});
+
+using ImptKo = Bind<S, CImptKo>;
+constexpr auto kImptKo = std::to_array({
+    ImptKo::Value<&S::initE, &CImptKo::m_initE>(134),
+    ImptKo::Value<&S::amplitude, &CImptKo::m_amplitude>(154),
+    ImptKo::Value<&S::frequency, &CImptKo::m_frequency>(157),
+    ImptKo::Count<&S::cycleCounts, &CImptKo::m_cycles>(465, 0),
+    ImptKo::Value<&S::sampleInterval, &CImptKo::m_sampleInterval>(156),
+    ImptKo::Value<&S::runTime, &CImptKo::m_runTime>(158),
+    ImptKo::Value<&S::quietTime, &CImptKo::m_quietTime>(139),
+    ImptKo::Value<&S::impSensFlags, &CImptKo::m_sensIndex>(321, 0),
+    ImptKo::InOnly<&S::sensListKind, &CImptKo::m_sensList>(),
+});
+
+using OcptKi = Bind<S, COcptKi>;
+constexpr auto kOcptKi = std::to_array({
+    OcptKi::Value<&S::runTime, &COcptKi::m_runTime>(158),
+    OcptKi::Value<&S::highE, &COcptKi::m_highELimit>(149),
+    OcptKi::Value<&S::lowE, &COcptKi::m_lowELimit>(150),
+});
+
+using Ssf = Bind<S, CSsf>;
+constexpr auto kSsf = std::to_array({
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
+    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
+    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
+    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
+    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
+    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
+    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
+    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
+    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
+    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
+    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
+});
+
+using ImpEKi = Bind<S, CImpEKi>;
+constexpr auto kImpEKi = std::to_array({
+    ImpEKi::Value<&S::initE, &CImpEKi::m_initE>(134),
+    ImpEKi::Value<&S::finalE, &CImpEKi::m_finalE>(135),
+    ImpEKi::Value<&S::incrE, &CImpEKi::m_incrE>(153),
+    ImpEKi::Value<&S::amplitude, &CImpEKi::m_amplitude>(154),
+    ImpEKi::Value<&S::frequency, &CImpEKi::m_frequency>(157),
+    ImpEKi::Count<&S::cycleCounts, &CImpEKi::m_cycles>(465, 0),
+    ImpEKi::Value<&S::quietTime, &CImpEKi::m_quietTime>(139),
+    ImpEKi::Value<&S::impSensFlags, &CImpEKi::m_sensIndex>(321, 0),
+});
+
+using Mps = Bind<S, CMps>;
+constexpr auto kMps = std::to_array({
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1076, 0, 0),
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1077, 1, 1),
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1080, 2, 2),
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1084, 3, 3),
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1088, 4, 4),
+    Mps::Value<&S::levelE, &CMps::m_stepE>(1092, 5, 5),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1072, 0, 0),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1075, 1, 1),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1081, 2, 2),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1085, 3, 3),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1089, 4, 4),
+    Mps::Value<&S::levelT, &CMps::m_stepTime>(1093, 5, 5),
+    Mps::Value<&S::initE, &CMps::m_initE>(134),
+    Mps::Count<&S::segments, &CMps::m_cycles>(128),
+    Mps::Value<&S::sampleInterval, &CMps::m_sampleInterval>(1095),
+    Mps::Value<&S::quietTime, &CMps::m_quietTime>(139),
+    Mps::Value<&S::sensIndex, &CMps::m_sensIndex>(321),
+    Mps::Tell<&CMps::m_sensList, 1>(),
+});
+
+// ---- Routing: one dialog per technique.
+
+constexpr series::Route<S> kRoutes[] = {
+    {TechId::CV, &kCase<S, CCvKo, kCvKo>},
+    {TechId::LSV, &kCase<S, CLsvKo, kLsvKo>},
+    {TechId::SCV, &kCase<S, CScvKo, kScvKo>},
+    {TechId::TAFEL, &kCase<S, CTafelKi, kTafelKi>},
+    {TechId::CA, &kCase<S, CCaKo, kCaKo>},
+    {TechId::CC, &kCase<S, CCcKo, kCcKo>},
+    {TechId::DPV, &kCase<S, CDpvKo, kDpvKo>},
+    {TechId::NPV, &kCase<S, CNpvKo, kNpvKo>},
+    {TechId::SWV, &kCase<S, CSwvKo, kSwvKo>},
+    {TechId::ACV, &kCase<S, CAcvKo, kAcvKo>},
+    {TechId::SHACV, &kCase<S, CShacvKo, kShacvKo>},
+    {TechId::IT, &kCase<S, CItKo, kItKo>},
+    {TechId::BE, &kCase<S, CBeKi, kBeKi>},
+    {TechId::HMV, &kCase<S, CHmvKo, kHmvKo>},
+    {TechId::IMP, &kCase<S, CImpKi, kImpKi>},
+    {TechId::PSA, &kCase<S, CPsaKo, kPsaKo>},
+    {TechId::IMPT, &kCase<S, CImptKo, kImptKo>},
+    {TechId::OCPT, &kCase<S, COcptKi, kOcptKi>},
+    {TechId::SSF, &kCase<S, CSsf, kSsf>},
+    {TechId::IMPE, &kCase<S, CImpEKi, kImpEKi>},
+    {TechId::STEP, &kCase<S, CMps, kMps>},
+};
+
+// ---- Sensitivity: the main channel on twelve decades, the second electrode's on seven.
+
+constexpr std::array<float, 12> kMainDecades = {0.1f, 0.01f, 1e-3f, 1e-4f, 1e-5f,  1e-6f,
+                                                1e-7f, 1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
+constexpr std::array<float, 7> kSecondDecades = {0.1f, 0.01f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f};
+
+constexpr series::SensitivityChannel<S> kChannels[] = {
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kMainDecades},
+    {&series::Field<&S::sens2Index>, &series::Field<&S::sensitivity2>, kSecondDecades},
+};
+
+constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
+
+// Decade, nearest, the last rung taking the rest (its boundary is not tested).
+constexpr std::array<series::Rung, 12> kMainLadder{{
+    {0.1f, 0.05001},
+    {0.01f, 0.005001},
+    {1e-3f, 5.001e-4},
+    {1e-4f, 5.001e-5},
+    {1e-5f, 5.001e-6},
+    {1e-6f, 5.001e-7},
+    {1e-7f, 5.001e-8},
+    {1e-8f, 5.001e-9},
+    {1e-9f, 5.001e-10},
+    {1e-10f, 5.001e-11},
+    {1e-11f, 5.001e-12},
+    {1e-12f, 0.0},
+}};
+
+constexpr std::array<series::Rung, 7> kSecondLadder{{
+    {0.1f, 0.05001},
+    {0.01f, 0.005001},
+    {1e-3f, 5.001e-4},
+    {1e-4f, 5.001e-5},
+    {1e-5f, 5.001e-6},
+    {1e-6f, 5.001e-7},
+    {1e-7f, 0.0},
+}};
+
+// ---- Normaliser.
+
+using series::Techniques;
+using namespace series::rule;
+
+// The width gives way to a short period; the period covers width, sampling width and 2.5 ms.
+constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
+
+constexpr ImpedanceDecades kImpedanceDecades{
+    10100.0,
+    100000.0f,
+    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
+    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
+};
+
+constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV});
+constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});
+
+constexpr series::NormaliserStep<S> kNormaliser[] = {
+    {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE, &S::levelE>},
+    {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
+    {Techniques::Of({TechId::CV, TechId::CA}), &ScanWindow<S>},
+    {Techniques::Of({TechId::OCPT}), &OrderLimits<S>},
+    {Techniques::AllBut({TechId::CV, TechId::CA, TechId::OCPT}), &WindowFromInitAndFinal<S>},
+    {Techniques::Of({TechId::CV, TechId::LSV}), &NearHalf<&S::sampleInterval, 0.001f>},
+    {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
+    {Techniques::Of({TechId::SCV}), &Tolerance<&S::pulsePeriod, 0.001f>},
+    {Techniques::Of({TechId::CA, TechId::CC}), &StepWidthLadder<&S::pulseWidth>},
+    {kPulseVoltammetries, &Tolerance<&S::incrE, 0.001f>},
+    {kPulseVoltammetries, &Tolerance<&S::pulseWidth, 0.001f>},
+    {kPulseVoltammetries, &Tolerance<&S::pulsePeriod, 0.001f>},
+    {kAcVoltammetries, &Tolerance<&S::incrE, 0.001f>},
+    {Techniques::Of({TechId::IT}), &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
+    {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
+    {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
+    {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
+    {kAcVoltammetries, &LowerToOneTwoFive<&S::frequency>},
+    {kAcVoltammetries, &SamplePeriodFloor<S, 2.1, 2.0f>},
+};
+
+}  // namespace
+
+int CParamKo::EditParameters()
+{
+    return series::EditParameters(*this, kEdit);
+}
+
+void CParamKo::NormalizeParameters()
+{
+    series::Normalise<S>(*this, kNormaliser);
+}
+
+void CParamKo::SensitivityToIndex1()
+{
+    series::SnapToLadder({kMainLadder, true}, sensitivity, sensIndex);
+}
+
+void CParamKo::SensitivityToIndex2()
+{
+    series::SnapToLadder({kSecondLadder, true}, sensitivity2, sens2Index);
+}

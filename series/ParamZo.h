@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "link/ModelCatalog.h"
+
+// Parameter set of series Zo (one working electrode) and of its two-channel form, series Yu: the
+// set-up in the series' layout, edited in the series' technique dialogs (the two-channel dialogs
+// where `twoChannel` is set and the technique has one), sensitivities on the decade ladder
+// 1e-3 .. 1e-12 A/V in both channels, normalised onto the series' grids. A plain value: the caller
+// fills it, edits it and copies it back on 1.
+class CParamZo {
+public:
+    // 0 when the user cancelled the dialog; else 1 with the members converted and normalised (also
+    // for a technique without a dialog).
+    int EditParameters();
+    void NormalizeParameters();
+    // Value -> index on the channel's ladder; a value not above its last boundary changes nothing.
+    void SensitivityToIndex1();
+    void SensitivityToIndex2();
+
+    std::int32_t twoChannel = 0;
+    std::int32_t e2On = 0;
+    std::int32_t i2On = 0;
+    std::int32_t e2Scan = 0;
+    std::array<std::int32_t, 5> reserved1{};
+    std::int32_t completeCycles = 0;
+    std::array<std::int32_t, 10> reserved2{};
+    std::int32_t modelNumber = ModelCatalog::kParamSetModelZo;
+    std::int32_t scalesDuringRun = 3;
+    std::int32_t reserved3 = 0;
+    std::int32_t technique = 0;
+    std::int32_t sensIndex = 4;
+    std::int32_t sens2Index = 4;
+    float initE = 0.0f;
+    float finalE = 0.0f;
+    float highE = 0.0f;
+    float lowE = 0.0f;
+    float scanRate = 0.1f;
+    float incrE = 0.004f;
+    float initPolarity = 0.0f;
+    float segments = 2.0f;
+    float sweepSegments = 2.0f;
+    float sampleIntervalUsed = 0.001f;
+    float sampleInterval = 0.001f;
+    float sensitivity = 1e-6f;
+    float sensitivity2 = 1e-6f;
+    float quietTime = 2.0f;
+    float pulseWidth = 0.25f;
+    float pulseWidth2 = 0.25f;
+    float sampleWidth = 0.0167f;
+    float runTime = 400.0f;
+    float pulsePeriod = 0.2f;
+    float amplitude = 0.025f;
+    float frequency = 100.0f;
+    float phase = 0.0f;
+    float endCurrentRatio = 0.0f;
+    float preelectrolysisE = 0.0f;
+    float holdTime = 0.0f;
+    float lowFreq = 1.0f;
+    float highFreq = 10000.0f;
+    float impParamA = 10.0f;
+    float measTime = 1.0f;
+    std::array<float, 5> cycleCounts{10.0f, 5.0f, 2.0f, 1.0f, 1.0f};
+    float depositionE = 0.0f;
+    float depositionTime = 0.0f;
+    float current1 = 0.0f;
+    float current2 = 0.0f;
+    float rdeRate = 0.0f;
+    std::array<float, 6> extraFloats{};  // the caller's; elements 3 and 4 are read by the normaliser
+    std::array<float, 6> levelE{};
+    std::array<float, 6> levelT{100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
+    std::array<float, 6> stepInitE{};
+    std::array<float, 6> stepFinalE{};
+    std::array<float, 6> stepRate{};
+    std::array<std::int32_t, 7> reserved4{};
+    std::array<float, 7> reserved5{};
+};

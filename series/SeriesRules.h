@@ -1,0 +1,270 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/Saturate.h"
+#include "series/SeriesMembers.h"
+#include "setup/ParamGrid.h"
+
+// The rule kinds of the series normalisers, parameterised by member and constants so that a
+// class's normaliser is a list of instances. Members are single precision; comparisons widen them
+// to double against exact thresholds; grid steps and assigned values are single-precision values.
+namespace series::rule {
+
+inline double F(float value)
+{
+    return static_cast<double>(value);
+}
+
+template <auto Member, class Set>
+void EachValue(Set& set, float (*step)(float))
+{
+    auto& member = set.*Member;
+    if constexpr (Indexable<std::remove_reference_t<decltype(member)>>) {
+        for (float& element : member) {
+            element = step(element);
+        }
+    } else {
+        member = step(member);
+    }
+}
+
+// Potentials to 1 mV, half away from zero, in the order listed; a table member element by element.
+template <class Set, auto... Members>
+void Millivolts(Set& set)
+{
+    (EachValue<Members>(set, &param_grid::Millivolts), ...);
+}
+
+// trunc(x / g + 0.1) * g.
+template <auto Member, float Grid>
+void Tolerance(ClassOf<Member>& set)
+{
+    set.*Member = param_grid::Tolerance(set.*Member, Grid);
+}
+
+// trunc(x / g + 0.49) * g.
+template <auto Member, float Grid>
+void NearHalf(ClassOf<Member>& set)
+{
+    set.*Member = param_grid::NearHalf(set.*Member, Grid);
+}
+
+// The tolerance form on the value when it is not above the limit.
+template <auto Member, double Limit, float Grid>
+void ToleranceUpTo(ClassOf<Member>& set)
+{
+    if (F(set.*Member) <= Limit) {
+        set.*Member = param_grid::Tolerance(set.*Member, Grid);
+    }
+}
+
+// The magnitude on the grid with tolerance, the sign kept: the rounded magnitude when the value
+// was above 0, else its negative.
+template <auto Member, float Grid>
+void SignedTolerance(ClassOf<Member>& set)
+{
+    float& value = set.*Member;
+    const float magnitude = param_grid::Tolerance(std::fabs(value), Grid);
+    value = value > 0.0f ? magnitude : -magnitude;
+}
+
+// Whole units: trunc(x + 0.49), 0.49 in single precision.
+template <auto Member>
+void WholeNearHalf(ClassOf<Member>& set)
+{
+    set.*Member = static_cast<float>(plat::SaturateToInt(F(set.*Member) + F(0.49f)));
+}
+
+// An element set to 0 when below the threshold.
+template <auto Member, int Index, double Threshold>
+void ZeroBelow(ClassOf<Member>& set)
+{
+    float& value = Ref<Member>(set, Index);
+    if (F(value) < Threshold) {
+        value = 0.0f;
+    }
+}
+
+template <auto Member>
+void StepWidthLadder(ClassOf<Member>& set)
+{
+    set.*Member = param_grid::StepWidthLadder(set.*Member);
+}
+
+template <auto Member>
+void StaircaseIncrement(ClassOf<Member>& set)
+{
+    set.*Member = param_grid::StaircaseIncrement(set.*Member);
+}
+
+// Cyclic voltammetry and chronoamperometry, each test on the values as the previous left them:
+// limits in order, the initial potential inside them, and the initial polarity from where it lies.
+template <class Set>
+void ScanWindow(Set& set)
+{
+    if (set.lowE > set.highE) {
+        std::swap(set.lowE, set.highE);
+    }
+    if (set.highE < set.initE) {
+        set.highE = set.initE;
+        set.initPolarity = 0.0f;
+    }
+    if (set.lowE > set.initE) {
+        set.lowE = set.initE;
+        set.initPolarity = 1.0f;
+    }
+    if (set.initE == set.lowE && set.initE != set.highE) {
+        set.initPolarity = 1.0f;
+    }
+    if (set.initE == set.highE && set.initE != set.lowE) {
+        set.initPolarity = 0.0f;
+    }
+}
+
+// Limits of a time-base technique in order.
+template <class Set>
+void OrderLimits(Set& set)
+{
+    if (set.lowE > set.highE) {
+        std::swap(set.lowE, set.highE);
+    }
+}
+
+// The window of a technique that runs from its initial to its final potential.
+template <class Set>
+void WindowFromInitAndFinal(Set& set)
+{
+    if (set.initE < set.finalE) {
+        set.highE = set.finalE;
+        set.lowE = set.initE;
+        set.initPolarity = 1.0f;
+    } else {
+        set.highE = set.initE;
+        set.lowE = set.finalE;
+        set.initPolarity = 0.0f;
+    }
+}
+
+// Staircase: a sampling width not below the step period less 0.1 ms becomes half the period.
+template <class Set>
+void StaircaseSampleWidth(Set& set)
+{
+    if (F(set.sampleWidth) >= F(set.pulsePeriod) - 0.0001) {
+        set.sampleWidth = static_cast<float>(F(set.pulsePeriod) / 2.0);
+    }
+}
+
+// The pulse-timing variants of the differential and normal pulse techniques.
+enum class ShortPeriod { RaisePeriod, HalveWidth };
+
+struct PulseTimingForm {
+    // What happens when the period is below twice the width.
+    ShortPeriod shortPeriod = ShortPeriod::RaisePeriod;
+    // A sampling width above the width less this margin becomes the width less the margin's
+    // single-precision value; 0: no such cap.
+    double sampleMargin = 0.0;
+    // The period is raised to width + sampling width + this slack (single precision) when it is
+    // below that sum; 0: no such rule.
+    float periodSlack = 0.0f;
+};
+
+template <class Set, PulseTimingForm Form>
+void PulseTiming(Set& set)
+{
+    if (F(set.pulsePeriod) < 2.0 * F(set.pulseWidth)) {
+        if (Form.shortPeriod == ShortPeriod::RaisePeriod) {
+            set.pulsePeriod = static_cast<float>(2.0 * F(set.pulseWidth));
+        } else {
+            set.pulseWidth = static_cast<float>(F(set.pulsePeriod) / 2.0);
+        }
+    }
+    if (set.sampleWidth >= set.pulseWidth) {
+        set.sampleWidth = static_cast<float>(F(set.pulseWidth) / 2.0);
+    }
+    if (Form.sampleMargin > 0.0 && F(set.sampleWidth) > F(set.pulseWidth) - Form.sampleMargin) {
+        set.sampleWidth = static_cast<float>(F(set.pulseWidth) - F(static_cast<float>(Form.sampleMargin)));
+    }
+    if (Form.periodSlack > 0.0f) {
+        const double least = F(set.pulseWidth) + F(set.sampleWidth) + F(Form.periodSlack);
+        if (F(set.pulsePeriod) < least) {
+            set.pulsePeriod = static_cast<float>(least);
+        }
+    }
+}
+
+// A frequency lowered onto a 1, 2, 5 step (values and scale in single precision); below 1 Hz it
+// stays. A frequency that is not finite is left as it is: dividing infinity by 10 never ends.
+template <auto Member>
+void LowerToOneTwoFive(ClassOf<Member>& set)
+{
+    float& frequency = set.*Member;
+    if (!std::isfinite(frequency)) {
+        return;
+    }
+    float f = frequency;
+    float scale = 1.0f;
+    while (f >= 10.0f) {
+        f /= 10.0f;
+        scale /= 10.0f;
+    }
+    for (const float step : {5.0f, 2.0f, 1.0f}) {
+        if (f >= step) {
+            frequency = step / scale;
+            return;
+        }
+    }
+}
+
+// A slow frequency needs a sample period of at least the floor.
+template <class Set, double BelowHz, float FloorSeconds>
+void SamplePeriodFloor(Set& set)
+{
+    if (F(set.frequency) < BelowHz && set.pulsePeriod < FloorSeconds) {
+        set.pulsePeriod = FloorSeconds;
+    }
+}
+
+// Impedance frequency limits snapped to decades: a value strictly between `above` and `below`
+// becomes `to`.
+struct DecadeBand {
+    double above;
+    double below;
+    float to;
+};
+
+struct ImpedanceDecades {
+    double highAbove;  // a high frequency above this becomes highTop
+    float highTop;
+    std::array<DecadeBand, 3> high;
+    std::array<DecadeBand, 3> low;
+};
+
+// Each test on the values as the previous left them: limits in order, equal limits a decade
+// apart, then the high and the low limit onto their decades.
+template <class Set, const ImpedanceDecades& Decades>
+void SnapImpedanceRange(Set& set)
+{
+    if (set.highFreq < set.lowFreq) {
+        std::swap(set.highFreq, set.lowFreq);
+    }
+    if (set.highFreq == set.lowFreq) {
+        set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
+    }
+    if (F(set.highFreq) > Decades.highAbove) {
+        set.highFreq = Decades.highTop;
+    }
+    const auto snap = [](float& value, const std::array<DecadeBand, 3>& bands) {
+        for (const DecadeBand& band : bands) {
+            if (F(value) > band.above && F(value) < band.below) {
+                value = band.to;
+            }
+        }
+    };
+    snap(set.highFreq, Decades.high);
+    snap(set.lowFreq, Decades.low);
+}
+
+}  // namespace series::rule
