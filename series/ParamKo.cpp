@@ -34,15 +34,8 @@ using S = CParamKo;
 using series::Bind;
 using series::kCase;
 
-void SegmentsFollowSweepSegments(S& set)
-{
-    set.segments = set.sweepSegments;
-}
-
-void IntervalUsedFollowsInterval(S& set)
-{
-    set.sampleIntervalUsed = set.sampleInterval;
-}
+constexpr auto SegmentsFollowSweepSegments = &series::rule::Follows<&S::segments, &S::sweepSegments>;
+constexpr auto IntervalUsedFollowsInterval = &series::rule::Follows<&S::sampleIntervalUsed, &S::sampleInterval>;
 
 // ---- Exchange rows, in the exchange order. Rows whose dialog offers a choice of sensitivity
 // lists tell it `sensListKind` one way.
@@ -63,7 +56,7 @@ constexpr auto kCvKo = std::to_array({
     CvKo::Value<&S::sens2Index, &CCvKo::m_sens2Index>(510),
     CvKo::Value<&S::autoSens, &CCvKo::m_autoSens>(523),
     CvKo::Value<&S::completeCycles, &CCvKo::m_completeCycles>(1069),
-    CvKo::HookOut<&SegmentsFollowSweepSegments>(),
+    CvKo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using LsvKo = Bind<S, CLsvKo>;
@@ -99,7 +92,7 @@ constexpr auto kTafelKi = std::to_array({
     TafelKi::Value<&S::holdTime, &CTafelKi::m_holdTime>(278),
     TafelKi::Value<&S::scanRate, &CTafelKi::m_scanRate>(137),
     TafelKi::Value<&S::quietTime, &CTafelKi::m_quietTime>(139),
-    TafelKi::HookOut<&SegmentsFollowSweepSegments>(),
+    TafelKi::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CaKo = Bind<S, CCaKo>;
@@ -116,7 +109,7 @@ constexpr auto kCaKo = std::to_array({
     CaKo::Value<&S::e2On, &CCaKo::m_e2On>(521),
     CaKo::Value<&S::levelE, &CCaKo::m_e2>(522, 1),
     CaKo::Value<&S::sens2Index, &CCaKo::m_sens2Index>(510),
-    CaKo::HookOut<&SegmentsFollowSweepSegments>(),
+    CaKo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CcKo = Bind<S, CCcKo>;
@@ -128,7 +121,7 @@ constexpr auto kCcKo = std::to_array({
     CcKo::Value<&S::pulseWidth, &CCcKo::m_pulseWidth>(152),
     CcKo::Value<&S::quietTime, &CCcKo::m_quietTime>(139),
     CcKo::Value<&S::sensIndex, &CCcKo::m_sensIndex>(321),
-    CcKo::HookOut<&SegmentsFollowSweepSegments>(),
+    CcKo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using DpvKo = Bind<S, CDpvKo>;
@@ -208,7 +201,7 @@ constexpr auto kItKo = std::to_array({
     ItKo::Value<&S::i2On, &CItKo::m_i2On>(523),
     ItKo::Value<&S::levelE, &CItKo::m_e2>(522, 1),
     ItKo::Value<&S::sens2Index, &CItKo::m_sens2Index>(510),
-    ItKo::HookOut<&IntervalUsedFollowsInterval>(),
+    ItKo::HookOut<IntervalUsedFollowsInterval>(),
 });
 
 using BeKi = Bind<S, CBeKi>;

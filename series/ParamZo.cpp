@@ -27,15 +27,8 @@ using S = CParamZo;
 using series::Bind;
 using series::kCase;
 
-void SegmentsFollowSweepSegments(S& set)
-{
-    set.segments = set.sweepSegments;
-}
-
-void IntervalUsedFollowsInterval(S& set)
-{
-    set.sampleIntervalUsed = set.sampleInterval;
-}
+constexpr auto SegmentsFollowSweepSegments = &series::rule::Follows<&S::segments, &S::sweepSegments>;
+constexpr auto IntervalUsedFollowsInterval = &series::rule::Follows<&S::sampleIntervalUsed, &S::sampleInterval>;
 
 // ---- Exchange rows, in the exchange order; the two-channel rows add the second electrode.
 
@@ -51,7 +44,7 @@ constexpr auto kCvZo = std::to_array({
     CvZo::Value<&S::quietTime, &CCvZo::m_quietTime>(139),
     CvZo::Value<&S::sensIndex, &CCvZo::m_sensIndex>(321),
     CvZo::Value<&S::completeCycles, &CCvZo::m_completeCycles>(1069),
-    CvZo::HookOut<&SegmentsFollowSweepSegments>(),
+    CvZo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CvYu = Bind<S, CCvYu>;
@@ -70,7 +63,7 @@ constexpr auto kCvYu = std::to_array({
     CvYu::Value<&S::e2Scan, &CCvYu::m_e2Scan>(538),
     CvYu::Value<&S::levelE, &CCvYu::m_e2Potential>(522, 1),
     CvYu::Value<&S::sens2Index, &CCvYu::m_sens2Index>(510),
-    CvYu::HookOut<&SegmentsFollowSweepSegments>(),
+    CvYu::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using LsvZo = Bind<S, CLsvZo>;
@@ -108,7 +101,7 @@ constexpr auto kCaZo = std::to_array({
     CaZo::Value<&S::sampleInterval, &CCaZo::m_sampleInterval>(138),
     CaZo::Value<&S::quietTime, &CCaZo::m_quietTime>(139),
     CaZo::Value<&S::sensIndex, &CCaZo::m_sensIndex>(321),
-    CaZo::HookOut<&SegmentsFollowSweepSegments>(),
+    CaZo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CaYu = Bind<S, CCaYu>;
@@ -126,7 +119,7 @@ constexpr auto kCaYu = std::to_array({
     CaYu::Value<&S::e2Scan, &CCaYu::m_e2Scan>(1233),
     CaYu::Value<&S::levelE, &CCaYu::m_e2>(522, 1),
     CaYu::Value<&S::sens2Index, &CCaYu::m_sens2Index>(510),
-    CaYu::HookOut<&SegmentsFollowSweepSegments>(),
+    CaYu::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CcZo = Bind<S, CCcZo>;
@@ -138,7 +131,7 @@ constexpr auto kCcZo = std::to_array({
     CcZo::Value<&S::sampleInterval, &CCcZo::m_sampleInterval>(138),
     CcZo::Value<&S::quietTime, &CCcZo::m_quietTime>(139),
     CcZo::Value<&S::sensIndex, &CCcZo::m_sensIndex>(321),
-    CcZo::HookOut<&SegmentsFollowSweepSegments>(),
+    CcZo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using DpvZo = Bind<S, CDpvZo>;
@@ -265,7 +258,7 @@ constexpr auto kItZo = std::to_array({
     ItZo::Value<&S::quietTime, &CItZo::m_quietTime>(139),
     ItZo::Value<&S::sensIndex, &CItZo::m_sensIndex>(321),
     ItZo::Value<&S::scalesDuringRun, &CItZo::m_scalesIndex>(377),
-    ItZo::HookOut<&IntervalUsedFollowsInterval>(),
+    ItZo::HookOut<IntervalUsedFollowsInterval>(),
 });
 
 using ItYu = Bind<S, CItYu>;
@@ -280,7 +273,7 @@ constexpr auto kItYu = std::to_array({
     ItYu::Value<&S::i2On, &CItYu::m_i2On>(523),
     ItYu::Value<&S::levelE, &CItYu::m_e2>(522, 1),
     ItYu::Value<&S::sens2Index, &CItYu::m_sens2Index>(510),
-    ItYu::HookOut<&IntervalUsedFollowsInterval>(),
+    ItYu::HookOut<IntervalUsedFollowsInterval>(),
 });
 
 using DpaZo = Bind<S, CDpaZo>;

@@ -38,6 +38,13 @@ void Millivolts(Set& set)
     (EachValue<Members>(set, &param_grid::Millivolts), ...);
 }
 
+// A member that follows another after the dialog (the segments run are the sweep segments asked).
+template <auto To, auto From>
+void Follows(ClassOf<To>& set)
+{
+    set.*To = set.*From;
+}
+
 // trunc(x / g + 0.1) * g.
 template <auto Member, float Grid>
 void Tolerance(ClassOf<Member>& set)
