@@ -8,6 +8,7 @@
 
 #include "platform/BinaryExchange.h"
 #include "platform/Saturate.h"
+#include "platform/UiServices.h"
 
 PiezoRecord PiezoRecord::Make(std::int32_t low, std::int32_t high, std::int32_t rangeWord)
 {
@@ -74,6 +75,29 @@ bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& re
     }
     records = exchanged;
     return true;
+}
+
+SaveChoice ChooseSaveFile(const std::filesystem::path& initialDir)
+{
+    plat::FileDialogRequest request;
+    request.folder = initialDir;
+    request.filters = plat::ParseFileFilters(kSaveFilter);
+    request.promptOverwrite = false;
+    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseSaveFile(request);
+    if (!chosen || chosen->paths.empty()) {
+        return {};
+    }
+    std::filesystem::path path = chosen->paths.front();
+    if (path.extension().empty()) {
+        path += ".pz";
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored)) {
+            return {std::nullopt, 18};
+        }
+    } else if (!HasPzExtension(path)) {
+        return {std::nullopt, 19};
+    }
+    return {path, 0};
 }
 
 bool HasPzExtension(const std::filesystem::path& path)

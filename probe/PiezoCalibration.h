@@ -50,6 +50,14 @@ bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& re
 
 // The name ends in ".pz", whatever its case.
 bool HasPzExtension(const std::filesystem::path& path);
+// The save dialog for a ".pz" file: the path chosen (".pz" added to a name without an extension),
+// or the error box it earns (18: the name with ".pz" added exists; 19: another extension), or
+// neither when the user cancelled.
+struct SaveChoice {
+    std::optional<std::filesystem::path> path;
+    int errorCode = 0;
+};
+SaveChoice ChooseSaveFile(const std::filesystem::path& initialDir);
 // The start of a file, at most `limit` bytes; none when it cannot be opened.
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
 

@@ -287,26 +287,14 @@ void CProbeWiC::OnSaveCalibration()
     if (!m_linkOk || !m_piezoCalibrated[0] || !m_piezoCalibrated[1] || !m_piezoCalibrated[2]) {
         return;
     }
-    plat::FileDialogRequest request;
-    request.folder = m_initialDir;
-    request.filters = plat::ParseFileFilters(PiezoCalibration::kSaveFilter);
-    request.promptOverwrite = false;
-    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseSaveFile(request);
-    if (!chosen || chosen->paths.empty()) {
+    const PiezoCalibration::SaveChoice choice = PiezoCalibration::ChooseSaveFile(m_initialDir);
+    if (choice.errorCode != 0) {
+        ShowProbeError(choice.errorCode);
+    }
+    if (!choice.path) {
         return;
     }
-    fs::path path = chosen->paths.front();
-    if (path.extension().empty()) {
-        path += ".pz";
-        std::error_code ignored;
-        if (fs::exists(path, ignored)) {
-            ShowProbeError(18);
-            return;
-        }
-    } else if (!PiezoCalibration::HasPzExtension(path)) {
-        ShowProbeError(19);
-        return;
-    }
+    const fs::path& path = *choice.path;
     std::array<PiezoRecord, 3> records = m_calibrationRecord;
     for (int a = 0; a < 3; ++a) {
         records[a].SetRangeWord(PiezoCalibration::RangeWord(m_fullRange[a]));
