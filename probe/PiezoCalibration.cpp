@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/BinaryExchange.h"
+#include "platform/Clock.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 
@@ -75,6 +76,22 @@ bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& re
     }
     records = exchanged;
     return true;
+}
+
+void ScanVoltages(const std::function<void(int axis, float volts)>& drive)
+{
+    constexpr float kScanTopVolts = 9.5f;
+    constexpr int kScanSteps = 500;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kScanSteps; ++i) {
+            const int level = pass == 0 ? i : kScanSteps - i;
+            const float volts = static_cast<float>(level) * kScanTopVolts / kScanSteps;
+            for (int axis = 1; axis <= 3; ++axis) {
+                drive(axis, volts);
+                plat::CurrentClock().Sleep(20);
+            }
+        }
+    }
 }
 
 SaveChoice ChooseSaveFile(const std::filesystem::path& initialDir)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ bool ExchangeFile(plat::BinaryExchange& exchange, std::array<PiezoRecord, 3>& re
 
 // The name ends in ".pz", whatever its case.
 bool HasPzExtension(const std::filesystem::path& path);
+// The voltage scan of the piezo devices: every axis (1 X, 2 Y, 3 Z) driven up to 9.5 V in 500 steps
+// and back down, 20 ms after each drive.
+void ScanVoltages(const std::function<void(int axis, float volts)>& drive);
 // The save dialog for a ".pz" file: the path chosen (".pz" added to a name without an extension),
 // or the error box it earns (18: the name with ".pz" added exists; 19: another extension), or
 // neither when the user cancelled.

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "probe/PiezoCalibration.h"
 #include "probe/PositionerState.h"
 #include "probe/ProbeWiC.h"
 #include "res/ProbeTemplates.h"
@@ -28,8 +29,6 @@ constexpr float kEdgeToleranceUm = 0.001f;
 constexpr int kSettleAttempts = 5;
 constexpr double kSettleTolerance = 0.05;
 constexpr int kRampSteps = 20;
-constexpr float kScanTopVolts = 9.5f;
-constexpr int kScanSteps = 500;
 
 constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
 
@@ -322,16 +321,7 @@ void CProbeWiC::OnScanPiezo()
         return;
     }
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < kScanSteps; ++i) {
-            const int level = pass == 0 ? i : kScanSteps - i;
-            const float volts = static_cast<float>(level) * kScanTopVolts / kScanSteps;
-            for (int axis = kX; axis <= kZ; ++axis) {
-                SetPiezoVoltage(axis, volts);
-                Sleep(20);
-            }
-        }
-    }
+    PiezoCalibration::ScanVoltages([this](int axis, float volts) { SetPiezoVoltage(axis, volts); });
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
     UpdatePositionDisplay();
     plat::Ui().Beep(plat::BeepKind::Default);

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
+#include "probe/PiezoCalibration.h"
 #include "probe/PositionerState.h"
 #include "probe/ProbeZaB.h"
 #include "probe/ZaberInstruction.h"
@@ -32,8 +33,6 @@ constexpr int kSettleAttempts = 5;
 constexpr std::uint32_t kSettlePauseMs = 132;
 constexpr double kSettleTolerance = 0.05;
 constexpr int kRampSteps = 20;
-constexpr float kScanTopVolts = 9.5f;
-constexpr int kScanSteps = 500;
 constexpr std::int32_t kIntervalWord = 57888;
 constexpr std::int32_t kLastByteValue = 256;
 
@@ -266,16 +265,7 @@ void CProbeZaB::OnScanPiezo()
         return;
     }
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < kScanSteps; ++i) {
-            const int level = pass == 0 ? i : kScanSteps - i;
-            const float volts = static_cast<float>(level) * kScanTopVolts / kScanSteps;
-            for (int axis = kX; axis <= kZ; ++axis) {
-                DrivePiezo(axis, volts);
-                Sleep(20);
-            }
-        }
-    }
+    PiezoCalibration::ScanVoltages([this](int axis, float volts) { DrivePiezo(axis, volts); });
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
     UpdatePositionDisplay();
     plat::Ui().Beep(plat::BeepKind::Default);
