@@ -80,8 +80,15 @@ constexpr second::ModelDialog<FrameProbe> kProbeModels[] = {
 constexpr second::ModelChoice<FrameProbe> kNothingForOtherModels{kProbeModels};
 constexpr second::ModelChoice<FrameProbe> kCvYaForOtherModels{std::span(kProbeModels).first(2), &kCvYaCase};
 
+// A case's correction before its dialog (as some classes of the group make).
+void ClearElectrodeTwo(FrameProbe& set)
+{
+    set.e2On = 0;
+}
+
 constexpr series::Route<FrameProbe> kProbeRoutes[] = {
     {TechId::CV, &kCvYaCase, &kCvYeCase},
+    {TechId::LSV, &kCvYaCase, nullptr, &ClearElectrodeTwo},
     {TechId::CC, &kCvYaCase},
     {TechId::SECM, &second::kByModel<FrameProbe, kNothingForOtherModels>},
     {TechId::PSA, &second::kByModel<FrameProbe, kCvYaForOtherModels>},
@@ -226,6 +233,43 @@ TEST(SecondGroupFrame, IdsWithoutACaseGoOnSilentlyElseAndNoBoxForAnIdWithACase)
     TestDialogs().Script(kIddCvYa, Confirm());
     EXPECT_EQ(Edit(set, second::UnknownTechnique::Report), 1);
     EXPECT_EQ(TestUi().Messages().size(), 3u);
+}
+
+// ---- The caller's side: it copies the fields back whatever the result.
+
+struct CallerRecord {
+    std::int32_t technique = TechId::LSV;
+    std::int32_t e2On = 1;
+    float initE = 0.1234f;
+};
+
+int EditAsCaller(CallerRecord& record, const plat::HeadlessDialogScript& script)
+{
+    FrameProbe set;
+    set.technique = record.technique;
+    set.e2On = record.e2On;
+    set.initE = record.initE;
+    TestDialogs().Script(kIddCvYa, script);
+    const int result = Edit(set);
+    record.e2On = set.e2On;
+    record.initE = set.initE;
+    return result;
+}
+
+TEST(SecondGroupFrame, ACorrectionBeforeTheDialogReachesTheCallersRecordAfterCancelToo)
+{
+    CallerRecord cancelled;
+    EXPECT_EQ(EditAsCaller(cancelled, plat::HeadlessDialogScript().PressCancel()), 0);
+    EXPECT_EQ(cancelled.e2On, 0);
+    EXPECT_EQ(cancelled.initE, 0.1234f);  // the dialog's values are dropped
+    CallerRecord confirmed;
+    EXPECT_EQ(EditAsCaller(confirmed, plat::HeadlessDialogScript().Run([](plat::Dialog& dialog) {
+        static_cast<CCvYa&>(dialog).m_initE = 0.5f;
+        dialog.EndDialog(1);
+    })),
+              1);
+    EXPECT_EQ(confirmed.e2On, 0);
+    EXPECT_EQ(confirmed.initE, 0.5f);
 }
 
 // ---- The scale count.
