@@ -80,6 +80,15 @@ void RaiseWhenOn(ClassOf<Member>& set)
     }
 }
 
+// The member is at least the floor: below `Below` it becomes `To`.
+template <auto Member, double Below, float To>
+void RaiseBelow(ClassOf<Member>& set)
+{
+    if (F(set.*Member) < Below) {
+        set.*Member = To;
+    }
+}
+
 // Several rules as one, in the order listed (for a route's single adjustment before its dialog).
 template <class Set, void (*... Rules)(Set&)>
 void InOrder(Set& set)

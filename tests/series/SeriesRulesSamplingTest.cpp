@@ -109,6 +109,10 @@ TEST(SamplingSwitches, SweepStepRatesAnExcludingSwitchAndTheIntervalFloorOfAReco
     probe.sampleInterval = 0.002f;
     floor(probe);
     EXPECT_EQ(probe.sampleInterval, 0.002f);
+    probe.auxInputOn = 0;
+    probe.sampleInterval = 0.0005f;
+    RaiseBelow<&Probe::sampleInterval, 0.001, 0.001f>(probe);
+    EXPECT_EQ(probe.sampleInterval, 0.001f) << "without a switch";
 
     Probe both;
     both.autoSens = 1;
