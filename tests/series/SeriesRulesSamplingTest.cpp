@@ -16,6 +16,7 @@
 #include "series/SeriesRulesSampling.h"
 #include "techdlg/SweepDialogsZoA.h"
 #include "tests/TestEnvironment.h"
+#include "tests/series/ZiFamilyTesting.h"
 
 namespace {
 
@@ -238,45 +239,6 @@ TEST(SamplingSweepInterval, FloorOfTheSwitchesWarnsBeforeRaising)
 
 // ---- Point budget.
 
-// Beeps and boxes in the order they come.
-class BoxLog : public plat::NullUiServices {
-public:
-    BoxLog() { plat::InstallUi(this); }
-    ~BoxLog() override { plat::InstallUi(&TestUi()); }
-    BoxLog(const BoxLog&) = delete;
-    BoxLog& operator=(const BoxLog&) = delete;
-
-    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
-    {
-        events.push_back("box:" + request.caption + ":" + request.text);
-        return plat::MessageResult::Ok;
-    }
-    void Beep(plat::BeepKind) override { events.push_back("beep"); }
-
-    std::vector<std::string> events;
-};
-
-// The link speed and data capacity as a test sets them, restored afterwards.
-class Link {
-public:
-    Link(std::int32_t fast, std::int32_t maxPoints) : m_fast(g_comFast), m_maxPoints(g_maxPoints)
-    {
-        g_comFast = fast;
-        g_maxPoints = maxPoints;
-    }
-    ~Link()
-    {
-        g_comFast = m_fast;
-        g_maxPoints = m_maxPoints;
-    }
-    Link(const Link&) = delete;
-    Link& operator=(const Link&) = delete;
-
-private:
-    std::int32_t m_fast;
-    std::int32_t m_maxPoints;
-};
-
 constexpr auto kBudget = &MultiStepPointBudget<Probe, &ShowTooManyPointsBox>;
 const std::string kBudgetBox =
     "box:Warning:Too many data points. Automatically increase the sample interval.";
@@ -318,8 +280,8 @@ TEST(SamplingPointBudget, TheIntervalDoublesUntilTheRunAndEachStepFit)
         {"no cycles", 0, 262144, six1, six1, 0.0f, 0.0001f, 0.0001f},
     };
     for (const Case& c : cases) {
-        Link link(c.fast, c.maxPoints);
-        BoxLog log;
+        zitest::Link link(c.fast, c.maxPoints);
+        zitest::BoxLog log;
         Probe probe;
         probe.levelT = c.levelT;
         probe.stepFinalE = c.stepFinalE;
@@ -335,8 +297,8 @@ TEST(SamplingPointBudget, TheIntervalDoublesUntilTheRunAndEachStepFit)
 
 TEST(SamplingPointBudget, AnIntervalNotAboveZeroIsLeftAndEveryLoopEnds)
 {
-    Link link(0, 262144);
-    BoxLog log;
+    zitest::Link link(0, 262144);
+    zitest::BoxLog log;
     for (const float interval : {0.0f, -0.0f, -0.001f, kNaN, -kInf}) {
         Probe probe;
         probe.levelT = {10, 10, 10, 10, 10, 10};

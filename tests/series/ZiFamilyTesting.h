@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DocGlobals.h"
+#include "platform/NullUiServices.h"
+#include "platform/UiServices.h"
 #include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessUi.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "tests/TestEnvironment.h"
 #include "tests/series/SeriesSetTesting.h"
@@ -103,6 +107,11 @@ std::map<std::string, Shown> FillDistinct(Set& s)
         word("openCircuit", s.openCircuit, 1, K::Check);
         word("openCircuit2", s.openCircuit2, 1, K::Check);
     }
+    if constexpr (requires { s.pointsPerDecade; }) {
+        for (std::size_t k = 0; k < s.pointsPerDecade.size(); ++k) {
+            word("pointsPerDecade[" + std::to_string(k) + "]", s.pointsPerDecade[k], static_cast<int>(k % 3) + 1, K::Selection);
+        }
+    }
     if constexpr (requires { s.impBias; }) {
         word("auxInputOn", s.auxInputOn, 1, K::Check);
         word("impBias", s.impBias, 2, K::Selection);
@@ -120,6 +129,45 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     }
     return shown;
 }
+
+// Beeps and boxes in the order they come.
+class BoxLog : public plat::NullUiServices {
+public:
+    BoxLog() { plat::InstallUi(this); }
+    ~BoxLog() override { plat::InstallUi(&TestUi()); }
+    BoxLog(const BoxLog&) = delete;
+    BoxLog& operator=(const BoxLog&) = delete;
+
+    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
+    {
+        events.push_back("box:" + request.caption + ":" + request.text);
+        return plat::MessageResult::Ok;
+    }
+    void Beep(plat::BeepKind) override { events.push_back("beep"); }
+
+    std::vector<std::string> events;
+};
+
+// The link speed and data capacity as a test sets them, restored afterwards.
+class Link {
+public:
+    Link(std::int32_t fast, std::int32_t maxPoints) : m_fast(g_comFast), m_maxPoints(g_maxPoints)
+    {
+        g_comFast = fast;
+        g_maxPoints = maxPoints;
+    }
+    ~Link()
+    {
+        g_comFast = m_fast;
+        g_maxPoints = m_maxPoints;
+    }
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+private:
+    std::int32_t m_fast;
+    std::int32_t m_maxPoints;
+};
 
 // Every float member, element by element.
 template <class Set, class Visit>
