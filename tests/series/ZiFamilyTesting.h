@@ -77,7 +77,7 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     real("current1", s.current1, 0.0001f);
     real("current2", s.current2, -0.0002f);
     real("rdeRate", s.rdeRate, 400.0f);
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < s.cycleCounts.size(); ++k) {
         s.cycleCounts[k] = static_cast<float>(7 - k);
         shown["cycleCounts[" + std::to_string(k) + "]"] = {K::Text, std::to_string(7 - k)};
     }
@@ -123,9 +123,14 @@ std::map<std::string, Shown> FillDistinct(Set& s)
         word("srcSimulation", s.srcSimulation, 0, K::Check);
         word("schemePoints", s.schemePoints, 512, K::Text);
         for (int k = 0; k < 4; ++k) {
-            word("schemeGain[" + std::to_string(k) + "]", s.schemeGain[k], k + 1, K::Selection);
+            word("schemeGain[" + std::to_string(k) + "]", s.schemeGain[k], (k + 1) % 2, K::Selection);
         }
         word("schemeChannel", s.schemeChannel, 1, K::Selection);
+        // Radio groups, shown by the button their value checks.
+        s.sens2Index = 2;
+        shown["sens2Index"] = {K::Check, "", 1};
+        s.ecnMode = 1;
+        shown["ecnMode"] = {K::Check, "", 1};
     }
     return shown;
 }
