@@ -747,8 +747,8 @@ void FinalPotentialWithinReach(S& set)
     const bool nearHigh = F(set.finalE) > F(set.highE) - F(0.01f);
     const bool negative = set.initPolarity == 0.0f;
     const bool positive = set.initPolarity == 1.0f;
-    const bool endsThere =
-        segments % 2 == 1 ? (negative && nearHigh) || (positive && nearLow) : (negative && nearLow) || (positive && nearHigh);
+    const bool endsThere = segments % 2 == 1 ? (negative && nearHigh) || (positive && nearLow)
+                                             : (negative && nearLow) || (positive && nearHigh);
     if (endsThere) {
         set.segments -= 1.0f;
         set.sweepSegments -= 1.0f;

@@ -56,20 +56,25 @@ const std::vector<Row> kRows = {
     {1, 646, 12,
      "initE@134 finalE@135 scanRate@137 sampleInterval@138 quietTime@139 sensIndex@321 autoSens@523 auxInputOn@1062 "
      "ocpAsCenterE@1114"},
-    {2, 649, 12, "initE@134 finalE@135 incrE@153 sweepSegments@128 sampleWidth@155 pulsePeriod@156 quietTime@139 sensIndex@321"},
-    {3, 654, 12, "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321"},
+    {2, 649, 12,
+     "initE@134 finalE@135 incrE@153 sweepSegments@128 sampleWidth@155 pulsePeriod@156 quietTime@139 sensIndex@321"},
+    {3, 654, 12,
+     "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321"},
     {4, 632, 12,
      "initE@134 highE@149 lowE@150 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321 "
      "initPolarity@436 auxInputOn@1062"},
-    {5, 633, 12, "initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321"},
+    {5, 633, 12,
+     "initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321"},
     {6, 640, 12,
      "initE@134 finalE@135 incrE@153 amplitude@154 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139 "
      "sensIndex@321"},
-    {7, 648, 12, "initE@134 finalE@135 incrE@153 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139 sensIndex@321"},
+    {7, 648, 12,
+     "initE@134 finalE@135 incrE@153 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139 sensIndex@321"},
     {8, 652, 12, "initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 quietTime@139 sensIndex@321"},
     {9, 631, 12, kAc},
     {10, 650, 12, kAc},
-    {11, 644, 12, "initE@134 runTime@158 sampleInterval@138 quietTime@139 scalesDuringRun@377 sensIndex@321 auxInputOn@1062"},
+    {11, 644, 12,
+     "initE@134 runTime@158 sampleInterval@138 quietTime@139 scalesDuringRun@377 sensIndex@321 auxInputOn@1062"},
     {12, 725, 12,
      "initE@134 sampleInterval@138 endCurrentRatio@477 runTime@1681 preelectrolysisE@503 holdTime@504 sensIndex@321 "
      "autoSens@523"},
@@ -326,7 +331,8 @@ TEST(ParamZiBNormalise, SweepIntervalsWithTheirWarnings)
         "When scan potential range exceeds 6.5535V, sample interval 0.0005V is not valid. It is adjusted to 0.001V");
     const std::string w23 = box(
         "When scan potential range exceeds 6.5535V, sample interval 0.00015V is not valid. It is adjusted to 0.0002V");
-    const std::string w24 = box("Minimum sample interval 0.001V, if EQCM or Auxliary channel enabled or Auto sensitivity.");
+    const std::string w24 =
+        box("Minimum sample interval 0.001V, if EQCM or Auxliary channel enabled or Auto sensitivity.");
     struct Case {
         const char* what;
         int technique;

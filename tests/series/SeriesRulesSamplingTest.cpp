@@ -317,7 +317,8 @@ TEST(SamplingPointBudget, AnIntervalNotAboveZeroIsLeftAndEveryLoopEnds)
         float stepTime;
         float cycles;
     };
-    for (const Wild wild : {Wild{kInf, 1.0f}, Wild{1.0f, kInf}, Wild{kNaN, 1.0f}, Wild{1e30f, 1e30f}, Wild{-kInf, 1.0f}}) {
+    const Wild wilds[] = {{kInf, 1.0f}, {1.0f, kInf}, {kNaN, 1.0f}, {1e30f, 1e30f}, {-kInf, 1.0f}};
+    for (const Wild wild : wilds) {
         Probe probe;
         probe.levelT[0] = wild.stepTime;
         probe.segments = wild.cycles;

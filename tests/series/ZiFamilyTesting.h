@@ -109,7 +109,8 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     }
     if constexpr (requires { s.pointsPerDecade; }) {
         for (std::size_t k = 0; k < s.pointsPerDecade.size(); ++k) {
-            word("pointsPerDecade[" + std::to_string(k) + "]", s.pointsPerDecade[k], static_cast<int>(k % 3) + 1, K::Selection);
+            const int position = static_cast<int>(k % 3) + 1;
+            word("pointsPerDecade[" + std::to_string(k) + "]", s.pointsPerDecade[k], position, K::Selection);
         }
     }
     if constexpr (requires { s.impBias; }) {
