@@ -121,6 +121,10 @@ inline constexpr std::int32_t kBasicModelKe = 500;  // the basic model of series
 // handshake table: its set carries a number outside every row, which no instrument acknowledges.
 inline constexpr std::int32_t kParamSetModelZo = 100;
 inline constexpr std::int32_t kParamSetModelKo = 260;
+// Series Ya has no row either; the sets of series Ze and ZeA carry one of its numbers. Zu and Wa
+// carry a model of the family.
+inline constexpr std::int32_t kParamSetModelYa = 270;
+inline constexpr std::int32_t kParamSetModelFamily = kModelWu;
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;
