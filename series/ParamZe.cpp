@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
 #include "series/SeriesWarning.h"
+#include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
 #include "techdlg/DpaDialogs.h"
@@ -32,14 +33,13 @@ using series::electrodes::ArrayBlock;
 using series::electrodes::EightElectrodeMembers;
 using series::electrodes::Join;
 using series::electrodes::SensitivityOrder;
+using series::step_tables::SixSweeps;
+using series::step_tables::Steps;
 
 // ---- Corrections right after the dialog: strict against the exact limits, the single-precision
 // limit stored.
 
-void SegmentsFollowSweepSegments(S& set)
-{
-    set.segments = set.sweepSegments;
-}
+constexpr auto SegmentsFollowSweepSegments = &series::rule::Follows<&S::segments, &S::sweepSegments>;
 
 void ScanRateAtMostTen(S& set)
 {
@@ -75,7 +75,7 @@ constexpr auto kCvZe = Join(EightElectrodeMembers<S, CCvZe, kLevelsFromOne>(), s
     CvZe::Value<&S::quietTime, &CCvZe::m_quietTime>(139),
     CvZe::Value<&S::completeCycles, &CCvZe::m_completeCycles>(1069),
     CvZe::HookOut<&ScanRateAtMostTen>(),
-    CvZe::HookOut<&SegmentsFollowSweepSegments>(),
+    CvZe::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using LsvZe = Bind<S, CLsvZe>;
@@ -102,7 +102,7 @@ constexpr auto kCaZe = Join(
         CaZe::Value<&S::pulseWidth, &CCaZe::m_pulseWidth>(152),
         CaZe::Value<&S::sampleInterval, &CCaZe::m_sampleInterval>(138),
         CaZe::Value<&S::quietTime, &CCaZe::m_quietTime>(139),
-        CaZe::HookOut<&SegmentsFollowSweepSegments>(),
+        CaZe::HookOut<SegmentsFollowSweepSegments>(),
         CaZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
         CaZe::HookOut<&AtLeast<&S::pulseWidth, 0.0002>>(),
     }));
@@ -118,7 +118,7 @@ constexpr auto kCcZe = Join(
         CcZe::Value<&S::pulseWidth, &CCcZe::m_pulseWidth>(152),
         CcZe::Value<&S::sampleInterval, &CCcZe::m_sampleInterval>(138),
         CcZe::Value<&S::quietTime, &CCcZe::m_quietTime>(139),
-        CcZe::HookOut<&SegmentsFollowSweepSegments>(),
+        CcZe::HookOut<SegmentsFollowSweepSegments>(),
         CcZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
         CcZe::HookOut<&AtLeast<&S::pulseWidth, 0.001>>(),
     }));
@@ -205,41 +205,8 @@ constexpr auto kTpaZe = Join(ArrayBlock<S, CTpaZe, kLevelsFromOne, &CTpaZe::m_el
                                  TpaZe::Count<&S::sweepSegments, &CTpaZe::m_cycles>(128),
                                  TpaZe::Value<&S::quietTime, &CTpaZe::m_quietTime>(139),
                                  TpaZe::Value<&S::scalesDuringRun, &CTpaZe::m_scalesIndex>(377),
-                                 TpaZe::HookOut<&SegmentsFollowSweepSegments>(),
+                                 TpaZe::HookOut<SegmentsFollowSweepSegments>(),
                              }));
-
-// The six sweeps and the six steps of the sweep-step dialog, step k as levelE[k] and levelT[k].
-constexpr std::array<int, 6> kSweepInitIds{1070, 1073, 1078, 1082, 1086, 1090};
-constexpr std::array<int, 6> kSweepFinalIds{1071, 1074, 1079, 1083, 1087, 1091};
-constexpr std::array<int, 6> kSweepRateIds{351, 352, 353, 354, 355, 356};
-constexpr std::array<int, 6> kStepEIds{1076, 1077, 1080, 1084, 1088, 1092};
-constexpr std::array<int, 6> kStepTimeIds{1072, 1075, 1081, 1085, 1089, 1093};
-
-template <class D>
-constexpr auto SixStepsOf()
-{
-    using B = Bind<S, D>;
-    std::array<series::Exchange<S, D>, 12> row{};
-    for (int k = 0; k < 6; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        row[at] = B::template Value<&S::levelE, &D::m_stepE>(kStepEIds[at], k, k);
-        row[6 + at] = B::template Value<&S::levelT, &D::m_stepTime>(kStepTimeIds[at], k, k);
-    }
-    return row;
-}
-
-constexpr auto SixSweepsOfSsfZe()
-{
-    using B = Bind<S, CSsfZe>;
-    std::array<series::Exchange<S, CSsfZe>, 18> row{};
-    for (int k = 0; k < 6; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        row[3 * at] = B::Value<&S::stepInitE, &CSsfZe::m_stepInitE>(kSweepInitIds[at], k, k);
-        row[3 * at + 1] = B::Value<&S::stepFinalE, &CSsfZe::m_stepFinalE>(kSweepFinalIds[at], k, k);
-        row[3 * at + 2] = B::Value<&S::stepRate, &CSsfZe::m_stepRate>(kSweepRateIds[at], k, k);
-    }
-    return row;
-}
 
 using SsfZe = Bind<S, CSsfZe>;
 constexpr auto kSsfZe = Join(EightElectrodeMembers<S, CSsfZe, kLevelsFromSeven>(), std::to_array({
@@ -248,7 +215,7 @@ constexpr auto kSsfZe = Join(EightElectrodeMembers<S, CSsfZe, kLevelsFromSeven>(
                                  SsfZe::Value<&S::runTime, &CSsfZe::m_stepSampleInterval>(1095),
                                  SsfZe::Value<&S::quietTime, &CSsfZe::m_quietTime>(139),
                              }),
-                             SixSweepsOfSsfZe(), SixStepsOf<CSsfZe>());
+                             SixSweeps<S, CSsfZe>(), Steps<S, CSsfZe, 6, 0>());
 
 using StepZe = Bind<S, CStepZe>;
 constexpr auto kStepZe = Join(
@@ -259,7 +226,7 @@ constexpr auto kStepZe = Join(
         StepZe::Value<&S::sampleIntervalUsed, &CStepZe::m_sampleInterval>(1095),
         StepZe::Value<&S::quietTime, &CStepZe::m_quietTime>(139),
     }),
-    SixStepsOf<CStepZe>());
+    Steps<S, CStepZe, 6, 0>());
 
 using OcptKi = Bind<S, COcptKi>;
 constexpr auto kOcptKi = std::to_array({

@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
 #include "series/SeriesWarning.h"
+#include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
 #include "techdlg/DpaDialogs.h"
@@ -33,16 +34,16 @@ using series::electrodes::ArrayBlock;
 using series::electrodes::EightElectrodeMembers;
 using series::electrodes::Join;
 using series::electrodes::SensitivityOrder;
+using series::step_tables::SixSweeps;
+using series::step_tables::Steps;
 
-void SegmentsFollowSweepSegments(S& set)
-{
-    set.segments = set.sweepSegments;
-}
+constexpr auto SegmentsFollowSweepSegments = &series::rule::Follows<&S::segments, &S::sweepSegments>;
 
 // ---- Exchange rows: the electrode block (electrodes 2 to 8 as levelE[1] .. [7]), the
 // measuring order and the independent cells, then the row's own members.
 
 constexpr int kLevelsFromOne = 1;
+constexpr int kFirstStepLevel = 8;  // step k's potential is levelE[8 + k]
 constexpr std::array<int, 7> kTriplePulseOnIds{521, 540, 541, 530, 527, 528, 542};
 
 // The order and cell words of the dialogs that hold the block as one member per electrode.
@@ -92,7 +93,7 @@ constexpr auto kCvZeA = Join(MemberBlockOf<CCvZeA>(), std::to_array({
     CvZeA::Count<&S::sweepSegments, &CCvZeA::m_sweepSegments>(128),
     CvZeA::Value<&S::sampleInterval, &CCvZeA::m_sampleInterval>(138),
     CvZeA::Value<&S::quietTime, &CCvZeA::m_quietTime>(139),
-    CvZeA::HookOut<&SegmentsFollowSweepSegments>(),
+    CvZeA::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using LsvZeA = Bind<S, CLsvZeA>;
@@ -114,7 +115,7 @@ constexpr auto kCaZeA = Join(ArrayBlockOf<CCaZeA, &CCaZeA::m_electrodeStep>(), s
     CaZeA::Value<&S::pulseWidth, &CCaZeA::m_pulseWidth>(152),
     CaZeA::Value<&S::sampleInterval, &CCaZeA::m_sampleInterval>(138),
     CaZeA::Value<&S::quietTime, &CCaZeA::m_quietTime>(139),
-    CaZeA::HookOut<&SegmentsFollowSweepSegments>(),
+    CaZeA::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using CcZeA = Bind<S, CCcZeA>;
@@ -125,7 +126,7 @@ constexpr auto kCcZeA = Join(ArrayBlockOf<CCcZeA, &CCcZeA::m_electrodeStep>(), s
     CcZeA::Value<&S::pulseWidth, &CCcZeA::m_pulseWidth>(152),
     CcZeA::Value<&S::sampleInterval, &CCcZeA::m_sampleInterval>(138),
     CcZeA::Value<&S::quietTime, &CCcZeA::m_quietTime>(139),
-    CcZeA::HookOut<&SegmentsFollowSweepSegments>(),
+    CcZeA::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using DpvZeA = Bind<S, CDpvZeA>;
@@ -235,44 +236,8 @@ constexpr auto kTpaZeA = Join(
         TpaZeA::Count<&S::sweepSegments, &CTpaZeA::m_cycles>(128),
         TpaZeA::Value<&S::quietTime, &CTpaZeA::m_quietTime>(139),
         TpaZeA::Value<&S::scalesDuringRun, &CTpaZeA::m_scalesIndex>(377),
-        TpaZeA::HookOut<&SegmentsFollowSweepSegments>(),
+        TpaZeA::HookOut<SegmentsFollowSweepSegments>(),
     }));
-
-constexpr std::array<int, 6> kSweepInitIds{1070, 1073, 1078, 1082, 1086, 1090};
-constexpr std::array<int, 6> kSweepFinalIds{1071, 1074, 1079, 1083, 1087, 1091};
-constexpr std::array<int, 6> kSweepRateIds{351, 352, 353, 354, 355, 356};
-// Step E of steps 1 to 12, and their step times.
-constexpr std::array<int, 12> kStepEIds{1076, 1077, 1080, 1084, 1088, 1092, 1078, 1079, 1083, 1087, 1091, 1096};
-constexpr std::array<int, 12> kStepTimeIds{1072, 1075, 1081, 1085, 1089, 1093, 1073, 1082, 1086, 1090, 1094, 1097};
-constexpr int kFirstStepLevel = 8;  // step k's potential is levelE[8 + k]
-
-// Steps 1 to Count: potentials from levelE[8], times 1 to 6 in levelT and 7 to 12 in stepFinalE.
-template <class D, std::size_t Count>
-constexpr auto StepsOf()
-{
-    using B = Bind<S, D>;
-    std::array<series::Exchange<S, D>, 2 * Count> row{};
-    for (std::size_t k = 0; k < Count; ++k) {
-        const int at = static_cast<int>(k);
-        row[k] = B::template Value<&S::levelE, &D::m_stepE>(kStepEIds[k], kFirstStepLevel + at, at);
-        row[Count + k] = at < 6 ? B::template Value<&S::levelT, &D::m_stepTime>(kStepTimeIds[k], at, at)
-                                : B::template Value<&S::stepFinalE, &D::m_stepTime>(kStepTimeIds[k], at - 6, at);
-    }
-    return row;
-}
-
-constexpr auto SixSweepsOfSsfZeA()
-{
-    using B = Bind<S, CSsfZeA>;
-    std::array<series::Exchange<S, CSsfZeA>, 18> row{};
-    for (int k = 0; k < 6; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        row[3 * at] = B::Value<&S::stepInitE, &CSsfZeA::m_stepInitE>(kSweepInitIds[at], k, k);
-        row[3 * at + 1] = B::Value<&S::stepFinalE, &CSsfZeA::m_stepFinalE>(kSweepFinalIds[at], k, k);
-        row[3 * at + 2] = B::Value<&S::stepRate, &CSsfZeA::m_stepRate>(kSweepRateIds[at], k, k);
-    }
-    return row;
-}
 
 using SsfZeA = Bind<S, CSsfZeA>;
 constexpr auto kSsfZeA = Join(MemberBlockOf<CSsfZeA>(), std::to_array({
@@ -281,7 +246,7 @@ constexpr auto kSsfZeA = Join(MemberBlockOf<CSsfZeA>(), std::to_array({
                                   SsfZeA::Value<&S::runTime, &CSsfZeA::m_stepSampleInterval>(1095),
                                   SsfZeA::Value<&S::quietTime, &CSsfZeA::m_quietTime>(139),
                               }),
-                              SixSweepsOfSsfZeA(), StepsOf<CSsfZeA, 6>());
+                              SixSweeps<S, CSsfZeA>(), Steps<S, CSsfZeA, 6, kFirstStepLevel>());
 
 using StepZeA = Bind<S, CStepZeA>;
 constexpr auto kStepZeA = Join(ArrayBlockOf<CStepZeA, &CStepZeA::m_electrodeStep>(), std::to_array({
@@ -290,7 +255,7 @@ constexpr auto kStepZeA = Join(ArrayBlockOf<CStepZeA, &CStepZeA::m_electrodeStep
                                    StepZeA::Value<&S::sampleInterval, &CStepZeA::m_sampleInterval>(1095),
                                    StepZeA::Value<&S::quietTime, &CStepZeA::m_quietTime>(139),
                                }),
-                               StepsOf<CStepZeA, 12>());
+                               Steps<S, CStepZeA, 12, kFirstStepLevel>());
 
 using OcptKia = Bind<S, COcptKia>;
 constexpr auto kOcptKia = std::to_array({

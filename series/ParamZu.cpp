@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
 #include "series/SeriesWarning.h"
+#include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
 #include "techdlg/DpaDialogs.h"
@@ -34,16 +35,16 @@ using series::electrodes::CouplingAndGainArrays;
 using series::electrodes::FourChannelMembers;
 using series::electrodes::Join;
 using series::electrodes::SensitivityOrder;
+using series::step_tables::SixSweeps;
+using series::step_tables::Steps;
 
-void SegmentsFollowSweepSegments(S& set)
-{
-    set.segments = set.sweepSegments;
-}
+constexpr auto SegmentsFollowSweepSegments = &series::rule::Follows<&S::segments, &S::sweepSegments>;
 
 // ---- Exchange rows: block B (electrodes 2 to 4 in full, the on checks of 5 to 8, their coupling
 // and gain boxes, the independent cells and the measuring order), then the row's own members.
 
-constexpr int kLevelsFromOne = 1;  // electrodes 2 to 4 as levelE[1] .. [3]
+constexpr int kLevelsFromOne = 1;   // electrodes 2 to 4 as levelE[1] .. [3]
+constexpr int kFirstStepLevel = 8;  // step k's potential is levelE[8 + k]
 constexpr std::array<int, 7> kTriplePulseOnIds{521, 540, 541, 527, 528, 529, 530};
 
 template <class D, auto Scan, const std::array<int, 7>& OnIds = series::electrodes::kOnIds>
@@ -69,7 +70,7 @@ constexpr auto kCvZu = Join(FourChannelMembers<S, CCvZu>(), std::to_array({
     CvZu::Count<&S::sweepSegments, &CCvZu::m_sweepSegments>(128),
     CvZu::Value<&S::sampleInterval, &CCvZu::m_sampleInterval>(138),
     CvZu::Value<&S::quietTime, &CCvZu::m_quietTime>(139),
-    CvZu::HookOut<&SegmentsFollowSweepSegments>(),
+    CvZu::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using LsvZu = Bind<S, CLsvZu>;
@@ -91,7 +92,7 @@ constexpr auto kCaZu = Join(ArrayBlockOf<CCaZu, &CCaZu::m_electrodeStep>(), std:
     CaZu::Value<&S::pulseWidth, &CCaZu::m_pulseWidth>(152),
     CaZu::Value<&S::sampleInterval, &CCaZu::m_sampleInterval>(138),
     CaZu::Value<&S::quietTime, &CCaZu::m_quietTime>(139),
-    CaZu::HookOut<&SegmentsFollowSweepSegments>(),
+    CaZu::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using CcZu = Bind<S, CCcZu>;
@@ -102,7 +103,7 @@ constexpr auto kCcZu = Join(ArrayBlockOf<CCcZu, &CCcZu::m_electrodeStep>(), std:
     CcZu::Value<&S::pulseWidth, &CCcZu::m_pulseWidth>(152),
     CcZu::Value<&S::sampleInterval, &CCcZu::m_sampleInterval>(138),
     CcZu::Value<&S::quietTime, &CCcZu::m_quietTime>(139),
-    CcZu::HookOut<&SegmentsFollowSweepSegments>(),
+    CcZu::HookOut<SegmentsFollowSweepSegments>(),
 }));
 
 using DpvZu = Bind<S, CDpvZu>;
@@ -212,44 +213,8 @@ constexpr auto kTpaZu = Join(
         TpaZu::Count<&S::sweepSegments, &CTpaZu::m_cycles>(128),
         TpaZu::Value<&S::quietTime, &CTpaZu::m_quietTime>(139),
         TpaZu::Value<&S::scalesDuringRun, &CTpaZu::m_scalesIndex>(377),
-        TpaZu::HookOut<&SegmentsFollowSweepSegments>(),
+        TpaZu::HookOut<SegmentsFollowSweepSegments>(),
     }));
-
-constexpr std::array<int, 6> kSweepInitIds{1070, 1073, 1078, 1082, 1086, 1090};
-constexpr std::array<int, 6> kSweepFinalIds{1071, 1074, 1079, 1083, 1087, 1091};
-constexpr std::array<int, 6> kSweepRateIds{351, 352, 353, 354, 355, 356};
-// Step E of steps 1 to 12, and their step times.
-constexpr std::array<int, 12> kStepEIds{1076, 1077, 1080, 1084, 1088, 1092, 1078, 1079, 1083, 1087, 1091, 1096};
-constexpr std::array<int, 12> kStepTimeIds{1072, 1075, 1081, 1085, 1089, 1093, 1073, 1082, 1086, 1090, 1094, 1097};
-constexpr int kFirstStepLevel = 8;  // step k's potential is levelE[8 + k]
-
-// Steps 1 to Count: potentials from levelE[8], times 1 to 6 in levelT and 7 to 12 in stepFinalE.
-template <class D, std::size_t Count>
-constexpr auto StepsOf()
-{
-    using B = Bind<S, D>;
-    std::array<series::Exchange<S, D>, 2 * Count> row{};
-    for (std::size_t k = 0; k < Count; ++k) {
-        const int at = static_cast<int>(k);
-        row[k] = B::template Value<&S::levelE, &D::m_stepE>(kStepEIds[k], kFirstStepLevel + at, at);
-        row[Count + k] = at < 6 ? B::template Value<&S::levelT, &D::m_stepTime>(kStepTimeIds[k], at, at)
-                                : B::template Value<&S::stepFinalE, &D::m_stepTime>(kStepTimeIds[k], at - 6, at);
-    }
-    return row;
-}
-
-constexpr auto SixSweepsOfSsfZu()
-{
-    using B = Bind<S, CSsfZu>;
-    std::array<series::Exchange<S, CSsfZu>, 18> row{};
-    for (int k = 0; k < 6; ++k) {
-        const auto at = static_cast<std::size_t>(k);
-        row[3 * at] = B::Value<&S::stepInitE, &CSsfZu::m_stepInitE>(kSweepInitIds[at], k, k);
-        row[3 * at + 1] = B::Value<&S::stepFinalE, &CSsfZu::m_stepFinalE>(kSweepFinalIds[at], k, k);
-        row[3 * at + 2] = B::Value<&S::stepRate, &CSsfZu::m_stepRate>(kSweepRateIds[at], k, k);
-    }
-    return row;
-}
 
 using SsfZu = Bind<S, CSsfZu>;
 constexpr auto kSsfZu = Join(FourChannelMembers<S, CSsfZu>(), std::to_array({
@@ -258,7 +223,7 @@ constexpr auto kSsfZu = Join(FourChannelMembers<S, CSsfZu>(), std::to_array({
                                   SsfZu::Value<&S::runTime, &CSsfZu::m_stepSampleInterval>(1095),
                                   SsfZu::Value<&S::quietTime, &CSsfZu::m_quietTime>(139),
                               }),
-                              SixSweepsOfSsfZu(), StepsOf<CSsfZu, 6>());
+                              SixSweeps<S, CSsfZu>(), Steps<S, CSsfZu, 6, kFirstStepLevel>());
 
 using StepZu = Bind<S, CStepZu>;
 constexpr auto kStepZu = Join(ArrayBlockOf<CStepZu, &CStepZu::m_electrodeStep>(), std::to_array({
@@ -267,7 +232,7 @@ constexpr auto kStepZu = Join(ArrayBlockOf<CStepZu, &CStepZu::m_electrodeStep>()
                                    StepZu::Value<&S::sampleInterval, &CStepZu::m_sampleInterval>(1095),
                                    StepZu::Value<&S::quietTime, &CStepZu::m_quietTime>(139),
                                }),
-                               StepsOf<CStepZu, 12>());
+                               Steps<S, CStepZu, 12, kFirstStepLevel>());
 
 // Block A: electrode 1 and electrodes 5 to 8 with their coupling and gain boxes.
 using OcptZu = Bind<S, COcptZu>;
