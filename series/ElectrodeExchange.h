@@ -38,8 +38,7 @@ inline constexpr int kSimultaneousId = 201;
 inline constexpr int kIndependentCellId = 1449;
 
 template <class D, auto Member>
-inline constexpr std::size_t kSizeOf =
-    std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<D&>().*Member)>>;
+inline constexpr std::size_t kSizeOf = std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<D&>().*Member)>>;
 
 // Where a dialog keeps electrode k's combo in its array: most arrays hold electrode 7 before
 // electrode 6.
@@ -91,8 +90,8 @@ constexpr auto ArrayBlock()
     row[next++] = B::template Value<&S::channelSensIndex, &D::m_sensIndex>(kSensitivityId, 0);
     for (std::size_t k = 0; k < shown; ++k) {
         const int at = static_cast<int>(k);
-        row[next++] = B::template Value<&S::channelSensIndex, &D::m_electrodeSensIndex>(
-            kSensitivityIds[k], at + 1, SensitivityPosition(at, Order));
+        row[next++] = B::template Value<&S::channelSensIndex, &D::m_electrodeSensIndex>(kSensitivityIds[k], at + 1,
+                                                                                        SensitivityPosition(at, Order));
     }
     return row;
 }

@@ -136,7 +136,8 @@ constexpr auto TwelveStepsOf()
 }
 
 using StepWa = Bind<S, CStepWa>;
-constexpr auto kStepWa = Join(TwelveStepsOf<CStepWa, &CStepWa::m_stepE>(), std::to_array({
+constexpr auto kStepWa = Join(TwelveStepsOf<CStepWa, &CStepWa::m_stepE>(),
+                              std::to_array({
                                   StepWa::Count<&S::segments, &CStepWa::m_cycles>(128),
                                   StepWa::Value<&S::sampleInterval, &CStepWa::m_sampleInterval>(1095),
                                   StepWa::Value<&S::sensIndex, &CStepWa::m_sensIndex>(321),
@@ -144,7 +145,8 @@ constexpr auto kStepWa = Join(TwelveStepsOf<CStepWa, &CStepWa::m_stepE>(), std::
                               ChannelGroupOf<CStepWa, &CStepWa::m_currentChannel, &CStepWa::m_channelOn>());
 
 using CpcsWa = Bind<S, CCpcsWa>;
-constexpr auto kCpcsWa = Join(TwelveStepsOf<CCpcsWa, &CCpcsWa::m_stepCurrent>(), std::to_array({
+constexpr auto kCpcsWa = Join(TwelveStepsOf<CCpcsWa, &CCpcsWa::m_stepCurrent>(),
+                              std::to_array({
                                   CpcsWa::Count<&S::segments, &CCpcsWa::m_cycles>(128),
                                   CpcsWa::Value<&S::sampleInterval, &CCpcsWa::m_sampleInterval>(1095),
                                   CpcsWa::Value<&S::highE, &CCpcsWa::m_highELimit>(149),

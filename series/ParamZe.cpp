@@ -63,105 +63,107 @@ constexpr int kLevelsFromSeven = 7;  // in the sweep-step and multi-potential st
 constexpr std::array<int, 7> kTriplePulseOnIds{521, 540, 541, 530, 527, 528, 542};
 
 using CvZe = Bind<S, CCvZe>;
-constexpr auto kCvZe = Join(EightElectrodeMembers<S, CCvZe, kLevelsFromOne>(), std::to_array({
-    CvZe::Value<&S::electrodeSequence, &CCvZe::m_electrodeSequence>(201),
-    CvZe::Value<&S::initE, &CCvZe::m_initE>(134),
-    CvZe::Value<&S::highE, &CCvZe::m_highE>(149),
-    CvZe::Value<&S::lowE, &CCvZe::m_lowE>(150),
-    CvZe::Count<&S::initPolarity, &CCvZe::m_initPolarity>(436),
-    CvZe::Value<&S::scanRate, &CCvZe::m_scanRate>(137),
-    CvZe::Count<&S::sweepSegments, &CCvZe::m_sweepSegments>(128),
-    CvZe::Value<&S::sampleInterval, &CCvZe::m_sampleInterval>(138),
-    CvZe::Value<&S::quietTime, &CCvZe::m_quietTime>(139),
-    CvZe::Value<&S::completeCycles, &CCvZe::m_completeCycles>(1069),
-    CvZe::HookOut<&ScanRateAtMostTen>(),
-    CvZe::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCvZe = Join(EightElectrodeMembers<S, CCvZe, kLevelsFromOne>(),
+                            std::to_array({
+                                CvZe::Value<&S::electrodeSequence, &CCvZe::m_electrodeSequence>(201),
+                                CvZe::Value<&S::initE, &CCvZe::m_initE>(134),
+                                CvZe::Value<&S::highE, &CCvZe::m_highE>(149),
+                                CvZe::Value<&S::lowE, &CCvZe::m_lowE>(150),
+                                CvZe::Count<&S::initPolarity, &CCvZe::m_initPolarity>(436),
+                                CvZe::Value<&S::scanRate, &CCvZe::m_scanRate>(137),
+                                CvZe::Count<&S::sweepSegments, &CCvZe::m_sweepSegments>(128),
+                                CvZe::Value<&S::sampleInterval, &CCvZe::m_sampleInterval>(138),
+                                CvZe::Value<&S::quietTime, &CCvZe::m_quietTime>(139),
+                                CvZe::Value<&S::completeCycles, &CCvZe::m_completeCycles>(1069),
+                                CvZe::HookOut<&ScanRateAtMostTen>(),
+                                CvZe::HookOut<SegmentsFollowSweepSegments>(),
+                            }));
 
 using LsvZe = Bind<S, CLsvZe>;
-constexpr auto kLsvZe = Join(EightElectrodeMembers<S, CLsvZe, kLevelsFromOne>(), std::to_array({
-    LsvZe::Value<&S::electrodeSequence, &CLsvZe::m_electrodeSequence>(201),
-    LsvZe::Value<&S::initE, &CLsvZe::m_initE>(134),
-    LsvZe::Value<&S::finalE, &CLsvZe::m_finalE>(135),
-    LsvZe::Value<&S::scanRate, &CLsvZe::m_scanRate>(137),
-    LsvZe::Value<&S::sampleInterval, &CLsvZe::m_sampleInterval>(138),
-    LsvZe::Value<&S::quietTime, &CLsvZe::m_quietTime>(139),
-    LsvZe::HookOut<&ScanRateAtMostTen>(),
-}));
+constexpr auto kLsvZe = Join(EightElectrodeMembers<S, CLsvZe, kLevelsFromOne>(),
+                             std::to_array({
+                                 LsvZe::Value<&S::electrodeSequence, &CLsvZe::m_electrodeSequence>(201),
+                                 LsvZe::Value<&S::initE, &CLsvZe::m_initE>(134),
+                                 LsvZe::Value<&S::finalE, &CLsvZe::m_finalE>(135),
+                                 LsvZe::Value<&S::scanRate, &CLsvZe::m_scanRate>(137),
+                                 LsvZe::Value<&S::sampleInterval, &CLsvZe::m_sampleInterval>(138),
+                                 LsvZe::Value<&S::quietTime, &CLsvZe::m_quietTime>(139),
+                                 LsvZe::HookOut<&ScanRateAtMostTen>(),
+                             }));
 
 using CaZe = Bind<S, CCaZe>;
-constexpr auto kCaZe = Join(
-    ArrayBlock<S, CCaZe, kLevelsFromOne, &CCaZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        CaZe::Value<&S::electrodeSequence, &CCaZe::m_scanMode>(201),
-        CaZe::Value<&S::initE, &CCaZe::m_initE>(134),
-        CaZe::Value<&S::highE, &CCaZe::m_highE>(149),
-        CaZe::Value<&S::lowE, &CCaZe::m_lowE>(150),
-        CaZe::Count<&S::initPolarity, &CCaZe::m_polarityIndex>(436),
-        CaZe::Count<&S::sweepSegments, &CCaZe::m_steps>(128),
-        CaZe::Value<&S::pulseWidth, &CCaZe::m_pulseWidth>(152),
-        CaZe::Value<&S::sampleInterval, &CCaZe::m_sampleInterval>(138),
-        CaZe::Value<&S::quietTime, &CCaZe::m_quietTime>(139),
-        CaZe::HookOut<SegmentsFollowSweepSegments>(),
-        CaZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
-        CaZe::HookOut<&AtLeast<&S::pulseWidth, 0.0002>>(),
-    }));
+constexpr auto kCaZe =
+    Join(ArrayBlock<S, CCaZe, kLevelsFromOne, &CCaZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             CaZe::Value<&S::electrodeSequence, &CCaZe::m_scanMode>(201),
+             CaZe::Value<&S::initE, &CCaZe::m_initE>(134),
+             CaZe::Value<&S::highE, &CCaZe::m_highE>(149),
+             CaZe::Value<&S::lowE, &CCaZe::m_lowE>(150),
+             CaZe::Count<&S::initPolarity, &CCaZe::m_polarityIndex>(436),
+             CaZe::Count<&S::sweepSegments, &CCaZe::m_steps>(128),
+             CaZe::Value<&S::pulseWidth, &CCaZe::m_pulseWidth>(152),
+             CaZe::Value<&S::sampleInterval, &CCaZe::m_sampleInterval>(138),
+             CaZe::Value<&S::quietTime, &CCaZe::m_quietTime>(139),
+             CaZe::HookOut<SegmentsFollowSweepSegments>(),
+             CaZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
+             CaZe::HookOut<&AtLeast<&S::pulseWidth, 0.0002>>(),
+         }));
 
 using CcZe = Bind<S, CCcZe>;
-constexpr auto kCcZe = Join(
-    ArrayBlock<S, CCcZe, kLevelsFromOne, &CCcZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        CcZe::Value<&S::electrodeSequence, &CCcZe::m_scanMode>(201),
-        CcZe::Value<&S::initE, &CCcZe::m_initE>(134),
-        CcZe::Value<&S::finalE, &CCcZe::m_finalE>(135),
-        CcZe::Count<&S::sweepSegments, &CCcZe::m_steps>(128),
-        CcZe::Value<&S::pulseWidth, &CCcZe::m_pulseWidth>(152),
-        CcZe::Value<&S::sampleInterval, &CCcZe::m_sampleInterval>(138),
-        CcZe::Value<&S::quietTime, &CCcZe::m_quietTime>(139),
-        CcZe::HookOut<SegmentsFollowSweepSegments>(),
-        CcZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
-        CcZe::HookOut<&AtLeast<&S::pulseWidth, 0.001>>(),
-    }));
+constexpr auto kCcZe =
+    Join(ArrayBlock<S, CCcZe, kLevelsFromOne, &CCcZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             CcZe::Value<&S::electrodeSequence, &CCcZe::m_scanMode>(201),
+             CcZe::Value<&S::initE, &CCcZe::m_initE>(134),
+             CcZe::Value<&S::finalE, &CCcZe::m_finalE>(135),
+             CcZe::Count<&S::sweepSegments, &CCcZe::m_steps>(128),
+             CcZe::Value<&S::pulseWidth, &CCcZe::m_pulseWidth>(152),
+             CcZe::Value<&S::sampleInterval, &CCcZe::m_sampleInterval>(138),
+             CcZe::Value<&S::quietTime, &CCcZe::m_quietTime>(139),
+             CcZe::HookOut<SegmentsFollowSweepSegments>(),
+             CcZe::HookOut<&AtLeast<&S::sampleInterval, 2e-5>>(),
+             CcZe::HookOut<&AtLeast<&S::pulseWidth, 0.001>>(),
+         }));
 
 using DpvZe = Bind<S, CDpvZe>;
-constexpr auto kDpvZe = Join(
-    ArrayBlock<S, CDpvZe, kLevelsFromOne, &CDpvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        DpvZe::Value<&S::initE, &CDpvZe::m_initE>(134),
-        DpvZe::Value<&S::finalE, &CDpvZe::m_finalE>(135),
-        DpvZe::Value<&S::incrE, &CDpvZe::m_incrE>(153),
-        DpvZe::Value<&S::amplitude, &CDpvZe::m_amplitude>(154),
-        DpvZe::Value<&S::pulseWidth, &CDpvZe::m_pulseWidth>(152),
-        DpvZe::Value<&S::sampleWidth, &CDpvZe::m_sampleWidth>(155),
-        DpvZe::Value<&S::pulsePeriod, &CDpvZe::m_pulsePeriod>(156),
-        DpvZe::Value<&S::quietTime, &CDpvZe::m_quietTime>(139),
-    }));
+constexpr auto kDpvZe =
+    Join(ArrayBlock<S, CDpvZe, kLevelsFromOne, &CDpvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             DpvZe::Value<&S::initE, &CDpvZe::m_initE>(134),
+             DpvZe::Value<&S::finalE, &CDpvZe::m_finalE>(135),
+             DpvZe::Value<&S::incrE, &CDpvZe::m_incrE>(153),
+             DpvZe::Value<&S::amplitude, &CDpvZe::m_amplitude>(154),
+             DpvZe::Value<&S::pulseWidth, &CDpvZe::m_pulseWidth>(152),
+             DpvZe::Value<&S::sampleWidth, &CDpvZe::m_sampleWidth>(155),
+             DpvZe::Value<&S::pulsePeriod, &CDpvZe::m_pulsePeriod>(156),
+             DpvZe::Value<&S::quietTime, &CDpvZe::m_quietTime>(139),
+         }));
 
 using NpvZe = Bind<S, CNpvZe>;
-constexpr auto kNpvZe = Join(
-    ArrayBlock<S, CNpvZe, kLevelsFromOne, &CNpvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        NpvZe::Value<&S::initE, &CNpvZe::m_initE>(134),
-        NpvZe::Value<&S::finalE, &CNpvZe::m_finalE>(135),
-        NpvZe::Value<&S::incrE, &CNpvZe::m_incrE>(153),
-        NpvZe::Value<&S::pulseWidth, &CNpvZe::m_pulseWidth>(152),
-        NpvZe::Value<&S::sampleWidth, &CNpvZe::m_sampleWidth>(155),
-        NpvZe::Value<&S::pulsePeriod, &CNpvZe::m_pulsePeriod>(156),
-        NpvZe::Value<&S::quietTime, &CNpvZe::m_quietTime>(139),
-    }));
+constexpr auto kNpvZe =
+    Join(ArrayBlock<S, CNpvZe, kLevelsFromOne, &CNpvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             NpvZe::Value<&S::initE, &CNpvZe::m_initE>(134),
+             NpvZe::Value<&S::finalE, &CNpvZe::m_finalE>(135),
+             NpvZe::Value<&S::incrE, &CNpvZe::m_incrE>(153),
+             NpvZe::Value<&S::pulseWidth, &CNpvZe::m_pulseWidth>(152),
+             NpvZe::Value<&S::sampleWidth, &CNpvZe::m_sampleWidth>(155),
+             NpvZe::Value<&S::pulsePeriod, &CNpvZe::m_pulsePeriod>(156),
+             NpvZe::Value<&S::quietTime, &CNpvZe::m_quietTime>(139),
+         }));
 
 using SwvZe = Bind<S, CSwvZe>;
-constexpr auto kSwvZe = Join(
-    ArrayBlock<S, CSwvZe, kLevelsFromOne, &CSwvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        SwvZe::Value<&S::electrodeSequence, &CSwvZe::m_scanMode>(201),
-        SwvZe::Value<&S::initE, &CSwvZe::m_initE>(134),
-        SwvZe::Value<&S::finalE, &CSwvZe::m_finalE>(135),
-        SwvZe::Value<&S::incrE, &CSwvZe::m_incrE>(153),
-        SwvZe::Value<&S::amplitude, &CSwvZe::m_amplitude>(154),
-        SwvZe::Value<&S::frequency, &CSwvZe::m_frequency>(157),
-        SwvZe::Value<&S::quietTime, &CSwvZe::m_quietTime>(139),
-    }));
+constexpr auto kSwvZe =
+    Join(ArrayBlock<S, CSwvZe, kLevelsFromOne, &CSwvZe::m_electrodeScan, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             SwvZe::Value<&S::electrodeSequence, &CSwvZe::m_scanMode>(201),
+             SwvZe::Value<&S::initE, &CSwvZe::m_initE>(134),
+             SwvZe::Value<&S::finalE, &CSwvZe::m_finalE>(135),
+             SwvZe::Value<&S::incrE, &CSwvZe::m_incrE>(153),
+             SwvZe::Value<&S::amplitude, &CSwvZe::m_amplitude>(154),
+             SwvZe::Value<&S::frequency, &CSwvZe::m_frequency>(157),
+             SwvZe::Value<&S::quietTime, &CSwvZe::m_quietTime>(139),
+         }));
 
 using ItZe = Bind<S, CItZe>;
 constexpr auto kItZe = Join(ArrayBlock<S, CItZe, kLevelsFromOne, nullptr, SensitivityOrder::ByElectrode>(),
@@ -174,20 +176,20 @@ constexpr auto kItZe = Join(ArrayBlock<S, CItZe, kLevelsFromOne, nullptr, Sensit
                             }));
 
 using DpaZe = Bind<S, CDpaZe>;
-constexpr auto kDpaZe = Join(
-    ArrayBlock<S, CDpaZe, kLevelsFromOne, &CDpaZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        DpaZe::Value<&S::initE, &CDpaZe::m_initE>(134),
-        DpaZe::Value<&S::levelE, &CDpaZe::m_cleaningE>(531, 0),
-        DpaZe::Value<&S::highE, &CDpaZe::m_pulseE1>(537),
-        DpaZe::Value<&S::lowE, &CDpaZe::m_pulseE2>(539),
-        DpaZe::Value<&S::levelT, &CDpaZe::m_cleaningTime>(534, 0),
-        DpaZe::Value<&S::levelT, &CDpaZe::m_pulseT1>(538, 1),
-        DpaZe::Value<&S::levelT, &CDpaZe::m_pulseT2>(540, 2),
-        DpaZe::Value<&S::runTime, &CDpaZe::m_runTime>(158),
-        DpaZe::Value<&S::quietTime, &CDpaZe::m_quietTime>(139),
-        DpaZe::Value<&S::scalesDuringRun, &CDpaZe::m_scalesIndex>(377),
-    }));
+constexpr auto kDpaZe =
+    Join(ArrayBlock<S, CDpaZe, kLevelsFromOne, &CDpaZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             DpaZe::Value<&S::initE, &CDpaZe::m_initE>(134),
+             DpaZe::Value<&S::levelE, &CDpaZe::m_cleaningE>(531, 0),
+             DpaZe::Value<&S::highE, &CDpaZe::m_pulseE1>(537),
+             DpaZe::Value<&S::lowE, &CDpaZe::m_pulseE2>(539),
+             DpaZe::Value<&S::levelT, &CDpaZe::m_cleaningTime>(534, 0),
+             DpaZe::Value<&S::levelT, &CDpaZe::m_pulseT1>(538, 1),
+             DpaZe::Value<&S::levelT, &CDpaZe::m_pulseT2>(540, 2),
+             DpaZe::Value<&S::runTime, &CDpaZe::m_runTime>(158),
+             DpaZe::Value<&S::quietTime, &CDpaZe::m_quietTime>(139),
+             DpaZe::Value<&S::scalesDuringRun, &CDpaZe::m_scalesIndex>(377),
+         }));
 
 using TpaZe = Bind<S, CTpaZe>;
 constexpr auto kTpaZe = Join(ArrayBlock<S, CTpaZe, kLevelsFromOne, &CTpaZe::m_electrodeStep,
@@ -209,7 +211,8 @@ constexpr auto kTpaZe = Join(ArrayBlock<S, CTpaZe, kLevelsFromOne, &CTpaZe::m_el
                              }));
 
 using SsfZe = Bind<S, CSsfZe>;
-constexpr auto kSsfZe = Join(EightElectrodeMembers<S, CSsfZe, kLevelsFromSeven>(), std::to_array({
+constexpr auto kSsfZe = Join(EightElectrodeMembers<S, CSsfZe, kLevelsFromSeven>(),
+                             std::to_array({
                                  SsfZe::Value<&S::initE, &CSsfZe::m_initE>(134),
                                  SsfZe::Value<&S::sampleInterval, &CSsfZe::m_sampleInterval>(1094),
                                  SsfZe::Value<&S::runTime, &CSsfZe::m_stepSampleInterval>(1095),
@@ -218,15 +221,15 @@ constexpr auto kSsfZe = Join(EightElectrodeMembers<S, CSsfZe, kLevelsFromSeven>(
                              SixSweeps<S, CSsfZe>(), Steps<S, CSsfZe, 6, 0>());
 
 using StepZe = Bind<S, CStepZe>;
-constexpr auto kStepZe = Join(
-    ArrayBlock<S, CStepZe, kLevelsFromSeven, &CStepZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
-    std::to_array({
-        StepZe::Value<&S::initE, &CStepZe::m_initE>(134),
-        StepZe::Count<&S::segments, &CStepZe::m_cycles>(128),
-        StepZe::Value<&S::sampleIntervalUsed, &CStepZe::m_sampleInterval>(1095),
-        StepZe::Value<&S::quietTime, &CStepZe::m_quietTime>(139),
-    }),
-    Steps<S, CStepZe, 6, 0>());
+constexpr auto kStepZe =
+    Join(ArrayBlock<S, CStepZe, kLevelsFromSeven, &CStepZe::m_electrodeStep, SensitivityOrder::SevenBeforeSix>(),
+         std::to_array({
+             StepZe::Value<&S::initE, &CStepZe::m_initE>(134),
+             StepZe::Count<&S::segments, &CStepZe::m_cycles>(128),
+             StepZe::Value<&S::sampleIntervalUsed, &CStepZe::m_sampleInterval>(1095),
+             StepZe::Value<&S::quietTime, &CStepZe::m_quietTime>(139),
+         }),
+         Steps<S, CStepZe, 6, 0>());
 
 using OcptKi = Bind<S, COcptKi>;
 constexpr auto kOcptKi = std::to_array({

@@ -82,85 +82,92 @@ constexpr auto MemberBlockOf()
 }
 
 using CvZeA = Bind<S, CCvZeA>;
-constexpr auto kCvZeA = Join(MemberBlockOf<CCvZeA>(), std::to_array({
-    CvZeA::Value<&S::initE, &CCvZeA::m_initE>(134),
-    CvZeA::Value<&S::highE, &CCvZeA::m_highE>(149),
-    CvZeA::Value<&S::lowE, &CCvZeA::m_lowE>(150),
-    CvZeA::Value<&S::finalE, &CCvZeA::m_finalE>(135),
-    CvZeA::Value<&S::finalEOn, &CCvZeA::m_finalEOn>(1461),
-    CvZeA::Count<&S::initPolarity, &CCvZeA::m_initPolarity>(436),
-    CvZeA::Value<&S::scanRate, &CCvZeA::m_scanRate>(137),
-    CvZeA::Count<&S::sweepSegments, &CCvZeA::m_sweepSegments>(128),
-    CvZeA::Value<&S::sampleInterval, &CCvZeA::m_sampleInterval>(138),
-    CvZeA::Value<&S::quietTime, &CCvZeA::m_quietTime>(139),
-    CvZeA::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCvZeA =
+    Join(MemberBlockOf<CCvZeA>(), std::to_array({
+                                      CvZeA::Value<&S::initE, &CCvZeA::m_initE>(134),
+                                      CvZeA::Value<&S::highE, &CCvZeA::m_highE>(149),
+                                      CvZeA::Value<&S::lowE, &CCvZeA::m_lowE>(150),
+                                      CvZeA::Value<&S::finalE, &CCvZeA::m_finalE>(135),
+                                      CvZeA::Value<&S::finalEOn, &CCvZeA::m_finalEOn>(1461),
+                                      CvZeA::Count<&S::initPolarity, &CCvZeA::m_initPolarity>(436),
+                                      CvZeA::Value<&S::scanRate, &CCvZeA::m_scanRate>(137),
+                                      CvZeA::Count<&S::sweepSegments, &CCvZeA::m_sweepSegments>(128),
+                                      CvZeA::Value<&S::sampleInterval, &CCvZeA::m_sampleInterval>(138),
+                                      CvZeA::Value<&S::quietTime, &CCvZeA::m_quietTime>(139),
+                                      CvZeA::HookOut<SegmentsFollowSweepSegments>(),
+                                  }));
 
 using LsvZeA = Bind<S, CLsvZeA>;
-constexpr auto kLsvZeA = Join(MemberBlockOf<CLsvZeA>(), std::to_array({
-    LsvZeA::Value<&S::initE, &CLsvZeA::m_initE>(134),
-    LsvZeA::Value<&S::finalE, &CLsvZeA::m_finalE>(135),
-    LsvZeA::Value<&S::scanRate, &CLsvZeA::m_scanRate>(137),
-    LsvZeA::Value<&S::sampleInterval, &CLsvZeA::m_sampleInterval>(138),
-    LsvZeA::Value<&S::quietTime, &CLsvZeA::m_quietTime>(139),
-}));
+constexpr auto kLsvZeA =
+    Join(MemberBlockOf<CLsvZeA>(), std::to_array({
+                                       LsvZeA::Value<&S::initE, &CLsvZeA::m_initE>(134),
+                                       LsvZeA::Value<&S::finalE, &CLsvZeA::m_finalE>(135),
+                                       LsvZeA::Value<&S::scanRate, &CLsvZeA::m_scanRate>(137),
+                                       LsvZeA::Value<&S::sampleInterval, &CLsvZeA::m_sampleInterval>(138),
+                                       LsvZeA::Value<&S::quietTime, &CLsvZeA::m_quietTime>(139),
+                                   }));
 
 using CaZeA = Bind<S, CCaZeA>;
-constexpr auto kCaZeA = Join(ArrayBlockOf<CCaZeA, &CCaZeA::m_electrodeStep>(), std::to_array({
-    CaZeA::Value<&S::initE, &CCaZeA::m_initE>(134),
-    CaZeA::Value<&S::highE, &CCaZeA::m_highE>(149),
-    CaZeA::Value<&S::lowE, &CCaZeA::m_lowE>(150),
-    CaZeA::Count<&S::initPolarity, &CCaZeA::m_polarityIndex>(436),
-    CaZeA::Count<&S::sweepSegments, &CCaZeA::m_steps>(128),
-    CaZeA::Value<&S::pulseWidth, &CCaZeA::m_pulseWidth>(152),
-    CaZeA::Value<&S::sampleInterval, &CCaZeA::m_sampleInterval>(138),
-    CaZeA::Value<&S::quietTime, &CCaZeA::m_quietTime>(139),
-    CaZeA::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCaZeA = Join(ArrayBlockOf<CCaZeA, &CCaZeA::m_electrodeStep>(),
+                             std::to_array({
+                                 CaZeA::Value<&S::initE, &CCaZeA::m_initE>(134),
+                                 CaZeA::Value<&S::highE, &CCaZeA::m_highE>(149),
+                                 CaZeA::Value<&S::lowE, &CCaZeA::m_lowE>(150),
+                                 CaZeA::Count<&S::initPolarity, &CCaZeA::m_polarityIndex>(436),
+                                 CaZeA::Count<&S::sweepSegments, &CCaZeA::m_steps>(128),
+                                 CaZeA::Value<&S::pulseWidth, &CCaZeA::m_pulseWidth>(152),
+                                 CaZeA::Value<&S::sampleInterval, &CCaZeA::m_sampleInterval>(138),
+                                 CaZeA::Value<&S::quietTime, &CCaZeA::m_quietTime>(139),
+                                 CaZeA::HookOut<SegmentsFollowSweepSegments>(),
+                             }));
 
 using CcZeA = Bind<S, CCcZeA>;
-constexpr auto kCcZeA = Join(ArrayBlockOf<CCcZeA, &CCcZeA::m_electrodeStep>(), std::to_array({
-    CcZeA::Value<&S::initE, &CCcZeA::m_initE>(134),
-    CcZeA::Value<&S::finalE, &CCcZeA::m_finalE>(135),
-    CcZeA::Count<&S::sweepSegments, &CCcZeA::m_steps>(128),
-    CcZeA::Value<&S::pulseWidth, &CCcZeA::m_pulseWidth>(152),
-    CcZeA::Value<&S::sampleInterval, &CCcZeA::m_sampleInterval>(138),
-    CcZeA::Value<&S::quietTime, &CCcZeA::m_quietTime>(139),
-    CcZeA::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCcZeA = Join(ArrayBlockOf<CCcZeA, &CCcZeA::m_electrodeStep>(),
+                             std::to_array({
+                                 CcZeA::Value<&S::initE, &CCcZeA::m_initE>(134),
+                                 CcZeA::Value<&S::finalE, &CCcZeA::m_finalE>(135),
+                                 CcZeA::Count<&S::sweepSegments, &CCcZeA::m_steps>(128),
+                                 CcZeA::Value<&S::pulseWidth, &CCcZeA::m_pulseWidth>(152),
+                                 CcZeA::Value<&S::sampleInterval, &CCcZeA::m_sampleInterval>(138),
+                                 CcZeA::Value<&S::quietTime, &CCcZeA::m_quietTime>(139),
+                                 CcZeA::HookOut<SegmentsFollowSweepSegments>(),
+                             }));
 
 using DpvZeA = Bind<S, CDpvZeA>;
-constexpr auto kDpvZeA = Join(ArrayBlockOf<CDpvZeA, &CDpvZeA::m_electrodeScan>(), std::to_array({
-    DpvZeA::Value<&S::initE, &CDpvZeA::m_initE>(134),
-    DpvZeA::Value<&S::finalE, &CDpvZeA::m_finalE>(135),
-    DpvZeA::Value<&S::incrE, &CDpvZeA::m_incrE>(153),
-    DpvZeA::Value<&S::amplitude, &CDpvZeA::m_amplitude>(154),
-    DpvZeA::Value<&S::pulseWidth, &CDpvZeA::m_pulseWidth>(152),
-    DpvZeA::Value<&S::sampleWidth, &CDpvZeA::m_sampleWidth>(155),
-    DpvZeA::Value<&S::pulsePeriod, &CDpvZeA::m_pulsePeriod>(156),
-    DpvZeA::Value<&S::quietTime, &CDpvZeA::m_quietTime>(139),
-}));
+constexpr auto kDpvZeA = Join(ArrayBlockOf<CDpvZeA, &CDpvZeA::m_electrodeScan>(),
+                              std::to_array({
+                                  DpvZeA::Value<&S::initE, &CDpvZeA::m_initE>(134),
+                                  DpvZeA::Value<&S::finalE, &CDpvZeA::m_finalE>(135),
+                                  DpvZeA::Value<&S::incrE, &CDpvZeA::m_incrE>(153),
+                                  DpvZeA::Value<&S::amplitude, &CDpvZeA::m_amplitude>(154),
+                                  DpvZeA::Value<&S::pulseWidth, &CDpvZeA::m_pulseWidth>(152),
+                                  DpvZeA::Value<&S::sampleWidth, &CDpvZeA::m_sampleWidth>(155),
+                                  DpvZeA::Value<&S::pulsePeriod, &CDpvZeA::m_pulsePeriod>(156),
+                                  DpvZeA::Value<&S::quietTime, &CDpvZeA::m_quietTime>(139),
+                              }));
 
 using NpvZeA = Bind<S, CNpvZeA>;
-constexpr auto kNpvZeA = Join(ArrayBlockOf<CNpvZeA, &CNpvZeA::m_electrodeScan>(), std::to_array({
-    NpvZeA::Value<&S::initE, &CNpvZeA::m_initE>(134),
-    NpvZeA::Value<&S::finalE, &CNpvZeA::m_finalE>(135),
-    NpvZeA::Value<&S::incrE, &CNpvZeA::m_incrE>(153),
-    NpvZeA::Value<&S::pulseWidth, &CNpvZeA::m_pulseWidth>(152),
-    NpvZeA::Value<&S::sampleWidth, &CNpvZeA::m_sampleWidth>(155),
-    NpvZeA::Value<&S::pulsePeriod, &CNpvZeA::m_pulsePeriod>(156),
-    NpvZeA::Value<&S::quietTime, &CNpvZeA::m_quietTime>(139),
-}));
+constexpr auto kNpvZeA = Join(ArrayBlockOf<CNpvZeA, &CNpvZeA::m_electrodeScan>(),
+                              std::to_array({
+                                  NpvZeA::Value<&S::initE, &CNpvZeA::m_initE>(134),
+                                  NpvZeA::Value<&S::finalE, &CNpvZeA::m_finalE>(135),
+                                  NpvZeA::Value<&S::incrE, &CNpvZeA::m_incrE>(153),
+                                  NpvZeA::Value<&S::pulseWidth, &CNpvZeA::m_pulseWidth>(152),
+                                  NpvZeA::Value<&S::sampleWidth, &CNpvZeA::m_sampleWidth>(155),
+                                  NpvZeA::Value<&S::pulsePeriod, &CNpvZeA::m_pulsePeriod>(156),
+                                  NpvZeA::Value<&S::quietTime, &CNpvZeA::m_quietTime>(139),
+                              }));
 
 using SwvZeA = Bind<S, CSwvZeA>;
-constexpr auto kSwvZeA = Join(ArrayBlockOf<CSwvZeA, &CSwvZeA::m_electrodeScan>(), std::to_array({
-    SwvZeA::Value<&S::initE, &CSwvZeA::m_initE>(134),
-    SwvZeA::Value<&S::finalE, &CSwvZeA::m_finalE>(135),
-    SwvZeA::Value<&S::incrE, &CSwvZeA::m_incrE>(153),
-    SwvZeA::Value<&S::amplitude, &CSwvZeA::m_amplitude>(154),
-    SwvZeA::Value<&S::frequency, &CSwvZeA::m_frequency>(157),
-    SwvZeA::Value<&S::quietTime, &CSwvZeA::m_quietTime>(139),
-}));
+constexpr auto kSwvZeA = Join(ArrayBlockOf<CSwvZeA, &CSwvZeA::m_electrodeScan>(),
+                              std::to_array({
+                                  SwvZeA::Value<&S::initE, &CSwvZeA::m_initE>(134),
+                                  SwvZeA::Value<&S::finalE, &CSwvZeA::m_finalE>(135),
+                                  SwvZeA::Value<&S::incrE, &CSwvZeA::m_incrE>(153),
+                                  SwvZeA::Value<&S::amplitude, &CSwvZeA::m_amplitude>(154),
+                                  SwvZeA::Value<&S::frequency, &CSwvZeA::m_frequency>(157),
+                                  SwvZeA::Value<&S::quietTime, &CSwvZeA::m_quietTime>(139),
+                              }));
 
 // One dialog for both A.C. forms; its second-harmonic word is told which one it edits.
 template <std::int32_t SecondHarmonic>
@@ -168,15 +175,15 @@ constexpr auto AcvZeARow()
 {
     using B = Bind<S, CAcvZeA>;
     return Join(MemberBlockOf<CAcvZeA>(), std::to_array({
-        B::Value<&S::initE, &CAcvZeA::m_initE>(134),
-        B::Value<&S::finalE, &CAcvZeA::m_finalE>(135),
-        B::Value<&S::incrE, &CAcvZeA::m_incrE>(153),
-        B::Value<&S::amplitude, &CAcvZeA::m_amplitude>(154),
-        B::Value<&S::frequency, &CAcvZeA::m_frequency>(157),
-        B::Value<&S::pulsePeriod, &CAcvZeA::m_pulsePeriod>(156),
-        B::Value<&S::quietTime, &CAcvZeA::m_quietTime>(139),
-        B::Tell<&CAcvZeA::m_secondHarmonic, SecondHarmonic>(),
-    }));
+                                              B::Value<&S::initE, &CAcvZeA::m_initE>(134),
+                                              B::Value<&S::finalE, &CAcvZeA::m_finalE>(135),
+                                              B::Value<&S::incrE, &CAcvZeA::m_incrE>(153),
+                                              B::Value<&S::amplitude, &CAcvZeA::m_amplitude>(154),
+                                              B::Value<&S::frequency, &CAcvZeA::m_frequency>(157),
+                                              B::Value<&S::pulsePeriod, &CAcvZeA::m_pulsePeriod>(156),
+                                              B::Value<&S::quietTime, &CAcvZeA::m_quietTime>(139),
+                                              B::Tell<&CAcvZeA::m_secondHarmonic, SecondHarmonic>(),
+                                          }));
 }
 constexpr auto kAcvZeA = AcvZeARow<0>();
 constexpr auto kShacvZeA = AcvZeARow<1>();
@@ -186,61 +193,66 @@ constexpr std::array<float, 4> kTotalPoints = {8192.0f, 16384.0f, 32768.0f, 6553
 constexpr std::array<float, 7> kPointsPerSine = {4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 128.0f, 256.0f};
 
 using FtacvZeB = Bind<S, CFtacvZeB>;
-constexpr auto kFtacvZeB = Join(MemberBlockOf<CFtacvZeB>(), std::to_array({
-    FtacvZeB::Value<&S::initE, &CFtacvZeB::m_initE>(134),
-    FtacvZeB::Value<&S::finalE, &CFtacvZeB::m_finalE>(135),
-    FtacvZeB::Value<&S::frequency, &CFtacvZeB::m_frequency>(157),
-    FtacvZeB::Value<&S::amplitude, &CFtacvZeB::m_amplitude>(154),
-    FtacvZeB::Count<&S::segments, &CFtacvZeB::m_sweepSegments>(128),
-    FtacvZeB::Value<&S::quietTime, &CFtacvZeB::m_quietTime>(139),
-    FtacvZeB::Lookup<&S::totalPoints, &CFtacvZeB::m_totalPointsIndex, kTotalPoints>(1629),
-    FtacvZeB::Lookup<&S::runTime, &CFtacvZeB::m_pointsPerSineIndex, kPointsPerSine>(1630),
-}));
+constexpr auto kFtacvZeB =
+    Join(MemberBlockOf<CFtacvZeB>(),
+         std::to_array({
+             FtacvZeB::Value<&S::initE, &CFtacvZeB::m_initE>(134),
+             FtacvZeB::Value<&S::finalE, &CFtacvZeB::m_finalE>(135),
+             FtacvZeB::Value<&S::frequency, &CFtacvZeB::m_frequency>(157),
+             FtacvZeB::Value<&S::amplitude, &CFtacvZeB::m_amplitude>(154),
+             FtacvZeB::Count<&S::segments, &CFtacvZeB::m_sweepSegments>(128),
+             FtacvZeB::Value<&S::quietTime, &CFtacvZeB::m_quietTime>(139),
+             FtacvZeB::Lookup<&S::totalPoints, &CFtacvZeB::m_totalPointsIndex, kTotalPoints>(1629),
+             FtacvZeB::Lookup<&S::runTime, &CFtacvZeB::m_pointsPerSineIndex, kPointsPerSine>(1630),
+         }));
 
 using ItZeA = Bind<S, CItZeA>;
-constexpr auto kItZeA = Join(ArrayBlockOf<CItZeA, nullptr, SensitivityOrder::ByElectrode>(), std::to_array({
-    ItZeA::Value<&S::initE, &CItZeA::m_initE>(134),
-    ItZeA::Value<&S::sampleInterval, &CItZeA::m_sampleInterval>(138),
-    ItZeA::Value<&S::runTime, &CItZeA::m_runTime>(158),
-    ItZeA::Value<&S::quietTime, &CItZeA::m_quietTime>(139),
-    ItZeA::Value<&S::scalesDuringRun, &CItZeA::m_scalesIndex>(377),
-}));
+constexpr auto kItZeA = Join(ArrayBlockOf<CItZeA, nullptr, SensitivityOrder::ByElectrode>(),
+                             std::to_array({
+                                 ItZeA::Value<&S::initE, &CItZeA::m_initE>(134),
+                                 ItZeA::Value<&S::sampleInterval, &CItZeA::m_sampleInterval>(138),
+                                 ItZeA::Value<&S::runTime, &CItZeA::m_runTime>(158),
+                                 ItZeA::Value<&S::quietTime, &CItZeA::m_quietTime>(139),
+                                 ItZeA::Value<&S::scalesDuringRun, &CItZeA::m_scalesIndex>(377),
+                             }));
 
 using DpaZeA = Bind<S, CDpaZeA>;
-constexpr auto kDpaZeA = Join(ArrayBlockOf<CDpaZeA, &CDpaZeA::m_electrodeStep>(), std::to_array({
-    DpaZeA::Value<&S::initE, &CDpaZeA::m_initE>(134),
-    DpaZeA::Value<&S::levelE, &CDpaZeA::m_cleaningE>(531, 0),
-    DpaZeA::Value<&S::highE, &CDpaZeA::m_pulseE1>(537),
-    DpaZeA::Value<&S::lowE, &CDpaZeA::m_pulseE2>(539),
-    DpaZeA::Value<&S::levelT, &CDpaZeA::m_cleaningTime>(534, 0),
-    DpaZeA::Value<&S::levelT, &CDpaZeA::m_pulseT1>(538, 1),
-    DpaZeA::Value<&S::levelT, &CDpaZeA::m_pulseT2>(540, 2),
-    DpaZeA::Value<&S::runTime, &CDpaZeA::m_runTime>(158),
-    DpaZeA::Value<&S::quietTime, &CDpaZeA::m_quietTime>(139),
-    DpaZeA::Value<&S::scalesDuringRun, &CDpaZeA::m_scalesIndex>(377),
-}));
+constexpr auto kDpaZeA = Join(ArrayBlockOf<CDpaZeA, &CDpaZeA::m_electrodeStep>(),
+                              std::to_array({
+                                  DpaZeA::Value<&S::initE, &CDpaZeA::m_initE>(134),
+                                  DpaZeA::Value<&S::levelE, &CDpaZeA::m_cleaningE>(531, 0),
+                                  DpaZeA::Value<&S::highE, &CDpaZeA::m_pulseE1>(537),
+                                  DpaZeA::Value<&S::lowE, &CDpaZeA::m_pulseE2>(539),
+                                  DpaZeA::Value<&S::levelT, &CDpaZeA::m_cleaningTime>(534, 0),
+                                  DpaZeA::Value<&S::levelT, &CDpaZeA::m_pulseT1>(538, 1),
+                                  DpaZeA::Value<&S::levelT, &CDpaZeA::m_pulseT2>(540, 2),
+                                  DpaZeA::Value<&S::runTime, &CDpaZeA::m_runTime>(158),
+                                  DpaZeA::Value<&S::quietTime, &CDpaZeA::m_quietTime>(139),
+                                  DpaZeA::Value<&S::scalesDuringRun, &CDpaZeA::m_scalesIndex>(377),
+                              }));
 
 using TpaZeA = Bind<S, CTpaZeA>;
-constexpr auto kTpaZeA = Join(
-    ArrayBlockOf<CTpaZeA, &CTpaZeA::m_electrodeStep, SensitivityOrder::SevenBeforeSix, kTriplePulseOnIds>(),
-    std::to_array({
-        TpaZeA::Value<&S::levelE, &CTpaZeA::m_potential1>(531, 0),
-        TpaZeA::Value<&S::highE, &CTpaZeA::m_potential2>(537),
-        TpaZeA::Value<&S::lowE, &CTpaZeA::m_potential3>(539),
-        TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration1>(524, 0),
-        TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration2>(525, 1),
-        TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration3>(526, 2),
-        TpaZeA::Value<&S::incrE, &CTpaZeA::m_incrE>(153),
-        TpaZeA::Value<&S::initE, &CTpaZeA::m_initE>(134),
-        TpaZeA::Value<&S::finalE, &CTpaZeA::m_finalE>(135),
-        TpaZeA::Count<&S::sweepSegments, &CTpaZeA::m_cycles>(128),
-        TpaZeA::Value<&S::quietTime, &CTpaZeA::m_quietTime>(139),
-        TpaZeA::Value<&S::scalesDuringRun, &CTpaZeA::m_scalesIndex>(377),
-        TpaZeA::HookOut<SegmentsFollowSweepSegments>(),
-    }));
+constexpr auto kTpaZeA =
+    Join(ArrayBlockOf<CTpaZeA, &CTpaZeA::m_electrodeStep, SensitivityOrder::SevenBeforeSix, kTriplePulseOnIds>(),
+         std::to_array({
+             TpaZeA::Value<&S::levelE, &CTpaZeA::m_potential1>(531, 0),
+             TpaZeA::Value<&S::highE, &CTpaZeA::m_potential2>(537),
+             TpaZeA::Value<&S::lowE, &CTpaZeA::m_potential3>(539),
+             TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration1>(524, 0),
+             TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration2>(525, 1),
+             TpaZeA::Value<&S::levelT, &CTpaZeA::m_duration3>(526, 2),
+             TpaZeA::Value<&S::incrE, &CTpaZeA::m_incrE>(153),
+             TpaZeA::Value<&S::initE, &CTpaZeA::m_initE>(134),
+             TpaZeA::Value<&S::finalE, &CTpaZeA::m_finalE>(135),
+             TpaZeA::Count<&S::sweepSegments, &CTpaZeA::m_cycles>(128),
+             TpaZeA::Value<&S::quietTime, &CTpaZeA::m_quietTime>(139),
+             TpaZeA::Value<&S::scalesDuringRun, &CTpaZeA::m_scalesIndex>(377),
+             TpaZeA::HookOut<SegmentsFollowSweepSegments>(),
+         }));
 
 using SsfZeA = Bind<S, CSsfZeA>;
-constexpr auto kSsfZeA = Join(MemberBlockOf<CSsfZeA>(), std::to_array({
+constexpr auto kSsfZeA = Join(MemberBlockOf<CSsfZeA>(),
+                              std::to_array({
                                   SsfZeA::Value<&S::initE, &CSsfZeA::m_initE>(134),
                                   SsfZeA::Value<&S::sampleInterval, &CSsfZeA::m_sampleInterval>(1094),
                                   SsfZeA::Value<&S::runTime, &CSsfZeA::m_stepSampleInterval>(1095),
@@ -249,7 +261,8 @@ constexpr auto kSsfZeA = Join(MemberBlockOf<CSsfZeA>(), std::to_array({
                               SixSweeps<S, CSsfZeA>(), Steps<S, CSsfZeA, 6, kFirstStepLevel>());
 
 using StepZeA = Bind<S, CStepZeA>;
-constexpr auto kStepZeA = Join(ArrayBlockOf<CStepZeA, &CStepZeA::m_electrodeStep>(), std::to_array({
+constexpr auto kStepZeA = Join(ArrayBlockOf<CStepZeA, &CStepZeA::m_electrodeStep>(),
+                               std::to_array({
                                    StepZeA::Value<&S::initE, &CStepZeA::m_initE>(134),
                                    StepZeA::Count<&S::segments, &CStepZeA::m_cycles>(128),
                                    StepZeA::Value<&S::sampleInterval, &CStepZeA::m_sampleInterval>(1095),
@@ -266,14 +279,14 @@ constexpr auto kOcptKia = std::to_array({
 });
 
 constexpr series::Route<S> kRoutes[] = {
-    {TechId::CV, &kCase<S, CCvZeA, kCvZeA>},          {TechId::LSV, &kCase<S, CLsvZeA, kLsvZeA>},
-    {TechId::CA, &kCase<S, CCaZeA, kCaZeA>},          {TechId::CC, &kCase<S, CCcZeA, kCcZeA>},
-    {TechId::DPV, &kCase<S, CDpvZeA, kDpvZeA>},       {TechId::NPV, &kCase<S, CNpvZeA, kNpvZeA>},
-    {TechId::SWV, &kCase<S, CSwvZeA, kSwvZeA>},       {TechId::ACV, &kCase<S, CAcvZeA, kAcvZeA>},
-    {TechId::SHACV, &kCase<S, CAcvZeA, kShacvZeA>},   {TechId::FTACV, &kCase<S, CFtacvZeB, kFtacvZeB>},
-    {TechId::IT, &kCase<S, CItZeA, kItZeA>},          {TechId::DPA, &kCase<S, CDpaZeA, kDpaZeA>},
-    {TechId::TPA, &kCase<S, CTpaZeA, kTpaZeA>},       {TechId::SSF, &kCase<S, CSsfZeA, kSsfZeA>},
-    {TechId::STEP, &kCase<S, CStepZeA, kStepZeA>},    {TechId::OCPT, &kCase<S, COcptKia, kOcptKia>},
+    {TechId::CV, &kCase<S, CCvZeA, kCvZeA>},        {TechId::LSV, &kCase<S, CLsvZeA, kLsvZeA>},
+    {TechId::CA, &kCase<S, CCaZeA, kCaZeA>},        {TechId::CC, &kCase<S, CCcZeA, kCcZeA>},
+    {TechId::DPV, &kCase<S, CDpvZeA, kDpvZeA>},     {TechId::NPV, &kCase<S, CNpvZeA, kNpvZeA>},
+    {TechId::SWV, &kCase<S, CSwvZeA, kSwvZeA>},     {TechId::ACV, &kCase<S, CAcvZeA, kAcvZeA>},
+    {TechId::SHACV, &kCase<S, CAcvZeA, kShacvZeA>}, {TechId::FTACV, &kCase<S, CFtacvZeB, kFtacvZeB>},
+    {TechId::IT, &kCase<S, CItZeA, kItZeA>},        {TechId::DPA, &kCase<S, CDpaZeA, kDpaZeA>},
+    {TechId::TPA, &kCase<S, CTpaZeA, kTpaZeA>},     {TechId::SSF, &kCase<S, CSsfZeA, kSsfZeA>},
+    {TechId::STEP, &kCase<S, CStepZeA, kStepZeA>},  {TechId::OCPT, &kCase<S, COcptKia, kOcptKia>},
 };
 
 constexpr std::array<float, 7> kDecades = {1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};

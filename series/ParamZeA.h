@@ -38,7 +38,7 @@ public:
     std::int32_t finalEOn = 0;
     std::array<std::int32_t, 9> reserved4{};
     std::int32_t modelNumber = ModelCatalog::kParamSetModelYa;
-    std::int32_t modelEdition = 2;  // 1 = A, 2 = B, 3 = C; no control: the holder sets it
+    std::int32_t modelEdition = 2;       // 1 = A, 2 = B, 3 = C; no control: the holder sets it
     std::int32_t electrodeSequence = 0;  // 0 simultaneous, 1 sequential
     std::int32_t scalesDuringRun = 3;
     std::array<std::int32_t, 3> reserved5{};

@@ -52,92 +52,100 @@ constexpr auto ArrayBlockOf()
 {
     using B = Bind<S, D>;
     return Join(ArrayBlock<S, D, kLevelsFromOne, Scan, SensitivityOrder::ByElectrode, OnIds>(),
-                CouplingAndGainArrays<S, D>(), std::to_array({
+                CouplingAndGainArrays<S, D>(),
+                std::to_array({
                     B::template Value<&S::individualCells, &D::m_independentCell>(1449),
                     B::template Value<&S::electrodeSequence, &D::m_scanMode>(201),
                 }));
 }
 
 using CvZu = Bind<S, CCvZu>;
-constexpr auto kCvZu = Join(FourChannelMembers<S, CCvZu>(), std::to_array({
-    CvZu::Value<&S::initE, &CCvZu::m_initE>(134),
-    CvZu::Value<&S::highE, &CCvZu::m_highE>(149),
-    CvZu::Value<&S::lowE, &CCvZu::m_lowE>(150),
-    CvZu::Value<&S::finalE, &CCvZu::m_finalE>(135),
-    CvZu::Value<&S::finalEOn, &CCvZu::m_finalEOn>(1461),
-    CvZu::Count<&S::initPolarity, &CCvZu::m_initPolarity>(436),
-    CvZu::Value<&S::scanRate, &CCvZu::m_scanRate>(137),
-    CvZu::Count<&S::sweepSegments, &CCvZu::m_sweepSegments>(128),
-    CvZu::Value<&S::sampleInterval, &CCvZu::m_sampleInterval>(138),
-    CvZu::Value<&S::quietTime, &CCvZu::m_quietTime>(139),
-    CvZu::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCvZu =
+    Join(FourChannelMembers<S, CCvZu>(), std::to_array({
+                                             CvZu::Value<&S::initE, &CCvZu::m_initE>(134),
+                                             CvZu::Value<&S::highE, &CCvZu::m_highE>(149),
+                                             CvZu::Value<&S::lowE, &CCvZu::m_lowE>(150),
+                                             CvZu::Value<&S::finalE, &CCvZu::m_finalE>(135),
+                                             CvZu::Value<&S::finalEOn, &CCvZu::m_finalEOn>(1461),
+                                             CvZu::Count<&S::initPolarity, &CCvZu::m_initPolarity>(436),
+                                             CvZu::Value<&S::scanRate, &CCvZu::m_scanRate>(137),
+                                             CvZu::Count<&S::sweepSegments, &CCvZu::m_sweepSegments>(128),
+                                             CvZu::Value<&S::sampleInterval, &CCvZu::m_sampleInterval>(138),
+                                             CvZu::Value<&S::quietTime, &CCvZu::m_quietTime>(139),
+                                             CvZu::HookOut<SegmentsFollowSweepSegments>(),
+                                         }));
 
 using LsvZu = Bind<S, CLsvZu>;
-constexpr auto kLsvZu = Join(FourChannelMembers<S, CLsvZu>(), std::to_array({
-    LsvZu::Value<&S::initE, &CLsvZu::m_initE>(134),
-    LsvZu::Value<&S::finalE, &CLsvZu::m_finalE>(135),
-    LsvZu::Value<&S::scanRate, &CLsvZu::m_scanRate>(137),
-    LsvZu::Value<&S::sampleInterval, &CLsvZu::m_sampleInterval>(138),
-    LsvZu::Value<&S::quietTime, &CLsvZu::m_quietTime>(139),
-}));
+constexpr auto kLsvZu =
+    Join(FourChannelMembers<S, CLsvZu>(), std::to_array({
+                                              LsvZu::Value<&S::initE, &CLsvZu::m_initE>(134),
+                                              LsvZu::Value<&S::finalE, &CLsvZu::m_finalE>(135),
+                                              LsvZu::Value<&S::scanRate, &CLsvZu::m_scanRate>(137),
+                                              LsvZu::Value<&S::sampleInterval, &CLsvZu::m_sampleInterval>(138),
+                                              LsvZu::Value<&S::quietTime, &CLsvZu::m_quietTime>(139),
+                                          }));
 
 using CaZu = Bind<S, CCaZu>;
-constexpr auto kCaZu = Join(ArrayBlockOf<CCaZu, &CCaZu::m_electrodeStep>(), std::to_array({
-    CaZu::Value<&S::initE, &CCaZu::m_initE>(134),
-    CaZu::Value<&S::highE, &CCaZu::m_highE>(149),
-    CaZu::Value<&S::lowE, &CCaZu::m_lowE>(150),
-    CaZu::Count<&S::initPolarity, &CCaZu::m_polarityIndex>(436),
-    CaZu::Count<&S::sweepSegments, &CCaZu::m_steps>(128),
-    CaZu::Value<&S::pulseWidth, &CCaZu::m_pulseWidth>(152),
-    CaZu::Value<&S::sampleInterval, &CCaZu::m_sampleInterval>(138),
-    CaZu::Value<&S::quietTime, &CCaZu::m_quietTime>(139),
-    CaZu::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCaZu = Join(ArrayBlockOf<CCaZu, &CCaZu::m_electrodeStep>(),
+                            std::to_array({
+                                CaZu::Value<&S::initE, &CCaZu::m_initE>(134),
+                                CaZu::Value<&S::highE, &CCaZu::m_highE>(149),
+                                CaZu::Value<&S::lowE, &CCaZu::m_lowE>(150),
+                                CaZu::Count<&S::initPolarity, &CCaZu::m_polarityIndex>(436),
+                                CaZu::Count<&S::sweepSegments, &CCaZu::m_steps>(128),
+                                CaZu::Value<&S::pulseWidth, &CCaZu::m_pulseWidth>(152),
+                                CaZu::Value<&S::sampleInterval, &CCaZu::m_sampleInterval>(138),
+                                CaZu::Value<&S::quietTime, &CCaZu::m_quietTime>(139),
+                                CaZu::HookOut<SegmentsFollowSweepSegments>(),
+                            }));
 
 using CcZu = Bind<S, CCcZu>;
-constexpr auto kCcZu = Join(ArrayBlockOf<CCcZu, &CCcZu::m_electrodeStep>(), std::to_array({
-    CcZu::Value<&S::initE, &CCcZu::m_initE>(134),
-    CcZu::Value<&S::finalE, &CCcZu::m_finalE>(135),
-    CcZu::Count<&S::sweepSegments, &CCcZu::m_steps>(128),
-    CcZu::Value<&S::pulseWidth, &CCcZu::m_pulseWidth>(152),
-    CcZu::Value<&S::sampleInterval, &CCcZu::m_sampleInterval>(138),
-    CcZu::Value<&S::quietTime, &CCcZu::m_quietTime>(139),
-    CcZu::HookOut<SegmentsFollowSweepSegments>(),
-}));
+constexpr auto kCcZu = Join(ArrayBlockOf<CCcZu, &CCcZu::m_electrodeStep>(),
+                            std::to_array({
+                                CcZu::Value<&S::initE, &CCcZu::m_initE>(134),
+                                CcZu::Value<&S::finalE, &CCcZu::m_finalE>(135),
+                                CcZu::Count<&S::sweepSegments, &CCcZu::m_steps>(128),
+                                CcZu::Value<&S::pulseWidth, &CCcZu::m_pulseWidth>(152),
+                                CcZu::Value<&S::sampleInterval, &CCcZu::m_sampleInterval>(138),
+                                CcZu::Value<&S::quietTime, &CCcZu::m_quietTime>(139),
+                                CcZu::HookOut<SegmentsFollowSweepSegments>(),
+                            }));
 
 using DpvZu = Bind<S, CDpvZu>;
-constexpr auto kDpvZu = Join(ArrayBlockOf<CDpvZu, &CDpvZu::m_electrodeScan>(), std::to_array({
-    DpvZu::Value<&S::initE, &CDpvZu::m_initE>(134),
-    DpvZu::Value<&S::finalE, &CDpvZu::m_finalE>(135),
-    DpvZu::Value<&S::incrE, &CDpvZu::m_incrE>(153),
-    DpvZu::Value<&S::amplitude, &CDpvZu::m_amplitude>(154),
-    DpvZu::Value<&S::pulseWidth, &CDpvZu::m_pulseWidth>(152),
-    DpvZu::Value<&S::sampleWidth, &CDpvZu::m_sampleWidth>(155),
-    DpvZu::Value<&S::pulsePeriod, &CDpvZu::m_pulsePeriod>(156),
-    DpvZu::Value<&S::quietTime, &CDpvZu::m_quietTime>(139),
-}));
+constexpr auto kDpvZu = Join(ArrayBlockOf<CDpvZu, &CDpvZu::m_electrodeScan>(),
+                             std::to_array({
+                                 DpvZu::Value<&S::initE, &CDpvZu::m_initE>(134),
+                                 DpvZu::Value<&S::finalE, &CDpvZu::m_finalE>(135),
+                                 DpvZu::Value<&S::incrE, &CDpvZu::m_incrE>(153),
+                                 DpvZu::Value<&S::amplitude, &CDpvZu::m_amplitude>(154),
+                                 DpvZu::Value<&S::pulseWidth, &CDpvZu::m_pulseWidth>(152),
+                                 DpvZu::Value<&S::sampleWidth, &CDpvZu::m_sampleWidth>(155),
+                                 DpvZu::Value<&S::pulsePeriod, &CDpvZu::m_pulsePeriod>(156),
+                                 DpvZu::Value<&S::quietTime, &CDpvZu::m_quietTime>(139),
+                             }));
 
 using NpvZu = Bind<S, CNpvZu>;
-constexpr auto kNpvZu = Join(ArrayBlockOf<CNpvZu, &CNpvZu::m_electrodeScan>(), std::to_array({
-    NpvZu::Value<&S::initE, &CNpvZu::m_initE>(134),
-    NpvZu::Value<&S::finalE, &CNpvZu::m_finalE>(135),
-    NpvZu::Value<&S::incrE, &CNpvZu::m_incrE>(153),
-    NpvZu::Value<&S::pulseWidth, &CNpvZu::m_pulseWidth>(152),
-    NpvZu::Value<&S::sampleWidth, &CNpvZu::m_sampleWidth>(155),
-    NpvZu::Value<&S::pulsePeriod, &CNpvZu::m_pulsePeriod>(156),
-    NpvZu::Value<&S::quietTime, &CNpvZu::m_quietTime>(139),
-}));
+constexpr auto kNpvZu = Join(ArrayBlockOf<CNpvZu, &CNpvZu::m_electrodeScan>(),
+                             std::to_array({
+                                 NpvZu::Value<&S::initE, &CNpvZu::m_initE>(134),
+                                 NpvZu::Value<&S::finalE, &CNpvZu::m_finalE>(135),
+                                 NpvZu::Value<&S::incrE, &CNpvZu::m_incrE>(153),
+                                 NpvZu::Value<&S::pulseWidth, &CNpvZu::m_pulseWidth>(152),
+                                 NpvZu::Value<&S::sampleWidth, &CNpvZu::m_sampleWidth>(155),
+                                 NpvZu::Value<&S::pulsePeriod, &CNpvZu::m_pulsePeriod>(156),
+                                 NpvZu::Value<&S::quietTime, &CNpvZu::m_quietTime>(139),
+                             }));
 
 using SwvZu = Bind<S, CSwvZu>;
-constexpr auto kSwvZu = Join(ArrayBlockOf<CSwvZu, &CSwvZu::m_electrodeScan>(), std::to_array({
-    SwvZu::Value<&S::initE, &CSwvZu::m_initE>(134),
-    SwvZu::Value<&S::finalE, &CSwvZu::m_finalE>(135),
-    SwvZu::Value<&S::incrE, &CSwvZu::m_incrE>(153),
-    SwvZu::Value<&S::amplitude, &CSwvZu::m_amplitude>(154),
-    SwvZu::Value<&S::frequency, &CSwvZu::m_frequency>(157),
-    SwvZu::Value<&S::quietTime, &CSwvZu::m_quietTime>(139),
-}));
+constexpr auto kSwvZu =
+    Join(ArrayBlockOf<CSwvZu, &CSwvZu::m_electrodeScan>(), std::to_array({
+                                                               SwvZu::Value<&S::initE, &CSwvZu::m_initE>(134),
+                                                               SwvZu::Value<&S::finalE, &CSwvZu::m_finalE>(135),
+                                                               SwvZu::Value<&S::incrE, &CSwvZu::m_incrE>(153),
+                                                               SwvZu::Value<&S::amplitude, &CSwvZu::m_amplitude>(154),
+                                                               SwvZu::Value<&S::frequency, &CSwvZu::m_frequency>(157),
+                                                               SwvZu::Value<&S::quietTime, &CSwvZu::m_quietTime>(139),
+                                                           }));
 
 // One dialog for both A.C. forms; its second-harmonic word is told which one it edits.
 template <std::int32_t SecondHarmonic>
@@ -145,15 +153,15 @@ constexpr auto AcvZuRow()
 {
     using B = Bind<S, CAcvZu>;
     return Join(FourChannelMembers<S, CAcvZu>(), std::to_array({
-        B::Value<&S::initE, &CAcvZu::m_initE>(134),
-        B::Value<&S::finalE, &CAcvZu::m_finalE>(135),
-        B::Value<&S::incrE, &CAcvZu::m_incrE>(153),
-        B::Value<&S::amplitude, &CAcvZu::m_amplitude>(154),
-        B::Value<&S::frequency, &CAcvZu::m_frequency>(157),
-        B::Value<&S::pulsePeriod, &CAcvZu::m_pulsePeriod>(156),
-        B::Value<&S::quietTime, &CAcvZu::m_quietTime>(139),
-        B::Tell<&CAcvZu::m_secondHarmonic, SecondHarmonic>(),
-    }));
+                                                     B::Value<&S::initE, &CAcvZu::m_initE>(134),
+                                                     B::Value<&S::finalE, &CAcvZu::m_finalE>(135),
+                                                     B::Value<&S::incrE, &CAcvZu::m_incrE>(153),
+                                                     B::Value<&S::amplitude, &CAcvZu::m_amplitude>(154),
+                                                     B::Value<&S::frequency, &CAcvZu::m_frequency>(157),
+                                                     B::Value<&S::pulsePeriod, &CAcvZu::m_pulsePeriod>(156),
+                                                     B::Value<&S::quietTime, &CAcvZu::m_quietTime>(139),
+                                                     B::Tell<&CAcvZu::m_secondHarmonic, SecondHarmonic>(),
+                                                 }));
 }
 constexpr auto kAcvZu = AcvZuRow<0>();
 constexpr auto kShacvZu = AcvZuRow<1>();
@@ -163,76 +171,80 @@ constexpr std::array<float, 4> kTotalPoints = {8192.0f, 16384.0f, 32768.0f, 6553
 constexpr std::array<float, 7> kPointsPerSine = {4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 128.0f, 256.0f};
 
 using FtacvZu = Bind<S, CFtacvZu>;
-constexpr auto kFtacvZu = Join(FourChannelMembers<S, CFtacvZu>(), std::to_array({
-    FtacvZu::Value<&S::initE, &CFtacvZu::m_initE>(134),
-    FtacvZu::Value<&S::finalE, &CFtacvZu::m_finalE>(135),
-    FtacvZu::Value<&S::frequency, &CFtacvZu::m_frequency>(157),
-    FtacvZu::Value<&S::amplitude, &CFtacvZu::m_amplitude>(154),
-    FtacvZu::Count<&S::segments, &CFtacvZu::m_sweepSegments>(128),
-    FtacvZu::Value<&S::quietTime, &CFtacvZu::m_quietTime>(139),
-    FtacvZu::Lookup<&S::totalPoints, &CFtacvZu::m_totalPointsIndex, kTotalPoints>(1629),
-    FtacvZu::Lookup<&S::runTime, &CFtacvZu::m_pointsPerSineIndex, kPointsPerSine>(1630),
-}));
+constexpr auto kFtacvZu = Join(FourChannelMembers<S, CFtacvZu>(),
+                               std::to_array({
+                                   FtacvZu::Value<&S::initE, &CFtacvZu::m_initE>(134),
+                                   FtacvZu::Value<&S::finalE, &CFtacvZu::m_finalE>(135),
+                                   FtacvZu::Value<&S::frequency, &CFtacvZu::m_frequency>(157),
+                                   FtacvZu::Value<&S::amplitude, &CFtacvZu::m_amplitude>(154),
+                                   FtacvZu::Count<&S::segments, &CFtacvZu::m_sweepSegments>(128),
+                                   FtacvZu::Value<&S::quietTime, &CFtacvZu::m_quietTime>(139),
+                                   FtacvZu::Lookup<&S::totalPoints, &CFtacvZu::m_totalPointsIndex, kTotalPoints>(1629),
+                                   FtacvZu::Lookup<&S::runTime, &CFtacvZu::m_pointsPerSineIndex, kPointsPerSine>(1630),
+                               }));
 
 using ItZu = Bind<S, CItZu>;
-constexpr auto kItZu = Join(ArrayBlockOf<CItZu, nullptr>(), std::to_array({
-    ItZu::Value<&S::initE, &CItZu::m_initE>(134),
-    ItZu::Value<&S::sampleInterval, &CItZu::m_sampleInterval>(138),
-    ItZu::Value<&S::runTime, &CItZu::m_runTime>(158),
-    ItZu::Value<&S::quietTime, &CItZu::m_quietTime>(139),
-    ItZu::Value<&S::scalesDuringRun, &CItZu::m_scalesIndex>(377),
-}));
+constexpr auto kItZu =
+    Join(ArrayBlockOf<CItZu, nullptr>(), std::to_array({
+                                             ItZu::Value<&S::initE, &CItZu::m_initE>(134),
+                                             ItZu::Value<&S::sampleInterval, &CItZu::m_sampleInterval>(138),
+                                             ItZu::Value<&S::runTime, &CItZu::m_runTime>(158),
+                                             ItZu::Value<&S::quietTime, &CItZu::m_quietTime>(139),
+                                             ItZu::Value<&S::scalesDuringRun, &CItZu::m_scalesIndex>(377),
+                                         }));
 
 using DpaZu = Bind<S, CDpaZu>;
-constexpr auto kDpaZu = Join(ArrayBlockOf<CDpaZu, &CDpaZu::m_electrodeStep>(), std::to_array({
-    DpaZu::Value<&S::initE, &CDpaZu::m_initE>(134),
-    DpaZu::Value<&S::levelE, &CDpaZu::m_cleaningE>(531, 0),
-    DpaZu::Value<&S::highE, &CDpaZu::m_pulseE1>(537),
-    DpaZu::Value<&S::lowE, &CDpaZu::m_pulseE2>(539),
-    DpaZu::Value<&S::levelT, &CDpaZu::m_cleaningTime>(534, 0),
-    DpaZu::Value<&S::levelT, &CDpaZu::m_pulseT1>(538, 1),
-    DpaZu::Value<&S::levelT, &CDpaZu::m_pulseT2>(540, 2),
-    DpaZu::Value<&S::runTime, &CDpaZu::m_runTime>(158),
-    DpaZu::Value<&S::quietTime, &CDpaZu::m_quietTime>(139),
-    DpaZu::Value<&S::scalesDuringRun, &CDpaZu::m_scalesIndex>(377),
-}));
+constexpr auto kDpaZu = Join(ArrayBlockOf<CDpaZu, &CDpaZu::m_electrodeStep>(),
+                             std::to_array({
+                                 DpaZu::Value<&S::initE, &CDpaZu::m_initE>(134),
+                                 DpaZu::Value<&S::levelE, &CDpaZu::m_cleaningE>(531, 0),
+                                 DpaZu::Value<&S::highE, &CDpaZu::m_pulseE1>(537),
+                                 DpaZu::Value<&S::lowE, &CDpaZu::m_pulseE2>(539),
+                                 DpaZu::Value<&S::levelT, &CDpaZu::m_cleaningTime>(534, 0),
+                                 DpaZu::Value<&S::levelT, &CDpaZu::m_pulseT1>(538, 1),
+                                 DpaZu::Value<&S::levelT, &CDpaZu::m_pulseT2>(540, 2),
+                                 DpaZu::Value<&S::runTime, &CDpaZu::m_runTime>(158),
+                                 DpaZu::Value<&S::quietTime, &CDpaZu::m_quietTime>(139),
+                                 DpaZu::Value<&S::scalesDuringRun, &CDpaZu::m_scalesIndex>(377),
+                             }));
 
 using TpaZu = Bind<S, CTpaZu>;
-constexpr auto kTpaZu = Join(
-    ArrayBlockOf<CTpaZu, &CTpaZu::m_electrodeStep, kTriplePulseOnIds>(),
-    std::to_array({
-        TpaZu::Value<&S::levelE, &CTpaZu::m_potential1>(531, 0),
-        TpaZu::Value<&S::highE, &CTpaZu::m_potential2>(537),
-        TpaZu::Value<&S::lowE, &CTpaZu::m_potential3>(539),
-        TpaZu::Value<&S::levelT, &CTpaZu::m_duration1>(524, 0),
-        TpaZu::Value<&S::levelT, &CTpaZu::m_duration2>(525, 1),
-        TpaZu::Value<&S::levelT, &CTpaZu::m_duration3>(526, 2),
-        TpaZu::Value<&S::incrE, &CTpaZu::m_incrE>(153),
-        TpaZu::Value<&S::initE, &CTpaZu::m_initE>(134),
-        TpaZu::Value<&S::finalE, &CTpaZu::m_finalE>(135),
-        TpaZu::Count<&S::sweepSegments, &CTpaZu::m_cycles>(128),
-        TpaZu::Value<&S::quietTime, &CTpaZu::m_quietTime>(139),
-        TpaZu::Value<&S::scalesDuringRun, &CTpaZu::m_scalesIndex>(377),
-        TpaZu::HookOut<SegmentsFollowSweepSegments>(),
-    }));
+constexpr auto kTpaZu = Join(ArrayBlockOf<CTpaZu, &CTpaZu::m_electrodeStep, kTriplePulseOnIds>(),
+                             std::to_array({
+                                 TpaZu::Value<&S::levelE, &CTpaZu::m_potential1>(531, 0),
+                                 TpaZu::Value<&S::highE, &CTpaZu::m_potential2>(537),
+                                 TpaZu::Value<&S::lowE, &CTpaZu::m_potential3>(539),
+                                 TpaZu::Value<&S::levelT, &CTpaZu::m_duration1>(524, 0),
+                                 TpaZu::Value<&S::levelT, &CTpaZu::m_duration2>(525, 1),
+                                 TpaZu::Value<&S::levelT, &CTpaZu::m_duration3>(526, 2),
+                                 TpaZu::Value<&S::incrE, &CTpaZu::m_incrE>(153),
+                                 TpaZu::Value<&S::initE, &CTpaZu::m_initE>(134),
+                                 TpaZu::Value<&S::finalE, &CTpaZu::m_finalE>(135),
+                                 TpaZu::Count<&S::sweepSegments, &CTpaZu::m_cycles>(128),
+                                 TpaZu::Value<&S::quietTime, &CTpaZu::m_quietTime>(139),
+                                 TpaZu::Value<&S::scalesDuringRun, &CTpaZu::m_scalesIndex>(377),
+                                 TpaZu::HookOut<SegmentsFollowSweepSegments>(),
+                             }));
 
 using SsfZu = Bind<S, CSsfZu>;
-constexpr auto kSsfZu = Join(FourChannelMembers<S, CSsfZu>(), std::to_array({
-                                  SsfZu::Value<&S::initE, &CSsfZu::m_initE>(134),
-                                  SsfZu::Value<&S::sampleInterval, &CSsfZu::m_sampleInterval>(1094),
-                                  SsfZu::Value<&S::runTime, &CSsfZu::m_stepSampleInterval>(1095),
-                                  SsfZu::Value<&S::quietTime, &CSsfZu::m_quietTime>(139),
-                              }),
-                              SixSweeps<S, CSsfZu>(), Steps<S, CSsfZu, 6, kFirstStepLevel>());
+constexpr auto kSsfZu = Join(FourChannelMembers<S, CSsfZu>(),
+                             std::to_array({
+                                 SsfZu::Value<&S::initE, &CSsfZu::m_initE>(134),
+                                 SsfZu::Value<&S::sampleInterval, &CSsfZu::m_sampleInterval>(1094),
+                                 SsfZu::Value<&S::runTime, &CSsfZu::m_stepSampleInterval>(1095),
+                                 SsfZu::Value<&S::quietTime, &CSsfZu::m_quietTime>(139),
+                             }),
+                             SixSweeps<S, CSsfZu>(), Steps<S, CSsfZu, 6, kFirstStepLevel>());
 
 using StepZu = Bind<S, CStepZu>;
-constexpr auto kStepZu = Join(ArrayBlockOf<CStepZu, &CStepZu::m_electrodeStep>(), std::to_array({
-                                   StepZu::Value<&S::initE, &CStepZu::m_initE>(134),
-                                   StepZu::Count<&S::segments, &CStepZu::m_cycles>(128),
-                                   StepZu::Value<&S::sampleInterval, &CStepZu::m_sampleInterval>(1095),
-                                   StepZu::Value<&S::quietTime, &CStepZu::m_quietTime>(139),
-                               }),
-                               Steps<S, CStepZu, 12, kFirstStepLevel>());
+constexpr auto kStepZu = Join(ArrayBlockOf<CStepZu, &CStepZu::m_electrodeStep>(),
+                              std::to_array({
+                                  StepZu::Value<&S::initE, &CStepZu::m_initE>(134),
+                                  StepZu::Count<&S::segments, &CStepZu::m_cycles>(128),
+                                  StepZu::Value<&S::sampleInterval, &CStepZu::m_sampleInterval>(1095),
+                                  StepZu::Value<&S::quietTime, &CStepZu::m_quietTime>(139),
+                              }),
+                              Steps<S, CStepZu, 12, kFirstStepLevel>());
 
 // Block A: electrode 1 and electrodes 5 to 8 with their coupling and gain boxes.
 using OcptZu = Bind<S, COcptZu>;
@@ -257,14 +269,14 @@ constexpr auto kOcptZu = std::to_array({
 });
 
 constexpr series::Route<S> kRoutes[] = {
-    {TechId::CV, &kCase<S, CCvZu, kCvZu>},          {TechId::LSV, &kCase<S, CLsvZu, kLsvZu>},
-    {TechId::CA, &kCase<S, CCaZu, kCaZu>},          {TechId::CC, &kCase<S, CCcZu, kCcZu>},
-    {TechId::DPV, &kCase<S, CDpvZu, kDpvZu>},       {TechId::NPV, &kCase<S, CNpvZu, kNpvZu>},
-    {TechId::SWV, &kCase<S, CSwvZu, kSwvZu>},       {TechId::ACV, &kCase<S, CAcvZu, kAcvZu>},
-    {TechId::SHACV, &kCase<S, CAcvZu, kShacvZu>},   {TechId::FTACV, &kCase<S, CFtacvZu, kFtacvZu>},
-    {TechId::IT, &kCase<S, CItZu, kItZu>},          {TechId::DPA, &kCase<S, CDpaZu, kDpaZu>},
-    {TechId::TPA, &kCase<S, CTpaZu, kTpaZu>},       {TechId::SSF, &kCase<S, CSsfZu, kSsfZu>},
-    {TechId::STEP, &kCase<S, CStepZu, kStepZu>},    {TechId::OCPT, &kCase<S, COcptZu, kOcptZu>},
+    {TechId::CV, &kCase<S, CCvZu, kCvZu>},        {TechId::LSV, &kCase<S, CLsvZu, kLsvZu>},
+    {TechId::CA, &kCase<S, CCaZu, kCaZu>},        {TechId::CC, &kCase<S, CCcZu, kCcZu>},
+    {TechId::DPV, &kCase<S, CDpvZu, kDpvZu>},     {TechId::NPV, &kCase<S, CNpvZu, kNpvZu>},
+    {TechId::SWV, &kCase<S, CSwvZu, kSwvZu>},     {TechId::ACV, &kCase<S, CAcvZu, kAcvZu>},
+    {TechId::SHACV, &kCase<S, CAcvZu, kShacvZu>}, {TechId::FTACV, &kCase<S, CFtacvZu, kFtacvZu>},
+    {TechId::IT, &kCase<S, CItZu, kItZu>},        {TechId::DPA, &kCase<S, CDpaZu, kDpaZu>},
+    {TechId::TPA, &kCase<S, CTpaZu, kTpaZu>},     {TechId::SSF, &kCase<S, CSsfZu, kSsfZu>},
+    {TechId::STEP, &kCase<S, CStepZu, kStepZu>},  {TechId::OCPT, &kCase<S, COcptZu, kOcptZu>},
 };
 
 constexpr std::array<float, 7> kDecades = {1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};

@@ -50,11 +50,12 @@ void EachElement(Array& array, Visit& visit)
 template <class Set, class Visit>
 void ForEachFloat(Set& s, Visit visit)
 {
-    for (float* member : {&s.initE, &s.finalE, &s.highE, &s.lowE, &s.scanRate, &s.incrE, &s.initPolarity,
-                          &s.segments, &s.sweepSegments, &s.sampleInterval, &s.pulseWidth, &s.pulseWidth2,
-                          &s.sampleWidth, &s.runTime, &s.pulsePeriod, &s.amplitude, &s.frequency, &s.phase,
-                          &s.endCurrentRatio, &s.preelectrolysisE, &s.holdTime, &s.lowFreq, &s.highFreq,
-                          &s.impParamA, &s.current1, &s.current2}) {
+    for (float* member :
+         {&s.initE,           &s.finalE,           &s.highE,         &s.lowE,           &s.scanRate,   &s.incrE,
+          &s.initPolarity,    &s.segments,         &s.sweepSegments, &s.sampleInterval, &s.pulseWidth, &s.pulseWidth2,
+          &s.sampleWidth,     &s.runTime,          &s.pulsePeriod,   &s.amplitude,      &s.frequency,  &s.phase,
+          &s.endCurrentRatio, &s.preelectrolysisE, &s.holdTime,      &s.lowFreq,        &s.highFreq,   &s.impParamA,
+          &s.current1,        &s.current2}) {
         visit(*member);
     }
     EachElement(s.levelE, visit);

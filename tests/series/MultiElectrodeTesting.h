@@ -175,9 +175,10 @@ void ExpectEveryRowShowsTheSetAndCancelKeepsIt(const std::vector<RoutingRow>& ro
         set.technique = row.technique;
         set.channelSensitivity[0] = 0.5f;  // disagrees with its index
         const Set before = set;
-        TestDialogs().Script(row.dialog(), plat::HeadlessDialogScript()
-                                               .Run([&](plat::Dialog& d) { seriestest::ExpectShown(d, shown, row.members); })
-                                               .PressCancel());
+        TestDialogs().Script(row.dialog(),
+                             plat::HeadlessDialogScript()
+                                 .Run([&](plat::Dialog& d) { seriestest::ExpectShown(d, shown, row.members); })
+                                 .PressCancel());
         EXPECT_EQ(set.EditParameters(), 0) << row.technique;
         EXPECT_TRUE(seriestest::SameBits(set, before)) << row.technique;
         TestDialogs().Reset();

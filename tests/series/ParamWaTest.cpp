@@ -60,8 +60,9 @@ std::map<std::string, Shown> FillDistinct(CParamWa& s)
     return shown;
 }
 
-const std::string kSteps = Elements("levelE", 0, {1076, 1077, 1080, 1084, 1088, 1092, 1094, 1097, 1099, 1101, 1103, 1105}) +
-                           Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093, 1096, 1098, 1100, 1102, 1104, 1106});
+const std::string kSteps =
+    Elements("levelE", 0, {1076, 1077, 1080, 1084, 1088, 1092, 1094, 1097, 1099, 1101, 1103, 1105}) +
+    Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093, 1096, 1098, 1100, 1102, 1104, 1106});
 const std::string kChronopotentiometry =
     "current1@450 current2@449 highE@149 highEHoldTime@1550 lowE@150 lowEHoldTime@1551 levelT[1]@525 levelT[0]@524 "
     "initPolarity@377 segments@128 sampleInterval@138";
@@ -96,12 +97,13 @@ TEST_F(ParamWa, EveryDialogShowsTheSetTicksTheEditedChannelAndCancelWritesNothin
         set.technique = row.technique;
         set.currentChannel = 3;
         const CParamWa before = set;
-        TestDialogs().Script(row.dialog(), HeadlessDialogScript()
-                                               .Run([&](plat::Dialog& d) { seriestest::ExpectShown(d, shown, row.members); })
-                                               .ExpectCheck(1747, 1)
-                                               .ExpectCheck(1744, 0)
-                                               .Click(1748)
-                                               .PressCancel());
+        TestDialogs().Script(row.dialog(),
+                             HeadlessDialogScript()
+                                 .Run([&](plat::Dialog& d) { seriestest::ExpectShown(d, shown, row.members); })
+                                 .ExpectCheck(1747, 1)
+                                 .ExpectCheck(1744, 0)
+                                 .Click(1748)
+                                 .PressCancel());
         EXPECT_EQ(set.EditParameters(), 0) << row.technique;
         EXPECT_TRUE(set == before) << row.technique;
         TestDialogs().Reset();
@@ -353,7 +355,7 @@ TEST_F(ParamWa, TimeBasesOnTheFifthSecond)
 
 TEST_F(ParamWa, MappersSnapUpOnTheirOwnLadder)
 {
-    const std::array<float, 12> rungs = {0.1f, 0.01f, 1e-3f, 1e-4f, 1e-5f, 1e-6f,
+    const std::array<float, 12> rungs = {0.1f,  0.01f, 1e-3f, 1e-4f,  1e-5f,  1e-6f,
                                          1e-7f, 1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
     for (std::size_t k = 0; k < rungs.size(); ++k) {
         CParamWa set;

@@ -51,11 +51,12 @@ const std::string kWhole = Block(kOnIds, true);
 const std::string kSweeps = Elements("stepInitE", 0, {1070, 1073, 1078, 1082, 1086, 1090}) +
                             Elements("stepFinalE", 0, {1071, 1074, 1079, 1083, 1087, 1091}) +
                             Elements("stepRate", 0, {351, 352, 353, 354, 355, 356});
-const std::string kSixSteps =
-    Elements("levelE", 8, {1076, 1077, 1080, 1084, 1088, 1092}) + Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
+const std::string kSixSteps = Elements("levelE", 8, {1076, 1077, 1080, 1084, 1088, 1092}) +
+                              Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
 const std::string kTwelveSteps = kSixSteps + Elements("levelE", 14, {1078, 1079, 1083, 1087, 1091, 1096}) +
                                  Elements("stepFinalE", 0, {1073, 1082, 1086, 1090, 1094, 1097});
-const std::string kAc = kWhole + " initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 pulsePeriod@156 quietTime@139";
+const std::string kAc =
+    kWhole + " initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 pulsePeriod@156 quietTime@139";
 
 const std::vector<RoutingRow> kZeARows = {
     {0, &TemplateOf<CCvZeA>,
@@ -86,7 +87,8 @@ const std::vector<RoutingRow> kZeARows = {
      Block(kTriplePulseOnIds, true) + " levelE[0]@531 highE@537 lowE@539 levelT[0]@524 levelT[1]@525 levelT[2]@526 "
                                       "incrE@153 initE@134 finalE@135 sweepSegments@128 quietTime@139 "
                                       "scalesDuringRun@377"},
-    {27, &TemplateOf<CSsfZeA>, kWhole + " initE@134 sampleInterval@1094 runTime@1095 quietTime@139" + kSweeps + kSixSteps},
+    {27, &TemplateOf<CSsfZeA>,
+     kWhole + " initE@134 sampleInterval@1094 runTime@1095 quietTime@139" + kSweeps + kSixSteps},
     {29, &TemplateOf<CStepZeA>, kWhole + " initE@134 segments@128 sampleInterval@1095 quietTime@139" + kTwelveSteps},
     {26, &TemplateOf<COcptKia>, "runTime@158 sampleInterval@138 highE@149 lowE@150"},
 };
@@ -110,9 +112,8 @@ TEST(ParamZeAEdit, TheAcDialogIsToldTheSecondHarmonic)
         CParamZeA set;
         set.technique = technique;
         std::string caption;
-        TestDialogs().Script(TemplateOf<CAcvZeA>(), HeadlessDialogScript()
-                                                        .Run([&](plat::Dialog& d) { caption = d.Caption(); })
-                                                        .PressCancel());
+        TestDialogs().Script(TemplateOf<CAcvZeA>(),
+                             HeadlessDialogScript().Run([&](plat::Dialog& d) { caption = d.Caption(); }).PressCancel());
         EXPECT_EQ(set.EditParameters(), 0);
         EXPECT_EQ(caption == "2nd Harmonic AC Voltammetry Parameters", technique == 10) << caption;
     }
@@ -141,9 +142,11 @@ TEST(ParamZeAEdit, FourierCombosByExactValue)
     odd.technique = 41;
     odd.totalPoints = 10000.0f;
     int shown = 99;
-    TestDialogs().Script(TemplateOf<CFtacvZeB>(), HeadlessDialogScript()
-                                                      .Run([&](plat::Dialog& d) { shown = d.Selection(1629); })
-                                                      .Run([](plat::Dialog& d) { d.EndDialog(-1); }));
+    TestDialogs().Script(
+        TemplateOf<CFtacvZeB>(),
+        HeadlessDialogScript().Run([&](plat::Dialog& d) { shown = d.Selection(1629); }).Run([](plat::Dialog& d) {
+            d.EndDialog(-1);
+        }));
     EXPECT_EQ(odd.EditParameters(), 1);
     EXPECT_EQ(shown, CFtacvZeB().m_totalPointsIndex);
     EXPECT_EQ(odd.totalPoints, 10000.0f);
@@ -154,11 +157,9 @@ TEST(ParamZeAEdit, TwelveStepsWithTheLaterTimesInTheFinalPotentials)
     CParamZeA set;
     set.technique = 29;
     set.sampleInterval = 0.01f;
-    TestDialogs().Script(TemplateOf<CStepZeA>(), HeadlessDialogScript()
-                                                     .SetText(1078, "0.1234")
-                                                     .SetText(1073, "7.5")
-                                                     .SetText(1076, "0.0126")
-                                                     .PressOk());
+    TestDialogs().Script(
+        TemplateOf<CStepZeA>(),
+        HeadlessDialogScript().SetText(1078, "0.1234").SetText(1073, "7.5").SetText(1076, "0.0126").PressOk());
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.levelE[14], 0.1234f);  // step 7, not rounded
     EXPECT_EQ(set.stepFinalE[0], 7.5f);  // step time 7
@@ -201,8 +202,10 @@ void ExpectLimits(const std::vector<LimitCase>& cases, int sequence = 0)
         set.electrodeSequence = sequence;
         set.*Member = c.before;
         set.NormalizeParameters();
-        EXPECT_EQ(set.*Member, c.after) << c.technique << " n " << c.electrodes << " ed " << c.edition << " " << c.before;
-        EXPECT_EQ(boxes.texts, c.boxes) << c.technique << " n " << c.electrodes << " ed " << c.edition << " " << c.before;
+        EXPECT_EQ(set.*Member, c.after) << c.technique << " n " << c.electrodes << " ed " << c.edition << " "
+                                        << c.before;
+        EXPECT_EQ(boxes.texts, c.boxes) << c.technique << " n " << c.electrodes << " ed " << c.edition << " "
+                                        << c.before;
     }
 }
 
@@ -276,12 +279,9 @@ TEST(ParamZeANormalise, OrderOfBoxAndChange)
         float seen;
     };
     const Case cases[] = {
-        {0, 2, 2, &CParamZeA::scanRate, 30.0f, 30.0f},
-        {9, 2, 2, &CParamZeA::frequency, 1500.0f, 1500.0f},
-        {10, 1, 2, &CParamZeA::frequency, 6000.0f, 5000.0f},
-        {41, 6, 2, &CParamZeA::frequency, 50.0f, 46.0f},
-        {0, 1, 1, &CParamZeA::scanRate, 15000.0f, 10000.0f},
-        {4, 1, 1, &CParamZeA::sampleInterval, 1e-6f, 2e-6f},
+        {0, 2, 2, &CParamZeA::scanRate, 30.0f, 30.0f},       {9, 2, 2, &CParamZeA::frequency, 1500.0f, 1500.0f},
+        {10, 1, 2, &CParamZeA::frequency, 6000.0f, 5000.0f}, {41, 6, 2, &CParamZeA::frequency, 50.0f, 46.0f},
+        {0, 1, 1, &CParamZeA::scanRate, 15000.0f, 10000.0f}, {4, 1, 1, &CParamZeA::sampleInterval, 1e-6f, 2e-6f},
     };
     for (const Case& c : cases) {
         CParamZeA set = WithElectrodes(c.technique, c.electrodes, c.edition);
@@ -301,8 +301,8 @@ TEST(ParamZeANormalise, FinalPotentialDropsTheLastSegment)
         bool drops;
     };
     const Case cases[] = {
-        {0.0f, -0.495f, 2.0f, true}, {0.0f, -0.48f, 2.0f, false}, {1.0f, 0.495f, 2.0f, true},
-        {1.0f, 0.48f, 2.0f, false},  {0.0f, 0.495f, 3.0f, true},  {1.0f, -0.495f, 3.0f, true},
+        {0.0f, -0.495f, 2.0f, true},  {0.0f, -0.48f, 2.0f, false}, {1.0f, 0.495f, 2.0f, true},
+        {1.0f, 0.48f, 2.0f, false},   {0.0f, 0.495f, 3.0f, true},  {1.0f, -0.495f, 3.0f, true},
         {0.0f, -0.495f, 3.0f, false},
     };
     for (const Case& c : cases) {
@@ -398,11 +398,11 @@ TEST(ParamZeAMappersAndWarnings, RungsOnEveryChannelAndTheTexts)
     for (const int code : {4, 5, 6, 9, 12, 13, 14}) {
         set.ShowMultichannelWarning(code);
     }
-    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"CA pulse width readjusted for minimum 10 point.",
-                                                     "CC pulse width readjusted for minimum 100 point.", "", "",
-                                                     "Sample interval is adjusted to 2e-6s.",
-                                                     "Maximum freq = 276 / data set. Frequency is automatically adjusted.",
-                                                     ""}));
+    EXPECT_EQ(boxes.texts,
+              (std::vector<std::string>{"CA pulse width readjusted for minimum 10 point.",
+                                        "CC pulse width readjusted for minimum 100 point.", "", "",
+                                        "Sample interval is adjusted to 2e-6s.",
+                                        "Maximum freq = 276 / data set. Frequency is automatically adjusted.", ""}));
 }
 
 TEST(ParamZeASet, Defaults)

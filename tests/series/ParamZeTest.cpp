@@ -52,24 +52,27 @@ std::string Block(const std::vector<int>& onIds, bool scans, int firstLevel)
 const std::string kSweeps = Elements("stepInitE", 0, {1070, 1073, 1078, 1082, 1086, 1090}) +
                             Elements("stepFinalE", 0, {1071, 1074, 1079, 1083, 1087, 1091}) +
                             Elements("stepRate", 0, {351, 352, 353, 354, 355, 356});
-const std::string kSixSteps =
-    Elements("levelE", 0, {1076, 1077, 1080, 1084, 1088, 1092}) + Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
+const std::string kSixSteps = Elements("levelE", 0, {1076, 1077, 1080, 1084, 1088, 1092}) +
+                              Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
 
 const std::vector<RoutingRow> kZeRows = {
     {0, &TemplateOf<CCvZe>,
      Block(kOnIds, true, 1) + " initE@134 highE@149 lowE@150 initPolarity@436 scanRate@137 sweepSegments@128 "
                               "sampleInterval@138 quietTime@139 completeCycles@1069"},
-    {1, &TemplateOf<CLsvZe>, Block(kOnIds, true, 1) + " initE@134 finalE@135 scanRate@137 sampleInterval@138 quietTime@139"},
+    {1, &TemplateOf<CLsvZe>,
+     Block(kOnIds, true, 1) + " initE@134 finalE@135 scanRate@137 sampleInterval@138 quietTime@139"},
     {4, &TemplateOf<CCaZe>,
      Block(kOnIds, true, 1) + " initE@134 highE@149 lowE@150 initPolarity@436 sweepSegments@128 pulseWidth@152 "
                               "sampleInterval@138 quietTime@139"},
     {5, &TemplateOf<CCcZe>,
-     Block(kOnIds, true, 1) + " initE@134 finalE@135 sweepSegments@128 pulseWidth@152 sampleInterval@138 quietTime@139"},
+     Block(kOnIds, true, 1) +
+         " initE@134 finalE@135 sweepSegments@128 pulseWidth@152 sampleInterval@138 quietTime@139"},
     {6, &TemplateOf<CDpvZe>,
      Block(kOnIds, true, 1) + " initE@134 finalE@135 incrE@153 amplitude@154 pulseWidth@152 sampleWidth@155 "
                               "pulsePeriod@156 quietTime@139"},
     {7, &TemplateOf<CNpvZe>,
-     Block(kOnIds, true, 1) + " initE@134 finalE@135 incrE@153 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139"},
+     Block(kOnIds, true, 1) +
+         " initE@134 finalE@135 incrE@153 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139"},
     {8, &TemplateOf<CSwvZe>,
      Block(kOnIds, true, 1) + " initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 quietTime@139"},
     {11, &TemplateOf<CItZe>,
@@ -105,13 +108,9 @@ TEST(ParamZeEdit, RoutingConversionAndNormalisationForEveryId)
 TEST(ParamZeEdit, TheElectrodeBlockComesBack)
 {
     CParamZe set;
-    TestDialogs().Script(TemplateOf<CCvZe>(), HeadlessDialogScript()
-                                                  .Click(530)
-                                                  .Click(1200)
-                                                  .SetText(533, "0.25")
-                                                  .Choose(515, 1)
-                                                  .Click(202)
-                                                  .PressOk());
+    TestDialogs().Script(
+        TemplateOf<CCvZe>(),
+        HeadlessDialogScript().Click(530).Click(1200).SetText(533, "0.25").Choose(515, 1).Click(202).PressOk());
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.electrodeOn[7], 1);
     EXPECT_EQ(set.electrodeScan[0], 1);
@@ -131,8 +130,7 @@ TEST(ParamZeEdit, StepDialogsCarryTheElectrodesInTheUpperLevels)
         set.sampleInterval = 0.01f;
         set.sampleIntervalUsed = 0.01f;
         const int dialog = technique == 27 ? TemplateOf<CSsfZe>() : TemplateOf<CStepZe>();
-        TestDialogs().Script(dialog,
-                             HeadlessDialogScript().SetText(522, "0.1234").SetText(1076, "0.0126").PressOk());
+        TestDialogs().Script(dialog, HeadlessDialogScript().SetText(522, "0.1234").SetText(1076, "0.0126").PressOk());
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.levelE[7], 0.1234f) << technique;  // left unrounded
         EXPECT_EQ(set.levelE[0], 0.013f) << technique;   // a step potential, on whole millivolts
@@ -153,10 +151,8 @@ TEST(ParamZeEdit, LimitsRightAfterTheDialog)
         float pulseWidthAfter;
     };
     const Case cases[] = {
-        {1, 50.0f, 0.001f, 0.25f, 10.0f, 0.001f, 0.25f},
-        {0, 10.0f, 0.001f, 0.25f, 10.0f, 0.001f, 0.25f},
-        {4, 0.1f, 1e-5f, 0.0001f, 0.1f, 2e-5f, 0.0002f},
-        {5, 0.1f, 1e-5f, 0.0005f, 0.1f, 2e-5f, 0.001f},
+        {1, 50.0f, 0.001f, 0.25f, 10.0f, 0.001f, 0.25f}, {0, 10.0f, 0.001f, 0.25f, 10.0f, 0.001f, 0.25f},
+        {4, 0.1f, 1e-5f, 0.0001f, 0.1f, 2e-5f, 0.0002f}, {5, 0.1f, 1e-5f, 0.0005f, 0.1f, 2e-5f, 0.001f},
         {4, 0.1f, 2e-5f, 0.0002f, 0.1f, 2e-5f, 0.0002f},
     };
     for (const Case& c : cases) {
@@ -232,12 +228,18 @@ TEST(ParamZeNormalise, SimultaneousScanRateTable)
         bool box;
     };
     const Case cases[] = {
-        {2, 100.0f, 0, OnGrid(24, 0.1f), true}, {3, 100.0f, 0, OnGrid(16, 0.1f), true},
-        {4, 100.0f, 0, OnGrid(12, 0.1f), true}, {5, 100.0f, 0, OnGrid(9, 0.1f), true},
-        {6, 100.0f, 0, OnGrid(8, 0.1f), true},  {7, 100.0f, 0, OnGrid(7, 0.1f), true},
-        {8, 1.0f, 0, OnGrid(6, 0.1f), true},    {5, 1.0f, 0, 0.0f, false},
-        {5, 1.01f, 0, OnGrid(9, 0.1f), true},   {2, 2.6f, 0, OnGrid(24, 0.1f), true},
-        {8, 1.0f, 1, 0.0f, false},              {2, 2.6f, 1, 0.0f, false},
+        {2, 100.0f, 0, OnGrid(24, 0.1f), true},
+        {3, 100.0f, 0, OnGrid(16, 0.1f), true},
+        {4, 100.0f, 0, OnGrid(12, 0.1f), true},
+        {5, 100.0f, 0, OnGrid(9, 0.1f), true},
+        {6, 100.0f, 0, OnGrid(8, 0.1f), true},
+        {7, 100.0f, 0, OnGrid(7, 0.1f), true},
+        {8, 1.0f, 0, OnGrid(6, 0.1f), true},
+        {5, 1.0f, 0, 0.0f, false},
+        {5, 1.01f, 0, OnGrid(9, 0.1f), true},
+        {2, 2.6f, 0, OnGrid(24, 0.1f), true},
+        {8, 1.0f, 1, 0.0f, false},
+        {2, 2.6f, 1, 0.0f, false},
         {1, 100.0f, 0, 0.0f, false},
     };
     for (const Case& c : cases) {
@@ -261,20 +263,29 @@ TEST(ParamZeNormalise, SimultaneousSampleIntervalTable)
         float expected;  // 0: as it was
     };
     const Case cases[] = {
-        {4, 2, 0.0003f, OnGrid(1, 0.0005f)}, {5, 2, 0.0001f, OnGrid(1, 0.0005f)}, {11, 3, 0.0001f, OnGrid(2, 0.0005f)},
-        {4, 4, 0.0001f, OnGrid(2, 0.0005f)}, {4, 5, 0.0001f, OnGrid(2, 0.0005f)}, {4, 6, 0.0001f, OnGrid(3, 0.0005f)},
-        {4, 7, 0.0001f, OnGrid(3, 0.0005f)}, {4, 8, 0.001f, OnGrid(4, 0.0005f)},  {4, 8, 0.002f, 0.0f},
-        {4, 3, 0.0006f, 0.0f},               {11, 8, 0.0016f, OnGrid(4, 0.0005f)},
+        {4, 2, 0.0003f, OnGrid(1, 0.0005f)},
+        {5, 2, 0.0001f, OnGrid(1, 0.0005f)},
+        {11, 3, 0.0001f, OnGrid(2, 0.0005f)},
+        {4, 4, 0.0001f, OnGrid(2, 0.0005f)},
+        {4, 5, 0.0001f, OnGrid(2, 0.0005f)},
+        {4, 6, 0.0001f, OnGrid(3, 0.0005f)},
+        {4, 7, 0.0001f, OnGrid(3, 0.0005f)},
+        {4, 8, 0.001f, OnGrid(4, 0.0005f)},
+        {4, 8, 0.002f, 0.0f},
+        {4, 3, 0.0006f, 0.0f},
+        {11, 8, 0.0016f, OnGrid(4, 0.0005f)},
     };
     for (const Case& c : cases) {
         multitest::BoxWatcher boxes;
         CParamZe set = WithElectrodes(c.technique, c.electrodes);
         set.sampleInterval = c.interval;
         set.NormalizeParameters();
-        EXPECT_EQ(set.sampleInterval, c.expected == 0.0f ? c.interval : c.expected) << c.electrodes << " " << c.interval;
+        EXPECT_EQ(set.sampleInterval, c.expected == 0.0f ? c.interval : c.expected)
+            << c.electrodes << " " << c.interval;
         const std::vector<std::string> expectedBoxes =
-            c.expected == 0.0f ? std::vector<std::string>{}
-                               : std::vector<std::string>{"Sampling interval readjusted for multichannal measurements."};
+            c.expected == 0.0f
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"Sampling interval readjusted for multichannal measurements."};
         EXPECT_EQ(boxes.texts, expectedBoxes) << c.electrodes << " " << c.interval;
     }
     // Measured one after the other, nothing is raised.

@@ -47,9 +47,10 @@ std::string BlockB(const std::vector<int>& onIds, bool scans)
 
 const std::string kB = BlockB({1012, 521, 524, 525, 526, 527, 528, 530}, true);
 const std::string kBlockA = "electrodeOn[0]@1012" + Elements("electrodeOn", 4, {526, 527, 528, 530}) + kCouplingAndGain;
-const std::string kSixSteps =
-    Elements("levelE", 8, {1076, 1077, 1080, 1084, 1088, 1092}) + Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
-const std::string kAc = kB + " initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 pulsePeriod@156 quietTime@139";
+const std::string kSixSteps = Elements("levelE", 8, {1076, 1077, 1080, 1084, 1088, 1092}) +
+                              Elements("levelT", 0, {1072, 1075, 1081, 1085, 1089, 1093});
+const std::string kAc =
+    kB + " initE@134 finalE@135 incrE@153 amplitude@154 frequency@157 pulsePeriod@156 quietTime@139";
 
 const std::vector<RoutingRow> kZuRows = {
     {0, &TemplateOf<CCvZu>,
@@ -59,7 +60,8 @@ const std::vector<RoutingRow> kZuRows = {
     {4, &TemplateOf<CCaZu>,
      kB + " initE@134 highE@149 lowE@150 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 "
           "initPolarity@436"},
-    {5, &TemplateOf<CCcZu>, kB + " initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139"},
+    {5, &TemplateOf<CCcZu>,
+     kB + " initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139"},
     {6, &TemplateOf<CDpvZu>,
      kB + " initE@134 finalE@135 incrE@153 amplitude@154 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139"},
     {7, &TemplateOf<CNpvZu>,
