@@ -124,6 +124,10 @@ inline constexpr std::int32_t kParamSetModelKo = 260;
 inline constexpr std::int32_t kParamSetModelKu = 600;  // the first model of the Ku row
 // Series Zi, ZiA and ZiB have no row either; their sets carry one number outside every row.
 inline constexpr std::int32_t kParamSetModelZi = 270;
+// Series Ya has no row either; the sets of series Ze and ZeA carry one of its numbers. Zu and Wa
+// carry a model of the family.
+inline constexpr std::int32_t kParamSetModelYa = 270;
+inline constexpr std::int32_t kParamSetModelFamily = kModelWu;
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;
