@@ -77,7 +77,6 @@ std::map<std::string, Shown> FillDistinctQcm(Set& s)
     word("sensIndex", s.sensIndex, 2, K::Selection);
     word("scalesDuringRun", s.scalesDuringRun, 2, K::Selection);
     word("autoSens", s.autoSens, 1, K::Check);
-    word("qcmOn", s.qcmOn, 1, K::Check);
     word("impSensFlags[0]", s.impSensFlags[0], 2, K::Selection);
     for (std::size_t k = 0; k < s.pointsPerDecade.size(); ++k) {
         word("pointsPerDecade[" + std::to_string(k) + "]", s.pointsPerDecade[k], static_cast<int>(k % 5) + 1,
@@ -89,6 +88,9 @@ std::map<std::string, Shown> FillDistinctQcm(Set& s)
     if constexpr (requires { s.openCircuit; }) {
         word("openCircuit", s.openCircuit, 1, K::Check);
         word("openCircuit2", s.openCircuit2, 1, K::Check);
+    }
+    if constexpr (requires { s.qcmOn; }) {
+        word("qcmOn", s.qcmOn, 1, K::Check);
     }
     if constexpr (requires { s.auxInputOn; }) {
         word("auxInputOn", s.auxInputOn, 1, K::Check);
