@@ -8,6 +8,8 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesQcm.h"
+#include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesTimings.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -587,7 +589,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, true, 5.0f, true, 0.0f};
+constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::PeriodTimesCycles, true};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 
@@ -597,7 +599,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     // Window and polarity.
     {Techniques::Of({TechId::CV, TechId::CA}), &ScanWindow<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
-    {Techniques::Of({TechId::CP}), &TwoSamplesPerCurrentStep<S>},
+    {Techniques::Of({TechId::CP}), &HalfStepTimeInterval<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     // Grids and limits.
@@ -615,11 +617,10 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &AmplitudeWithinRotation<S>},
+    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
-    {Techniques::Of({TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::TPA}), &TriplePulsePolarity<S>},
+    {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     // Pulse timing.
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},

@@ -9,6 +9,8 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesQcm.h"
+#include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesTimings.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -727,9 +729,29 @@ void FtAmplitudeLimit(S& set)
     }
 }
 
-// Below 10.01 Hz the interval covers the cycles; an interval that would round to 0 stays 1 s, so
-// that the run time is never divided by 0.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, false, 0.0f, true, 1.0f};
+// Below 10.01 Hz the interval covers the cycles, with no floor above; then whole seconds. An
+// interval that would round to 0 stays 1 s, so that the run time is never divided by 0; then the
+// run holds at least ten intervals, in whole seconds.
+constexpr ImpedanceTimeForm kImpedanceTime{10.01, 0.0f, CycleTime::PeriodTimesCycles, false};
+
+void ImpedanceTimeRun(S& set)
+{
+    if (set.sampleInterval < 1.0f) {
+        set.sampleInterval = 1.0f;
+    }
+    if (F(set.runTime) / F(set.sampleInterval) < 10.0) {
+        set.runTime = static_cast<float>(10.0 * F(set.sampleInterval));
+    }
+    set.runTime = WholeSecondsFromFourTenths(set.runTime);
+}
+
+// The fourth decade of the high frequency: above 10.01 Hz and below 100 Hz it becomes 100 Hz.
+void HighFrequencyUpToHundred(S& set)
+{
+    if (F(set.highFreq) > 10.01 && F(set.highFreq) < 100.0) {
+        set.highFreq = 100.0f;
+    }
+}
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kLimitsInOrder = Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP});
@@ -744,6 +766,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     // Grids and limits.
+    {Techniques::Of({TechId::CV, TechId::LSV}), &SweepInterval<S>},
     {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
     {Techniques::Of({TechId::SCV}), &Tolerance<&S::pulsePeriod, 0.001f>},
     {Techniques::Of({TechId::CA, TechId::CC}), &StepWidthLadder<&S::pulseWidth>},
@@ -757,12 +780,12 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &AmplitudeWithinRotation<S>},
+    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
-    {Techniques::Of({TechId::IMP}), &SnapIntoDecade<&S::highFreq, 10.01, 100.0, 100.0f>},
+    {Techniques::Of({TechId::IMP}), &HighFrequencyUpToHundred},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
-    {Techniques::Of({TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::TPA}), &TriplePulsePolarity<S>},
+    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeRun},
+    {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     // Orders and limits after the grids.
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},

@@ -444,6 +444,25 @@ TEST(ParamKeANormalise, TheFinalPotentialDropsALastSegmentShorterThanTenMillivol
     }
 }
 
+TEST(ParamKeANormalise, SweepIntervalsOnTheirBandsWithoutABox)
+{
+    const std::pair<float, float> cases[] = {{0.0003f, 0.0005f}, {0.0015f, OnGrid(1, 0.001f)}, {0.00152f, OnGrid(2, 0.001f)},
+                                             {0.00009f, 1e-4f},  {3e-7f, 3e-7f},            {0.0009f, 0.001f}};
+    for (const auto& [given, expected] : cases) {
+        for (const float scanRate : {0.0005f, 0.1f}) {
+            const CParamKeA set = Normalised(1, [&](CParamKeA& s) {
+                s.sampleInterval = given;
+                s.scanRate = scanRate;
+                s.autoSens = 1;
+                s.initE = -4.0f;
+                s.finalE = 3.0f;
+            });
+            EXPECT_EQ(set.sampleInterval, expected) << given << " " << scanRate;
+        }
+    }
+    EXPECT_TRUE(TestUi().Messages().empty());
+}
+
 TEST(ParamKeANormalise, ImpedanceDecadesUpToOneMegahertzAndTheFtAmplitude)
 {
     struct Range {
