@@ -4,7 +4,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/NullUiServices.h"
+#include "platform/UiServices.h"
+#include "tests/TestEnvironment.h"
 #include "tests/series/SeriesSetTesting.h"
 
 // Fixtures for the sets of the quartz-crystal-microbalance series and their kin: every member a
@@ -109,5 +113,26 @@ std::map<std::string, Shown> FillDistinctQcm(Set& s)
     }
     return shown;
 }
+
+// The message-box log: every beep and box in the order they come ("beep", then the box's text);
+// boxes are answered at once.
+class BoxLog : public plat::NullUiServices {
+public:
+    BoxLog() { plat::InstallUi(this); }
+    ~BoxLog() override { plat::InstallUi(&TestUi()); }
+    BoxLog(const BoxLog&) = delete;
+    BoxLog& operator=(const BoxLog&) = delete;
+
+    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
+    {
+        events.push_back(request.text);
+        boxes.push_back(request);
+        return plat::MessageResult::Ok;
+    }
+    void Beep(plat::BeepKind) override { events.push_back("beep"); }
+
+    std::vector<std::string> events;
+    std::vector<plat::MessageRequest> boxes;
+};
 
 }  // namespace seriestest
