@@ -68,17 +68,18 @@ void SweepLimitsAfter(S& set)
     ClearWhenOn<&S::highResAdc, &S::auxInputOn>(set);
 }
 
-// Chronoamperometry: the priority also clears the high-resolution switch, which its dialog does
-// not show.
-void ChronoamperometryLimits(S& set)
+// Chronoamperometry and chronopotentiometry: QCM and auxiliary recording from 5 ms.
+void StepIntervalLimits(S& set)
 {
     ClearWhenBelow<&S::qcmOn, &S::sampleInterval, 0.004999>(set);
     ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>(set);
 }
 
+// The chronoamperometry priority also clears the high-resolution switch, which its dialog does
+// not show.
 void ChronoamperometryLimitsAfter(S& set)
 {
-    ChronoamperometryLimits(set);
+    StepIntervalLimits(set);
     ClearWhenOn<&S::auxInputOn, &S::qcmOn>(set);
     ClearWhenOn<&S::highResAdc, &S::qcmOn>(set);
 }
@@ -100,7 +101,7 @@ void ItLimitsAfter(S& set)
 
 void PotentiometryLimitsAfter(S& set)
 {
-    ChronoamperometryLimits(set);
+    StepIntervalLimits(set);
     ClearWhenOn<&S::auxInputOn, &S::qcmOn>(set);
 }
 
@@ -604,7 +605,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::LSV, &kCase<S, CLsvKaA, kLsvKaA>, nullptr, &SweepLimitsBefore},
     {TechId::SCV, &kCase<S, CScvKiA, kScvKiA>},
     {TechId::TAFEL, &kCase<S, CTafelKiA, kTafelKiA>},
-    {TechId::CA, &kCase<S, CCaKaA, kCaKaA>, nullptr, &ChronoamperometryLimits},
+    {TechId::CA, &kCase<S, CCaKaA, kCaKaA>, nullptr, &StepIntervalLimits},
     {TechId::CC, &kCase<S, CCcKiA, kCcKiA>},
     {TechId::DPV, &kCase<S, CDpvKi, kDpvKi>},
     {TechId::NPV, &kCase<S, CNpvKi, kNpvKi>},
@@ -615,7 +616,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::BE, &kCase<S, CBeKaA, kBeKaA>},
     {TechId::HMV, &kCase<S, CHmvKi, kHmvKi>},
     {TechId::IMP, &kCase<S, CImpKiA, kImpKiA>},
-    {TechId::CP, &kCase<S, CCpKaA, kCpKaA>, nullptr, &ChronoamperometryLimits},
+    {TechId::CP, &kCase<S, CCpKaA, kCpKaA>, nullptr, &StepIntervalLimits},
     {TechId::PSA, &kCase<S, CPsaKi, kPsaKi>},
     {TechId::IMPT, &kCase<S, CImptKi, kImptKi>},
     {TechId::DPA, &kCase<S, CDpaKi, kDpaKi>},

@@ -416,6 +416,31 @@ TEST(ParamKeANormalise, TheVertexOrderSetsThePolarity)
     }
 }
 
+// Chronoamperometry: limits in order, the polarity from Init E, equal limits opened to Init E.
+TEST(ParamKeANormalise, TheChronoamperometryWindow)
+{
+    struct Case {
+        float initE, highE, lowE, polarity;
+        float expectedHigh, expectedLow, expectedPolarity;
+    };
+    const Case cases[] = {
+        {0.0f, 0.3f, 0.3f, 0, 0.3f, 0.0f, 1},  {0.5f, 0.3f, 0.3f, 1, 0.5f, 0.3f, 0},
+        {0.0f, -0.2f, 0.4f, 1, 0.4f, -0.2f, 1}, {0.0f, -0.2f, 0.4f, 0, 0.4f, -0.2f, 0},
+        {0.4f, 0.4f, -0.2f, 1, 0.4f, -0.2f, 0}, {-0.2f, 0.4f, -0.2f, 0, 0.4f, -0.2f, 1},
+    };
+    for (const Case& c : cases) {
+        const CParamKeA set = Normalised(4, [&](CParamKeA& s) {
+            s.initE = c.initE;
+            s.highE = c.highE;
+            s.lowE = c.lowE;
+            s.initPolarity = c.polarity;
+        });
+        EXPECT_EQ(set.highE, c.expectedHigh) << c.initE << " " << c.highE << " " << c.lowE;
+        EXPECT_EQ(set.lowE, c.expectedLow) << c.initE << " " << c.highE << " " << c.lowE;
+        EXPECT_EQ(set.initPolarity, c.expectedPolarity) << c.initE << " " << c.highE << " " << c.lowE;
+    }
+}
+
 TEST(ParamKeANormalise, TheFinalPotentialDropsALastSegmentShorterThanTenMillivolts)
 {
     struct Case {
