@@ -128,6 +128,10 @@ inline constexpr std::int32_t kParamSetModelZi = 270;
 // carry a model of the family.
 inline constexpr std::int32_t kParamSetModelYa = 270;
 inline constexpr std::int32_t kParamSetModelFamily = kModelWu;
+inline constexpr std::int32_t kParamSetModelKa = 400;
+inline constexpr std::int32_t kParamSetModelKaA = 410;
+inline constexpr std::int32_t kParamSetModelKaB = 420;
+inline constexpr std::int32_t kParamSetModelKeA = 500;
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;
