@@ -8,6 +8,7 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKi.h"
+#include "series/SeriesRulesSampling.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -46,12 +47,7 @@ constexpr auto IntervalUsedFollowsInterval = &series::rule::Follows<&S::sampleIn
 
 // Automatic sensitivity only up to 10 mV/s. It runs before the flag goes into the dialog, so the
 // dialog shows it corrected and the correction stays after Cancel, and again once it is back.
-void AutoSensOnlyWhenSlow(S& set)
-{
-    if (static_cast<double>(set.scanRate) > 0.010001) {
-        set.autoSens = 0;
-    }
-}
+constexpr auto AutoSensOnlyWhenSlow = &series::rule::ClearWhenAbove<&S::autoSens, &S::scanRate, 0.010001>;
 
 // ---- Exchange rows, in the exchange order.
 
@@ -66,9 +62,9 @@ constexpr auto kCvKi = std::to_array({
     CvKi::Value<&S::quietTime, &CCvKi::m_quietTime>(139),
     CvKi::Value<&S::sensIndex, &CCvKi::m_sensIndex>(321),
     CvKi::Count<&S::initPolarity, &CCvKi::m_initPolarity>(436),
-    CvKi::HookIn<&AutoSensOnlyWhenSlow>(),
+    CvKi::HookIn<AutoSensOnlyWhenSlow>(),
     CvKi::Value<&S::autoSens, &CCvKi::m_autoSens>(523),
-    CvKi::HookOut<&AutoSensOnlyWhenSlow>(),
+    CvKi::HookOut<AutoSensOnlyWhenSlow>(),
     CvKi::Value<&S::completeCycles, &CCvKi::m_completeCycles>(1069),
     CvKi::HookOut<SegmentsFollowSweepSegments>(),
 });
@@ -81,9 +77,9 @@ constexpr auto kLsvKi = std::to_array({
     LsvKi::Value<&S::sampleInterval, &CLsvKi::m_sampleInterval>(138),
     LsvKi::Value<&S::quietTime, &CLsvKi::m_quietTime>(139),
     LsvKi::Value<&S::sensIndex, &CLsvKi::m_sensIndex>(321),
-    LsvKi::HookIn<&AutoSensOnlyWhenSlow>(),
+    LsvKi::HookIn<AutoSensOnlyWhenSlow>(),
     LsvKi::Value<&S::autoSens, &CLsvKi::m_autoSens>(523),
-    LsvKi::HookOut<&AutoSensOnlyWhenSlow>(),
+    LsvKi::HookOut<AutoSensOnlyWhenSlow>(),
 });
 
 using ScvKi = Bind<S, CScvKi>;

@@ -144,7 +144,7 @@ template <auto Member>
 void Magnitude(ClassOf<Member>& set)
 {
     if (set.*Member < 0.0f) {
-        set.*Member = -set.*Member;
+        set.*Member = -(set.*Member);
     }
 }
 

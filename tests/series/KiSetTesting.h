@@ -180,6 +180,7 @@ void ExpectEveryRowShownAndCancelKeepsEveryBit(std::span<const Row> rows)
 template <class Set>
 void ExpectRoutingForEveryId(std::span<const Row> rows, std::int32_t index, float value)
 {
+    seriestest::PermissiveUi ui;  // the normalisers' boxes are tested on their own
     for (int technique = -2; technique <= 46; ++technique) {
         TestDialogs().Reset();
         Set set;
@@ -203,16 +204,20 @@ void ExpectRoutingForEveryId(std::span<const Row> rows, std::int32_t index, floa
     }
 }
 
-// Every index of the class's table, and the indexes just outside it, after an edit without a
-// dialog.
+// Every index of the class's table, and the indexes just outside it, after an edit of the
+// technique (its dialog, if it has one, given up at once, which confirms).
 template <class Set>
-void ExpectIndexToValue(std::span<const float> table, int technique)
+void ExpectIndexToValue(std::span<const float> table, int technique, std::span<const Row> rows)
 {
+    seriestest::PermissiveUi ui;
     for (int index = -1; index <= static_cast<int>(table.size()); ++index) {
         Set set;
         set.technique = technique;
         set.sensIndex = index;
         set.sensitivity = 0.75f;
+        if (const int dialog = DialogOf(rows, technique); dialog != 0) {
+            TestDialogs().Script(dialog, plat::HeadlessDialogScript().Run([](plat::Dialog& d) { d.EndDialog(-1); }));
+        }
         EXPECT_EQ(set.EditParameters(), 1);
         const bool inside = index >= 0 && index < static_cast<int>(table.size());
         EXPECT_EQ(set.sensitivity, inside ? table[static_cast<std::size_t>(index)] : 0.75f) << index;

@@ -108,7 +108,7 @@ TEST(ParamKiEdit, RoutingConversionAndNormalisationForEveryId)
 
 TEST(ParamKiEdit, EveryIndexOfTheScaleAndNoOtherSetsTheValue)
 {
-    kitest::ExpectIndexToValue<CParamKi>(kScale, 23);
+    kitest::ExpectIndexToValue<CParamKi>(kScale, 23, kKiRows);
 }
 
 TEST(ParamKiEdit, AFreshSetWithoutADialogKeepsItsScaleAndGetsItsWindow)
