@@ -8,6 +8,9 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "series/ParamKi.h"
+#include "series/ParamKiA.h"
+#include "series/ParamKiB.h"
+#include "series/ParamKiC.h"
 #include "tests/TestEnvironment.h"
 #include "tests/series/KiSetTesting.h"
 #include "tests/series/SeriesSetTesting.h"
@@ -90,6 +93,13 @@ TEST(KiSeriesRobustness, HostileValuesInEveryMemberForEveryId)
 {
     FeedHostileValues<CParamKi>({144, 163, 234, 252, 138, 139, 148, 173, 250, 134, 237, 253, 136, 155,
                                  156, 150, 225, 133, 194, 217, 191, 186, 193, 341, 343, 352, 361, 512});
+    FeedHostileValues<CParamKiA>({345, 346, 342, 386, 333, 334, 148, 173, 250, 134, 237, 335, 136, 155, 336, 447,
+                                  225, 133, 194, 217, 191, 186, 193, 446, 343, 352, 361, 439, 512, 515});
+    FeedHostileValues<CParamKiB>({522, 523, 342, 386, 526, 513, 148, 173, 250, 543, 529, 519, 136, 155, 525, 530, 517,
+                                  544, 194, 217, 191, 186, 193, 446, 343, 545, 536, 439, 512, 515, 587, 666});
+    const kitest::ScopedCapacity capacity(262144, 0);
+    FeedHostileValues<CParamKiC>({635, 646, 649, 654, 632, 633, 640, 648, 652, 631, 650, 644, 725, 641, 664, 760, 517,
+                                  643, 639, 655, 637, 186, 638, 446, 343, 642, 651, 439, 512, 656, 587, 666, 667});
 }
 
 }  // namespace
