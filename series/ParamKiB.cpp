@@ -21,20 +21,20 @@
 #include "techdlg/DpaDialogs.h"
 #include "techdlg/DpvDialogs.h"
 #include "techdlg/HydrodynamicDialogs.h"
-#include "techdlg/IpadDialogs.h"
 #include "techdlg/ImpedanceDialogs.h"
 #include "techdlg/ImpedanceStepDialogs.h"
+#include "techdlg/IpadDialogs.h"
 #include "techdlg/ItDialogs.h"
 #include "techdlg/LsvDialogsOther.h"
 #include "techdlg/NpvDialogs.h"
 #include "techdlg/OcptDialogs.h"
 #include "techdlg/PsaDialogs.h"
 #include "techdlg/SecondHarmonicDialogs.h"
-#include "techdlg/StaircaseDialogs.h"
 #include "techdlg/SingleTechniqueDialogs.h"
+#include "techdlg/StaircaseDialogs.h"
 #include "techdlg/StepFunctionDialogs.h"
-#include "techdlg/SwgDialog.h"
 #include "techdlg/SweepDialogsZoA.h"
+#include "techdlg/SwgDialog.h"
 #include "techdlg/SwvDialogs.h"
 #include "techdlg/TafelDialogs.h"
 #include "techdlg/TpaDialogs.h"
@@ -657,22 +657,15 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SONIC, &kCase<S, CSonicKiB, kSonicKiB>},
 };
 
-// The 34 current scales, then the ten charge scales of chronocoulometry (C/V), whatever the technique.
-constexpr std::array<float, 10> kChargeValues = {1e-6f, 5e-7f, 2e-7f, 1e-7f, 5e-8f, 2e-8f, 1e-8f, 5e-9f, 2e-9f, 1e-9f};
-
-constexpr std::array<float, 44> CurrentThenCharge()
-{
-    std::array<float, 44> values{};
-    std::size_t next = 0;
-    for (const float value : series::ki::kOneTwoFiveValues) {
-        values[next++] = value;
-    }
-    for (const float value : kChargeValues) {
-        values[next++] = value;
-    }
-    return values;
-}
-constexpr std::array<float, 44> kIndexValues = CurrentThenCharge();
+// The 34 current scales (A/V), then the ten charge scales of chronocoulometry (C/V), whatever the
+// technique.
+constexpr std::array<float, 44> kIndexValues = {
+    0.1f,   0.05f,  0.02f,  0.01f,  0.005f, 0.002f, 0.001f, 5e-4f,  2e-4f,  1e-4f,  5e-5f,
+    2e-5f,  1e-5f,  5e-6f,  2e-6f,  1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,
+    5e-9f,  2e-9f,  1e-9f,  5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f,
+    1e-12f, 1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,  1e-9f,
+};
+constexpr std::int32_t kFirstCharge = 34;
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
     {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kIndexValues},
@@ -763,9 +756,9 @@ void CParamKiB::NormalizeParameters()
 
 void CParamKiB::SensitivityToIndex()
 {
-    constexpr std::int32_t kFirstCharge = 34;
-    if (technique == TechId::CC && sensIndex >= kFirstCharge && sensIndex < kFirstCharge + 10) {
-        sensitivity = kChargeValues[static_cast<std::size_t>(sensIndex - kFirstCharge)];
+    const bool chargeScale = sensIndex >= kFirstCharge && sensIndex < static_cast<std::int32_t>(kIndexValues.size());
+    if (technique == TechId::CC && chargeScale) {
+        sensitivity = kIndexValues[static_cast<std::size_t>(sensIndex)];
         return;
     }
     series::SnapToLadder({series::ki::kOneTwoFiveLadder}, sensitivity, sensIndex);

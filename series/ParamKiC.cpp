@@ -21,20 +21,20 @@
 #include "techdlg/DpaDialogs.h"
 #include "techdlg/DpvDialogs.h"
 #include "techdlg/HydrodynamicDialogs.h"
-#include "techdlg/IpadDialogs.h"
 #include "techdlg/ImpedanceDialogs.h"
 #include "techdlg/ImpedanceStepDialogs.h"
+#include "techdlg/IpadDialogs.h"
 #include "techdlg/ItDialogs.h"
 #include "techdlg/LsvDialogsOther.h"
 #include "techdlg/NpvDialogs.h"
 #include "techdlg/OcptDialogs.h"
 #include "techdlg/PsaDialogs.h"
 #include "techdlg/SecondHarmonicDialogs.h"
-#include "techdlg/StaircaseDialogs.h"
 #include "techdlg/SingleTechniqueDialogs.h"
+#include "techdlg/StaircaseDialogs.h"
 #include "techdlg/StepFunctionDialogs.h"
-#include "techdlg/SwgDialog.h"
 #include "techdlg/SweepDialogsZoA.h"
+#include "techdlg/SwgDialog.h"
 #include "techdlg/SwvDialogs.h"
 #include "techdlg/TafelDialogs.h"
 #include "techdlg/TpaDialogs.h"
@@ -686,7 +686,6 @@ constexpr series::Route<S> kRoutes[] = {
 constexpr std::array<float, 16> kIndexValues = {0.1f,  0.01f,  1e-3f,  1e-4f,  1e-5f, 1e-6f, 1e-7f, 1e-8f,
                                                 1e-9f, 1e-10f, 1e-11f, 1e-12f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};
 constexpr std::int32_t kFirstCharge = 12;
-constexpr std::int32_t kChargeScales = 4;
 
 // Decade, snap up: a value goes up to the next decade unless it lies within 0.1 % above one.
 constexpr std::array<series::Rung, 12> kDecadeLadder{{
@@ -876,7 +875,8 @@ void CParamKiC::NormalizeParameters()
 
 void CParamKiC::SensitivityToIndex()
 {
-    if (technique == TechId::CC && sensIndex >= kFirstCharge && sensIndex < kFirstCharge + kChargeScales) {
+    const bool chargeScale = sensIndex >= kFirstCharge && sensIndex < static_cast<std::int32_t>(kIndexValues.size());
+    if (technique == TechId::CC && chargeScale) {
         sensitivity = kIndexValues[static_cast<std::size_t>(sensIndex)];
         return;
     }
