@@ -133,6 +133,20 @@ TEST(ParamKiBEdit, ChargeScalesConvertForEveryTechnique)
     }
 }
 
+// The chronocoulometry dialog lists the current scales and then the charge scales.
+TEST(ParamKiBEdit, TheChronocoulometryDialogOffersTheChargeScales)
+{
+    CParamKiB set;
+    set.technique = 5;
+    TestDialogs().Script(513, HeadlessDialogScript()
+                                  .Run([](plat::Dialog& d) { EXPECT_EQ(d.ItemCount(321), 44); })
+                                  .Choose(321, 40)
+                                  .PressOk());
+    EXPECT_EQ(set.EditParameters(), 1);
+    EXPECT_EQ(set.sensIndex, 40);
+    EXPECT_EQ(set.sensitivity, 1e-8f);
+}
+
 // The flags as the cyclic voltammetry dialog shows them (and the set keeps after Cancel), and
 // after OK without changes.
 TEST(ParamKiBEdit, SweepRulesAroundTheDialog)

@@ -148,6 +148,15 @@ TEST(ParamKiCEdit, TheDialogsShowTheDecadeList)
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sensIndex, 7);
     EXPECT_EQ(set.sensitivity, 1e-8f);
+
+    CParamKiC charge;
+    charge.technique = 5;
+    TestDialogs().Script(633, HeadlessDialogScript()
+                                  .Run([](plat::Dialog& d) { EXPECT_EQ(d.ItemCount(321), 16); })
+                                  .Choose(321, 13)
+                                  .PressOk());
+    EXPECT_EQ(charge.EditParameters(), 1);
+    EXPECT_EQ(charge.sensitivity, 1e-7f);
 }
 
 TEST(ParamKiCEdit, RecordingOfTheSweepsUpToAQuarterVoltPerSecond)
