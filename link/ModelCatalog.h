@@ -170,4 +170,10 @@ bool IsPulseOnlyModel(std::int32_t model);
 bool IsNoStirrerModel(std::int32_t model);
 bool IsRotatingDiskModel(std::int32_t model);
 
+// Models of series Ki (300..349) carried by the parameter sets of series Ki, KiA, KiB and KiC.
+inline constexpr std::int32_t kParamSetModelKi = 300;
+inline constexpr std::int32_t kParamSetModelKiA = 310;
+inline constexpr std::int32_t kParamSetModelKiB = 320;
+inline constexpr std::int32_t kParamSetModelKiC = 330;
+
 }  // namespace ModelCatalog
