@@ -121,6 +121,7 @@ inline constexpr std::int32_t kBasicModelKe = 500;  // the basic model of series
 // handshake table: its set carries a number outside every row, which no instrument acknowledges.
 inline constexpr std::int32_t kParamSetModelZo = 100;
 inline constexpr std::int32_t kParamSetModelKo = 260;
+inline constexpr std::int32_t kParamSetModelKu = kModelYi;  // series Ku C and Ku D: the Yi model
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;
