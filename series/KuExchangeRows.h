@@ -3,6 +3,7 @@
 #include <array>
 
 #include "series/KuProvisionalRules.h"
+#include "series/SecondGroupFrame.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
@@ -49,6 +50,13 @@ template <class Dialog, auto SetMember, auto DialogMember>
 constexpr Exchange<ClassOf<SetMember>, Dialog> Count(int controlId)
 {
     return Bind<ClassOf<SetMember>, Dialog>::template Count<SetMember, DialogMember>(controlId);
+}
+
+// The scale count, shown as a combo position (the count less 1).
+template <class Dialog, auto SetMember, auto DialogMember>
+constexpr Exchange<ClassOf<SetMember>, Dialog> ScalesDuringRun(int controlId)
+{
+    return second::Bind<ClassOf<SetMember>, Dialog>::template ScalesDuringRun<SetMember, DialogMember>(controlId);
 }
 
 // The series' own sensitivity list (selector 0), told last before the dialog runs.
@@ -307,7 +315,7 @@ inline constexpr auto kITKuC = std::to_array({
     Value<CITKuC, &S::runTime, &CITKuC::m_runTime>(158),
     Value<CITKuC, &S::sampleInterval, &CITKuC::m_sampleInterval>(138),
     Value<CITKuC, &S::quietTime, &CITKuC::m_quietTime>(139),
-    ScalesIndex<CITKuC, &S::scalesDuringRun, &CITKuC::m_scalesIndex>(377),
+    ScalesDuringRun<CITKuC, &S::scalesDuringRun, &CITKuC::m_scalesIndex>(377),
     Value<CITKuC, &S::sensIndex, &CITKuC::m_sensIndex>(321),
     HookIn<CITKuC, AuxNeedsFiveMilliseconds<S>>(),
     Value<CITKuC, &S::auxInputOn, &CITKuC::m_auxRecording>(1062),
@@ -328,7 +336,7 @@ inline constexpr auto kITWeC = std::to_array({
     Value<CITWeC, &S::runTime, &CITWeC::m_runTime>(158),
     Value<CITWeC, &S::sampleInterval, &CITWeC::m_sampleInterval>(138),
     Value<CITWeC, &S::quietTime, &CITWeC::m_quietTime>(139),
-    ScalesIndex<CITWeC, &S::scalesDuringRun, &CITWeC::m_scalesIndex>(377),
+    ScalesDuringRun<CITWeC, &S::scalesDuringRun, &CITWeC::m_scalesIndex>(377),
     Value<CITWeC, &S::sensIndex, &CITWeC::m_sensIndex>(321),
     HookIn<CITWeC, AuxNeedsFiveMilliseconds<S>>(),
     Value<CITWeC, &S::auxInputOn, &CITWeC::m_auxRecording>(1062),
@@ -432,7 +440,7 @@ inline constexpr auto kDpaKiC = std::to_array({
     Value<CDpaKiC, &S::levelT, &CDpaKiC::m_pulseT2>(526, 2),
     Count<CDpaKiC, &S::sweepSegments, &CDpaKiC::m_cycles>(128),
     Value<CDpaKiC, &S::quietTime, &CDpaKiC::m_quietTime>(139),
-    ScalesIndex<CDpaKiC, &S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
+    ScalesDuringRun<CDpaKiC, &S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
     Value<CDpaKiC, &S::sensIndex, &CDpaKiC::m_sensIndex>(321),
     Value<CDpaKiC, &S::cleanOpenCircuit, &CDpaKiC::m_openCircuitCleaning>(450, 0),
     SeriesList<S, CDpaKiC, &CDpaKiC::m_sensList>(),
@@ -450,7 +458,7 @@ inline constexpr auto kDpaZaC = std::to_array({
     Value<CDpaZaC, &S::levelT, &CDpaZaC::m_pulseT2>(526, 2),
     Count<CDpaZaC, &S::sweepSegments, &CDpaZaC::m_cycles>(128),
     Value<CDpaZaC, &S::quietTime, &CDpaZaC::m_quietTime>(139),
-    ScalesIndex<CDpaZaC, &S::scalesDuringRun, &CDpaZaC::m_scalesIndex>(377),
+    ScalesDuringRun<CDpaZaC, &S::scalesDuringRun, &CDpaZaC::m_scalesIndex>(377),
     Value<CDpaZaC, &S::sensIndex, &CDpaZaC::m_sensIndex>(321),
     Value<CDpaZaC, &S::cleanOpenCircuit, &CDpaZaC::m_openCircuitCleaning>(450, 0),
     Value<CDpaZaC, &S::e2On, &CDpaZaC::m_e2On>(521),
@@ -474,7 +482,7 @@ inline constexpr auto kTpaKiC = std::to_array({
     Value<CTpaKiC, &S::finalE, &CTpaKiC::m_finalE>(135),
     Count<CTpaKiC, &S::sweepSegments, &CTpaKiC::m_cycles>(128),
     Value<CTpaKiC, &S::quietTime, &CTpaKiC::m_quietTime>(139),
-    ScalesIndex<CTpaKiC, &S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
+    ScalesDuringRun<CTpaKiC, &S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
     Value<CTpaKiC, &S::sensIndex, &CTpaKiC::m_sensIndex>(321),
     Value<CTpaKiC, &S::cleanOpenCircuit, &CTpaKiC::m_openCircuit>(450, 0),
     SeriesList<S, CTpaKiC, &CTpaKiC::m_sensList>(),
@@ -494,7 +502,7 @@ inline constexpr auto kTpaYoB = std::to_array({
     Value<CTpaYoB, &S::finalE, &CTpaYoB::m_finalE>(135),
     Count<CTpaYoB, &S::sweepSegments, &CTpaYoB::m_cycles>(128),
     Value<CTpaYoB, &S::quietTime, &CTpaYoB::m_quietTime>(139),
-    ScalesIndex<CTpaYoB, &S::scalesDuringRun, &CTpaYoB::m_scalesIndex>(377),
+    ScalesDuringRun<CTpaYoB, &S::scalesDuringRun, &CTpaYoB::m_scalesIndex>(377),
     Value<CTpaYoB, &S::sensIndex, &CTpaYoB::m_sensIndex>(321),
     Value<CTpaYoB, &S::cleanOpenCircuit, &CTpaYoB::m_openCircuit>(450, 0),
     Value<CTpaYoB, &S::externalTrigger, &CTpaYoB::m_externalTrigger>(451),
@@ -523,7 +531,7 @@ inline constexpr auto kDdpaKiC = std::to_array({
     Value<CDdpaKiC, &S::initE, &CDdpaKiC::m_initE>(134),
     Count<CDdpaKiC, &S::sweepSegments, &CDdpaKiC::m_cycles>(128),
     Value<CDdpaKiC, &S::quietTime, &CDdpaKiC::m_quietTime>(139),
-    ScalesIndex<CDdpaKiC, &S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
+    ScalesDuringRun<CDdpaKiC, &S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
     Value<CDdpaKiC, &S::sensIndex, &CDdpaKiC::m_sensIndex>(321),
     Value<CDdpaKiC, &S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning1>(450, 0),
     Value<CDdpaKiC, &S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning2>(452, 1),
@@ -700,7 +708,7 @@ inline constexpr auto kIpadKiC = std::to_array({
     Value<CIpadKiC, &S::levelT, &CIpadKiC::m_redTime>(1093, 5),
     Count<CIpadKiC, &S::segments, &CIpadKiC::m_cycles>(128),
     Value<CIpadKiC, &S::quietTime, &CIpadKiC::m_quietTime>(139),
-    ScalesIndex<CIpadKiC, &S::scalesDuringRun, &CIpadKiC::m_scalesIndex>(377),
+    ScalesDuringRun<CIpadKiC, &S::scalesDuringRun, &CIpadKiC::m_scalesIndex>(377),
     Value<CIpadKiC, &S::sensIndex, &CIpadKiC::m_sensIndex>(321),
     SeriesList<S, CIpadKiC, &CIpadKiC::m_sensList>(),
 });

@@ -1,10 +1,6 @@
 #pragma once
 
 // PROVISIONAL: stands in for the shared rule kinds until they land; removed then.
-#include <cstdint>
-
-#include "platform/Saturate.h"
-#include "series/SeriesExchange.h"
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
 
@@ -61,27 +57,3 @@ void FloorWhileOn(ClassOf<Member>& set)
 }
 
 }  // namespace series::rule
-
-namespace series {
-
-template <class Set, class Dialog, auto SetMember, auto DialogMember>
-void ScalesIn(Set& set, Dialog& dialog, const Exchange<Set, Dialog>&)
-{
-    dialog.*DialogMember = plat::SaturateToInt(static_cast<double>(set.*SetMember) - 1.0);
-}
-
-template <class Set, class Dialog, auto SetMember, auto DialogMember>
-void ScalesOut(Set& set, Dialog& dialog, const Exchange<Set, Dialog>&)
-{
-    set.*SetMember = plat::SaturateToInt(static_cast<double>(dialog.*DialogMember) + 1.0);
-}
-
-template <class Dialog, auto SetMember, auto DialogMember>
-constexpr Exchange<ClassOf<SetMember>, Dialog> ScalesIndex(int controlId)
-{
-    using Set = ClassOf<SetMember>;
-    return {controlId, -1, -1, &ScalesIn<Set, Dialog, SetMember, DialogMember>,
-            &ScalesOut<Set, Dialog, SetMember, DialogMember>};
-}
-
-}  // namespace series

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "link/ModelCatalog.h"
+#include "series/SecondGroupRecord.h"
 
 // The record of series Ku C and Ku D: both series hold the same fields in the same order with the
 // same defaults; each series is its own instance of this template (`CParamKuC`, `CParamKuD`) with
@@ -12,6 +13,24 @@
 // carried for the caller and never read.
 template <class Series>
 class KuSeriesSet {
+    using Amperes = series::second::Amperes;
+    using AmperesPerVolt = series::second::AmperesPerVolt;
+    using ComboIndex = series::second::ComboIndex;
+    using Count = series::second::Count;
+    using Degrees = series::second::Degrees;
+    using Flag = series::second::Flag;
+    using Hertz = series::second::Hertz;
+    using ModelCode = series::second::ModelCode;
+    using Percent = series::second::Percent;
+    using Polarity = series::second::Polarity;
+    using RadioIndex = series::second::RadioIndex;
+    using Rpm = series::second::Rpm;
+    using Seconds = series::second::Seconds;
+    using TechniqueId = series::second::TechniqueId;
+    using Volts = series::second::Volts;
+    using VoltsOrSeconds = series::second::VoltsOrSeconds;
+    using VoltsPerSecond = series::second::VoltsPerSecond;
+
 public:
     // 0 when the user cancelled the dialog; else 1 with the members converted and normalised (also
     // for a technique without a dialog).
@@ -24,79 +43,79 @@ public:
     // A beep, then the "Warning" box with the series' text for the code (empty for a code without).
     void ShowParamWarning(int code) const;
 
-    std::int32_t twoChannel = 0;
-    std::int32_t e2On = 0;
-    std::int32_t i2On = 0;
-    std::int32_t e2Scan = 0;
-    std::int32_t e2OffsetScan = 0;
+    Flag twoChannel = 0;
+    Flag e2On = 0;
+    Flag i2On = 0;
+    Flag e2Scan = 0;
+    Flag e2OffsetScan = 0;
     std::int32_t spareWord1 = 0;
-    std::int32_t externalTrigger = 0;
-    std::int32_t autoSens = 0;
-    std::int32_t ocpAsCenterE = 0;
+    Flag externalTrigger = 0;
+    Flag autoSens = 0;
+    Flag ocpAsCenterE = 0;
     std::array<std::int32_t, 2> spareWords2{};
-    std::int32_t channelsSwapped = 0;
+    Flag channelsSwapped = 0;
     std::int32_t spareWord3 = 0;
-    std::int32_t finalEOn = 0;
-    std::int32_t auxInputOn = 0;
+    Flag finalEOn = 0;
+    Flag auxInputOn = 0;
     std::array<std::int32_t, 4> spareWords4{};
     std::int32_t spareFlag = 1;
     std::array<std::int32_t, 11> spareWords5{};
-    std::int32_t filterType1 = 0;
-    std::int32_t filterType2 = 0;
+    ComboIndex filterType1 = 0;
+    ComboIndex filterType2 = 0;
     std::int32_t filterPoints1 = 0;
     std::int32_t filterPoints2 = 0;
     std::array<std::int32_t, 11> spareCounts{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::int32_t modelNumber = ModelCatalog::kParamSetModelKu;
+    ModelCode modelNumber = ModelCatalog::kParamSetModelKu;
     std::int32_t scalesDuringRun = 3;
-    std::int32_t ecnMode = 0;
-    std::int32_t impBias = 0;
+    RadioIndex ecnMode = 0;
+    ComboIndex impBias = 0;
     std::array<std::int32_t, 6> spareWords6{};
     std::int32_t spareSize = 4096;
     std::array<std::int32_t, 4> spareWords7{};
     std::int32_t spareWord8 = 0;
-    std::int32_t technique = 0;
-    std::int32_t sensIndex = 4;
-    std::int32_t sens2Index = 4;
-    float initE = 0.0f;
-    float finalE = 0.0f;
-    float highE = 0.0f;
-    float lowE = 0.0f;
-    float differentialE = 0.0f;
-    float scanRate = 0.1f;
-    float incrE = 0.004f;
-    float initPolarity = 0.0f;
-    float segments = 2.0f;
-    float sweepSegments = 2.0f;
-    float sampleIntervalUsed = 0.001f;
-    float sampleInterval = 0.001f;
-    float sensitivity = 1e-6f;
-    float sensitivity2 = 1e-6f;
-    float quietTime = 2.0f;
-    float pulseWidth = 0.25f;
-    float pulseWidth2 = 0.25f;
-    float sampleWidth = 0.0167f;
-    float runTime = 400.0f;
-    float pulsePeriod = 0.2f;
-    float amplitude = 0.025f;
-    float frequency = 100.0f;
-    float phase = 0.0f;
-    float endCurrentRatio = 0.0f;
-    float preelectrolysisE = 0.0f;
-    float holdTime = 0.0f;
-    float lowFreq = 1.0f;
-    float highFreq = 10000.0f;
+    TechniqueId technique = 0;
+    ComboIndex sensIndex = 4;
+    ComboIndex sens2Index = 4;
+    Volts initE = 0.0f;
+    Volts finalE = 0.0f;
+    Volts highE = 0.0f;
+    Volts lowE = 0.0f;
+    Volts differentialE = 0.0f;
+    VoltsPerSecond scanRate = 0.1f;
+    Volts incrE = 0.004f;
+    Polarity initPolarity = 0.0f;
+    Count segments = 2.0f;
+    Count sweepSegments = 2.0f;
+    Seconds sampleIntervalUsed = 0.001f;
+    VoltsOrSeconds sampleInterval = 0.001f;
+    AmperesPerVolt sensitivity = 1e-6f;
+    AmperesPerVolt sensitivity2 = 1e-6f;
+    Seconds quietTime = 2.0f;
+    Seconds pulseWidth = 0.25f;
+    Seconds pulseWidth2 = 0.25f;
+    Seconds sampleWidth = 0.0167f;
+    Seconds runTime = 400.0f;
+    Seconds pulsePeriod = 0.2f;
+    Volts amplitude = 0.025f;
+    Hertz frequency = 100.0f;
+    Degrees phase = 0.0f;
+    Percent endCurrentRatio = 0.0f;
+    Volts preelectrolysisE = 0.0f;
+    Seconds holdTime = 0.0f;
+    Hertz lowFreq = 1.0f;
+    Hertz highFreq = 10000.0f;
     float impParamA = 10.0f;
-    float measTime = 1.0f;
+    Seconds measTime = 1.0f;
     std::array<float, 5> spareFloats1{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     std::array<float, 5> cycleCounts{10.0f, 5.0f, 2.0f, 1.0f, 1.0f};
     float spareFloat2 = 1.0f;
-    float depositionE = 0.0f;
-    float depositionTime = 0.0f;
-    float current1 = 0.0f;
-    float current2 = 0.0f;
-    float filterCutoff1 = 0.0f;
-    float filterCutoff2 = 0.0f;
-    float rdeRate = 0.0f;
+    Volts depositionE = 0.0f;
+    Seconds depositionTime = 0.0f;
+    Amperes current1 = 0.0f;
+    Amperes current2 = 0.0f;
+    Hertz filterCutoff1 = 0.0f;
+    Hertz filterCutoff2 = 0.0f;
+    Rpm rdeRate = 0.0f;
     std::array<float, 6> spareFloats3{};
     std::array<float, 6> levelE{};
     std::array<float, 6> levelT{100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f};
@@ -104,10 +123,10 @@ public:
     std::array<float, 6> stepFinalE{};
     std::array<float, 6> stepRate{};
     std::array<float, 3> spareFloats4{};
-    float substrateEOnValue = 0.0f;
+    Volts substrateEOnValue = 0.0f;
     std::array<float, 7> spareFloats5{};
     std::array<float, 5> spareFloats6{0.5f, 50.0f, 0.0f, 0.0f, 5.0f};
     std::array<std::int32_t, 2> cleanOpenCircuit{};
     std::int32_t spareWord9 = 0;
-    std::int32_t currentSwitchMode = 0;
+    RadioIndex currentSwitchMode = 0;
 };

@@ -4,7 +4,8 @@
 
 #include "app/TechniqueIds.h"
 #include "series/KuExchangeRows.h"
-#include "series/SensitivityLadder.h"
+#include "series/SecondGroupFrame.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
@@ -163,39 +164,15 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::ECN, &kCase<S, CEcnKiC, kEcnKiC<S>>},
 };
 
-// ---- Sensitivity: channel 1 on ten decades and the four charge ranges of chronocoulometry,
-// channel 2 on the ten decades.
-
-constexpr std::array<float, 14> kChannel1 = {1e-3f, 1e-4f, 1e-5f, 1e-6f,  1e-7f,  1e-8f, 1e-9f,
-                                             1e-10f, 1e-11f, 1e-12f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};
-constexpr std::array<float, 10> kChannel2 = {1e-3f, 1e-4f, 1e-5f, 1e-6f,  1e-7f,
-                                             1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
+// ---- Sensitivity: channel 1 on ten decades 1e-3 .. 1e-12 A/V and the four charge ranges of
+// chronocoulometry, channel 2 on the ten decades.
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kChannel1},
-    {&series::Field<&S::sens2Index>, &series::Field<&S::sensitivity2>, kChannel2},
+    series::second::Channel<&S::sensIndex, &S::sensitivity>(series::second::kKuCScale1),
+    series::second::Channel<&S::sens2Index, &S::sensitivity2>(series::second::kKuCScale2),
 };
 
-bool TwoChannelVariant(const S& set)
-{
-    return set.twoChannel != 0;
-}
-
-constexpr series::EditTable<S> kEdit{kRoutes, kChannels, &TwoChannelVariant};
-
-// Decades, snap up: the boundary below 10^-k is 1.001 x 10^-(k+1).
-constexpr std::array<series::Rung, 10> kLadder{{
-    {1e-3f, 1.001e-4},
-    {1e-4f, 1.001e-5},
-    {1e-5f, 1.001e-6},
-    {1e-6f, 1.001e-7},
-    {1e-7f, 1.001e-8},
-    {1e-8f, 1.001e-9},
-    {1e-9f, 1.001e-10},
-    {1e-10f, 1.001e-11},
-    {1e-11f, 1.001e-12},
-    {1e-12f, 1.001e-13},
-}};
+constexpr series::EditTable<S> kEdit{kRoutes, kChannels, &series::second::TwoChannels<S>};
 
 // ---- Normaliser.
 
@@ -209,8 +186,8 @@ constexpr Techniques kPulseGrids = Techniques::Of({TechId::DPV, TechId::NPV, Tec
 constexpr Techniques kTimeBase = Techniques::Of({TechId::IT, TechId::OCPT});
 
 constexpr series::NormaliserStep<S> kNormaliser[] = {
-    {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
-    {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
+    series::second::kRoundPotentials<S>,
+    series::second::kQuietTimeGrid<S>,
     // Potential windows.
     {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
     {Techniques::Of({TechId::CA}), &StepWindow<S>},
@@ -274,7 +251,7 @@ constexpr series::WarningText kWarnings[] = {
 template <>
 int CParamKuC::EditParameters()
 {
-    return series::EditParameters(*this, kEdit);
+    return series::second::EditParameters(*this, kEdit, series::second::UnknownTechnique::GoOn);
 }
 
 template <>
@@ -286,18 +263,13 @@ void CParamKuC::NormalizeParameters()
 template <>
 void CParamKuC::SensitivityToIndex1()
 {
-    // PROVISIONAL charge short cut.
-    if (technique == TechId::CC && sensIndex >= 10 && sensIndex <= 13) {
-        series::IndexToValue(kChannel1, sensIndex, sensitivity);
-        return;
-    }
-    series::SnapToLadder({kLadder}, sensitivity, sensIndex);
+    series::second::SensitivityToIndex(series::second::kKuCScale1, technique, sensitivity, sensIndex);
 }
 
 template <>
 void CParamKuC::SensitivityToIndex2()
 {
-    series::SnapToLadder({kLadder}, sensitivity2, sens2Index);
+    series::second::SensitivityToIndex(series::second::kKuCScale2, technique, sensitivity2, sens2Index);
 }
 
 template <>
