@@ -70,6 +70,9 @@ struct SsfMembers {
     float m_runTime = 0.0f;  // the step sample interval
     float m_quietTime = 0.0f;
     int m_sensIndex = -1;
+    // Auxiliary recording: a word without a control (its check box stays hidden); the sets that
+    // use it fill it before the dialog runs and read it back unchanged.
+    int m_auxRecording = 0;
 };
 
 class CCvZoA : public TechniqueDialog<CvZoAMembers> {
