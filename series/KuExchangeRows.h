@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "series/KuProvisionalRules.h"
 #include "series/SecondGroupFrame.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
+#include "series/SeriesRulesSampling.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -88,7 +88,7 @@ constexpr auto HookOut()
 
 // Recording the auxiliary signal needs a long enough interval.
 template <class S>
-constexpr auto AuxNeedsFiveMilliseconds = &rule::ClearFlagBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
+constexpr auto AuxNeedsFiveMilliseconds = &rule::ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
 
 template <class S>
 constexpr auto SegmentsFollowSweepSegments = &rule::Follows<&S::segments, &S::sweepSegments>;
@@ -386,9 +386,9 @@ inline constexpr auto kHmvKiC = std::to_array({
 
 // ---- Chronopotentiometry: the auxiliary signal needs half a millisecond (a hair less after OK).
 template <class S>
-constexpr auto AuxNeedsHalfMillisecondBefore = &rule::ClearFlagBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
+constexpr auto AuxNeedsHalfMillisecondBefore = &rule::ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
 template <class S>
-constexpr auto AuxNeedsHalfMillisecondAfter = &rule::ClearFlagBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
+constexpr auto AuxNeedsHalfMillisecondAfter = &rule::ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
 
 template <class S>
 inline constexpr auto kCpKiB = std::to_array({
@@ -577,11 +577,8 @@ inline constexpr auto kOcptKiD = std::to_array({
 // ---- Sweep-step functions: the dialog carries the auxiliary word unseen; fast sweeps and short
 // step intervals clear it before the dialog and after OK.
 template <class S>
-void SweepStepAuxiliary(S& set)
-{
-    rule::ClearFlagAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>(set);
-    rule::ClearFlagBelow<&S::auxInputOn, &S::runTime, 0.004999>(set);
-}
+constexpr auto SweepStepAuxiliary = &rule::InOrder<S, &rule::ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>,
+                                                   &rule::ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>>;
 
 template <class S>
 inline constexpr auto kSsf = std::to_array({
@@ -620,8 +617,9 @@ inline constexpr auto kSsf = std::to_array({
     Value<CSsf, &S::runTime, &CSsf::m_runTime>(1095),
     Value<CSsf, &S::quietTime, &CSsf::m_quietTime>(139),
     Value<CSsf, &S::sensIndex, &CSsf::m_sensIndex>(321),
-    HookIn<CSsf, &SweepStepAuxiliary<S>>(),
-    HookOut<CSsf, &SweepStepAuxiliary<S>>(),
+    HookIn<CSsf, SweepStepAuxiliary<S>>(),
+    Value<CSsf, &S::auxInputOn, &CSsf::m_auxRecording>(0),
+    HookOut<CSsf, SweepStepAuxiliary<S>>(),
 });
 
 // ---- Multi-potential and multi-current steps: steps 7 to 12 travel in the sweep tables.

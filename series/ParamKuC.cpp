@@ -10,6 +10,7 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKu.h"
+#include "series/SeriesRulesSampling.h"
 #include "series/SeriesWarning.h"
 #include "techdlg/CvDialogsOther.h"
 #include "techdlg/LsvDialogsOther.h"
@@ -26,13 +27,13 @@ using namespace series::ku;
 // interval is raised after the dialog has been told the value, so the dialog shows what the user
 // chose and the set holds the corrected one.
 
-constexpr auto AutoSensUpTo10 = &series::rule::ClearFlagOnDataRate<&S::autoSens, 10.001>;
-constexpr auto AutoSensUpTo5 = &series::rule::ClearFlagOnDataRate<&S::autoSens, 5.001>;
-constexpr auto AuxSlowerThanQuarter = &series::rule::ClearFlagAbove<&S::auxInputOn, &S::scanRate, 0.2500001>;
-constexpr auto AuxSlowerThanQuarterLsv = &series::rule::ClearFlagAbove<&S::auxInputOn, &S::scanRate, 0.25001>;
-constexpr auto IntervalAtLeastMillivolt = &series::rule::FloorAlways<&S::sampleInterval, 0.001, 0.001f>;
+constexpr auto AutoSensUpTo10 = &series::rule::ClearWhenPointRateAbove<&S::autoSens, 10.001>;
+constexpr auto AutoSensUpTo5 = &series::rule::ClearWhenPointRateAbove<&S::autoSens, 5.001>;
+constexpr auto AuxSlowerThanQuarter = &series::rule::ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.2500001>;
+constexpr auto AuxSlowerThanQuarterLsv = &series::rule::ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.25001>;
+constexpr auto IntervalAtLeastMillivolt = &series::rule::RaiseBelow<&S::sampleInterval, 0.001, 0.001f>;
 constexpr auto IntervalAtLeastMillivoltWithAux =
-    &series::rule::FloorWhileOn<&S::sampleInterval, 0.001, 0.001f, &S::auxInputOn>;
+    &series::rule::RaiseWhenOn<&S::sampleInterval, &S::auxInputOn, 0.001, 0.001f>;
 constexpr auto SegmentsFollow = SegmentsFollowSweepSegments<S>;
 
 constexpr auto kCvYaC = std::to_array({
@@ -179,6 +180,33 @@ constexpr series::EditTable<S> kEdit{kRoutes, kChannels, &series::second::TwoCha
 using series::Techniques;
 using namespace series::rule;
 
+constexpr series::WarningText kWarnings[] = {
+    {1, "Maximum 100 V/s for two channel measurements. Automatically changed to 100 V/s."},
+    {2, "Minimum 2 points needed for X direction.\nPlease readjust distance or increment."},
+    {3, "Minimum 2 points needed for Y direction.\nPlease readjust distance or increment."},
+    {4, "Distance can not be zero.\nPlease readjust distance."},
+    {5, "Scan rate must be less than 0.25V/s for electrodes swap."},
+    {6, "No electrodes swap if both electrode potentials scan."},
+    {7, "No electrodes swap if auxiliary channel is turned on."},
+    {8, "No constant current mode for Z scan. Automatically change to Amperometric mode."},
+    {9, "No auxiliary channel when two current channels are turned on."},
+    {10, "No 2nd channel available for potentiometric mode."},
+    {11, "No 2nd channel available for constant current mode."},
+    {12, "Minimum 2e-5 sec sample interval for two channel measurements. Automatically changed to 2e-5 sec."},
+    {13, "Maximum 25K Hz for two channel measurements. Automatically changed to 25K Hz."},
+    {20, "Too many data points. Automatically increase the sample interval."},
+};
+
+void Warn(int code)
+{
+    series::ShowWarning(code, kWarnings);
+}
+
+void WarnTooManyPoints()
+{
+    Warn(20);
+}
+
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
 constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
@@ -206,8 +234,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::SSF}), &SweepStepElectrode2Limits<S>},
     {Techniques::Of({TechId::STEP}), &RaiseBelow<&S::sampleInterval, 0.0002, 0.0002f>},
     // Grids.
-    // PROVISIONAL sweep interval: near-half millivolts only.
-    {kSweeps, &NearHalf<&S::sampleInterval, 0.001f>},
+    {kSweeps, &SweepInterval<S>},
     {Techniques::Of({TechId::CA, TechId::CC}), &StepWidthLadder<&S::pulseWidth>},
     {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
     {Techniques::Of({TechId::SCV}), &Tolerance<&S::pulsePeriod, 0.001f>},
@@ -227,24 +254,9 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
     {Techniques::Of({TechId::DNPV}), &TwoPulseTiming<S>},
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
+    {Techniques::Of({TechId::STEP}), &MultiStepPointBudget<S, &WarnTooManyPoints>},
 };
 
-constexpr series::WarningText kWarnings[] = {
-    {1, "Maximum 100 V/s for two channel measurements. Automatically changed to 100 V/s."},
-    {2, "Minimum 2 points needed for X direction.\nPlease readjust distance or increment."},
-    {3, "Minimum 2 points needed for Y direction.\nPlease readjust distance or increment."},
-    {4, "Distance can not be zero.\nPlease readjust distance."},
-    {5, "Scan rate must be less than 0.25V/s for electrodes swap."},
-    {6, "No electrodes swap if both electrode potentials scan."},
-    {7, "No electrodes swap if auxiliary channel is turned on."},
-    {8, "No constant current mode for Z scan. Automatically change to Amperometric mode."},
-    {9, "No auxiliary channel when two current channels are turned on."},
-    {10, "No 2nd channel available for potentiometric mode."},
-    {11, "No 2nd channel available for constant current mode."},
-    {12, "Minimum 2e-5 sec sample interval for two channel measurements. Automatically changed to 2e-5 sec."},
-    {13, "Maximum 25K Hz for two channel measurements. Automatically changed to 25K Hz."},
-    {20, "Too many data points. Automatically increase the sample interval."},
-};
 
 }  // namespace
 
@@ -275,5 +287,5 @@ void CParamKuC::SensitivityToIndex2()
 template <>
 void CParamKuC::ShowParamWarning(int code) const
 {
-    series::ShowWarning(code, kWarnings);
+    Warn(code);
 }

@@ -104,6 +104,15 @@ void StepWindow(Set& set)
     }
 }
 
+// Swapped electrodes whose second electrode does not scan need 1 mV per point, silently.
+template <class Set>
+void SwappedElectrodesIntervalFloor(Set& set)
+{
+    if (set.channelsSwapped != 0 && set.e2Scan == 0 && set.e2OffsetScan == 0 && F(set.sampleInterval) < 0.001) {
+        set.sampleInterval = 0.001f;
+    }
+}
+
 // Words cleared while a switch is on (the auxiliary channel takes the second electrode's place).
 template <auto Switch, auto... Cleared>
 void ClearWhileOn(ClassOf<Switch>& set)

@@ -166,10 +166,11 @@ void ExpectEveryRowShowsTheSetAndCancelKeepsEveryBit(std::span<const Row> rows)
 
 // For every id -2 .. 46 and the variants 0, 5 and -1: the dialog the table names opens (or none),
 // a dialog given up (-1) counts as confirmation, then both indices become values and the set is
-// normalised.
+// normalised (whatever boxes the defaults raise).
 template <class Set>
 void ExpectRoutingForEveryId(std::span<const Row> rows)
 {
+    seriestest::PermissiveUi ui;
     for (int technique = -2; technique <= 46; ++technique) {
         for (const int twoChannel : {0, 5, -1}) {
             TestDialogs().Reset();
