@@ -257,7 +257,6 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::STEP}), &MultiStepPointBudget<S, &WarnTooManyPoints>},
 };
 
-
 }  // namespace
 
 template <>

@@ -275,7 +275,6 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::STEP}), &MultiStepPointBudget<S, &WarnTooManyPoints>},
 };
 
-
 }  // namespace
 
 template <>
