@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -276,44 +275,6 @@ TEST(ParamKuCEdit, ThePotentialGainOfTheNoiseDialogBecomesAChannel2Value)
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sens2Index, 3);
     EXPECT_EQ(set.sensitivity2, 1e-6f);
-}
-
-// ---- Mapper.
-
-TEST(ParamKuCMapper, UpwardDecadesAndTheChargeShortCut)
-{
-    constexpr std::array<float, 10> decades = {1e-3f, 1e-4f, 1e-5f, 1e-6f,  1e-7f,
-                                               1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
-    for (std::size_t k = 0; k < decades.size(); ++k) {
-        for (const bool channel2 : {false, true}) {
-            CParamKuC set;
-            (channel2 ? set.sensitivity2 : set.sensitivity) = decades[k];
-            channel2 ? set.SensitivityToIndex2() : set.SensitivityToIndex1();
-            EXPECT_EQ(channel2 ? set.sens2Index : set.sensIndex, static_cast<int>(k));
-            EXPECT_EQ(channel2 ? set.sensitivity2 : set.sensitivity, decades[k]);
-        }
-    }
-    struct Case {
-        int technique;
-        int sensIndex;
-        float value;
-        int index;
-        float result;
-    };
-    const Case cases[] = {
-        {0, 4, 3e-4f, 0, 1e-3f},      {0, 4, 1.0005e-5f, 2, 1e-5f}, {0, 4, 1.002e-5f, 1, 1e-4f},
-        {0, 4, 5.0f, 0, 1e-3f},       {0, 7, 1e-13f, 7, 1e-13f},    {5, 11, 0.25f, 11, 1e-7f},
-        {4, 11, 1e-7f, 4, 1e-7f},     {5, 9, 1e-7f, 4, 1e-7f},      {5, 14, 3e-4f, 0, 1e-3f},
-    };
-    for (const Case& c : cases) {
-        CParamKuC set;
-        set.technique = c.technique;
-        set.sensIndex = c.sensIndex;
-        set.sensitivity = c.value;
-        set.SensitivityToIndex1();
-        EXPECT_EQ(set.sensIndex, c.index) << c.value;
-        EXPECT_EQ(set.sensitivity, c.result) << c.value;
-    }
 }
 
 }  // namespace

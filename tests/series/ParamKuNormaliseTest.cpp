@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -619,6 +620,63 @@ TEST_F(KuNormalise, WarningBoxesByCode)
         EXPECT_EQ(TestUi().Messages()[1].text, c.kuD) << c.code;
         EXPECT_EQ(TestUi().Messages()[1].owner, &m_host.window);
     }
+}
+
+// ---- Mappers: upward decades from 1e-3 A/V in both channels; channel 1 of chronocoulometry keeps
+// a charge index and takes its value.
+
+template <class Set>
+void ExpectUpwardDecadesAndChargeShortCut()
+{
+    constexpr std::array<float, 10> decades = {1e-3f, 1e-4f, 1e-5f, 1e-6f,  1e-7f,
+                                               1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
+    for (std::size_t k = 0; k < decades.size(); ++k) {
+        Set set;
+        set.sensitivity = decades[k];
+        set.sensitivity2 = decades[k];
+        set.SensitivityToIndex1();
+        set.SensitivityToIndex2();
+        EXPECT_EQ(set.sensIndex, static_cast<int>(k));
+        EXPECT_EQ(set.sens2Index, static_cast<int>(k));
+        EXPECT_EQ(set.sensitivity, decades[k]);
+        EXPECT_EQ(set.sensitivity2, decades[k]);
+    }
+    constexpr std::array<float, 4> charges = {1e-6f, 1e-7f, 1e-8f, 1e-9f};
+    for (int index = 10; index <= 13; ++index) {
+        Set set;
+        set.technique = 5;
+        set.sensIndex = index;
+        set.sensitivity = 0.25f;
+        set.SensitivityToIndex1();
+        EXPECT_EQ(set.sensIndex, index);
+        EXPECT_EQ(set.sensitivity, charges[static_cast<std::size_t>(index - 10)]);
+    }
+    struct Case {
+        int technique;
+        int sensIndex;
+        float value;
+        int index;
+        float result;
+    };
+    const Case cases[] = {
+        {0, 4, 3e-4f, 0, 1e-3f},  {0, 4, 1.0005e-5f, 2, 1e-5f}, {0, 4, 1.002e-5f, 1, 1e-4f}, {0, 4, 5.0f, 0, 1e-3f},
+        {0, 7, 1e-13f, 7, 1e-13f}, {4, 11, 1e-7f, 4, 1e-7f},    {5, 9, 1e-7f, 4, 1e-7f},     {5, 14, 3e-4f, 0, 1e-3f},
+    };
+    for (const Case& c : cases) {
+        Set set;
+        set.technique = c.technique;
+        set.sensIndex = c.sensIndex;
+        set.sensitivity = c.value;
+        set.SensitivityToIndex1();
+        EXPECT_EQ(set.sensIndex, c.index) << c.value;
+        EXPECT_EQ(set.sensitivity, c.result) << c.value;
+    }
+}
+
+TEST(KuMapper, UpwardDecadesAndTheChargeShortCut)
+{
+    ExpectUpwardDecadesAndChargeShortCut<CParamKuC>();
+    ExpectUpwardDecadesAndChargeShortCut<CParamKuD>();
 }
 
 TEST(KuRobustness, HostileValuesInEveryFloatForEveryIdEnd)
