@@ -24,8 +24,9 @@ inline const std::vector<Row> kSharedRows = {
      "initE@134 highE@149 lowE@150 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321 "
      "initPolarity@436 auxInputOn@1062",
      kElectrode2, kSeriesList, 10},
-    {5, 633, 633, "initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321",
-     "", kSeriesList, 14},
+    {5, 633, 633,
+     "initE@134 finalE@135 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321", "",
+     kSeriesList, 14},
     {6, 640, 659,
      "initE@134 finalE@135 incrE@153 amplitude@154 pulseWidth@152 sampleWidth@155 pulsePeriod@156 quietTime@139 "
      "sensIndex@321",
@@ -54,8 +55,8 @@ inline const std::vector<Row> kSharedRows = {
      "current1@449 current2@450 highE@149 lowE@150 levelT[0]@524 levelT[1]@525 initPolarity@377 sweepSegments@128 "
      "sampleInterval@138 currentSwitchMode@202 auxInputOn@1062",
      "", "", 0},
-    {16, 517, 517, "depositionE@456 finalE@135 depositionTime@457 current1@458 quietTime@139 sampleInterval@138", "", "",
-     0},
+    {16, 517, 517, "depositionE@456 finalE@135 depositionTime@457 current1@458 quietTime@139 sampleInterval@138", "",
+     "", 0},
     {18, 639, 762,
      "initE@134 levelE[0]@531 levelE[1]@522 levelE[2]@535 levelT[0]@524 levelT[1]@525 levelT[2]@526 "
      "sweepSegments@128 quietTime@139 scalesDuringRun@377 sensIndex@321 cleanOpenCircuit[0]@450",

@@ -183,7 +183,8 @@ void ExpectRoutingForEveryId(std::span<const Row> rows)
             const Row* row = RowOf(rows, technique);
             const int expected = row == nullptr ? 0 : twoChannel != 0 ? row->twoChannels : row->oneChannel;
             if (expected != 0) {
-                TestDialogs().Script(expected, plat::HeadlessDialogScript().Run([](plat::Dialog& d) { d.EndDialog(-1); }));
+                TestDialogs().Script(expected,
+                                     plat::HeadlessDialogScript().Run([](plat::Dialog& d) { d.EndDialog(-1); }));
             }
             EXPECT_EQ(set.EditParameters(), 1) << technique;
             if (expected == 0) {

@@ -600,7 +600,8 @@ TEST_F(KuNormalise, WarningBoxesByCode)
     };
     const Case cases[] = {
         {5, "Scan rate must be less than 0.25V/s for electrodes swap.", ""},
-        {6, "No electrodes swap if both electrode potentials scan.", "No electrodes swap if both electrode potentials scan."},
+        {6, "No electrodes swap if both electrode potentials scan.",
+         "No electrodes swap if both electrode potentials scan."},
         {2, "Minimum 2 points needed for X direction.\nPlease readjust distance or increment.",
          "Minimum 2 points needed for X direction.\nPlease readjust distance or increment."},
         {14, "", kWarning14},
