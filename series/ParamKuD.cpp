@@ -1,0 +1,308 @@
+#include "series/ParamKuD.h"
+
+#include <array>
+
+#include "app/TechniqueIds.h"
+#include "series/KuExchangeRows.h"
+#include "series/SecondGroupFrame.h"
+#include "series/SecondGroupScales.h"
+#include "series/SeriesEdit.h"
+#include "series/SeriesNormaliser.h"
+#include "series/SeriesRules.h"
+#include "series/SeriesRulesKu.h"
+#include "series/SeriesRulesSampling.h"
+#include "series/SeriesWarning.h"
+#include "techdlg/CvDialogsOther.h"
+#include "techdlg/LsvDialogsOther.h"
+
+namespace {
+
+using S = CParamKuD;
+using series::kCase;
+using namespace series::ku;
+
+// ---- The sweeps: automatic sensitivity needs at most 10.001 points a second per volt of rate
+// (5.001 for the two-channel linear sweep before the dialog), the auxiliary signal a slow scan; the
+// electrodes are swapped only up to 25 V/s.
+
+constexpr auto AutoSensUpTo10 = &series::rule::ClearWhenPointRateAbove<&S::autoSens, 10.001>;
+constexpr auto AutoSensUpTo5 = &series::rule::ClearWhenPointRateAbove<&S::autoSens, 5.001>;
+constexpr auto AuxSlowerThanQuarter = &series::rule::ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.2500001>;
+constexpr auto AuxSlowerThanQuarterLsv = &series::rule::ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.25001>;
+constexpr auto SwapUpTo25 = &series::rule::ClearWhenAbove<&S::channelsSwapped, &S::scanRate, 25.0>;
+constexpr auto SegmentsFollow = SegmentsFollowSweepSegments<S>;
+
+constexpr auto kCvYaC = std::to_array({
+    Value<CCvYaC, &S::initE, &CCvYaC::m_initE>(134),
+    Value<CCvYaC, &S::highE, &CCvYaC::m_highE>(149),
+    Value<CCvYaC, &S::lowE, &CCvYaC::m_lowE>(150),
+    Value<CCvYaC, &S::finalE, &CCvYaC::m_finalE>(135),
+    Value<CCvYaC, &S::scanRate, &CCvYaC::m_scanRate>(137),
+    Count<CCvYaC, &S::sweepSegments, &CCvYaC::m_sweepSegments>(128),
+    Value<CCvYaC, &S::sampleInterval, &CCvYaC::m_sampleInterval>(138),
+    Value<CCvYaC, &S::quietTime, &CCvYaC::m_quietTime>(139),
+    Value<CCvYaC, &S::sensIndex, &CCvYaC::m_sensIndex>(321),
+    Count<CCvYaC, &S::initPolarity, &CCvYaC::m_initPolarity>(436),
+    HookIn<CCvYaC, AutoSensUpTo10>(),
+    HookIn<CCvYaC, AuxSlowerThanQuarter>(),
+    Value<CCvYaC, &S::autoSens, &CCvYaC::m_autoSens>(523),
+    Value<CCvYaC, &S::finalEOn, &CCvYaC::m_finalEOn>(1461),
+    Value<CCvYaC, &S::auxInputOn, &CCvYaC::m_auxInputOn>(1062),
+    HookOut<CCvYaC, SegmentsFollow>(),
+    HookOut<CCvYaC, AutoSensUpTo10>(),
+    HookOut<CCvYaC, AuxSlowerThanQuarter>(),
+});
+
+// The electrode-2 radio group ("Off", "Constant E", "Scan", "Diff Scan") is carried by its three
+// words.
+constexpr auto kCvYeD = std::to_array({
+    Value<CCvYeD, &S::initE, &CCvYeD::m_initE>(134),
+    Value<CCvYeD, &S::highE, &CCvYeD::m_highE>(149),
+    Value<CCvYeD, &S::lowE, &CCvYeD::m_lowE>(150),
+    Value<CCvYeD, &S::finalE, &CCvYeD::m_finalE>(135),
+    Value<CCvYeD, &S::scanRate, &CCvYeD::m_scanRate>(137),
+    Count<CCvYeD, &S::sweepSegments, &CCvYeD::m_sweepSegments>(128),
+    Value<CCvYeD, &S::sampleInterval, &CCvYeD::m_sampleInterval>(138),
+    Value<CCvYeD, &S::quietTime, &CCvYeD::m_quietTime>(139),
+    Value<CCvYeD, &S::sensIndex, &CCvYeD::m_sensIndex>(321),
+    Count<CCvYeD, &S::initPolarity, &CCvYeD::m_initPolarity>(436),
+    Value<CCvYeD, &S::e2On, &CCvYeD::m_e2On>(0),
+    Value<CCvYeD, &S::e2Scan, &CCvYeD::m_e2Scan>(0),
+    Value<CCvYeD, &S::e2OffsetScan, &CCvYeD::m_e2OffsetScan>(0),
+    Value<CCvYeD, &S::levelE, &CCvYeD::m_e2Potential>(522, 1),
+    Value<CCvYeD, &S::differentialE, &CCvYeD::m_differentialE>(1257),
+    Value<CCvYeD, &S::sens2Index, &CCvYeD::m_sens2Index>(510),
+    Value<CCvYeD, &S::channelsSwapped, &CCvYeD::m_channelsSwapped>(1063),
+    HookIn<CCvYeD, AutoSensUpTo10>(),
+    HookIn<CCvYeD, AuxSlowerThanQuarter>(),
+    Value<CCvYeD, &S::autoSens, &CCvYeD::m_autoSens>(523),
+    Value<CCvYeD, &S::finalEOn, &CCvYeD::m_finalEOn>(1461),
+    Value<CCvYeD, &S::auxInputOn, &CCvYeD::m_auxInputOn>(1062),
+    HookOut<CCvYeD, SegmentsFollow>(),
+    HookOut<CCvYeD, AutoSensUpTo10>(),
+    HookOut<CCvYeD, AuxSlowerThanQuarter>(),
+    HookOut<CCvYeD, SwapUpTo25>(),
+});
+
+// The one-channel dialog keeps the centre-potential word without showing it.
+constexpr auto kLsvYaC = std::to_array({
+    Value<CLsvYaC, &S::initE, &CLsvYaC::m_initE>(134),
+    Value<CLsvYaC, &S::finalE, &CLsvYaC::m_finalE>(135),
+    Value<CLsvYaC, &S::scanRate, &CLsvYaC::m_scanRate>(137),
+    Value<CLsvYaC, &S::sampleInterval, &CLsvYaC::m_sampleInterval>(138),
+    Value<CLsvYaC, &S::quietTime, &CLsvYaC::m_quietTime>(139),
+    Value<CLsvYaC, &S::sensIndex, &CLsvYaC::m_sensIndex>(321),
+    HookIn<CLsvYaC, AutoSensUpTo10>(),
+    HookIn<CLsvYaC, AuxSlowerThanQuarterLsv>(),
+    Value<CLsvYaC, &S::autoSens, &CLsvYaC::m_autoSens>(523),
+    Value<CLsvYaC, &S::auxInputOn, &CLsvYaC::m_auxInputOn>(1062),
+    Value<CLsvYaC, &S::ocpAsCenterE, &CLsvYaC::m_ocpAsCenter>(0),
+    HookOut<CLsvYaC, AutoSensUpTo10>(),
+    HookOut<CLsvYaC, AuxSlowerThanQuarterLsv>(),
+});
+
+// After OK the automatic sensitivity stays as the user left it.
+constexpr auto kLsvYeD = std::to_array({
+    Value<CLsvYeD, &S::initE, &CLsvYeD::m_initE>(134),
+    Value<CLsvYeD, &S::finalE, &CLsvYeD::m_finalE>(135),
+    Value<CLsvYeD, &S::scanRate, &CLsvYeD::m_scanRate>(137),
+    Value<CLsvYeD, &S::sampleInterval, &CLsvYeD::m_sampleInterval>(138),
+    Value<CLsvYeD, &S::quietTime, &CLsvYeD::m_quietTime>(139),
+    Value<CLsvYeD, &S::sensIndex, &CLsvYeD::m_sensIndex>(321),
+    Value<CLsvYeD, &S::e2On, &CLsvYeD::m_e2On>(0),
+    Value<CLsvYeD, &S::e2Scan, &CLsvYeD::m_e2Scan>(0),
+    Value<CLsvYeD, &S::e2OffsetScan, &CLsvYeD::m_e2OffsetScan>(0),
+    Value<CLsvYeD, &S::levelE, &CLsvYeD::m_e2Potential>(522, 1),
+    Value<CLsvYeD, &S::differentialE, &CLsvYeD::m_differentialE>(1257),
+    Value<CLsvYeD, &S::sens2Index, &CLsvYeD::m_sens2Index>(510),
+    Value<CLsvYeD, &S::channelsSwapped, &CLsvYeD::m_channelsSwapped>(1063),
+    HookIn<CLsvYeD, AutoSensUpTo5>(),
+    HookIn<CLsvYeD, AuxSlowerThanQuarterLsv>(),
+    Value<CLsvYeD, &S::autoSens, &CLsvYeD::m_autoSens>(523),
+    Value<CLsvYeD, &S::auxInputOn, &CLsvYeD::m_auxInputOn>(1062),
+    Value<CLsvYeD, &S::ocpAsCenterE, &CLsvYeD::m_ocpAsCenter>(1114),
+    HookOut<CLsvYeD, AuxSlowerThanQuarter>(),
+    HookOut<CLsvYeD, SwapUpTo25>(),
+});
+
+// A.C. voltammetry with electrode 2.
+constexpr auto kAcvWed = std::to_array({
+    Value<CAcvWed, &S::initE, &CAcvWed::m_initE>(134),
+    Value<CAcvWed, &S::finalE, &CAcvWed::m_finalE>(135),
+    Value<CAcvWed, &S::incrE, &CAcvWed::m_incrE>(153),
+    Value<CAcvWed, &S::amplitude, &CAcvWed::m_amplitude>(154),
+    Value<CAcvWed, &S::frequency, &CAcvWed::m_frequency>(157),
+    Value<CAcvWed, &S::pulsePeriod, &CAcvWed::m_pulsePeriod>(156),
+    Value<CAcvWed, &S::quietTime, &CAcvWed::m_quietTime>(139),
+    Value<CAcvWed, &S::sensIndex, &CAcvWed::m_sensIndex>(321),
+    Value<CAcvWed, &S::autoSens, &CAcvWed::m_autoSens>(523),
+    Value<CAcvWed, &S::impBias, &CAcvWed::m_biasDcCurrent>(1338),
+    Value<CAcvWed, &S::e2On, &CAcvWed::m_e2On>(521),
+    Value<CAcvWed, &S::e2Scan, &CAcvWed::m_e2Scan>(538),
+    Value<CAcvWed, &S::levelE, &CAcvWed::m_e2Potential>(522, 1),
+    Value<CAcvWed, &S::sens2Index, &CAcvWed::m_sens2Index>(510),
+    SeriesList<S, CAcvWed, &CAcvWed::m_sensListChoice>(),
+});
+
+// ---- Routing: the two-channel dialog of eleven techniques where `twoChannel` is set.
+
+constexpr series::Route<S> kRoutes[] = {
+    {TechId::CV, &kCase<S, CCvYaC, kCvYaC>, &kCase<S, CCvYeD, kCvYeD>},
+    {TechId::LSV, &kCase<S, CLsvYaC, kLsvYaC>, &kCase<S, CLsvYeD, kLsvYeD>},
+    {TechId::SCV, &kCase<S, CScvKiC, kScvKiC<S>>, &kCase<S, CScvKoC, kScvKoC<S>>},
+    {TechId::TAFEL, &kCase<S, CTafelKiC, kTafelKiC<S>>},
+    {TechId::CA, &kCase<S, CCaKiC, kCaKiC<S>>, &kCase<S, CCaKoC, kCaKoC<S>>},
+    {TechId::CC, &kCase<S, CCcKiC, kCcKiC<S>>},
+    {TechId::DPV, &kCase<S, CDpvKiC, kDpvKiC<S>>, &kCase<S, CDpvKoC, kDpvKoC<S>>},
+    {TechId::NPV, &kCase<S, CNpvKiC, kNpvKiC<S>>, &kCase<S, CNpvKoC, kNpvKoC<S>>},
+    {TechId::SWV, &kCase<S, CSwvKiC, kSwvKiC<S>>, &kCase<S, CSwvKoC, kSwvKoC<S>>},
+    {TechId::ACV, &kCase<S, CAcvKiC, kAcvOneChannel<S, CAcvKiC>>, &kCase<S, CAcvWed, kAcvWed>},
+    {TechId::SHACV, &kCase<S, CShacvKiC, kAcvOneChannel<S, CShacvKiC>>},
+    {TechId::IT, &kCase<S, CITKuC, kITKuC<S>>, &kCase<S, CITWeC, kITWeC<S>>},
+    {TechId::BE, &kCase<S, CBeKiC, kBeKiC<S>>},
+    {TechId::HMV, &kCase<S, CHmvKiC, kHmvKiC<S>>},
+    {TechId::CP, &kCase<S, CCpKiB, kCpKiB<S>>},
+    {TechId::PSA, &kCase<S, CPsaKiB, kPsaKiB<S>>},
+    {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC<S>>, &kCase<S, CDpaZaC, kDpaZaC<S>>},
+    {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC<S>>, &kCase<S, CTpaYoB, kTpaYoB<S>>},
+    {TechId::DDPA, &kCase<S, CDdpaKiC, kDdpaKiC<S>>},
+    {TechId::CPCR, &kCase<S, CCpcrKi, kCpcrKi<S>>},
+    {TechId::DNPV, &kCase<S, CDnpvKiC, kDnpvKiC<S>>},
+    {TechId::OCPT, &kCase<S, COcptKiD, kOcptKiD<S>>},
+    {TechId::SSF, &kCase<S, CSsf, kSsf<S>>},
+    {TechId::STEP, &kCase<S, CStepKiC, kStepKiC<S>>},
+    {TechId::ISTEP, &kCase<S, CCpcs, kCpcs<S>>},
+    {TechId::IPAD, &kCase<S, CIpadKiC, kIpadKiC<S>>},
+    {TechId::ECN, &kCase<S, CEcnKiC, kEcnKiC<S>>},
+};
+
+// ---- Sensitivity: channel 1 on ten decades 1e-3 .. 1e-12 A/V and the four charge ranges of
+// chronocoulometry, channel 2 on the ten decades.
+
+constexpr series::SensitivityChannel<S> kChannels[] = {
+    series::second::Channel<&S::sensIndex, &S::sensitivity>(series::second::kKuDScale1),
+    series::second::Channel<&S::sens2Index, &S::sensitivity2>(series::second::kKuDScale2),
+};
+
+constexpr series::EditTable<S> kEdit{kRoutes, kChannels, &series::second::TwoChannels<S>};
+
+// ---- Normaliser.
+
+using series::Techniques;
+using namespace series::rule;
+
+constexpr series::WarningText kWarnings[] = {
+    {1, "Maximum 100 V/s for two channel measurements. Automatically changed to 100 V/s."},
+    {2, "Minimum 2 points needed for X direction.\nPlease readjust distance or increment."},
+    {3, "Minimum 2 points needed for Y direction.\nPlease readjust distance or increment."},
+    {4, "Distance can not be zero.\nPlease readjust distance."},
+    {6, "No electrodes swap if both electrode potentials scan."},
+    {7, "No electrodes swap if auxiliary channel is turned on."},
+    {8, "No constant current mode for Z scan. Automatically change to Amperometric mode."},
+    {9, "No auxiliary channel when two current channels are turned on."},
+    {10, "No 2nd channel available for potentiometric mode."},
+    {11, "No 2nd channel available for constant current mode."},
+    {12, "Minimum 2e-5 sec sample interval for two channel measurements. Automatically changed to 2e-5 sec."},
+    {13, "Maximum 25K Hz for two channel measurements. Automatically changed to 25K Hz."},
+    {14, "Maximum 1000 Hz for two channel measurements. Automatically changed to 1000 Hz."},
+    {20, "Too many data points. Automatically increase the sample interval."},
+    {21, "Minimum sample interval 0.001V when scan rate is greater than 0.001V/s."},
+    {22, "When scan potential range exceeds 6.5535V, sample interval 0.0005V is not valid. It is adjusted to 0.001V"},
+    {23, "When scan potential range exceeds 6.5535V, sample interval 0.00015V is not valid. It is adjusted to 0.0002V"},
+    {24, "Minimum sample interval 0.001V, if automatic sensitivity or with auxiliary singal recording."},
+};
+
+void Warn(int code)
+{
+    series::ShowWarning(code, kWarnings);
+}
+
+void WarnTooManyPoints()
+{
+    Warn(20);
+}
+
+constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
+
+constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
+constexpr Techniques kPulseGrids = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
+constexpr Techniques kTimeBase = Techniques::Of({TechId::IT, TechId::OCPT});
+
+constexpr series::NormaliserStep<S> kNormaliser[] = {
+    series::second::kRoundPotentials<S>,
+    series::second::kQuietTimeGrid<S>,
+    // Potential windows.
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
+    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
+    {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
+     &WindowFromInitAndFinal<S>},
+    // Two-channel limits; the auxiliary channel takes the second electrode's place.
+    {kSweeps, &ClearWhileOn<&S::auxInputOn, &S::e2On, &S::e2Scan, &S::e2OffsetScan>},
+    {kSweeps, &CapWhileAnyOn<&S::scanRate, 100.0, 100.0f, 1, &S::e2On, &S::e2Scan, &S::e2OffsetScan>},
+    {Techniques::Of({TechId::CA}), &ClearWhileOn<&S::auxInputOn, &S::e2On, &S::e2Scan>},
+    {Techniques::Of({TechId::CA}), &RaiseWhileAnyOn<&S::sampleInterval, 1.9999e-5, 2e-5f, 12, &S::e2On, &S::e2Scan>},
+    {Techniques::Of({TechId::SWV}),
+     &CapWhileAnyOn<&S::frequency, 25000.0, 25000.0f, 13, &S::e2On, &S::e2Scan, &S::e2OffsetScan>},
+    {Techniques::Of({TechId::ACV}), &CapWhileAnyOn<&S::frequency, 1000.0, 1000.0f, 14, &S::e2On, &S::e2Scan>},
+    {Techniques::Of({TechId::IT}), &ClearWhileOn<&S::auxInputOn, &S::e2On, &S::i2On>},
+    {Techniques::Of({TechId::IT}), &RaiseWhileAnyOn<&S::sampleInterval, 1.9999e-5, 2e-5f, 12, &S::e2On, &S::i2On>},
+    {Techniques::Of({TechId::SSF}), &SweepStepElectrode2Limits<S>},
+    {Techniques::Of({TechId::STEP}), &RaiseBelow<&S::sampleInterval, 0.0002, 0.0002f>},
+    // Grids.
+    {kSweeps, &SweepIntervalFloor<&Warn, 24, &S::autoSens, &S::auxInputOn>},
+    {kSweeps, &SwappedElectrodesIntervalFloor<S>},
+    {kSweeps, &SweepInterval<S, &Warn>},
+    {Techniques::Of({TechId::CA, TechId::CC}), &StepWidthLadder<&S::pulseWidth>},
+    {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
+    {Techniques::Of({TechId::SCV}), &Tolerance<&S::pulsePeriod, 0.001f>},
+    {kPulseGrids, &Tolerance<&S::incrE, 0.001f>},
+    {kPulseGrids, &Tolerance<&S::pulseWidth, 0.001f>},
+    {kPulseGrids, &Tolerance<&S::pulseWidth2, 0.001f>},
+    {kPulseGrids, &Tolerance<&S::pulsePeriod, 0.001f>},
+    {Techniques::Of({TechId::ACV, TechId::SHACV, TechId::HMV, TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
+    {Techniques::Of({TechId::HMV}), &NotAbove<&S::amplitude, &S::rdeRate>},
+    {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
+    {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
+    {kTimeBase, &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
+    {kTimeBase, &IntervalWithinTenthOfRun<S>},
+    {Techniques::Of({TechId::TPA}), &PolarityFromThirdPotential<S>},
+    {Techniques::Of({TechId::SSTEP}), &SpecialStepTiming<S>},
+    // Pulse timing.
+    {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
+    {Techniques::Of({TechId::DNPV}), &TwoPulseTiming<S>},
+    {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
+    {Techniques::Of({TechId::STEP}), &MultiStepPointBudget<S, &WarnTooManyPoints>},
+};
+
+}  // namespace
+
+template <>
+int CParamKuD::EditParameters()
+{
+    return series::second::EditParameters(*this, kEdit, series::second::UnknownTechnique::GoOn);
+}
+
+template <>
+void CParamKuD::NormalizeParameters()
+{
+    series::Normalise<S>(*this, kNormaliser);
+}
+
+template <>
+void CParamKuD::SensitivityToIndex1()
+{
+    series::second::SensitivityToIndex(series::second::kKuDScale1, technique, sensitivity, sensIndex);
+}
+
+template <>
+void CParamKuD::SensitivityToIndex2()
+{
+    series::second::SensitivityToIndex(series::second::kKuDScale2, technique, sensitivity2, sens2Index);
+}
+
+template <>
+void CParamKuD::ShowParamWarning(int code) const
+{
+    Warn(code);
+}
