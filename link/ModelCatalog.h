@@ -132,7 +132,7 @@ inline constexpr std::int32_t kParamSetModelKa = 400;
 inline constexpr std::int32_t kParamSetModelKaA = 410;
 inline constexpr std::int32_t kParamSetModelKaB = 420;
 inline constexpr std::int32_t kParamSetModelKeA = 500;
-inline constexpr std::int32_t kParamSetModelKu = kModelYi;  // series Ku C and Ku D: the Yi model
+inline constexpr std::int32_t kParamSetModelKuCD = kModelYi;  // series Ku C and Ku D: the Yi model
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;

@@ -65,7 +65,7 @@ public:
     std::int32_t filterPoints1 = 0;
     std::int32_t filterPoints2 = 0;
     std::array<std::int32_t, 11> spareCounts{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    ModelCode modelNumber = ModelCatalog::kParamSetModelKu;
+    ModelCode modelNumber = ModelCatalog::kParamSetModelKuCD;
     std::int32_t scalesDuringRun = 3;
     RadioIndex ecnMode = 0;
     ComboIndex impBias = 0;
