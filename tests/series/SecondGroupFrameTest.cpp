@@ -211,7 +211,7 @@ TEST(SecondGroupFrame, AnIdWithoutACaseIsReportedByTheSetsThatReportItThenConver
     EXPECT_EQ(set.normalised, 1);
 }
 
-TEST(SecondGroupFrame, IdsWithoutACaseGoOnSilentlyElseAndNoBoxForAnIdWithACase)
+TEST(SecondGroupFrame, WithoutReportingAnIdWithoutACaseGoesOnSilentlyAndAnIdWithACaseIsNeverReported)
 {
     for (const second::TechniqueId technique : {-2, 30, 36, 43, 45, 99, std::numeric_limits<int>::min()}) {
         FrameProbe set;
