@@ -1,6 +1,7 @@
-// A CV fit in the real window, as a user meets it: while the fit runs, its measured and fitted
-// curves stay inside the plot box (not over the Y axis's labels and title), Run Experiment is not
-// offered, and Control > Stop Run stops the fit; the screenshot (kept by CI) shows the live fit.
+// A CV fit in the real window, as a user meets it: while the fit runs, its measured curve lies
+// where the plot of the data drew it (inside the plot box, not over the Y axis's labels and title),
+// Run Experiment is not offered, and Control > Stop Run stops the fit; the screenshot (kept by CI)
+// shows the live fit.
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,12 @@ constexpr int kFirstRowValue = 349;
 
 class CvFitWindowTest : public ProgramWindowFixture {
 protected:
-    // Pixels of the measured curve's red in the columns left of the plot box (the Y axis's labels
-    // and title), and in the whole picture.
+    // The measured curve's red pixels: how many, how many left of the plot box (over the Y axis's
+    // labels and title), and the column of the topmost one (the oxidation peak).
     struct RedPixels {
         std::size_t leftOfBox = 0;
         std::size_t all = 0;
+        int peakColumn = -1;
     };
 
     static RedPixels RedOf(const plat::RgbImage& picture)
@@ -41,10 +43,11 @@ protected:
         RedPixels counted;
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {
-                if (picture.Pixel(x, y) == red) {
-                    ++counted.all;
-                    counted.leftOfBox += x < boxLeft ? 1 : 0;
-                }
+                if (picture.Pixel(x, y) != red)
+                    continue;
+                ++counted.all;
+                counted.leftOfBox += x < boxLeft ? 1 : 0;
+                counted.peakColumn = counted.peakColumn < 0 ? x : counted.peakColumn;
             }
         }
         return counted;
@@ -62,6 +65,7 @@ protected:
 TEST_F(CvFitWindowTest, ARunningFitStaysInItsBoxAndStopRunStopsIt)
 {
     StartProgram({"--cell=couple"});
+    plat::RgbImage plotted;
     std::optional<std::string> failure = Perform({
         WindowReady(),
         Menu(kIdSimMechanism, "Sim > Mechanism"),
@@ -91,6 +95,7 @@ TEST_F(CvFitWindowTest, ARunningFitStaysInItsBoxAndStopRunStopsIt)
              const CIzDoc* doc = Document();
              return doc != nullptr && doc->m_simRunning == 0 && doc->m_titleText == "Sim Unsaved" && NothingModalShown();
          }, {}},
+        PlotShown(plotted),
     });
     ASSERT_FALSE(failure) << *failure;
 
@@ -111,7 +116,8 @@ TEST_F(CvFitWindowTest, ARunningFitStaysInItsBoxAndStopRunStopsIt)
              m_fitted = Document();
              if (!Fitting() || !NothingModalShown())
                  return false;
-             live = plat::QtUserInput::ShownPicture(*DocumentWindow());
+             // The view's own picture: what the fit drew, whatever lies over the window.
+             live = DocumentWindow()->Picture();
              red = RedOf(live);
              return red.all > 200;
          },
@@ -124,6 +130,9 @@ TEST_F(CvFitWindowTest, ARunningFitStaysInItsBoxAndStopRunStopsIt)
     });
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-cv-fit-stopped.png");
     EXPECT_EQ(red.leftOfBox, 0u) << "of " << red.all << " red pixels, over the Y axis's labels and title";
+    // The potential axis is the plot's: the live peak stands where the plot of the data drew it.
+    const int plottedPeak = RedOf(plotted).peakColumn;
+    EXPECT_NEAR(red.peakColumn, plottedPeak, 3) << "the measured peak's column, live and plotted";
 }
 
 }  // namespace
