@@ -343,14 +343,7 @@ void ProgramHost::DestroyFrame()
 
 void ProgramHost::ActivateNextDocument(bool forward)
 {
-    const std::vector<plat::QtDocumentWindow*> windows = m_mainWindow->DocumentWindows();
-    if (windows.empty())
-        return;
-    const auto active = std::find(windows.begin(), windows.end(), m_mainWindow->ActiveDocumentWindow());
-    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(windows.size());
-    const std::ptrdiff_t at = active != windows.end() ? active - windows.begin() : 0;
-    const std::ptrdiff_t next = (at + (forward ? 1 : count - 1)) % count;
-    m_mainWindow->ActivateDocumentWindow(*windows[static_cast<std::size_t>(next)]);
+    m_mainWindow->ActivateNextDocumentWindow(forward);
 }
 
 // Document windows are tabs that always fill the main window.
@@ -673,6 +666,7 @@ void ProgramHost::InstallHooks()
     };
     g_viewHooks.mainDrawingAreaSize = [this] { return m_mainWindow->ClientSize(); };
     g_viewHooks.copyMainDrawingArea = [this] { return m_mainWindow->CopyClientAreaToClipboard(); };
+    g_viewHooks.showStatusMessage = [this](const std::string& text) { m_mainWindow->ShowStatusMessage(text); };
     g_viewHooks.trackPopupMenu = [this](const plat::PopupMenu& menu, plat::Point screen) {
         m_mainWindow->TrackPopupMenu(menu, screen);
     };
@@ -685,5 +679,6 @@ void ProgramHost::RemoveHooks()
     g_viewHooks.updateAllViews = nullptr;
     g_viewHooks.mainDrawingAreaSize = nullptr;
     g_viewHooks.copyMainDrawingArea = nullptr;
+    g_viewHooks.showStatusMessage = nullptr;
     g_viewHooks.trackPopupMenu = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/ExperimentParams.h"
 #include "dataproc/DataEngine.h"
 
 namespace {
@@ -12,10 +13,11 @@ constexpr std::size_t kPeakSampleRow = 10;
 
 }  // namespace
 
-bool PeakAtConverterLimit(const CDataEngine& engine, int peak, float sensitivity)
+bool PeakAtConverterLimit(const CDataEngine& engine, int peak, const ExperimentParams& header)
 {
-    if (!(sensitivity > 0.0f) || peak < 0 || peak >= CDataEngine::kMaxPeaks)
+    if (!(header.sensitivity > 0.0f) || peak < 0 || peak >= CDataEngine::kMaxPeaks)
         return false;
-    const float sample = engine.m_peaks[kPeakSampleRow][static_cast<std::size_t>(peak)];
-    return std::fabs(sample) >= kOverflowVolts * sensitivity;
+    const float shown = engine.m_peaks[kPeakSampleRow][static_cast<std::size_t>(peak)];
+    const float measured = header.currentDensity != 0 && header.electrodeArea > 0.0f ? shown * header.electrodeArea : shown;
+    return std::fabs(measured) >= kOverflowVolts * header.sensitivity;
 }

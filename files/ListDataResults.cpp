@@ -272,7 +272,7 @@ void CListData::WritePeakList(const CDataEngine& engine, std::int32_t technique)
                 if (d.peakShape == 0) EmitText(fixed("Ehw = %.3fV", value(3)));
             }
             if (m_reportCurrent != 0) EmitText("ip = " + FormatExp(height, 3) + "A");
-            if (PeakAtConverterLimit(engine, k, d.sensitivity)) EmitText("Overflow");
+            if (PeakAtConverterLimit(engine, k, d)) EmitText("Overflow");
             if (m_reportArea != 0) {
                 float area = value(4);
                 const char* unit = "VA";

@@ -1,5 +1,6 @@
 #include "plot/FontDlg.h"
 
+#include "platform/FontFaces.h"
 #include "plot/GraphStyle.h"
 #include "res/StyleDialogTemplates.h"
 
@@ -59,7 +60,8 @@ void CFontDlg::ShowEntries()
         m_faceText[i] = texts.face;
         m_styleText[i] = texts.style;
         m_sizeText[i] = texts.size;
-        SetText(kTextStyleRows[i].face, texts.face);
+        // The face the plot will be drawn in; the stored name stays as it is.
+        SetText(kTextStyleRows[i].face, plat::FaceInUse(texts.face));
         SetText(kTextStyleRows[i].style, texts.style);
         SetText(kTextStyleRows[i].size, texts.size);
     }

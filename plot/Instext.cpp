@@ -2,6 +2,7 @@
 
 #include "platform/DialogCommandMap.h"
 #include "platform/DialogField.h"
+#include "platform/FontFaces.h"
 #include "plot/GraphStyle.h"
 #include "res/StyleDialogTemplates.h"
 
@@ -70,7 +71,7 @@ void CInstext::ShowStyle()
     m_faceText = texts.face;
     m_styleText = texts.style;
     m_sizeText = texts.size;
-    SetText(kIdcNoteFace, texts.face);
+    SetText(kIdcNoteFace, plat::FaceInUse(texts.face));
     SetText(kIdcNoteStyle, texts.style);
     SetText(kIdcNoteSize, texts.size);
 }

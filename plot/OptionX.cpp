@@ -2,6 +2,7 @@
 
 #include "platform/DialogCommandMap.h"
 #include "platform/DialogField.h"
+#include "platform/FontFaces.h"
 #include "plot/GraphStyle.h"
 #include "res/StyleDialogTemplates.h"
 
@@ -99,7 +100,7 @@ void COptionX::ShowFontDescriptions()
     titleStyleName = title.style;
     titleSizeText = title.size;
     for (const auto& [row, texts] : {std::pair{kTextStyleRows[0], label}, std::pair{kTextStyleRows[1], title}}) {
-        SetText(row.face, texts.face);
+        SetText(row.face, plat::FaceInUse(texts.face));
         SetText(row.style, texts.style);
         SetText(row.size, texts.size);
     }

@@ -156,6 +156,9 @@ void CIzView::OnDraw(plat::DrawContext& dc)
     }
 
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    if (!m_printing) {
+        m_overflowToReport = false;
+    }
     // A page on paper leaves the copy to the next screen paint.
     if (g_clipboardCopyPending && !m_printing) {
         CopyToClipboard(dc);
@@ -196,6 +199,7 @@ bool CIzView::HandOffs(plat::DrawContext& dc)
             if (g_viewHooks.runExperiment) {
                 g_viewHooks.runExperiment(doc, dc);
             }
+            m_overflowToReport = doc.m_runFailed == 0;
             AskForPaintAfterFinish();
         } else {
             g_repaintDuringRun = 1;

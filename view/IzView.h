@@ -175,6 +175,8 @@ public:
     std::int32_t m_showAxes = 1;
     std::int32_t m_showParams = 0;
     std::int32_t m_showResults = 0;
+    // A run ended since the last full paint: a peak at the converter's limit is said in the status bar.
+    bool m_overflowToReport = false;
     std::array<plat::Point, 7> m_points{};
     std::int32_t m_pickCount = 0;
     std::int32_t m_circleClicks = 0;
@@ -397,6 +399,7 @@ private:
     void StepAxesInPlace();
     void WriteResultLine(plat::DrawContext& dc, const std::string& text, float advance);
     bool LinesFit(float lines) const;
+    void ReportOverflowAfterRun();
     void MeasureSegments(plat::DrawContext& dc, CDataEngine& engine);
     void FitSteps(plat::DrawContext& dc, CDataEngine& engine, int pass);
     void WritePeaks(plat::DrawContext& dc, const CDataEngine& engine);

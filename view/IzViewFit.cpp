@@ -102,15 +102,18 @@ void CIzView::FitLineThroughDisplay(CDataEngine& engine)
     m_fitCorrelation = engine.m_correlation;
 }
 
-// The fitted line across the plot's X range, inverting, in the mapping of the moment.
+// The fitted line across the plot's X range, in the mapping of the moment. It is a part of the
+// plot, drawn once on it in black: an inverting line would take the inverse colour of the curve
+// and the grid where it crosses them, as the marks the mouse tools draw and take back do.
 void CIzView::DrawFitLineAcross(plat::DrawContext& dc)
 {
     const std::int32_t keptCount = m_pickCount;
     m_pickCount = 1;
     ClipFitLine(m_xMin, m_xMin, m_xMax);
-    dc.SetRasterOp(plat::RasterOp::Not);
-    DrawStoredFitLine(dc);
     dc.SetRasterOp(plat::RasterOp::Copy);
+    const plat::Pen previousPen = dc.SelectPen({plat::PenStyle::Solid, 1, {0, 0, 0}});
+    DrawStoredFitLine(dc);
+    dc.SelectPen(previousPen);
     m_pickCount = keptCount;
 }
 

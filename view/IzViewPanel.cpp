@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "view/IzView.h"
+#include "view/PanelText.h"
 #include "view/ViewFont.h"
 
 namespace {
@@ -170,7 +171,11 @@ void CIzView::DrawHeaderLines(plat::DrawContext& dc)
     DrawPanelLine(dc);
     m_lineText = "Tech: " + (doc.m_printMultiple ? doc.m_dataText[0] : doc.m_paramText[0]);
     DrawPanelLine(dc);
-    m_lineText = "File: " + (doc.m_printMultiple ? doc.m_printTitle : doc.m_titleText);
+    // The name stops at the right edge of the view or of the page.
+    const int room = m_panelExtX > 0 ? plat::SaturateToInt((static_cast<double>(m_deviceWidth) - m_panelOrgX) *
+                                                               10000.0 / m_panelExtX) - 8000
+                                     : 0;
+    m_lineText = FitPathToWidth(dc, "File: ", doc.m_printMultiple ? doc.m_printTitle : doc.m_titleText, room);
     DrawPanelLine(dc);
     m_panelLine += 0.5f;
 }

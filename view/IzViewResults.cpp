@@ -12,6 +12,7 @@
 #include "view/IzView.h"
 #include "view/ViewFont.h"
 #include "view/ViewGlobals.h"
+#include "view/ViewHooks.h"
 
 // The automatic results of the present data: measured again at each paint from the display arrays.
 // The measurement moves the display range, the plot kind and the peak shape through the document's
@@ -78,6 +79,18 @@ bool CIzView::ResultsAllowed() const
         return false;
     }
     return !NoResultsForTechnique(m_doc);
+}
+
+// Said once, on the screen's first plot of the run's data.
+void CIzView::ReportOverflowAfterRun()
+{
+    if (!m_overflowToReport || m_printing) {
+        return;
+    }
+    m_overflowToReport = false;
+    if (g_viewHooks.showStatusMessage) {
+        g_viewHooks.showStatusMessage("Overflow: a peak was measured at the current converter's limit.");
+    }
 }
 
 bool CIzView::LinesFit(float lines) const
@@ -521,8 +534,9 @@ void CIzView::WritePeaks(plat::DrawContext& dc, const CDataEngine& engine)
                 WriteResultLine(dc, "ip = " + current + "A", 1.0f);
             }
         }
-        if (PeakAtConverterLimit(engine, peak, header.sensitivity)) {
+        if (PeakAtConverterLimit(engine, peak, header)) {
             WriteResultLine(dc, "Overflow", 1.0f);
+            ReportOverflowAfterRun();
         }
         bool closing = potentialOption || currentOption || areaOption;
         if (areaOption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/DrawContext.h"
 #include "platform/PopupMenu.h"
@@ -38,6 +39,8 @@ struct ViewHooks {
     // A pop-up menu of the main frame at a screen point, tracking the right button; its update
     // handlers decide the items' states and its command goes through the frame's routing.
     std::function<void(const plat::PopupMenu&, plat::Point screen)> trackPopupMenu;
+    // A message in the status bar until the next prompt takes its place.
+    std::function<void(const std::string&)> showStatusMessage;
 };
 
 extern ViewHooks g_viewHooks;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 
 #include "platform/DialogBackend.h"
+#include "platform/FontFaces.h"
 #include "platform/MessagePump.h"
 #include "platform/PrintServices.h"
 #include "platform/UiServices.h"
@@ -44,6 +46,10 @@ void QtApplication::InstallBackends()
     InstallPrinting(&m_impl->printing);
     InstallDialogBackend(&m_impl->dialogs);
     Pump().SetBackend(m_impl->pump.get());
+    // The family fontconfig picks for the name, with the substitutions above.
+    InstallFaceMatcher([](const std::string& stored) {
+        return QFontInfo(QFont(QString::fromStdString(stored))).family().toStdString();
+    });
     m_impl->installed = true;
 }
 
@@ -55,6 +61,7 @@ void QtApplication::UninstallBackends()
     InstallUi(nullptr);
     InstallPrinting(nullptr);
     InstallDialogBackend(nullptr);
+    InstallFaceMatcher(nullptr);
     Pump().SetBackend(nullptr);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/CommandUi.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/qt/QtDocumentWindow.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtMainWindowWidget.h"
 #include "platform/qt/QtViewWidget.h"
 
@@ -61,28 +62,6 @@ QString ToolTipText(const CommandTable& commands, CommandId command, const QStri
     QString text = menuText.section('\t', 0, 0);
     text.remove('&');
     return text;
-}
-
-QKeySequence SequenceOf(const KeyChord& chord)
-{
-    static constexpr Qt::Key kSpecialKeys[] = {
-        Qt::Key_Backspace, Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,    Qt::Key_Insert,
-        Qt::Key_Delete,    Qt::Key_Home, Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left,
-        Qt::Key_Up,        Qt::Key_Right, Qt::Key_Down,
-    };
-    const int index = static_cast<int>(chord.key);
-    int key = 0;
-    if (chord.key <= Key::Z)
-        key = Qt::Key_A + index;
-    else if (chord.key <= Key::F12)
-        key = Qt::Key_F1 + (index - static_cast<int>(Key::F1));
-    else
-        key = kSpecialKeys[index - static_cast<int>(Key::Backspace)];
-    int modifiers = 0;
-    modifiers |= chord.ctrl ? static_cast<int>(Qt::ControlModifier) : 0;
-    modifiers |= chord.shift ? static_cast<int>(Qt::ShiftModifier) : 0;
-    modifiers |= chord.alt ? static_cast<int>(Qt::AltModifier) : 0;
-    return QKeySequence(key | modifiers);
 }
 
 MenuItem ItemOf(const QAction& action)
@@ -127,6 +106,21 @@ struct QtMainWindow::Impl {
         });
         widget.onChildClose = [this](QObject* watched) { return ChildClosing(watched); };
         widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
+        AddDocumentStepKeys();
+    }
+
+    // The window's own keys for the next and previous document, taken before the area sees them:
+    // the area's Ctrl+Tab goes back to the window used last instead of on to the next tab.
+    void AddDocumentStepKeys()
+    {
+        for (const bool forward : {true, false}) {
+            auto* action = new QAction(&widget);
+            action->setShortcut(QtSequenceOf({Key::Tab, true, !forward, false}));
+            action->setShortcutContext(Qt::WindowShortcut);
+            QObject::connect(action, &QAction::triggered, &widget,
+                             [this, forward] { self.ActivateNextDocumentWindow(forward); });
+            widget.addAction(action);
+        }
     }
 
     // The window used last before the one that went comes to the front, filling its tab.
@@ -459,6 +453,11 @@ void QtMainWindow::SetStatusText(int pane, const std::string& text)
     label->setText(QString::fromStdString(text));
 }
 
+void QtMainWindow::ShowStatusMessage(const std::string& text)
+{
+    m_impl->widget.statusBar()->showMessage(QString::fromStdString(text));
+}
+
 std::string QtMainWindow::StatusText(int pane) const
 {
     if (pane <= 0)
@@ -777,7 +776,7 @@ void QtMainWindow::SetAccelerators(int acceleratorResourceId)
         return;
     std::map<CommandId, QList<QKeySequence>> keys;
     for (const Accelerator& entry : table->entries)
-        keys[entry.command].append(SequenceOf(entry.chord));
+        keys[entry.command].append(QtSequenceOf(entry.chord));
     for (const auto& [command, sequences] : keys) {
         const auto known = m_impl->actions.find(command);
         QAction* action = known != m_impl->actions.end()
@@ -828,6 +827,18 @@ void QtMainWindow::ActivateDocumentWindow(QtDocumentWindow& window)
     m_impl->PlaceWindowEntries();
 }
 
+void QtMainWindow::ActivateNextDocumentWindow(bool forward)
+{
+    // The area keeps its windows in the order of their tabs, also after a tab was moved.
+    const QList<QMdiSubWindow*> tabs = m_impl->mdi->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype count = tabs.size();
+    if (count == 0)
+        return;
+    const qsizetype at = std::max<qsizetype>(tabs.indexOf(m_impl->mdi->currentSubWindow()), 0);
+    m_impl->mdi->setActiveSubWindow(tabs[(at + (forward ? 1 : count - 1)) % count]);
+    m_impl->PlaceWindowEntries();
+}
+
 std::vector<MenuItem> QtMainWindow::MenuBarItems() const
 {
     std::vector<MenuItem> items;
@@ -838,7 +849,7 @@ std::vector<MenuItem> QtMainWindow::MenuBarItems() const
 
 std::optional<CommandId> QtMainWindow::CommandForShortcut(const KeyChord& chord) const
 {
-    const QKeySequence sequence = SequenceOf(chord);
+    const QKeySequence sequence = QtSequenceOf(chord);
     for (const auto& [command, action] : m_impl->actions) {
         if (action->shortcuts().contains(sequence))
             return command;

@@ -43,6 +43,8 @@ public:
 
     // Frame.
     void SetStatusText(int pane, const std::string& text) override;
+    // A message in the first pane until the next prompt, when the pane's own text comes back.
+    void ShowStatusMessage(const std::string& text);
     std::string StatusText(int pane) const override;
     void SetMenu(int menuResourceId) override;
     int MenuId() const override;
@@ -85,6 +87,9 @@ public:
     void CloseDocumentWindow(QtDocumentWindow& window);
     QtDocumentWindow* ActiveDocumentWindow() const;
     void ActivateDocumentWindow(QtDocumentWindow& window);
+    // The document of the next (or previous) tab comes to the front, from the last to the first
+    // and back; Ctrl+Tab and Ctrl+Shift+Tab do the same.
+    void ActivateNextDocumentWindow(bool forward);
     std::vector<QtDocumentWindow*> DocumentWindows() const;
     // Runs when the active document window changes (null when the last one closed).
     void SetActivationHandler(std::function<void(QtDocumentWindow*)> handler);

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -44,7 +45,12 @@
 #include "platform/qt/QtDialogForm.h"
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtImageConversion.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtMainWindow.h"
+
+// The toolkit's entry for keys that come from the window system, the one its own test tools use.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace plat {
 
@@ -67,6 +73,42 @@ void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButt
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
     QApplication::sendEvent(target, &release);
+}
+
+// The keys of a chord as the window system hands them to the window of `target`, made the
+// active window first as the user's click or the window manager would.
+bool TypeKeys(QWidget* target, const KeyChord& chord)
+{
+    QWidget* top = target != nullptr ? target->window() : nullptr;
+    QWindow* window = top != nullptr ? top->windowHandle() : nullptr;
+    if (window == nullptr || !top->isVisible())
+        return false;
+    if (QApplication::activeWindow() != top) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+    static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
+        {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
+    const Qt::KeyboardModifiers modifiers = QtModifiersOf(chord);
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, key] : kModifierKeys) {
+        if (modifiers.testFlag(modifier)) {
+            down |= modifier;
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, down);
+        }
+    }
+    // With Shift held the keyboard gives Tab as Backtab.
+    const int key = chord.key == Key::Tab && chord.shift ? Qt::Key_Backtab : QtKeyOf(chord.key);
+    const QString text = chord.key == Key::Enter ? QStringLiteral("\r") : QString();
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+    for (auto up = std::rbegin(kModifierKeys); up != std::rend(kModifierKeys); ++up) {
+        if (modifiers.testFlag(up->first)) {
+            down &= ~Qt::KeyboardModifiers(up->first);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, up->second, down);
+        }
+    }
+    return true;
 }
 
 bool Usable(const QWidget* widget)
@@ -814,6 +856,16 @@ void QtUserInput::PressKeyInView(const QtDocumentWindow& window, Key key)
         if (ours == key)
             SendKey(window.Widget(), qt);
     }
+}
+
+bool QtUserInput::TypeKeyChord(const QtMainWindow& window, const KeyChord& chord)
+{
+    return TypeKeys(window.Widget(), chord);
+}
+
+bool QtUserInput::TypeKeyChordInDialog(const KeyChord& chord) const
+{
+    return TypeKeys(m_dialogs.TopForm(), chord);
 }
 
 void QtUserInput::CloseDocument(const QtDocumentWindow& window)

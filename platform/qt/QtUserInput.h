@@ -141,6 +141,12 @@ public:
     static void MoveInView(const QtDocumentWindow& window, Point at);
     static void DragInView(const QtDocumentWindow& window, Point from, Point to, int moves = 8);
     static void PressKeyInView(const QtDocumentWindow& window, Key key);
+    // A key chord typed on the keyboard into the main window, or into the dialog the user is
+    // working in: the modifiers go down, the key is pressed and released, the modifiers come up,
+    // each as the window system hands keys over, so the window's shortcuts see them before the
+    // widget that has the focus.
+    static bool TypeKeyChord(const QtMainWindow& window, const KeyChord& chord);
+    bool TypeKeyChordInDialog(const KeyChord& chord) const;
     // One part of a left-button gesture in a view, each its own event: the press, a move, the release.
     static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);
     // The close box of a document window's tab.

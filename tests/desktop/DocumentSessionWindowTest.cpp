@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "res/CommandIds.h"
 #include "tests/desktop/ProgramWindowFixture.h"
@@ -145,6 +146,48 @@ TEST_F(DocumentSessionWindowTest, CancelAtTheUnsavedDataPromptStopsTheExit)
     });
     ASSERT_FALSE(failure) << *failure;
     EXPECT_TRUE(MainWindow().DocumentWindows().empty());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, typed as on the keyboard, step through the documents in the order
+// of their tabs, from the last on to the first and from the first back to the last; Ctrl+Page Down
+// follows the same order.
+TEST_F(DocumentSessionWindowTest, CtrlTabStepsThroughTheTabsAndWrapsAround)
+{
+    StartProgram({"--cell=resistor"});
+    std::vector<plat::QtDocumentWindow*> windows;
+    std::optional<std::string> failure = Perform({
+        WindowReady(),
+        Menu(kIdFileNew, "File > New"),
+        DocumentCount(2),
+        Menu(kIdFileNew, "File > New"),
+        DocumentCount(3),
+        {"see the last document in front", {}, [this, &windows] {
+             windows = MainWindow().DocumentWindows();
+             return DocumentWindow() == windows.back();
+         }},
+    });
+    ASSERT_FALSE(failure) << *failure;
+
+    const plat::KeyChord ctrlTab{plat::Key::Tab, true, false, false};
+    const plat::KeyChord ctrlShiftTab{plat::Key::Tab, true, true, false};
+    const plat::KeyChord ctrlPageDown{plat::Key::PageDown, true, false, false};
+    const struct {
+        plat::KeyChord chord;
+        const char* name;
+        std::size_t front;
+    } kSteps[] = {
+        {ctrlTab, "Ctrl+Tab", 0},      {ctrlTab, "Ctrl+Tab", 1},           {ctrlShiftTab, "Ctrl+Shift+Tab", 0},
+        {ctrlShiftTab, "Ctrl+Shift+Tab", 2}, {ctrlPageDown, "Ctrl+Page Down", 0}, {ctrlTab, "Ctrl+Tab", 1},
+    };
+    std::vector<Step> steps;
+    for (const auto& step : kSteps) {
+        steps.push_back({std::string("type ") + step.name, [this] { return NothingModalShown(); },
+                         [this, chord = step.chord] { return plat::QtUserInput::TypeKeyChord(MainWindow(), chord); }});
+        steps.push_back({"see document " + std::to_string(step.front + 1) + " in front after " + step.name,
+                         [this, &windows, front = step.front] { return DocumentWindow() == windows[front]; }, {}});
+    }
+    failure = Perform(std::move(steps));
+    ASSERT_FALSE(failure) << *failure;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "res/CommandIds.h"
 #include "res/DataProcTemplates.h"
+#include "res/ListingTemplates.h"
 #include "res/MacroDialogTemplate.h"
 #include "res/PlotDialogTemplates.h"
 #include "res/StyleDialogTemplates.h"
@@ -39,6 +40,16 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
     StartProgram({"--cell=resistor"});
     std::string pairs;
     std::string macro;
+    std::string pairsByKeyboard;
+    std::string macroByKeyboard;
+    // Enter as the keyboard gives it: through the window system, the dialog's shortcuts first.
+    const auto keyboardEnter = [this](int editor, std::string& shown) {
+        return Step{"press Enter on the keyboard", {}, [this, editor, &shown] {
+                        const bool typed = User().TypeKeyChordInDialog({plat::Key::Enter, false, false, false});
+                        shown = User().ShownText(editor);
+                        return typed;
+                    }};
+    };
     const std::optional<std::string> failure = Perform({
         WindowReady(),
         Menu(kIdXyPlot, "Graphics > X-Y Plot"),
@@ -48,6 +59,9 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
              pairs = User().ShownText(kIdcPlotFrom);
              return true;
          }},
+        Type(kIdcPlotFrom, "1, 2.0"),
+        keyboardEnter(kIdcPlotFrom, pairsByKeyboard),
+        DialogShown(kIddXYPlot, "X-Y Plot still open"),
         Click(plat::kIdCancel, "Cancel"),
         WindowReady(),
         Menu(kIdMacroCommand, "Control > Macro Command"),
@@ -57,12 +71,17 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
              macro = User().ShownText(kIdcMacroEditor);
              return true;
          }},
+        Type(kIdcMacroEditor, "tech: cv"),
+        keyboardEnter(kIdcMacroEditor, macroByKeyboard),
+        DialogShown(kIddMacroCommand, "Macro Command still open"),
         Click(plat::kIdCancel, "Cancel"),
         WindowReady(),
     });
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(pairs, "1, 2.0\n2, 4.1");
     EXPECT_EQ(macro, "tech: cv\nrun");
+    EXPECT_EQ(pairsByKeyboard, "1, 2.0\n");
+    EXPECT_EQ(macroByKeyboard, "tech: cv\n");
 }
 
 TEST_F(EditorsAndRefusalsWindowTest, ASemilogPlotWithoutAWaveSaysSoAndKeepsTheDataDrawn)
@@ -95,11 +114,23 @@ TEST_F(EditorsAndRefusalsWindowTest, ASemilogPlotWithoutAWaveSaysSoAndKeepsTheDa
     EXPECT_TRUE(after == before) << "the present data as they were drawn";
 }
 
-// Color and Legend, Font and Baseline Fitting as the screen shows them: each curve's or text's
-// controls in one column, each group box around its own controls.
+// Color and Legend, Font, Baseline Fitting, the technique chooser's tree and a Data List of 1,200
+// rows as the screen shows them: each curve's or text's controls in one column, each group box
+// around its own controls.
 TEST_F(EditorsAndRefusalsWindowTest, DialogsOfGroupedRowsArePhotographed)
 {
     const std::filesystem::path data = WriteCv(Folder() / "cv.bin", 0.1f, 1e-5f);
+    // A voltammogram of 1,200 rows (0 to 0.6 V and back) for the Data List.
+    const std::filesystem::path rows = Folder() / "rows.bin";
+    {
+        CDocFile file;
+        FillCv(file, 0.1f, 1e-5f);
+        file.m_fields.pointCount = 1200;
+        file.m_fields.highE = 0.6f;
+        for (std::size_t i = 1000; i < 1200; ++i)
+            file.m_yData[i] = 0.0f;
+        ASSERT_EQ(file.WriteFile(rows.string()), 1);
+    }
     StartProgram({"--cell=resistor"});
     const auto photograph = [this](int dialogId, std::string name) {
         return Step{"photograph " + name, [this, dialogId] { return User().TopDialogId() == dialogId; },
@@ -114,7 +145,13 @@ TEST_F(EditorsAndRefusalsWindowTest, DialogsOfGroupedRowsArePhotographed)
          photograph(kIddColor, "izlab-color-and-legend.png"), Click(plat::kIdCancel, "Cancel"), WindowReady(),
          Menu(kIdFont, "Graphics > Font"), photograph(kIddFontDlg, "izlab-font.png"),
          Click(plat::kIdCancel, "Cancel"), WindowReady(), Menu(kIdBaselineFitting, "DataProc > Baseline Fitting"),
-         photograph(kIddBaseCorr, "izlab-baseline-fitting.png"), Click(plat::kIdCancel, "Cancel"), WindowReady()},
+         photograph(kIddBaseCorr, "izlab-baseline-fitting.png"), Click(plat::kIdCancel, "Cancel"), WindowReady(),
+         Menu(kIdSetupTechnique, "Setup > Technique"), DialogShown(kIddTechniqueChooser, "Electrochemical Techniques"),
+         Click(kIdcViewAsTree, "View as tree"), photograph(kIddTechniqueChooser, "izlab-technique-chooser-tree.png"),
+         Click(plat::kIdCancel, "Cancel"), WindowReady()},
+        DropDataFile(rows, 1200),
+        {WindowReady(), Menu(kIdDataListing, "View > Data Listing"),
+         photograph(kIddDataList, "izlab-data-list-1200-rows.png"), Click(plat::kIdOk, "OK"), WindowReady()},
     }));
     ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-grouped-dialogs-failed.png");
 }

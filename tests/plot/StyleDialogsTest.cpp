@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontFaces.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
@@ -135,6 +136,29 @@ TEST(ColorDialog, DefaultKeepsTheSchemeAndCustomColoursAndMonochromeKeepsTheShap
     EXPECT_EQ(mono.m_curveWidth[4], 7);
     EXPECT_EQ(mono.m_curveInterval[4], 17);
     EXPECT_EQ(mono.m_gridStyle, 3);
+}
+
+// The face fields show the family the plot is drawn in; the stored face stays the one chosen.
+TEST(FontDialog, FacesShowTheFamilyDrawnAndKeepTheStoredName)
+{
+    plat::InstallFaceMatcher([](const std::string& stored) {
+        return stored == "Times New Roman" ? std::string("Liberation Serif") : stored;
+    });
+    struct Uninstall {
+        ~Uninstall() { plat::InstallFaceMatcher(nullptr); }
+    } uninstall;
+    CFontDlg dialog;
+    for (std::size_t i = 0; i < CFontDlg::kStyleCount; ++i) {
+        dialog.m_textFont[i] = DefaultPlotFonts()[kTextStyleFontSlots[i]];
+        dialog.m_textSize[i] = 9;
+    }
+    TestDialogs().Script(kIddFontDlg, HeadlessDialogScript()
+                                          .ExpectText(kTextStyleRows[1].face, "Liberation Serif")
+                                          .ExpectText(kTextStyleRows[2].face, "Arial")
+                                          .PressOk());
+    ASSERT_EQ(dialog.DoModal(), plat::kIdOk);
+    EXPECT_EQ(dialog.m_textFont[1].Face(), u"Times New Roman");
+    EXPECT_EQ(dialog.m_faceText[1], "Times New Roman");
 }
 
 TEST(FontDialog, EntriesChangeDefaultAndMonochrome)

@@ -41,6 +41,7 @@
 #include "tests/support/SimInstrument.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
+#include "view/ViewHooks.h"
 
 namespace {
 
@@ -235,6 +236,61 @@ bool Holds(const std::vector<std::string>& lines, const std::string& line)
 
 // "Use Open Circuit E as Init E": the run starts at the measured potential rounded to 1 mV, half
 // away from zero.
+// A CV whose peaks run into the current converter's full scale (0.4 V/s on 1e-5 A/V) is said once
+// in the status bar, on the first plot of the run's data, and marked "Overflow" on the panel at
+// every paint; on the range that holds the peaks (1e-4 A/V) nothing is said.
+TEST_F(DocumentRunSimTest, APeakAtTheConvertersLimitIsSaidOnceInTheStatusBarAfterTheRun)
+{
+    std::vector<std::string> said;
+    g_viewHooks.showStatusMessage = [&said](const std::string& text) { said.push_back(text); };
+    const plat::DeviceCaps caps{1000, 700, 169, 127, 96, 96, false};
+    const struct {
+        std::int32_t sensIndex;
+        float sensitivity;  // as the dialog sets it beside the range
+        bool overflow;
+    } kRanges[] = {{3, 1e-5f, true}, {2, 1e-4f, false}};
+    for (const auto& range : kRanges) {
+        SCOPED_TRACE(range.sensitivity);
+        said.clear();
+        DocumentRunFixture::SetCyclicSweep(0.4f, 0.001f, range.sensIndex);
+        m_doc->m_params.sensitivity = range.sensitivity;
+        CIzView view(*m_doc);
+        view.OnSize(1000, 700);
+        g_paintTechnique = TechId::CV;
+        {
+            const SimInstrumentProcess instrument(kPort, {"--cell=couple", "--e0=0", "--time-scale=50"});
+            ASSERT_TRUE(instrument.Started());
+            PauseScaledClock clock(instrument.TimeScale());
+            plat::InstallClock(&clock);
+            g_comPort = instrument.Port();
+            CComPort opener;
+            ASSERT_EQ(opener.Open(), 1);
+            m_doc->OnRunExperiment();
+            plat::RecordingDrawContext running(caps);
+            view.OnDraw(running);  // the paint that the Run command asked for runs the scan
+            plat::InstallClock(&TestClock());
+            g_hComPort->Close();
+        }
+        ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+        std::vector<int> overflowLines;
+        for (int paint = 0; paint < 3; ++paint) {
+            plat::RecordingDrawContext dc(caps);
+            view.OnDraw(dc);
+            int lines = 0;
+            for (const plat::RecordedOp& op : dc.Ops()) {
+                lines += op.kind == plat::RecordedKind::Text && dc.Text(op) == "Overflow" ? 1 : 0;
+            }
+            overflowLines.push_back(lines);
+        }
+        // The first paint after a run only asks for the clean plot, which the next ones draw.
+        EXPECT_EQ(overflowLines[0], 0);
+        EXPECT_EQ(overflowLines[1] > 0, range.overflow);
+        EXPECT_EQ(overflowLines[2], overflowLines[1]);
+        EXPECT_EQ(said, range.overflow ? std::vector<std::string>{"Overflow: a peak was measured at the current converter's limit."}
+                                 : std::vector<std::string>{});
+    }
+}
+
 TEST_F(DocumentRunSimTest, TheOpenCircuitPotentialBecomesInitERoundedToAMillivolt)
 {
     struct Case {

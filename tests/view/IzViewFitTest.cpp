@@ -1,4 +1,5 @@
 #include <limits>
+#include <span>
 
 #include "plot/PlotGlobals.h"
 #include "tests/view/IzViewTestKit.h"
@@ -139,17 +140,37 @@ TEST_F(AnalysisResults, SpecialPlotGivesResistanceAndZeroCrossing)
     EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"Polar. R = 1e+20 ohm", "Cor = 0.00000"}));
 }
 
-TEST_F(AnalysisResults, FittedLineIsDrawnInverting)
+// The fitted line is the plot's own: drawn in black over the curve and the grid, where an
+// inverting line took the curve's inverse colour (cyan over red) and broke up over the grid's dots.
+TEST_F(AnalysisResults, FittedLineIsDrawnInBlackNotInverting)
 {
-    doc->m_calibPlot = 1;
-    const plat::RecordingDrawContext& dc = Paint();
-    bool inverted = false;
-    for (const plat::RecordedOp& op : dc.Ops()) {
-        if (op.kind == plat::RecordedKind::Lines && dc.StateOf(op).rasterOp == plat::RasterOp::Not) {
-            inverted = true;
+    const struct {
+        const char* plot;
+        std::int32_t CIzDoc::*flag;
+    } kPlots[] = {
+        {"calibration", &CIzDoc::m_calibPlot},
+        {"standard addition", &CIzDoc::m_stdAddPlot},
+        {"polarization resistance", &CIzDoc::m_specialPlot},
+    };
+    for (const auto& plot : kPlots) {
+        doc->m_calibPlot = doc->m_stdAddPlot = doc->m_specialPlot = 0;
+        doc.get()->*plot.flag = 1;
+        g_stdAddSlope = 2.0f;
+        g_stdAddIntercept = 1.0f;
+        const plat::RecordingDrawContext& dc = Paint();
+        int fitLines = 0;
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind != plat::RecordedKind::Lines)
+                continue;
+            EXPECT_EQ(dc.StateOf(op).rasterOp, plat::RasterOp::Copy) << plot.plot;
+            const std::span<const plat::Point> points = dc.LogicalPoints(op);
+            if (points.size() == 2 && points[0] == view->m_points[4] && points[1] == view->m_points[3]) {
+                ++fitLines;
+                EXPECT_EQ(dc.StateOf(op).pen, (plat::Pen{plat::PenStyle::Solid, 1, {0, 0, 0}})) << plot.plot;
+            }
         }
+        EXPECT_EQ(fitLines, 1) << plot.plot;
     }
-    EXPECT_TRUE(inverted);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <limits>
+#include <string>
 
 #include "tests/view/IzViewTestKit.h"
 
@@ -74,6 +75,28 @@ TEST_F(Panel, PrintingSeveralFilesNamesTheLoadedData)
     const std::vector<std::string> texts = PanelTexts();
     EXPECT_EQ(texts[1], "Tech: DPV");
     EXPECT_EQ(texts[2], "File: a.bin");
+}
+
+// A file name too long for the panel is cut at the view's or page's edge, keeping its own name.
+TEST_F(Panel, ALongFileNameIsCutAtTheEdgeOfTheViewAndThePage)
+{
+    const std::string path = "/home/user/" + std::string(120, 'f') + "/cv1.bin";
+    doc->m_titleText = path;
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing);
+        const plat::RecordingDrawContext& dc = Paint(printing);
+        std::string shown;
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (InColumn(dc, op) && dc.Text(op).starts_with("File: ")) {
+                shown = dc.Text(op);
+            }
+        }
+        EXPECT_TRUE(shown.starts_with("File: ...")) << shown;
+        EXPECT_TRUE(shown.ends_with("ff/cv1.bin")) << shown;
+        EXPECT_LT(shown.size(), path.size());
+    }
+    doc->m_titleText = "/d/cv1.bin";
+    EXPECT_TRUE(Contains(PanelTexts(), "File: /d/cv1.bin"));
 }
 
 TEST_F(Panel, LinesAreSpacedByTheLineHeightFromTheTop)

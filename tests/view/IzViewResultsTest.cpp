@@ -93,7 +93,8 @@ TEST_F(Results, GaussianDpvPeakPotential)
 }
 
 // A peak whose top sample reaches the converter's limit (2.5 V at 1e-6 A/V) says "Overflow" on the
-// panel; the same peak on a range that holds it does not.
+// panel; the same peak on a range that holds it does not. Shown as current density, the peak is
+// judged by the current that was measured, whatever the electrode's area.
 TEST_F(Results, PeakAtTheConvertersLimitSaysOverflow)
 {
     std::vector<float> e(151);
@@ -102,17 +103,30 @@ TEST_F(Results, PeakAtTheConvertersLimitSaysOverflow)
         e[k] = 0.1f - 0.004f * static_cast<float>(k);
         i[k] = static_cast<float>(2.5e-6 * std::exp(-std::pow((e[k] + 0.2) / 0.04, 2.0)));
     }
-    for (const float sensitivity : {1e-6f, 1e-5f}) {
-        SCOPED_TRACE(sensitivity);
-        SetPresentData(6, e, i);
+    const struct {
+        float sensitivity;
+        std::int32_t density;
+        float area;
+        bool overflow;
+    } kCases[] = {
+        {1e-6f, 0, 1.0f, true},   {1e-5f, 0, 1.0f, false},
+        {1e-6f, 1, 10.0f, true},  {1e-6f, 1, 0.1f, true},
+        {1e-5f, 1, 0.1f, false},  {1e-5f, 1, 10.0f, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.sensitivity << " A/V, density " << c.density << ", area " << c.area);
+        SetPresentData(6, e, i, [&c](ExperimentParams& setup) {
+            setup.currentDensity = c.density;
+            setup.electrodeArea = c.area;
+        });
         doc->m_dataParams.sampleIntervalUsed = 0.004f;
         doc->m_dataParams.incrE = 0.004f;
         doc->m_dataParams.initPolarity = 0.0f;
         doc->m_dataParams.peakShape = 0;
-        doc->m_dataParams.sensitivity = sensitivity;
+        doc->m_dataParams.sensitivity = c.sensitivity;
         const plat::RecordingDrawContext& dc = Paint();
         EXPECT_EQ(TextsStarting(dc, "ip = ").size(), 1u);
-        EXPECT_EQ(TextsStarting(dc, "Overflow").size(), sensitivity < 2e-6f ? 1u : 0u);
+        EXPECT_EQ(TextsStarting(dc, "Overflow").size(), c.overflow ? 1u : 0u);
     }
 }
 
