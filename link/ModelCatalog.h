@@ -121,6 +121,8 @@ inline constexpr std::int32_t kBasicModelKe = 500;  // the basic model of series
 // handshake table: its set carries a number outside every row, which no instrument acknowledges.
 inline constexpr std::int32_t kParamSetModelZo = 100;
 inline constexpr std::int32_t kParamSetModelKo = 260;
+// Series Zi, ZiA and ZiB have no row either; their sets carry one number outside every row.
+inline constexpr std::int32_t kParamSetModelZi = 270;
 // Range of model numbers a user may type.
 inline constexpr std::int32_t kLowestModel = 100;
 inline constexpr std::int32_t kHighestModel = 999;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "app/DocGlobals.h"
+#include "platform/Saturate.h"
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesWarning.h"
@@ -74,6 +76,15 @@ template <auto Member, auto Switch, double Below, float To>
 void RaiseWhenOn(ClassOf<Member>& set)
 {
     if (set.*Switch != 0 && F(set.*Member) < Below) {
+        set.*Member = To;
+    }
+}
+
+// The member is at least the floor: below `Below` it becomes `To`.
+template <auto Member, double Below, float To>
+void RaiseBelow(ClassOf<Member>& set)
+{
+    if (F(set.*Member) < Below) {
         set.*Member = To;
     }
 }
@@ -168,6 +179,115 @@ void SweepIntervalFloor(ClassOf<FirstSwitch>& set)
     if (on && F(set.sampleInterval) < 0.001) {
         Warn(Code);
         set.sampleInterval = 0.001f;
+    }
+}
+
+// ---- Sample intervals of the time-base techniques.
+
+// The data interval of chronopotentiometry is at most half the cathodic time, then at most half
+// the anodic time (`levelT`[0] and [1]); a zero interval gives an infinite quotient and no change.
+template <class Set>
+void HalfStepTimeInterval(Set& set)
+{
+    for (const std::size_t step : {std::size_t{0}, std::size_t{1}}) {
+        const double time = F(set.levelT[step]);
+        if (time / F(set.sampleInterval) < 2.0) {
+            set.sampleInterval = static_cast<float>(time / 2.0);
+        }
+    }
+}
+
+// At most ten points per run: an interval above a tenth of the run time becomes that tenth.
+template <class Set>
+void IntervalWithinRunTime(Set& set)
+{
+    const double tenth = F(set.runTime) / 10.0;
+    if (F(set.sampleInterval) > tenth) {
+        set.sampleInterval = static_cast<float>(tenth);
+    }
+}
+
+// Impedance - time: the interval covers the cycles measured at a low frequency, or a floor above
+// `fastAboveHz`; then whole seconds, trunc(x + 0.4), and optionally a run of at least ten
+// intervals (a zero interval gives an infinite quotient and skips that floor).
+enum class CycleTime {
+    CyclesOverFrequency,      // cycleCounts[0] / frequency
+    PeriodTimesCycles,        // (1 / frequency) x cycleCounts[0], each step in single precision
+};
+
+struct ImpedanceTimeForm {
+    double fastAboveHz = 10.01;
+    float fastFloor = 5.0f;  // the least interval above fastAboveHz
+    CycleTime cycleTime = CycleTime::PeriodTimesCycles;
+    bool runTimeFloor = true;
+};
+
+inline float WholeSecondsFromFourTenths(float value)
+{
+    return static_cast<float>(plat::SaturateToInt(F(value) + F(0.4f)));
+}
+
+template <class Set, ImpedanceTimeForm Form>
+void ImpedanceTimeInterval(Set& set)
+{
+    float& interval = set.sampleInterval;
+    if (F(set.frequency) > Form.fastAboveHz) {
+        if (interval < Form.fastFloor) {
+            interval = Form.fastFloor;
+        }
+    } else {
+        const float cycles = set.cycleCounts[0];
+        const float least = Form.cycleTime == CycleTime::CyclesOverFrequency ? cycles / set.frequency
+                                                                              : (1.0f / set.frequency) * cycles;
+        if (least > interval) {
+            interval = least;
+        }
+    }
+    interval = WholeSecondsFromFourTenths(interval);
+    if (Form.runTimeFloor) {
+        if (F(set.runTime) / F(interval) < 10.0) {
+            set.runTime = 10.0f * interval;
+        }
+        set.runTime = WholeSecondsFromFourTenths(set.runTime);
+    }
+}
+
+// ---- Special step functions: steps 1..6 with their times in `levelT`, the sample widths of
+// steps 2, 4 and 6 in `stepRate`[1], [3], [5].
+
+// Short times and widths go to their least values; a sample width ends at least 5 ms before its
+// step; the cycles are limited so that every sampled step fits the data arrays (no sampled step:
+// no limit).
+template <class Set>
+void SpecialStepSampling(Set& set)
+{
+    int sampled = 0;
+    for (std::size_t step = 0; step < 6; ++step) {
+        float& time = set.levelT[step];
+        float& width = set.stepRate[step];
+        if (time > 0.0f && F(time) < 0.009999) {
+            time = 0.0f;
+        }
+        if (width > 0.0f && F(width) < 0.004999) {
+            width = 0.005f;
+        }
+        if (step % 2 == 1) {
+            if (time == 0.0f) {
+                width = 0.0f;
+            }
+            if (time > 0.0f && F(time) - F(width) < 0.005) {
+                width = static_cast<float>(F(time) - F(0.005f));
+            }
+            if (width > 0.0f) {
+                ++sampled;
+            }
+        }
+    }
+    if (sampled > 0) {
+        const double most = static_cast<double>(g_maxPoints) / sampled;
+        if (F(set.segments) > most) {
+            set.segments = static_cast<float>(plat::SaturateToInt(most));
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "series/SeriesRulesSampling.h"
 #include "techdlg/SweepDialogsZoA.h"
 #include "tests/TestEnvironment.h"
+#include "tests/series/ZiFamilyTesting.h"
 
 namespace {
 
@@ -109,6 +110,10 @@ TEST(SamplingSwitches, SweepStepRatesAnExcludingSwitchAndTheIntervalFloorOfAReco
     probe.sampleInterval = 0.002f;
     floor(probe);
     EXPECT_EQ(probe.sampleInterval, 0.002f);
+    probe.auxInputOn = 0;
+    probe.sampleInterval = 0.0005f;
+    RaiseBelow<&Probe::sampleInterval, 0.001, 0.001f>(probe);
+    EXPECT_EQ(probe.sampleInterval, 0.001f) << "without a switch";
 
     Probe both;
     both.autoSens = 1;
@@ -234,45 +239,6 @@ TEST(SamplingSweepInterval, FloorOfTheSwitchesWarnsBeforeRaising)
 
 // ---- Point budget.
 
-// Beeps and boxes in the order they come.
-class BoxLog : public plat::NullUiServices {
-public:
-    BoxLog() { plat::InstallUi(this); }
-    ~BoxLog() override { plat::InstallUi(&TestUi()); }
-    BoxLog(const BoxLog&) = delete;
-    BoxLog& operator=(const BoxLog&) = delete;
-
-    plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
-    {
-        events.push_back("box:" + request.caption + ":" + request.text);
-        return plat::MessageResult::Ok;
-    }
-    void Beep(plat::BeepKind) override { events.push_back("beep"); }
-
-    std::vector<std::string> events;
-};
-
-// The link speed and data capacity as a test sets them, restored afterwards.
-class Link {
-public:
-    Link(std::int32_t fast, std::int32_t maxPoints) : m_fast(g_comFast), m_maxPoints(g_maxPoints)
-    {
-        g_comFast = fast;
-        g_maxPoints = maxPoints;
-    }
-    ~Link()
-    {
-        g_comFast = m_fast;
-        g_maxPoints = m_maxPoints;
-    }
-    Link(const Link&) = delete;
-    Link& operator=(const Link&) = delete;
-
-private:
-    std::int32_t m_fast;
-    std::int32_t m_maxPoints;
-};
-
 constexpr auto kBudget = &MultiStepPointBudget<Probe, &ShowTooManyPointsBox>;
 const std::string kBudgetBox =
     "box:Warning:Too many data points. Automatically increase the sample interval.";
@@ -314,8 +280,8 @@ TEST(SamplingPointBudget, TheIntervalDoublesUntilTheRunAndEachStepFit)
         {"no cycles", 0, 262144, six1, six1, 0.0f, 0.0001f, 0.0001f},
     };
     for (const Case& c : cases) {
-        Link link(c.fast, c.maxPoints);
-        BoxLog log;
+        zitest::Link link(c.fast, c.maxPoints);
+        zitest::BoxLog log;
         Probe probe;
         probe.levelT = c.levelT;
         probe.stepFinalE = c.stepFinalE;
@@ -331,8 +297,8 @@ TEST(SamplingPointBudget, TheIntervalDoublesUntilTheRunAndEachStepFit)
 
 TEST(SamplingPointBudget, AnIntervalNotAboveZeroIsLeftAndEveryLoopEnds)
 {
-    Link link(0, 262144);
-    BoxLog log;
+    zitest::Link link(0, 262144);
+    zitest::BoxLog log;
     for (const float interval : {0.0f, -0.0f, -0.001f, kNaN, -kInf}) {
         Probe probe;
         probe.levelT = {10, 10, 10, 10, 10, 10};
@@ -351,7 +317,8 @@ TEST(SamplingPointBudget, AnIntervalNotAboveZeroIsLeftAndEveryLoopEnds)
         float stepTime;
         float cycles;
     };
-    for (const Wild wild : {Wild{kInf, 1.0f}, Wild{1.0f, kInf}, Wild{kNaN, 1.0f}, Wild{1e30f, 1e30f}, Wild{-kInf, 1.0f}}) {
+    const Wild wilds[] = {{kInf, 1.0f}, {1.0f, kInf}, {kNaN, 1.0f}, {1e30f, 1e30f}, {-kInf, 1.0f}};
+    for (const Wild wild : wilds) {
         Probe probe;
         probe.levelT[0] = wild.stepTime;
         probe.segments = wild.cycles;
