@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -36,6 +38,21 @@ public:
         return CautiousAnswer(request.buttons);
     }
     void Beep(plat::BeepKind) override {}
+};
+
+// The cautious desktop, except that the file chooser picks the given file.
+class ChoosingUi : public QuietUi {
+public:
+    explicit ChoosingUi(std::filesystem::path chosen) : chosen_(std::move(chosen)) {}
+    std::optional<plat::FileDialogResult> ChooseOpenFiles(const plat::FileDialogRequest&) override
+    {
+        plat::FileDialogResult result;
+        result.paths = {chosen_};
+        return result;
+    }
+
+private:
+    std::filesystem::path chosen_;
 };
 
 // The process as a fresh program has it, with the quiet desktop, headless dialogs (an unscripted
