@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ChoosingUi ui(path);
         plat::InstallUi(&ui);
         plat::HeadlessDialogBackend dialogs;
-        dialogs.Script(kIddMacroCommand,
-                       plat::HeadlessDialogScript().Click(kIdcMacroRead).Click(kIdcMacroTest).Click(kIdcMacroRun));
+        plat::HeadlessDialogScript script;
+        script.Click(kIdcMacroRead).Click(kIdcMacroTest);
+        dialogs.Script(kIddMacroCommand, fuzz::ClickThenCancel(script, kIdcMacroRun));
         plat::InstallDialogBackend(&dialogs);
         plat::FakeSerialDevice silentInstrument;
         g_hComPort = &silentInstrument;

@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::ChoosingUi ui(path);
         plat::InstallUi(&ui);
         plat::HeadlessDialogBackend dialogs;
-        dialogs.Script(kIddXYPlot, plat::HeadlessDialogScript().Click(kIdcXYRead).Click(kIdcXYPlot));
+        plat::HeadlessDialogScript script;
+        script.Click(kIdcXYRead);
+        dialogs.Script(kIddXYPlot, fuzz::ClickThenCancel(script, kIdcXYPlot));
         plat::InstallDialogBackend(&dialogs);
         {
             CIzDoc doc;
