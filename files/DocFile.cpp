@@ -8,6 +8,8 @@
 #include "app/TechniqueIds.h"
 #include "files/DocFileLayout.h"
 #include "files/DocFileText.h"
+#include "files/LoadScratch.h"
+#include "plot/FileDisplayRange.h"
 #include "platform/BinaryExchange.h"
 #include "platform/CodePage.h"
 #include "platform/ReplacingFile.h"
@@ -71,7 +73,11 @@ CDocFile::CDocFile()
     SetConstructedValues();
 }
 
-CDocFile::~CDocFile() = default;
+// The arrays go to the next load, which reads into them without waiting for fresh pages.
+CDocFile::~CDocFile()
+{
+    for (DataArray* array : {&m_xData, &m_yData, &m_zData, &m_wData}) load_scratch::Keep(*array);
+}
 
 void CDocFile::SetConstructedValues()
 {
@@ -226,7 +232,14 @@ int CDocFile::ReadOpenedFile()
     m_signature = g_fileSignature;
     const int read = Serialize();
     CloseFile();
-    return read != 0 ? 1 : 0;
+    if (read == 0) return 0;
+    // Points that File Open would show none of are no data for any command that reads the file.
+    if (m_fields.pointCount > 0 && FileDisplayRange::Of(*this).Empty()) {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        plat::ShowMessage("Error", "No data available.", plat::MessageIcon::Warning);
+        return 0;
+    }
+    return 1;
 }
 
 int CDocFile::WriteFile(const std::string& path)

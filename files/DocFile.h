@@ -56,7 +56,8 @@ public:
     int ReadFile();
     // The one reader of data files for every command that takes their points: reads the file
     // opened with OpenForReading with the checks of Serialize and closes it; 0 when the file was
-    // refused, after the reason was shown.
+    // refused, after the reason was shown. Points of which File Open would show none (an empty
+    // display range) are refused with "No data available.".
     int ReadOpenedFile();
     // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);
@@ -193,6 +194,9 @@ private:
     bool TransferDataBlock(plat::BinaryExchange& io);
     std::vector<Slot> PointRecord();
     void TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n);
+    DataArray& ArrayOf(ArrayId id);
+    std::vector<DataArray*> TakeLoadScratch(const std::vector<Slot>& record);
+    void ClearOutsideRecords(const std::vector<DataArray*>& reused, const std::vector<Slot>& record, std::size_t n);
     int TableDivisor() const;
     int RebuildPlanes() const;
     int LevelCount31() const;

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "app/TechniqueIds.h"
+#include "dataproc/ZeroPages.h"
 #include "files/DocFile.h"
+#include "files/LoadScratch.h"
 #include "platform/BinaryExchange.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
@@ -319,7 +321,14 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
 {
     const std::size_t width = columns.size();
     if (width == 0) return;
-    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes) TouchInParts(columns, n);
+    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes) {
+        // Columns of arrays kept from an earlier load have their pages already.
+        std::vector<float*> fresh;
+        for (float* column : columns) {
+            if (zero_pages::TouchedBytes(column, n * sizeof(float)) == 0) fresh.push_back(column);
+        }
+        TouchInParts(fresh, n);
+    }
     if (width == 1 && kFileByteOrder) {
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
@@ -354,6 +363,48 @@ void CDocFile::WarnTruncation(std::int64_t storedCount, int divisor) const
     plat::ShowMessage("Warning", text, plat::MessageIcon::Warning);
 }
 
+DataArray& CDocFile::ArrayOf(ArrayId id)
+{
+    return id == ArrayId::X ? m_xData : id == ArrayId::Y ? m_yData : id == ArrayId::Z ? m_zData : m_wData;
+}
+
+// A load reads into arrays that an earlier load left behind where there are any: their pages are
+// in memory already. Only fresh arrays are swapped, so no caller's values are lost.
+std::vector<DataArray*> CDocFile::TakeLoadScratch(const std::vector<Slot>& record)
+{
+    std::vector<DataArray*> reused;
+    for (const Slot& slot : record) {
+        DataArray& array = ArrayOf(slot.array);
+        if (std::find(reused.begin(), reused.end(), &array) != reused.end()) continue;
+        if (zero_pages::TouchedBytes(array.data(), array.size() * sizeof(float)) == 0 && load_scratch::Take(array))
+            reused.push_back(&array);
+    }
+    return reused;
+}
+
+// A reused array reads as zero again outside the planes the records filled, as a fresh one does.
+void CDocFile::ClearOutsideRecords(const std::vector<DataArray*>& reused, const std::vector<Slot>& record, std::size_t n)
+{
+    for (DataArray* array : reused) {
+        std::vector<std::size_t> starts;
+        for (const Slot& slot : record) {
+            if (&ArrayOf(slot.array) == array) starts.push_back(static_cast<std::size_t>(slot.plane) * n);
+        }
+        std::sort(starts.begin(), starts.end());
+        const std::size_t touchedBytes = zero_pages::TouchedBytes(array->data(), array->size() * sizeof(float));
+        const std::size_t touched = std::min(array->size(), (touchedBytes + sizeof(float) - 1) / sizeof(float));
+        auto clear = [&](std::size_t from, std::size_t to) {
+            if (from < to) std::fill(array->data() + from, array->data() + to, 0.0f);
+        };
+        std::size_t from = 0;
+        for (const std::size_t start : starts) {
+            clear(from, std::min(start, touched));
+            from = std::max(from, start + n);
+        }
+        clear(from, touched);
+    }
+}
+
 bool CDocFile::TransferDataBlock(plat::BinaryExchange& io)
 {
     const int divisor = TableDivisor();
@@ -369,16 +420,12 @@ bool CDocFile::TransferDataBlock(plat::BinaryExchange& io)
     }
     const std::size_t n = static_cast<std::size_t>(m_fields.pointCount);
 
+    const std::vector<DataArray*> reused = io.IsLoading() ? TakeLoadScratch(record) : std::vector<DataArray*>{};
     std::vector<float*> columns;
     columns.reserve(record.size());
-    for (const Slot& slot : record) {
-        DataArray& array = slot.array == ArrayId::X   ? m_xData
-                            : slot.array == ArrayId::Y ? m_yData
-                            : slot.array == ArrayId::Z ? m_zData
-                                                       : m_wData;
-        columns.push_back(array.data() + static_cast<std::size_t>(slot.plane) * n);
-    }
+    for (const Slot& slot : record) columns.push_back(ArrayOf(slot.array).data() + static_cast<std::size_t>(slot.plane) * n);
     TransferRecords(io, columns, n);
+    ClearOutsideRecords(reused, record, n);
     // Records beyond the capacity stay in the file: step over them to stay in step with it.
     if (io.IsLoading() && storedCount > static_cast<std::int64_t>(n))
         SkipBytes(io, static_cast<std::uint64_t>(storedCount - static_cast<std::int64_t>(n)) * record.size() * sizeof(float));

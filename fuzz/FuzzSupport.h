@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "platform/UiServices.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
 #include "view/IzView.h"
 
 namespace fuzz {
@@ -37,6 +40,31 @@ public:
     }
     void Beep(plat::BeepKind) override {}
 };
+
+// The cautious desktop, except that the file chooser picks the given file.
+class ChoosingUi : public QuietUi {
+public:
+    explicit ChoosingUi(std::filesystem::path chosen) : chosen_(std::move(chosen)) {}
+    std::optional<plat::FileDialogResult> ChooseOpenFiles(const plat::FileDialogRequest&) override
+    {
+        plat::FileDialogResult result;
+        result.paths = {chosen_};
+        return result;
+    }
+
+private:
+    std::filesystem::path chosen_;
+};
+
+// A script step that clicks a button which closes its dialog when what it asks succeeds (a plot,
+// a checked run); a dialog still open after the click is cancelled, as the user would.
+inline plat::HeadlessDialogScript& ClickThenCancel(plat::HeadlessDialogScript& script, int controlId)
+{
+    return script.Run([controlId](plat::Dialog& dialog) {
+        dialog.UserClick(controlId);
+        if (!dialog.IsEnded()) dialog.EndDialog(plat::kIdCancel);
+    });
+}
 
 // The process as a fresh program has it, with the quiet desktop, headless dialogs (an unscripted
 // dialog is refused) and a virtual clock, so that no wait takes real time.

@@ -2,37 +2,15 @@
 // it, then its mechanism parsed, its kinetics checked and its equilibrium computed by the
 // dialog's Equilibrium button.
 
-#include <optional>
-#include <utility>
-
 #include "fuzz/FuzzSupport.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "res/SimDialogTemplates.h"
 #include "sim/SimDlg.h"
 
-namespace {
-
-// The cautious desktop, except that the file chooser picks the input.
-class ChoosingUi : public fuzz::QuietUi {
-public:
-    explicit ChoosingUi(std::filesystem::path chosen) : chosen_(std::move(chosen)) {}
-    std::optional<plat::FileDialogResult> ChooseOpenFiles(const plat::FileDialogRequest&) override
-    {
-        plat::FileDialogResult result;
-        result.paths = {chosen_};
-        return result;
-    }
-
-private:
-    std::filesystem::path chosen_;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     return fuzz::WithInputFile(data, size, ".sim", [](const std::filesystem::path& path) {
-        ChoosingUi ui(path);
+        fuzz::ChoosingUi ui(path);
         plat::InstallUi(&ui);
         // The equilibrium concentrations are shown in a dialog of their own, closed with OK.
         plat::HeadlessDialogBackend dialogs;

@@ -1,13 +1,14 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
-// X-Y files, the analysis settings files, a circuit file, run and channel journals, command lines
-// and simulation files.
+// X-Y files, the analysis settings files, a circuit file, run and channel journals, command lines,
+// simulation files, series of data files for Combine, macro files and instrument replies.
 // Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,12 @@
 #include "files/DocFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/IniProfile.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "macro/Macro.h"
 #include "macro/MplxrZe.h"
 #include "plot/XYPlot.h"
+#include "res/MacroDialogTemplate.h"
 #include "res/PlotDialogTemplates.h"
 #include "run/RunEngine.h"
 #include "sim/SimDlg.h"
@@ -234,6 +239,61 @@ void WriteMechanismFiles(const fs::path& folder)
     plat::InstallUi(nullptr);
 }
 
+// Series for Combine: data files the writer made, joined as the target splits them.
+void WriteCombineSeries(const fs::path& dataFolder, const fs::path& folder)
+{
+    auto bytesOf = [](const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const std::string separator = "\n--next--\n";
+    std::string series;
+    for (int technique : {6, 8, 0, 1, 6}) {
+        if (!series.empty()) series += separator;
+        series += bytesOf(dataFolder / ("technique" + std::to_string(technique) + ".bin"));
+    }
+    WriteText(folder / "five", series);
+    WriteText(folder / "one", bytesOf(dataFolder / "technique11.bin"));
+}
+
+// Macro files saved through the Macro Command editor's Save, the file chooser naming each.
+void WriteMacroFiles(const fs::path& folder)
+{
+    SavingUi ui;
+    plat::InstallUi(&ui);
+    plat::HeadlessDialogBackend dialogs;
+    plat::InstallDialogBackend(&dialogs);
+    const std::vector<std::string> texts = {
+        "macrotest\ntech: cv\nrun\nsave: x\n",
+        "for: 3\ndisp: pass\nnext\ncall: a\nend\nsub: a\nbeep\nret\n",
+        "folder: /tmp\nfileoverride\ntech=dpv\npeakwidth 0.1\nch1\nrun\ntsave: y\n",
+    };
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        ui.chosen = folder / ("macro" + std::to_string(k) + ".mcr");
+        dialogs.Script(kIddMacroCommand, plat::HeadlessDialogScript()
+                                             .SetText(kIdcMacroEditor, texts[k])
+                                             .Click(kIdcMacroSave)
+                                             .PressCancel());
+        CMacro dialog;
+        dialog.DoModal();
+    }
+    plat::InstallDialogBackend(nullptr);
+    plat::InstallUi(nullptr);
+}
+
+// Replies for every exchange of the target: the exchange's number, then a few parts that an
+// instrument could send (acknowledges, words, a cut-short frame, a silent read).
+void WriteInstrumentReplies(const fs::path& folder)
+{
+    const std::vector<std::uint8_t> parts = {1, 0xA5, 1, 0x06, 4, 0x10, 0x27, 0x00, 0x80, 0, 6, 1, 2, 3, 4, 5, 6,
+                                             2, 0xFF, 0x7F, 3, 0x06, 0x00, 0x01};
+    for (std::uint8_t exchange = 0; exchange < 16; ++exchange) {
+        std::vector<std::uint8_t> input = {exchange};
+        for (int repeat = 0; repeat < 8; ++repeat) input.insert(input.end(), parts.begin(), parts.end());
+        WriteBytes(folder / ("exchange" + std::to_string(exchange)), input);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -245,7 +305,8 @@ int main(int argc, char** argv)
     const fs::path corpus = argv[1];
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
                                "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
-                               "channel_set", "data_file_report", "command_line", "mechanism_file"}) {
+                               "channel_set", "data_file_report", "command_line", "mechanism_file",
+                               "time_dep_combine", "macro_file", "instrument_replies"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -266,6 +327,9 @@ int main(int argc, char** argv)
     WriteJournals(corpus / "run_journal", corpus / "channel_journal");
     WriteChannelSet(corpus / "channel_set" / "set.mpl");
     WriteMechanismFiles(corpus / "mechanism_file");
+    WriteCombineSeries(corpus / "data_file", corpus / "time_dep_combine");
+    WriteMacroFiles(corpus / "macro_file");
+    WriteInstrumentReplies(corpus / "instrument_replies");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

@@ -78,6 +78,9 @@ protected:
         file.m_signature = g_fileSignature;
         file.m_fields = doc->m_params;
         file.m_fields.pointCount = 3;
+        // A window to sweep, so that File Open (and every other reader) shows the points.
+        file.m_fields.highE = 1.0f;
+        file.m_fields.initPolarity = 1.0f;
         file.m_text[1] = "Cyclic Voltammetry";
         for (int i = 0; i < 3; ++i) {
             file.m_xData[static_cast<std::size_t>(i)] = 0.1f * static_cast<float>(i);

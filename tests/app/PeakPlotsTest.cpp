@@ -316,8 +316,11 @@ TEST_F(PeakPlots, SegmentValuesFromAFileNeverReachOutsideTheData)
         const char* name;
         float interval;
         std::int32_t segmentFrom;
+        bool shown;  // File Open shows points of the file; every reader refuses one it does not
     };
-    const Case cases[] = {{"zero interval", 0.0f, 1}, {"negative start", -0.001f, 3}, {"huge segment", 0.001f, 1 << 30}};
+    const Case cases[] = {{"zero interval", 0.0f, 1, true},
+                          {"negative start", -0.001f, 3, false},
+                          {"huge segment", 0.001f, 1 << 30, false}};
     for (const Case& c : cases) {
         CIzDoc source;
         ExperimentParams& p = source.m_params;
@@ -331,8 +334,13 @@ TEST_F(PeakPlots, SegmentValuesFromAFileNeverReachOutsideTheData)
         source.m_autoSaveBase = path.string();
         ASSERT_TRUE(source.WriteDataFile()) << c.name;
         doc->m_overlayNames = {path.string()};
+        const std::size_t before = TestUi().Messages().size();
+        if (!c.shown) TestUi().QueueMessageResult(plat::MessageResult::Ok);
         doc->ReadPeakOfNextFile(0.1f, 0.4f);  // no crash, no sanitizer report
-        SUCCEED() << c.name;
+        ASSERT_EQ(TestUi().Messages().size() - before, c.shown ? 0u : 1u) << c.name;
+        if (!c.shown) {
+            EXPECT_EQ(TestUi().Messages().back().text, "No data available.") << c.name;
+        }
     }
 }
 

@@ -336,8 +336,14 @@ TEST_F(DocFileTest, SweepStepXRestartsAtEachStoredBoundary)
     built.floats[90] = 0.3f;                                            // stepInitE[1]
     built.floats[96] = 0.1f;                                            // stepFinalE[1]
     built.yValues = {1, 2, 3, 4, 5, 6};
+    // The file itself, without the readers' display check: single-channel segments show only
+    // through segment boundaries that no file carries.
+    const auto path = dir / "in.bin";
+    doctest_support::WriteBytes(path, built.Bytes());
     CDocFile file;
-    ASSERT_EQ(Read(built.Bytes(), file, 0), 1);
+    file.m_signature = 62080;
+    ASSERT_TRUE(file.OpenForReading(path.string()));
+    ASSERT_EQ(file.Serialize(), 1);
     const std::vector<float> x(file.m_xData.begin(), file.m_xData.begin() + 6);
     const float a = 0.2f + 0.01f;
     const float b = 0.3f - 0.01f;

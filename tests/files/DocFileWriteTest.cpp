@@ -251,6 +251,9 @@ TEST_F(DocFileTest, PointRecordsOfEveryWidthTravelWholeAcrossTransfers)
         file.m_fields.procXMath = c.xKept;
         file.m_fields.auxInputOn = c.twoSeries;
         file.m_fields.plotOptionC = c.third;
+        // A window to sweep, so that the points are ones File Open shows.
+        file.m_fields.highE = 1.0f;
+        file.m_fields.initPolarity = 1.0f;
         auto array = [](CDocFile& f, char name) -> DataArray& {
             return name == 'x' ? f.m_xData : name == 'y' ? f.m_yData : f.m_zData;
         };

@@ -164,8 +164,12 @@ TEST_F(PresentDataTest, DataWithoutDisplayPointsReportNoDataAvailable)
     autoSaveBase = (dir / "far.bin").string();
     Save();
     dataSaved = 0;
+    // The reader refuses the file with its own box before the present data take anything.
+    ui.QueueMessageResult(plat::MessageResult::Ok);
     Load(dir / "far.bin");
-    EXPECT_EQ(errors, std::vector<std::int32_t>{37});
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().text, "No data available.");
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(dataSaved, 0);
 }
 
