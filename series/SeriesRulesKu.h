@@ -7,6 +7,7 @@
 #include "platform/Saturate.h"
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
+#include "series/SeriesRulesSampling.h"
 
 // Rule kinds of the normalisers of series Ku C and Ku D: their potential windows, the limits of
 // two-channel measurements and the timing rules of single techniques. Members are single
@@ -139,15 +140,6 @@ void RaiseWhileAnyOn(ClassOf<Member>& set)
     if (((set.*Switches != 0) || ...) && F(set.*Member) < Below) {
         set.*Member = Floor;
         set.ShowParamWarning(Warning);
-    }
-}
-
-// A value below the threshold becomes the floor, silently.
-template <auto Member, double Below, float Floor>
-void RaiseBelow(ClassOf<Member>& set)
-{
-    if (F(set.*Member) < Below) {
-        set.*Member = Floor;
     }
 }
 
