@@ -490,7 +490,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::CyclesOverFrequency, true};
+constexpr ImpedanceTimeForm kImpedanceTime{.cycleTime = CycleTime::CyclesOverFrequency};
 
 constexpr Techniques kWindowFromLimits = Techniques::Of({TechId::CV, TechId::CA});
 constexpr Techniques kLimitsInOrder = Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP});

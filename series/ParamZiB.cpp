@@ -823,7 +823,7 @@ void ImpedanceLimits(S& set)
 using series::Techniques;
 
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 2.0f, CycleTime::PeriodTimesCycles, false};
+constexpr ImpedanceTimeForm kImpedanceTime{.floor = 2.0f, .runTimeFloor = false};
 constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kRunTimeBases = Techniques::Of({TechId::IT, TechId::OCPT});

@@ -207,18 +207,23 @@ void IntervalWithinRunTime(Set& set)
     }
 }
 
-// Impedance - time: the interval covers the cycles measured at a low frequency, or a floor above
-// `fastAboveHz`; then whole seconds, trunc(x + 0.4), and optionally a run of at least ten
-// intervals (a zero interval gives an infinite quotient and skips that floor).
+// Impedance - time: the interval covers the time of the cycles measured at a low frequency, or a
+// floor above the limit; then whole seconds, trunc(x + 0.4f), and where the form says so a run
+// of at least ten intervals in whole seconds (a zero interval gives an infinite quotient and
+// skips that floor). The editions differ in the floor, the test at the limit itself and the
+// arithmetic of the cycles' time.
 enum class CycleTime {
-    CyclesOverFrequency,      // cycleCounts[0] / frequency
-    PeriodTimesCycles,        // (1 / frequency) x cycleCounts[0], each step in single precision
+    CyclesOverFrequency,  // cycleCounts[0] / frequency
+    PeriodTimesCycles,    // (1 / frequency) x cycleCounts[0]
 };
 
 struct ImpedanceTimeForm {
-    double fastAboveHz = 10.01;
-    float fastFloor = 5.0f;  // the least interval above fastAboveHz
+    double limitHz = 10.01;
+    bool floorAboveLimit = true;  // above the limit the interval is at least `floor`
+    float floor = 5.0f;
+    bool cyclesAtLimit = true;  // the cycles' time counts at the limit itself too (else only below)
     CycleTime cycleTime = CycleTime::PeriodTimesCycles;
+    bool singlePrecision = true;  // the cycles' time formed in single precision, else in double
     bool runTimeFloor = true;
 };
 
@@ -227,20 +232,30 @@ inline float WholeSecondsFromFourTenths(float value)
     return static_cast<float>(plat::SaturateToInt(F(value) + F(0.4f)));
 }
 
+template <ImpedanceTimeForm Form>
+double CyclesTime(float cycles, float frequency)
+{
+    if constexpr (Form.singlePrecision) {
+        return F(Form.cycleTime == CycleTime::CyclesOverFrequency ? cycles / frequency
+                                                                  : (1.0f / frequency) * cycles);
+    } else {
+        return Form.cycleTime == CycleTime::CyclesOverFrequency ? F(cycles) / F(frequency)
+                                                                : (1.0 / F(frequency)) * F(cycles);
+    }
+}
+
 template <class Set, ImpedanceTimeForm Form>
 void ImpedanceTimeInterval(Set& set)
 {
     float& interval = set.sampleInterval;
-    if (F(set.frequency) > Form.fastAboveHz) {
-        if (interval < Form.fastFloor) {
-            interval = Form.fastFloor;
-        }
-    } else {
-        const float cycles = set.cycleCounts[0];
-        const float least = Form.cycleTime == CycleTime::CyclesOverFrequency ? cycles / set.frequency
-                                                                              : (1.0f / set.frequency) * cycles;
-        if (least > interval) {
-            interval = least;
+    const double frequency = F(set.frequency);
+    if (Form.floorAboveLimit && frequency > Form.limitHz && interval < Form.floor) {
+        interval = Form.floor;
+    }
+    if (Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz) {
+        const double time = CyclesTime<Form>(set.cycleCounts[0], set.frequency);
+        if (time > F(interval)) {
+            interval = static_cast<float>(time);
         }
     }
     interval = WholeSecondsFromFourTenths(interval);

@@ -328,6 +328,51 @@ TEST(SamplingPointBudget, AnIntervalNotAboveZeroIsLeftAndEveryLoopEnds)
     }
 }
 
+// ---- Impedance - time: the editions' forms.
+
+struct ImpedanceProbe {
+    float frequency = 100.0f;
+    std::array<float, 1> cycleCounts{10.0f};
+    float sampleInterval = 1.0f;
+    float runTime = 20.0f;
+};
+
+TEST(SamplingImpedanceTime, FloorLimitTestAndRunTimeFollowTheForm)
+{
+    using Rule = void (*)(ImpedanceProbe&);
+    struct Case {
+        const char* what;
+        Rule rule;
+        float frequency, cycles, interval;
+        float expectedInterval, expectedRunTime;
+    };
+    constexpr ImpedanceTimeForm kNoFloor{.floorAboveLimit = false};
+    constexpr ImpedanceTimeForm kOnlyBelow{.limitHz = 10.0, .cyclesAtLimit = false};
+    constexpr ImpedanceTimeForm kAtLimit{.limitHz = 10.0};
+    constexpr ImpedanceTimeForm kDouble{.cycleTime = CycleTime::CyclesOverFrequency, .singlePrecision = false};
+    constexpr ImpedanceTimeForm kNoRunTime{.floor = 2.0f, .runTimeFloor = false};
+    const Case cases[] = {
+        {"the 5 s floor above the limit", &ImpedanceTimeInterval<ImpedanceProbe, ImpedanceTimeForm{}>, 100, 10, 1,
+         5, 50},
+        {"no floor", &ImpedanceTimeInterval<ImpedanceProbe, kNoFloor>, 100, 10, 1, 1, 20},
+        {"cycles only below the limit", &ImpedanceTimeInterval<ImpedanceProbe, kOnlyBelow>, 10, 30, 1, 1, 20},
+        {"cycles at the limit too", &ImpedanceTimeInterval<ImpedanceProbe, kAtLimit>, 10, 30, 1, 3, 30},
+        {"cycles over the frequency in double", &ImpedanceTimeInterval<ImpedanceProbe, kDouble>, 4, 10, 1, 2, 20},
+        {"the run time untouched", &ImpedanceTimeInterval<ImpedanceProbe, kNoRunTime>, 100, 10, 1, 2, 20},
+        {"an interval that ends at 0 skips the run-time floor",
+         &ImpedanceTimeInterval<ImpedanceProbe, ImpedanceTimeForm{}>, 10, 1, 0.2f, 0, 20},
+    };
+    for (const Case& c : cases) {
+        ImpedanceProbe probe;
+        probe.frequency = c.frequency;
+        probe.cycleCounts[0] = c.cycles;
+        probe.sampleInterval = c.interval;
+        c.rule(probe);
+        EXPECT_EQ(probe.sampleInterval, c.expectedInterval) << c.what;
+        EXPECT_EQ(probe.runTime, c.expectedRunTime) << c.what;
+    }
+}
+
 // ---- The sweep-step dialog carries the auxiliary-recording word through unchanged.
 
 TEST(SamplingSweepStepDialog, TheAuxiliaryWordComesBackAsItWent)
