@@ -404,6 +404,22 @@ TEST(ParamKaEdit, RowsSevenToTwelveOfTheCurrentStepsAreNotKept)
     EXPECT_EQ(set.levelE[0], 0.002f);
 }
 
+// Staircase keeps the dialog's own list, the series' 34 rungs.
+TEST(ParamKaEdit, TheStaircaseDialogKeepsItsOwnLadder)
+{
+    CParamKa set;
+    set.technique = 2;
+    set.sensIndex = 33;
+    TestDialogs().Script(342, HeadlessDialogScript()
+                                  .Run([](plat::Dialog& d) { EXPECT_EQ(d.ItemCount(321), 34); })
+                                  .ExpectSelection(321, 33)
+                                  .Choose(321, 16)
+                                  .PressOk());
+    EXPECT_EQ(set.EditParameters(), 1);
+    EXPECT_EQ(set.sensIndex, 16);
+    EXPECT_EQ(set.sensitivity, 5e-7f);
+}
+
 TEST(ParamKaEdit, CountsAndTheUsedIntervalComeBackAfterOk)
 {
     CParamKa set;

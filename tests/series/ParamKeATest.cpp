@@ -361,7 +361,9 @@ TEST(ParamKeAEdit, ChargeScalesOfChronocoulometryAndTheSweepStepWord)
         set.technique = 5;
         set.sensIndex = index;
         set.sensitivity = 0.5f;
-        TestDialogs().Script(633, HeadlessDialogScript().PressOk());
+        TestDialogs().Script(633, HeadlessDialogScript()
+                                      .Run([](plat::Dialog& d) { EXPECT_EQ(d.ItemCount(321), 16); })
+                                      .PressOk());
         EXPECT_EQ(set.EditParameters(), 1) << index;
         EXPECT_EQ(set.sensitivity, value) << index;
     }
