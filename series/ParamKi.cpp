@@ -7,8 +7,8 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesTimings.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -529,8 +529,9 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-// At least 5 s above 10.01 Hz, the cycles' time at or below it, the run time ten intervals.
-constexpr ImpedanceTimeForm kImpedanceTime{true, true, false, true};
+// At least 5 s above 10.01 Hz, the cycles' time (cycles / f) at or below it, the run time ten
+// intervals.
+constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::CyclesOverFrequency, true};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});
@@ -541,7 +542,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     // The potential window.
     {Techniques::Of({TechId::CV, TechId::CA}), &ScanWindow<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
-    {Techniques::Of({TechId::CP}), &IntervalWithinHalfTimes<S>},
+    {Techniques::Of({TechId::CP}), &HalfStepTimeInterval<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     // Grids and limits.
@@ -555,15 +556,14 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {kPulseVoltammetries, &Tolerance<&S::pulsePeriod, 0.001f>},
     {kAcVoltammetries, &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::IT}), &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
-    {Techniques::Of({TechId::IT}), &IntervalWithinTenthOfRun<S>},
+    {Techniques::Of({TechId::IT}), &IntervalWithinRunTime<S>},
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &AmplitudeWithinRotation<S>},
+    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
-    {Techniques::Of({TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::TPA}), &TriplePulsePolarity<S>},
+    {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     // Pulse timing.
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},

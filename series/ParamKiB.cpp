@@ -9,6 +9,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesTimings.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -699,8 +700,9 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-// At least 5 s above 10.01 Hz, the cycles' time otherwise; the run time is not touched.
-constexpr ImpedanceTimeForm kImpedanceTime{true, true, true, false};
+// At least 5 s above 10.01 Hz, the cycles' time ((1 / f) x cycles) otherwise; the run time is not
+// touched.
+constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::PeriodTimesCycles, false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});
@@ -724,14 +726,13 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {kPulseVoltammetries, &Tolerance<&S::pulsePeriod, 0.001f>},
     {kAcVoltammetries, &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &AmplitudeWithinRotation<S>},
+    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::IT}), &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
-    {Techniques::Of({TechId::IT}), &IntervalWithinTenthOfRun<S>},
-    {Techniques::Of({TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::TPA}), &TriplePulsePolarity<S>},
-    {Techniques::Of({TechId::SSTEP}), &SpecialStepWidths<S>},
+    {Techniques::Of({TechId::IT}), &IntervalWithinRunTime<S>},
+    {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
+    {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::SONIC}), &SonicationWithinItsPhase},
