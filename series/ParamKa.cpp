@@ -589,7 +589,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::PeriodTimesCycles, true};
+constexpr ImpedanceTimeForm kImpedanceTime{};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 

@@ -789,7 +789,7 @@ void NoHoldsWhileRecordingAuxiliary(S& set)
 }
 
 // Above 10.01 Hz the interval is at least 2 s; the run time is not adjusted.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 2.0f, CycleTime::PeriodTimesCycles, false};
+constexpr ImpedanceTimeForm kImpedanceTime{.floor = 2.0f, .runTimeFloor = false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});

@@ -732,7 +732,7 @@ void FtAmplitudeLimit(S& set)
 // Below 10.01 Hz the interval covers the cycles, with no floor above; then whole seconds. An
 // interval that would round to 0 stays 1 s, so that the run time is never divided by 0; then the
 // run holds at least ten intervals, in whole seconds.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 0.0f, CycleTime::PeriodTimesCycles, false};
+constexpr ImpedanceTimeForm kImpedanceTime{.floor = 0.0f, .runTimeFloor = false};
 
 void ImpedanceTimeRun(S& set)
 {

@@ -612,7 +612,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
 
 // At least 5 s above 10.01 Hz, the cycles' time (cycles / f) at or below it, the run time ten
 // intervals.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::CyclesOverFrequency, true};
+constexpr ImpedanceTimeForm kImpedanceTime{.cycleTime = CycleTime::CyclesOverFrequency, .singlePrecision = false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});

@@ -702,7 +702,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
 
 // At least 5 s above 10.01 Hz, the cycles' time ((1 / f) x cycles) otherwise; the run time is not
 // touched.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, 5.0f, CycleTime::PeriodTimesCycles, false};
+constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFloor = false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});

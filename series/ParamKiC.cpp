@@ -1,7 +1,6 @@
 #include "series/ParamKiC.h"
 
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "app/TechniqueIds.h"
@@ -817,10 +816,10 @@ constexpr ImpedanceDecades kImpedanceDecades{
     {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
 };
 
-// The cycles' time ((1 / f) x cycles) below 10.01 Hz only: no least interval above it (an
-// unbounded floor), the run time not touched.
-constexpr ImpedanceTimeForm kImpedanceTime{10.01, -std::numeric_limits<float>::infinity(), CycleTime::PeriodTimesCycles,
-                                           false};
+// The cycles' time ((1 / f) x cycles, in double) below 10.01 Hz only: no least interval above
+// it, the run time not touched.
+constexpr ImpedanceTimeForm kImpedanceTime{
+    .floorAboveLimit = false, .cyclesAtLimit = false, .singlePrecision = false, .runTimeFloor = false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});
