@@ -46,6 +46,9 @@ protected:
     {
         m_doc->m_modelNumber = 100;
         m_doc->m_params.pointCount = kPoints;
+        // A window to sweep, so that the saved runs are files File Open (and every reader) shows.
+        m_doc->m_params.highE = 1.0f;
+        m_doc->m_params.initPolarity = 1.0f;
         // The view's paint: the requested run is carried out when the series lets messages through.
         g_viewHooks.updateAllViews = [this](CIzDoc& doc) {
             plat::Pump().Post([this, &doc] {
