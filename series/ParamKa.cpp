@@ -69,11 +69,6 @@ void PotentiometrySwitchLimit(S& set)
     ClearWhenBelow<&S::qcmOn, &S::sampleInterval, 0.00499999>(set);
 }
 
-void QcmRecorded(S& set)
-{
-    set.qcmOn = 1;
-}
-
 // ---- Exchange rows, in the exchange order.
 
 using CvKa = Bind<S, CCvKa>;
@@ -154,13 +149,6 @@ constexpr auto kCpKa = std::to_array({
     CpKa::HookOut<&PotentiometrySwitchLimit>(),
 });
 
-using Qcm = Bind<S, CQcm>;
-constexpr auto kQcm = std::to_array({
-    Qcm::Value<&S::runTime, &CQcm::m_runTime>(158),
-    Qcm::Value<&S::sampleInterval, &CQcm::m_sampleInterval>(138),
-    Qcm::HookOut<&QcmRecorded>(),
-});
-
 // ---- Routing: one dialog per technique; the switch limits also run before the dialog is built.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -191,7 +179,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
     {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},
     {TechId::STEP, &kCase<S, CMps, series::shared::kMpsRows<S>>},
-    {TechId::QCM, &kCase<S, CQcm, kQcm>},
+    {TechId::QCM, &kCase<S, CQcm, series::shared::kQcmRows<S>>},
     {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsRows<S>>},
 };
 

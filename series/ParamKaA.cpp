@@ -107,11 +107,6 @@ void PotentiometryLimitsAfter(S& set)
 }
 
 // The QCM technique records the crystal and applies no priority.
-void QcmRecorded(S& set)
-{
-    set.qcmOn = 1;
-}
-
 // ---- Exchange rows, in the exchange order.
 
 using CvKaA = Bind<S, CCvKaA>;
@@ -250,13 +245,6 @@ constexpr auto kOcptKaA = std::to_array({
     OcptKaA::HookOut<&QcmIntervalLimit>(),
 });
 
-using Qcm = Bind<S, CQcm>;
-constexpr auto kQcm = std::to_array({
-    Qcm::Value<&S::runTime, &CQcm::m_runTime>(158),
-    Qcm::Value<&S::sampleInterval, &CQcm::m_sampleInterval>(138),
-    Qcm::HookOut<&QcmRecorded>(),
-});
-
 // ---- Routing: one dialog per technique; the limits marked for both sides also run before the
 // dialog is built.
 
@@ -288,7 +276,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
     {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},
     {TechId::STEP, &kCase<S, CStepKiB, series::shared::kStepKiBRows<S>>},
-    {TechId::QCM, &kCase<S, CQcm, kQcm>},
+    {TechId::QCM, &kCase<S, CQcm, series::shared::kQcmRows<S>>},
     {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsTwelveStepRows<S>>},
 };
 

@@ -129,11 +129,6 @@ void StrippingCurrentMagnitude(S& set)
     set.current1 = std::fabs(set.current1);
 }
 
-void QcmRecorded(S& set)
-{
-    set.qcmOn = 1;
-}
-
 // ---- Exchange rows, in the exchange order.
 
 using CvKaB = Bind<S, CCvKaB>;
@@ -303,13 +298,6 @@ constexpr auto kSsf = std::to_array({
     Ssf::HookOut<&SweepStepAuxiliaryLimits>(),
 });
 
-using Qcm = Bind<S, CQcm>;
-constexpr auto kQcm = std::to_array({
-    Qcm::Value<&S::runTime, &CQcm::m_runTime>(158),
-    Qcm::Value<&S::sampleInterval, &CQcm::m_sampleInterval>(138),
-    Qcm::HookOut<&QcmRecorded>(),
-});
-
 // ---- Routing: one dialog per technique; the corrections of the column before the dialog run on
 // the set before it is built.
 
@@ -341,7 +329,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SSF, &kCase<S, CSsf, kSsf>, nullptr, &SweepStepAuxiliaryLimits},
     {TechId::IMPE, &kCase<S, CImpeKiC, series::shared::kImpeKiCRows<S>>},
     {TechId::STEP, &kCase<S, CStepKiC, series::shared::kStepKiCRows<S>>},
-    {TechId::QCM, &kCase<S, CQcm, kQcm>},
+    {TechId::QCM, &kCase<S, CQcm, series::shared::kQcmRows<S>>},
     {TechId::ISTEP, &kCase<S, CCpcsZaC, series::shared::kCpcsZaCRows<S>>},
     {TechId::IPAD, &kCase<S, CIpadKiC, series::shared::kIpadKiCRows<S>>},
     {TechId::ECN, &kCase<S, CEcnKiC, series::shared::kEcnKiCRows<S>>},

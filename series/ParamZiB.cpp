@@ -62,8 +62,6 @@ constexpr auto LinearAuxByScanRate = &ClearWhenAbove<&S::auxInputOn, &S::scanRat
 constexpr auto AuxByInterval = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
 constexpr auto PotentiometryAuxBefore = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
 constexpr auto PotentiometryAuxAfter = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
-constexpr auto SweepStepAux = &InOrder<S, &ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>,
-                                       &ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>>;
 
 // A stripping current is a magnitude; the sign goes before the dialog sees it.
 void StrippingCurrentAsMagnitude(S& set)
@@ -386,50 +384,6 @@ constexpr auto kOcptKiD = std::to_array({
     OcptKiD::Value<&S::lowE, &COcptKiD::m_lowELimit>(150),
 });
 
-// The recording switch travels through the sweep-step dialog's hidden word; only the two rules
-// clear it. The dialog has no sensitivity-list selector.
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-    Ssf::HookIn<SweepStepAux>(),
-    Ssf::Value<&S::auxInputOn, &CSsf::m_auxRecording>(0),
-    Ssf::HookOut<SweepStepAux>(),
-});
-
 // Step E and step times 7..12 travel in `stepInitE` and `stepFinalE`.
 using StepKiC = Bind<S, CStepKiC>;
 constexpr auto kStepKiC = std::to_array({
@@ -524,7 +478,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::CPCR, &kCase<S, CCpcrZaC, series::shared::kCpcrZaCRows<S>>},
     {TechId::DNPV, &kCase<S, CDnpvKiC, kDnpvKiC>},
     {TechId::OCPT, &kCase<S, COcptKiD, kOcptKiD>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfStepAuxRows<S>>},
     {TechId::IMPE, &kCase<S, CImpeKiC, series::shared::kImpeKiCRows<S>>},
     {TechId::STEP, &kCase<S, CStepKiC, kStepKiC>},
     {TechId::ISTEP, &kCase<S, CCpcsZaC, series::shared::kCpcsZaCRows<S>>},
