@@ -10,6 +10,7 @@
 #include "series/SeriesRulesQcm.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -106,11 +107,6 @@ void PotentiometryLimitsAfter(S& set)
 }
 
 // The QCM technique records the crystal and applies no priority.
-void QcmRecorded(S& set)
-{
-    set.qcmOn = 1;
-}
-
 // ---- Exchange rows, in the exchange order.
 
 using CvKaA = Bind<S, CCvKaA>;
@@ -148,20 +144,6 @@ constexpr auto kLsvKaA = std::to_array({
     LsvKaA::HookOut<&SweepLimitsAfter>(),
 });
 
-// The dialog's own list (1, 2, 5 steps from 0.1 A/V) is this series' ladder.
-using ScvKiA = Bind<S, CScvKiA>;
-constexpr auto kScvKiA = std::to_array({
-    ScvKiA::Value<&S::initE, &CScvKiA::m_initE>(134),
-    ScvKiA::Value<&S::finalE, &CScvKiA::m_finalE>(135),
-    ScvKiA::Value<&S::incrE, &CScvKiA::m_incrE>(153),
-    ScvKiA::Count<&S::sweepSegments, &CScvKiA::m_sweepSegments>(128),
-    ScvKiA::Value<&S::sampleWidth, &CScvKiA::m_sampleWidth>(155),
-    ScvKiA::Value<&S::pulsePeriod, &CScvKiA::m_pulsePeriod>(156),
-    ScvKiA::Value<&S::quietTime, &CScvKiA::m_quietTime>(139),
-    ScvKiA::Value<&S::sensIndex, &CScvKiA::m_sensIndex>(321),
-    ScvKiA::HookOut<SegmentsFollowSweepSegments>(),
-});
-
 using TafelKiA = Bind<S, CTafelKiA>;
 constexpr auto kTafelKiA = std::to_array({
     TafelKiA::Value<&S::initE, &CTafelKiA::m_initE>(134),
@@ -192,54 +174,6 @@ constexpr auto kCaKaA = std::to_array({
     CaKaA::HookOut<&ChronoamperometryLimitsAfter>(),
 });
 
-using CcKiA = Bind<S, CCcKiA>;
-constexpr auto kCcKiA = std::to_array({
-    CcKiA::Value<&S::initE, &CCcKiA::m_initE>(134),
-    CcKiA::Value<&S::finalE, &CCcKiA::m_finalE>(135),
-    CcKiA::Count<&S::sweepSegments, &CCcKiA::m_steps>(128),
-    CcKiA::Value<&S::sampleInterval, &CCcKiA::m_sampleInterval>(138),
-    CcKiA::Value<&S::pulseWidth, &CCcKiA::m_pulseWidth>(152),
-    CcKiA::Value<&S::quietTime, &CCcKiA::m_quietTime>(139),
-    CcKiA::Value<&S::sensIndex, &CCcKiA::m_sensIndex>(321),
-    CcKiA::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using DpvKi = Bind<S, CDpvKi>;
-constexpr auto kDpvKi = std::to_array({
-    DpvKi::Value<&S::initE, &CDpvKi::m_initE>(134),
-    DpvKi::Value<&S::finalE, &CDpvKi::m_finalE>(135),
-    DpvKi::Value<&S::incrE, &CDpvKi::m_incrE>(153),
-    DpvKi::Value<&S::amplitude, &CDpvKi::m_amplitude>(154),
-    DpvKi::Value<&S::pulseWidth, &CDpvKi::m_pulseWidth>(152),
-    DpvKi::Value<&S::sampleWidth, &CDpvKi::m_sampleWidth>(155),
-    DpvKi::Value<&S::pulsePeriod, &CDpvKi::m_pulsePeriod>(156),
-    DpvKi::Value<&S::quietTime, &CDpvKi::m_quietTime>(139),
-    DpvKi::Value<&S::sensIndex, &CDpvKi::m_sensIndex>(321),
-});
-
-using NpvKi = Bind<S, CNpvKi>;
-constexpr auto kNpvKi = std::to_array({
-    NpvKi::Value<&S::initE, &CNpvKi::m_initE>(134),
-    NpvKi::Value<&S::finalE, &CNpvKi::m_finalE>(135),
-    NpvKi::Value<&S::incrE, &CNpvKi::m_incrE>(153),
-    NpvKi::Value<&S::pulseWidth, &CNpvKi::m_pulseWidth>(152),
-    NpvKi::Value<&S::sampleWidth, &CNpvKi::m_sampleWidth>(155),
-    NpvKi::Value<&S::pulsePeriod, &CNpvKi::m_pulsePeriod>(156),
-    NpvKi::Value<&S::quietTime, &CNpvKi::m_quietTime>(139),
-    NpvKi::Value<&S::sensIndex, &CNpvKi::m_sensIndex>(321),
-});
-
-using SwvKi = Bind<S, CSwvKi>;
-constexpr auto kSwvKi = std::to_array({
-    SwvKi::Value<&S::initE, &CSwvKi::m_initE>(134),
-    SwvKi::Value<&S::finalE, &CSwvKi::m_finalE>(135),
-    SwvKi::Value<&S::incrE, &CSwvKi::m_incrE>(153),
-    SwvKi::Value<&S::amplitude, &CSwvKi::m_amplitude>(154),
-    SwvKi::Value<&S::frequency, &CSwvKi::m_frequency>(157),
-    SwvKi::Value<&S::quietTime, &CSwvKi::m_quietTime>(139),
-    SwvKi::Value<&S::sensIndex, &CSwvKi::m_sensIndex>(321),
-});
-
 // Automatic sensitivity and QCM recording go through without a limit here.
 using AcvKaa = Bind<S, CAcvKaa>;
 constexpr auto kAcvKaa = std::to_array({
@@ -254,20 +188,6 @@ constexpr auto kAcvKaa = std::to_array({
     AcvKaa::Value<&S::autoSens, &CAcvKaa::m_autoSens>(523),
     AcvKaa::Value<&S::impBias, &CAcvKaa::m_biasDcCurrent>(1338),
     AcvKaa::Value<&S::qcmOn, &CAcvKaa::m_qcmOn>(1113),
-});
-
-using ShacvKiB = Bind<S, CShacvKiB>;
-constexpr auto kShacvKiB = std::to_array({
-    ShacvKiB::Value<&S::initE, &CShacvKiB::m_initE>(134),
-    ShacvKiB::Value<&S::finalE, &CShacvKiB::m_finalE>(135),
-    ShacvKiB::Value<&S::incrE, &CShacvKiB::m_incrE>(153),
-    ShacvKiB::Value<&S::amplitude, &CShacvKiB::m_amplitude>(154),
-    ShacvKiB::Value<&S::frequency, &CShacvKiB::m_frequency>(157),
-    ShacvKiB::Value<&S::pulsePeriod, &CShacvKiB::m_pulsePeriod>(156),
-    ShacvKiB::Value<&S::quietTime, &CShacvKiB::m_quietTime>(139),
-    ShacvKiB::Value<&S::sensIndex, &CShacvKiB::m_sensIndex>(321),
-    ShacvKiB::Value<&S::autoSens, &CShacvKiB::m_autoSens>(523),
-    ShacvKiB::Value<&S::impBias, &CShacvKiB::m_biasDcCurrent>(1338),
 });
 
 using ItKaA = Bind<S, CItKaA>;
@@ -296,47 +216,6 @@ constexpr auto kBeKaA = std::to_array({
     BeKaA::Value<&S::autoSens, &CBeKaA::m_autoSens>(523),
 });
 
-using HmvKi = Bind<S, CHmvKi>;
-constexpr auto kHmvKi = std::to_array({
-    HmvKi::Value<&S::initE, &CHmvKi::m_initE>(134),
-    HmvKi::Value<&S::finalE, &CHmvKi::m_finalE>(135),
-    HmvKi::Value<&S::incrE, &CHmvKi::m_incrE>(153),
-    HmvKi::Value<&S::rdeRate, &CHmvKi::m_rdeRate>(155),
-    HmvKi::Count<&S::frequency, &CHmvKi::m_frequency>(157),
-    HmvKi::Value<&S::amplitude, &CHmvKi::m_amplitude>(154),
-    HmvKi::Count<&S::segments, &CHmvKi::m_segments>(465),
-    HmvKi::Value<&S::quietTime, &CHmvKi::m_quietTime>(139),
-    HmvKi::Value<&S::sensIndex, &CHmvKi::m_sensIndex>(321),
-});
-
-// The nine manual sensitivity words and the measurement mode travel without a control of their own.
-using ImpKiA = Bind<S, CImpKiA>;
-constexpr auto kImpKiA = std::to_array({
-    ImpKiA::Value<&S::initE, &CImpKiA::m_initE>(134),
-    ImpKiA::Value<&S::highFreq, &CImpKiA::m_highFreq>(159),
-    ImpKiA::Value<&S::lowFreq, &CImpKiA::m_lowFreq>(469),
-    ImpKiA::Value<&S::amplitude, &CImpKiA::m_amplitude>(154),
-    ImpKiA::Value<&S::quietTime, &CImpKiA::m_quietTime>(139),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p1>(466, 1),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p01>(467, 2),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p001>(468, 3),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p0001>(470, 4),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p1>(1068, 0),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p01>(1071, 1),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p001>(1072, 2),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p0001>(1073, 3),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens10k>(0, 0),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens1k>(0, 1),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens100>(0, 2),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens10>(0, 3),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens1>(0, 4),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p1>(0, 5),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p01>(0, 6),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p001>(0, 7),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p0001>(0, 8),
-    ImpKiA::Value<&S::impMeasureMode, &CImpKiA::m_ftMode>(0),
-});
-
 // The current-switching word is the dialog's radio group (Potential first).
 using CpKaA = Bind<S, CCpKaA>;
 constexpr auto kCpKaA = std::to_array({
@@ -356,112 +235,6 @@ constexpr auto kCpKaA = std::to_array({
     CpKaA::HookOut<&PotentiometryLimitsAfter>(),
 });
 
-using PsaKi = Bind<S, CPsaKi>;
-constexpr auto kPsaKi = std::to_array({
-    PsaKi::Value<&S::depositionE, &CPsaKi::m_depositionE>(456),
-    PsaKi::Value<&S::finalE, &CPsaKi::m_finalE>(135),
-    PsaKi::Value<&S::depositionTime, &CPsaKi::m_depositionTime>(457),
-    PsaKi::Value<&S::current1, &CPsaKi::m_strippingCurrent>(458),
-    PsaKi::Value<&S::quietTime, &CPsaKi::m_quietTime>(139),
-});
-
-using ImptKi = Bind<S, CImptKi>;
-constexpr auto kImptKi = std::to_array({
-    ImptKi::Value<&S::initE, &CImptKi::m_initE>(134),
-    ImptKi::Value<&S::amplitude, &CImptKi::m_amplitude>(154),
-    ImptKi::Value<&S::frequency, &CImptKi::m_frequency>(157),
-    ImptKi::Count<&S::cycleCounts, &CImptKi::m_cycles>(465, 0),
-    ImptKi::Value<&S::sampleInterval, &CImptKi::m_sampleInterval>(156),
-    ImptKi::Value<&S::runTime, &CImptKi::m_runTime>(158),
-    ImptKi::Value<&S::quietTime, &CImptKi::m_quietTime>(139),
-    ImptKi::Value<&S::impSensFlags, &CImptKi::m_sensIndex>(321, 0),
-});
-
-using DpaKi = Bind<S, CDpaKi>;
-constexpr auto kDpaKi = std::to_array({
-    DpaKi::Value<&S::initE, &CDpaKi::m_initE>(134),
-    DpaKi::Value<&S::levelE, &CDpaKi::m_cleaningE>(531, 0),
-    DpaKi::Value<&S::levelE, &CDpaKi::m_pulseE1>(522, 1),
-    DpaKi::Value<&S::levelE, &CDpaKi::m_pulseE2>(535, 2),
-    DpaKi::Value<&S::levelT, &CDpaKi::m_cleaningTime>(524, 0),
-    DpaKi::Value<&S::levelT, &CDpaKi::m_pulseT1>(525, 1),
-    DpaKi::Value<&S::levelT, &CDpaKi::m_pulseT2>(526, 2),
-    DpaKi::Count<&S::sweepSegments, &CDpaKi::m_cycles>(128),
-    DpaKi::Value<&S::quietTime, &CDpaKi::m_quietTime>(139),
-    DpaKi::Value<&S::scalesDuringRun, &CDpaKi::m_scalesIndex>(377),
-    DpaKi::Value<&S::sensIndex, &CDpaKi::m_sensIndex>(321),
-    DpaKi::Value<&S::openCircuit, &CDpaKi::m_openCircuitCleaning>(450),
-    DpaKi::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using TpaKi = Bind<S, CTpaKi>;
-constexpr auto kTpaKi = std::to_array({
-    TpaKi::Value<&S::levelE, &CTpaKi::m_potential1>(531, 0),
-    TpaKi::Value<&S::levelE, &CTpaKi::m_potential2>(522, 1),
-    TpaKi::Value<&S::levelE, &CTpaKi::m_potential3>(535, 2),
-    TpaKi::Value<&S::levelT, &CTpaKi::m_duration1>(524, 0),
-    TpaKi::Value<&S::levelT, &CTpaKi::m_duration2>(525, 1),
-    TpaKi::Value<&S::levelT, &CTpaKi::m_duration3>(526, 2),
-    TpaKi::Value<&S::incrE, &CTpaKi::m_incrE>(153),
-    TpaKi::Value<&S::initE, &CTpaKi::m_initE>(134),
-    TpaKi::Value<&S::finalE, &CTpaKi::m_finalE>(135),
-    TpaKi::Count<&S::sweepSegments, &CTpaKi::m_cycles>(128),
-    TpaKi::Value<&S::quietTime, &CTpaKi::m_quietTime>(139),
-    TpaKi::Value<&S::scalesDuringRun, &CTpaKi::m_scalesIndex>(377),
-    TpaKi::Value<&S::sensIndex, &CTpaKi::m_sensIndex>(321),
-    TpaKi::Value<&S::openCircuit, &CTpaKi::m_openCircuit>(450),
-    TpaKi::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using DdpaKi = Bind<S, CDdpaKi>;
-constexpr auto kDdpaKi = std::to_array({
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_cleaningE1>(531, 0),
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_pulseE1>(522, 1),
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_pulseE2>(535, 2),
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_cleaningE2>(532, 3),
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_pulseE3>(523, 4),
-    DdpaKi::Value<&S::levelE, &CDdpaKi::m_pulseE4>(536, 5),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_cleaningTime1>(524, 0),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_pulseT1>(525, 1),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_pulseT2>(526, 2),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_cleaningTime2>(527, 3),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_pulseT3>(528, 4),
-    DdpaKi::Value<&S::levelT, &CDdpaKi::m_pulseT4>(529, 5),
-    DdpaKi::Value<&S::initE, &CDdpaKi::m_initE>(134),
-    DdpaKi::Count<&S::sweepSegments, &CDdpaKi::m_cycles>(128),
-    DdpaKi::Value<&S::quietTime, &CDdpaKi::m_quietTime>(139),
-    DdpaKi::Value<&S::scalesDuringRun, &CDdpaKi::m_scalesIndex>(377),
-    DdpaKi::Value<&S::sensIndex, &CDdpaKi::m_sensIndex>(321),
-    DdpaKi::Value<&S::openCircuit, &CDdpaKi::m_openCircuitCleaning1>(450),
-    DdpaKi::Value<&S::openCircuit2, &CDdpaKi::m_openCircuitCleaning2>(452),
-    DdpaKi::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using CpcrKi = Bind<S, CCpcrKi>;
-constexpr auto kCpcrKi = std::to_array({
-    CpcrKi::Value<&S::current1, &CCpcrKi::m_initialCurrent>(449),
-    CpcrKi::Value<&S::current2, &CCpcrKi::m_finalCurrent>(450),
-    CpcrKi::Value<&S::highE, &CCpcrKi::m_highELimit>(149),
-    CpcrKi::Value<&S::lowE, &CCpcrKi::m_lowELimit>(150),
-    CpcrKi::Value<&S::scanRate, &CCpcrKi::m_currentScanRate>(137),
-    CpcrKi::Value<&S::sampleInterval, &CCpcrKi::m_dataStorageInterval>(138),
-});
-
-using DnpvKi = Bind<S, CDnpvKi>;
-constexpr auto kDnpvKi = std::to_array({
-    DnpvKi::Value<&S::initE, &CDnpvKi::m_initE>(134),
-    DnpvKi::Value<&S::finalE, &CDnpvKi::m_finalE>(135),
-    DnpvKi::Value<&S::incrE, &CDnpvKi::m_incrE>(153),
-    DnpvKi::Value<&S::amplitude, &CDnpvKi::m_amplitude>(154),
-    DnpvKi::Value<&S::pulseWidth, &CDnpvKi::m_pulseWidth>(157),
-    DnpvKi::Value<&S::pulseWidth2, &CDnpvKi::m_pulseWidth2>(540),
-    DnpvKi::Value<&S::sampleWidth, &CDnpvKi::m_sampleWidth>(155),
-    DnpvKi::Value<&S::pulsePeriod, &CDnpvKi::m_pulsePeriod>(156),
-    DnpvKi::Value<&S::quietTime, &CDnpvKi::m_quietTime>(139),
-    DnpvKi::Value<&S::sensIndex, &CDnpvKi::m_sensIndex>(321),
-    DnpvKi::Value<&S::openCircuit, &CDnpvKi::m_openCircuitInitE>(450),
-});
-
 using OcptKaA = Bind<S, COcptKaA>;
 constexpr auto kOcptKaA = std::to_array({
     OcptKaA::Value<&S::runTime, &COcptKaA::m_runTime>(158),
@@ -472,164 +245,39 @@ constexpr auto kOcptKaA = std::to_array({
     OcptKaA::HookOut<&QcmIntervalLimit>(),
 });
 
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-});
-
-using ImpEKi = Bind<S, CImpEKi>;
-constexpr auto kImpEKi = std::to_array({
-    ImpEKi::Value<&S::initE, &CImpEKi::m_initE>(134),
-    ImpEKi::Value<&S::finalE, &CImpEKi::m_finalE>(135),
-    ImpEKi::Value<&S::incrE, &CImpEKi::m_incrE>(153),
-    ImpEKi::Value<&S::amplitude, &CImpEKi::m_amplitude>(154),
-    ImpEKi::Value<&S::frequency, &CImpEKi::m_frequency>(157),
-    ImpEKi::Count<&S::cycleCounts, &CImpEKi::m_cycles>(465, 0),
-    ImpEKi::Value<&S::quietTime, &CImpEKi::m_quietTime>(139),
-    ImpEKi::Value<&S::impSensFlags, &CImpEKi::m_sensIndex>(321, 0),
-});
-
-// Steps 7 to 12 travel in the step-sweep tables.
-using StepKiB = Bind<S, CStepKiB>;
-constexpr auto kStepKiB = std::to_array({
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1076, 0, 0),
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1077, 1, 1),
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1080, 2, 2),
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1084, 3, 3),
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1088, 4, 4),
-    StepKiB::Value<&S::levelE, &CStepKiB::m_stepE>(1092, 5, 5),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1094, 0, 6),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1097, 1, 7),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1099, 2, 8),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1101, 3, 9),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1103, 4, 10),
-    StepKiB::Value<&S::stepInitE, &CStepKiB::m_stepE>(1105, 5, 11),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1072, 0, 0),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1075, 1, 1),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1081, 2, 2),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1085, 3, 3),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1089, 4, 4),
-    StepKiB::Value<&S::levelT, &CStepKiB::m_stepTime>(1093, 5, 5),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1096, 0, 6),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1098, 1, 7),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1100, 2, 8),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1102, 3, 9),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1104, 4, 10),
-    StepKiB::Value<&S::stepFinalE, &CStepKiB::m_stepTime>(1106, 5, 11),
-    StepKiB::Value<&S::initE, &CStepKiB::m_initE>(134),
-    StepKiB::Count<&S::segments, &CStepKiB::m_cycles>(128),
-    StepKiB::Value<&S::sampleInterval, &CStepKiB::m_sampleInterval>(1095),
-    StepKiB::Value<&S::quietTime, &CStepKiB::m_quietTime>(139),
-    StepKiB::Value<&S::sensIndex, &CStepKiB::m_sensIndex>(321),
-});
-
-using Qcm = Bind<S, CQcm>;
-constexpr auto kQcm = std::to_array({
-    Qcm::Value<&S::runTime, &CQcm::m_runTime>(158),
-    Qcm::Value<&S::sampleInterval, &CQcm::m_sampleInterval>(138),
-    Qcm::HookOut<&QcmRecorded>(),
-});
-
-// All twelve rows of the dialog: steps 7 to 12 travel in the step-sweep tables.
-using Cpcs = Bind<S, CCpcs>;
-constexpr auto kCpcs = std::to_array({
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1076, 0, 0),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1077, 1, 1),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1080, 2, 2),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1084, 3, 3),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1088, 4, 4),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1092, 5, 5),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1094, 0, 6),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1097, 1, 7),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1099, 2, 8),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1101, 3, 9),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1103, 4, 10),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1105, 5, 11),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1072, 0, 0),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1075, 1, 1),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1081, 2, 2),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1085, 3, 3),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1089, 4, 4),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1093, 5, 5),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1096, 0, 6),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1098, 1, 7),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1100, 2, 8),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1102, 3, 9),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1104, 4, 10),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1106, 5, 11),
-    Cpcs::Count<&S::segments, &CCpcs::m_cycles>(128),
-    Cpcs::Value<&S::sampleInterval, &CCpcs::m_sampleInterval>(1095),
-    Cpcs::Value<&S::highE, &CCpcs::m_highELimit>(149),
-    Cpcs::Value<&S::lowE, &CCpcs::m_lowELimit>(150),
-});
-
 // ---- Routing: one dialog per technique; the limits marked for both sides also run before the
 // dialog is built.
 
 constexpr series::Route<S> kRoutes[] = {
     {TechId::CV, &kCase<S, CCvKaA, kCvKaA>, nullptr, &SweepLimitsBefore},
     {TechId::LSV, &kCase<S, CLsvKaA, kLsvKaA>, nullptr, &SweepLimitsBefore},
-    {TechId::SCV, &kCase<S, CScvKiA, kScvKiA>},
+    {TechId::SCV, &kCase<S, CScvKiA, series::shared::kScvKiARows<S>>},
     {TechId::TAFEL, &kCase<S, CTafelKiA, kTafelKiA>},
     {TechId::CA, &kCase<S, CCaKaA, kCaKaA>, nullptr, &StepIntervalLimits},
-    {TechId::CC, &kCase<S, CCcKiA, kCcKiA>},
-    {TechId::DPV, &kCase<S, CDpvKi, kDpvKi>},
-    {TechId::NPV, &kCase<S, CNpvKi, kNpvKi>},
-    {TechId::SWV, &kCase<S, CSwvKi, kSwvKi>},
+    {TechId::CC, &kCase<S, CCcKiA, series::shared::kCcKiARows<S>>},
+    {TechId::DPV, &kCase<S, CDpvKi, series::shared::kDpvKiRows<S>>},
+    {TechId::NPV, &kCase<S, CNpvKi, series::shared::kNpvKiRows<S>>},
+    {TechId::SWV, &kCase<S, CSwvKi, series::shared::kSwvKiRows<S>>},
     {TechId::ACV, &kCase<S, CAcvKaa, kAcvKaa>},
-    {TechId::SHACV, &kCase<S, CShacvKiB, kShacvKiB>},
+    {TechId::SHACV, &kCase<S, CShacvKiB, series::shared::kShacvKiBRows<S>>},
     {TechId::IT, &kCase<S, CItKaA, kItKaA>, nullptr, &QcmIntervalLimit},
     {TechId::BE, &kCase<S, CBeKaA, kBeKaA>},
-    {TechId::HMV, &kCase<S, CHmvKi, kHmvKi>},
-    {TechId::IMP, &kCase<S, CImpKiA, kImpKiA>},
+    {TechId::HMV, &kCase<S, CHmvKi, series::shared::kHmvKiRows<S>>},
+    {TechId::IMP, &kCase<S, CImpKiA, series::shared::kImpKiARows<S>>},
     {TechId::CP, &kCase<S, CCpKaA, kCpKaA>, nullptr, &StepIntervalLimits},
-    {TechId::PSA, &kCase<S, CPsaKi, kPsaKi>},
-    {TechId::IMPT, &kCase<S, CImptKi, kImptKi>},
-    {TechId::DPA, &kCase<S, CDpaKi, kDpaKi>},
-    {TechId::TPA, &kCase<S, CTpaKi, kTpaKi>},
-    {TechId::DDPA, &kCase<S, CDdpaKi, kDdpaKi>},
-    {TechId::CPCR, &kCase<S, CCpcrKi, kCpcrKi>},
-    {TechId::DNPV, &kCase<S, CDnpvKi, kDnpvKi>},
+    {TechId::PSA, &kCase<S, CPsaKi, series::shared::kPsaKiRows<S>>},
+    {TechId::IMPT, &kCase<S, CImptKi, series::shared::kImptKiRows<S>>},
+    {TechId::DPA, &kCase<S, CDpaKi, series::shared::kDpaKiRows<S>>},
+    {TechId::TPA, &kCase<S, CTpaKi, series::shared::kTpaKiRows<S>>},
+    {TechId::DDPA, &kCase<S, CDdpaKi, series::shared::kDdpaKiRows<S>>},
+    {TechId::CPCR, &kCase<S, CCpcrKi, series::shared::kCpcrKiRows<S>>},
+    {TechId::DNPV, &kCase<S, CDnpvKi, series::shared::kDnpvKiRows<S>>},
     {TechId::OCPT, &kCase<S, COcptKaA, kOcptKaA>, nullptr, &QcmIntervalLimit},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
-    {TechId::IMPE, &kCase<S, CImpEKi, kImpEKi>},
-    {TechId::STEP, &kCase<S, CStepKiB, kStepKiB>},
-    {TechId::QCM, &kCase<S, CQcm, kQcm>},
-    {TechId::ISTEP, &kCase<S, CCpcs, kCpcs>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
+    {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},
+    {TechId::STEP, &kCase<S, CStepKiB, series::shared::kStepKiBRows<S>>},
+    {TechId::QCM, &kCase<S, CQcm, series::shared::kQcmRows<S>>},
+    {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsTwelveStepRows<S>>},
 };
 
 // ---- Sensitivity: 34 rungs m x 10^-(1 + i div 3), m = 1, 0.5, 0.2.

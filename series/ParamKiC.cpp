@@ -10,6 +10,7 @@
 #include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -68,8 +69,6 @@ constexpr auto LsvAroundDialog = &InOrder<S, AutoSensByPointRate, &ClearWhenAbov
 constexpr auto AuxFromFiveMilliseconds = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
 constexpr auto CpAuxBeforeDialog = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
 constexpr auto CpAuxAfterOk = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
-constexpr auto SweepStepAux = &InOrder<S, &ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>,
-                                       &ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>>;
 
 // ---- Exchange rows, in the exchange order.
 
@@ -108,32 +107,6 @@ constexpr auto kLsvKiC = std::to_array({
     LsvKiC::HookOut<LsvAroundDialog>(),
 });
 
-using ScvKiC = Bind<S, CScvKiC>;
-constexpr auto kScvKiC = std::to_array({
-    ScvKiC::Value<&S::initE, &CScvKiC::m_initE>(134),
-    ScvKiC::Value<&S::finalE, &CScvKiC::m_finalE>(135),
-    ScvKiC::Value<&S::incrE, &CScvKiC::m_incrE>(153),
-    ScvKiC::Count<&S::sweepSegments, &CScvKiC::m_sweepSegments>(128),
-    ScvKiC::Value<&S::sampleWidth, &CScvKiC::m_sampleWidth>(155),
-    ScvKiC::Value<&S::pulsePeriod, &CScvKiC::m_pulsePeriod>(156),
-    ScvKiC::Value<&S::quietTime, &CScvKiC::m_quietTime>(139),
-    ScvKiC::Value<&S::sensIndex, &CScvKiC::m_sensIndex>(321),
-    ScvKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using TafelKiC = Bind<S, CTafelKiC>;
-constexpr auto kTafelKiC = std::to_array({
-    TafelKiC::Value<&S::initE, &CTafelKiC::m_initE>(134),
-    TafelKiC::Value<&S::finalE, &CTafelKiC::m_finalE>(135),
-    TafelKiC::Count<&S::sweepSegments, &CTafelKiC::m_sweepSegments>(128),
-    TafelKiC::Value<&S::holdTime, &CTafelKiC::m_holdTime>(278),
-    TafelKiC::Value<&S::scanRate, &CTafelKiC::m_scanRate>(137),
-    TafelKiC::Value<&S::quietTime, &CTafelKiC::m_quietTime>(139),
-    TafelKiC::Value<&S::autoSens, &CTafelKiC::m_autoSens>(523),
-    TafelKiC::Value<&S::sensIndex, &CTafelKiC::m_sensIndex>(321),
-    TafelKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
 using CaKiC = Bind<S, CCaKiC>;
 constexpr auto kCaKiC = std::to_array({
     CaKiC::Value<&S::initE, &CCaKiC::m_initE>(134),
@@ -151,83 +124,6 @@ constexpr auto kCaKiC = std::to_array({
     CaKiC::HookOut<AuxFromFiveMilliseconds>(),
 });
 
-// The list holds the twelve current decades and the four charge scales.
-using CcKiC = Bind<S, CCcKiC>;
-constexpr auto kCcKiC = std::to_array({
-    CcKiC::Value<&S::initE, &CCcKiC::m_initE>(134),
-    CcKiC::Value<&S::finalE, &CCcKiC::m_finalE>(135),
-    CcKiC::Count<&S::sweepSegments, &CCcKiC::m_steps>(128),
-    CcKiC::Value<&S::sampleInterval, &CCcKiC::m_sampleInterval>(138),
-    CcKiC::Value<&S::pulseWidth, &CCcKiC::m_pulseWidth>(152),
-    CcKiC::Value<&S::quietTime, &CCcKiC::m_quietTime>(139),
-    CcKiC::Value<&S::sensIndex, &CCcKiC::m_sensIndex>(321),
-    CcKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using DpvKiC = Bind<S, CDpvKiC>;
-constexpr auto kDpvKiC = std::to_array({
-    DpvKiC::Value<&S::initE, &CDpvKiC::m_initE>(134),
-    DpvKiC::Value<&S::finalE, &CDpvKiC::m_finalE>(135),
-    DpvKiC::Value<&S::incrE, &CDpvKiC::m_incrE>(153),
-    DpvKiC::Value<&S::amplitude, &CDpvKiC::m_amplitude>(154),
-    DpvKiC::Value<&S::pulseWidth, &CDpvKiC::m_pulseWidth>(152),
-    DpvKiC::Value<&S::sampleWidth, &CDpvKiC::m_sampleWidth>(155),
-    DpvKiC::Value<&S::pulsePeriod, &CDpvKiC::m_pulsePeriod>(156),
-    DpvKiC::Value<&S::quietTime, &CDpvKiC::m_quietTime>(139),
-    DpvKiC::Value<&S::sensIndex, &CDpvKiC::m_sensIndex>(321),
-});
-
-using NpvKiC = Bind<S, CNpvKiC>;
-constexpr auto kNpvKiC = std::to_array({
-    NpvKiC::Value<&S::initE, &CNpvKiC::m_initE>(134),
-    NpvKiC::Value<&S::finalE, &CNpvKiC::m_finalE>(135),
-    NpvKiC::Value<&S::incrE, &CNpvKiC::m_incrE>(153),
-    NpvKiC::Value<&S::pulseWidth, &CNpvKiC::m_pulseWidth>(152),
-    NpvKiC::Value<&S::sampleWidth, &CNpvKiC::m_sampleWidth>(155),
-    NpvKiC::Value<&S::pulsePeriod, &CNpvKiC::m_pulsePeriod>(156),
-    NpvKiC::Value<&S::quietTime, &CNpvKiC::m_quietTime>(139),
-    NpvKiC::Value<&S::sensIndex, &CNpvKiC::m_sensIndex>(321),
-});
-
-using SwvKiC = Bind<S, CSwvKiC>;
-constexpr auto kSwvKiC = std::to_array({
-    SwvKiC::Value<&S::initE, &CSwvKiC::m_initE>(134),
-    SwvKiC::Value<&S::finalE, &CSwvKiC::m_finalE>(135),
-    SwvKiC::Value<&S::incrE, &CSwvKiC::m_incrE>(153),
-    SwvKiC::Value<&S::amplitude, &CSwvKiC::m_amplitude>(154),
-    SwvKiC::Value<&S::frequency, &CSwvKiC::m_frequency>(157),
-    SwvKiC::Value<&S::quietTime, &CSwvKiC::m_quietTime>(139),
-    SwvKiC::Value<&S::sensIndex, &CSwvKiC::m_sensIndex>(321),
-});
-
-using AcvKiC = Bind<S, CAcvKiC>;
-constexpr auto kAcvKiC = std::to_array({
-    AcvKiC::Value<&S::initE, &CAcvKiC::m_initE>(134),
-    AcvKiC::Value<&S::finalE, &CAcvKiC::m_finalE>(135),
-    AcvKiC::Value<&S::incrE, &CAcvKiC::m_incrE>(153),
-    AcvKiC::Value<&S::amplitude, &CAcvKiC::m_amplitude>(154),
-    AcvKiC::Value<&S::frequency, &CAcvKiC::m_frequency>(157),
-    AcvKiC::Value<&S::pulsePeriod, &CAcvKiC::m_pulsePeriod>(156),
-    AcvKiC::Value<&S::quietTime, &CAcvKiC::m_quietTime>(139),
-    AcvKiC::Value<&S::sensIndex, &CAcvKiC::m_sensIndex>(321),
-    AcvKiC::Value<&S::autoSens, &CAcvKiC::m_autoSens>(523),
-    AcvKiC::Value<&S::impBias, &CAcvKiC::m_biasDcCurrent>(1338),
-});
-
-using ShacvKiC = Bind<S, CShacvKiC>;
-constexpr auto kShacvKiC = std::to_array({
-    ShacvKiC::Value<&S::initE, &CShacvKiC::m_initE>(134),
-    ShacvKiC::Value<&S::finalE, &CShacvKiC::m_finalE>(135),
-    ShacvKiC::Value<&S::incrE, &CShacvKiC::m_incrE>(153),
-    ShacvKiC::Value<&S::amplitude, &CShacvKiC::m_amplitude>(154),
-    ShacvKiC::Value<&S::frequency, &CShacvKiC::m_frequency>(157),
-    ShacvKiC::Value<&S::pulsePeriod, &CShacvKiC::m_pulsePeriod>(156),
-    ShacvKiC::Value<&S::quietTime, &CShacvKiC::m_quietTime>(139),
-    ShacvKiC::Value<&S::sensIndex, &CShacvKiC::m_sensIndex>(321),
-    ShacvKiC::Value<&S::autoSens, &CShacvKiC::m_autoSens>(523),
-    ShacvKiC::Value<&S::impBias, &CShacvKiC::m_biasDcCurrent>(1338),
-});
-
 using ItKiC = Bind<S, CItKiC>;
 constexpr auto kItKiC = std::to_array({
     ItKiC::Value<&S::initE, &CItKiC::m_initE>(134),
@@ -240,31 +136,6 @@ constexpr auto kItKiC = std::to_array({
     ItKiC::Value<&S::auxInputOn, &CItKiC::m_auxRecording>(1062),
     ItKiC::HookOut<IntervalUsedFollowsInterval>(),
     ItKiC::HookOut<AuxFromFiveMilliseconds>(),
-});
-
-using BeKiC = Bind<S, CBeKiC>;
-constexpr auto kBeKiC = std::to_array({
-    BeKiC::Value<&S::initE, &CBeKiC::m_electrolysisE>(134),
-    BeKiC::Value<&S::sampleInterval, &CBeKiC::m_dataStorageInterval>(138),
-    BeKiC::Value<&S::endCurrentRatio, &CBeKiC::m_endCurrentRatio>(477),
-    BeKiC::Value<&S::runTime, &CBeKiC::m_runTime>(1681),
-    BeKiC::Value<&S::preelectrolysisE, &CBeKiC::m_preelectrolysisE>(503),
-    BeKiC::Value<&S::holdTime, &CBeKiC::m_preelectrolysisTime>(504),
-    BeKiC::Value<&S::sensIndex, &CBeKiC::m_sensIndex>(321),
-    BeKiC::Value<&S::autoSens, &CBeKiC::m_autoSens>(523),
-});
-
-using HmvKiC = Bind<S, CHmvKiC>;
-constexpr auto kHmvKiC = std::to_array({
-    HmvKiC::Value<&S::initE, &CHmvKiC::m_initE>(134),
-    HmvKiC::Value<&S::finalE, &CHmvKiC::m_finalE>(135),
-    HmvKiC::Value<&S::incrE, &CHmvKiC::m_incrE>(153),
-    HmvKiC::Value<&S::rdeRate, &CHmvKiC::m_rdeRate>(155),
-    HmvKiC::Count<&S::frequency, &CHmvKiC::m_frequency>(157),
-    HmvKiC::Value<&S::amplitude, &CHmvKiC::m_amplitude>(154),
-    HmvKiC::Count<&S::segments, &CHmvKiC::m_segments>(465),
-    HmvKiC::Value<&S::quietTime, &CHmvKiC::m_quietTime>(139),
-    HmvKiC::Value<&S::sensIndex, &CHmvKiC::m_sensIndex>(321),
 });
 
 // The ten manual sensitivity words travel without a control of their own, highest band first.
@@ -329,357 +200,42 @@ constexpr auto kCpKiC = std::to_array({
     CpKiC::HookOut<CpAuxAfterOk>(),
 });
 
-// The stripping current goes in as its magnitude, and stays so after Cancel.
-using PsaKiB = Bind<S, CPsaKiB>;
-constexpr auto kPsaKiB = std::to_array({
-    PsaKiB::Value<&S::depositionE, &CPsaKiB::m_depositionE>(456),
-    PsaKiB::Value<&S::finalE, &CPsaKiB::m_finalE>(135),
-    PsaKiB::Value<&S::depositionTime, &CPsaKiB::m_depositionTime>(457),
-    PsaKiB::HookIn<&Magnitude<&S::current1>>(),
-    PsaKiB::Value<&S::current1, &CPsaKiB::m_strippingCurrent>(458),
-    PsaKiB::Value<&S::quietTime, &CPsaKiB::m_quietTime>(139),
-    PsaKiB::Value<&S::sampleInterval, &CPsaKiB::m_sampleInterval>(138),
-});
-
-using ImptKiC = Bind<S, CImptKiC>;
-constexpr auto kImptKiC = std::to_array({
-    ImptKiC::Value<&S::initE, &CImptKiC::m_initE>(134),
-    ImptKiC::Value<&S::amplitude, &CImptKiC::m_amplitude>(154),
-    ImptKiC::Value<&S::frequency, &CImptKiC::m_frequency>(157),
-    ImptKiC::Count<&S::cycleCounts, &CImptKiC::m_cycles>(465, 0),
-    ImptKiC::Value<&S::sampleInterval, &CImptKiC::m_sampleInterval>(156),
-    ImptKiC::Value<&S::runTime, &CImptKiC::m_runTime>(158),
-    ImptKiC::Value<&S::quietTime, &CImptKiC::m_quietTime>(139),
-    ImptKiC::Value<&S::impSensFlags, &CImptKiC::m_sensIndex>(321, 0),
-    ImptKiC::Value<&S::impBias, &CImptKiC::m_biasIndex>(1338),
-});
-
-using DpaKiC = Bind<S, CDpaKiC>;
-constexpr auto kDpaKiC = std::to_array({
-    DpaKiC::Value<&S::initE, &CDpaKiC::m_initE>(134),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_cleaningE>(531, 0),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE1>(522, 1),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE2>(535, 2),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_cleaningTime>(524, 0),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT1>(525, 1),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT2>(526, 2),
-    DpaKiC::Count<&S::sweepSegments, &CDpaKiC::m_cycles>(128),
-    DpaKiC::Value<&S::quietTime, &CDpaKiC::m_quietTime>(139),
-    DpaKiC::Value<&S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
-    DpaKiC::Value<&S::sensIndex, &CDpaKiC::m_sensIndex>(321),
-    DpaKiC::Value<&S::openCircuit, &CDpaKiC::m_openCircuitCleaning>(450),
-    DpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using TpaKiC = Bind<S, CTpaKiC>;
-constexpr auto kTpaKiC = std::to_array({
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential1>(531, 0),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential2>(522, 1),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential3>(535, 2),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration1>(524, 0),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration2>(525, 1),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration3>(526, 2),
-    TpaKiC::Value<&S::incrE, &CTpaKiC::m_incrE>(153),
-    TpaKiC::Value<&S::initE, &CTpaKiC::m_initE>(134),
-    TpaKiC::Value<&S::finalE, &CTpaKiC::m_finalE>(135),
-    TpaKiC::Count<&S::sweepSegments, &CTpaKiC::m_cycles>(128),
-    TpaKiC::Value<&S::quietTime, &CTpaKiC::m_quietTime>(139),
-    TpaKiC::Value<&S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
-    TpaKiC::Value<&S::sensIndex, &CTpaKiC::m_sensIndex>(321),
-    TpaKiC::Value<&S::openCircuit, &CTpaKiC::m_openCircuit>(450),
-    TpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using DdpaKiC = Bind<S, CDdpaKiC>;
-constexpr auto kDdpaKiC = std::to_array({
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE1>(531, 0),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE1>(522, 1),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE2>(535, 2),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE2>(532, 3),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE3>(523, 4),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE4>(536, 5),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime1>(524, 0),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT1>(525, 1),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT2>(526, 2),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime2>(527, 3),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT3>(528, 4),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT4>(529, 5),
-    DdpaKiC::Value<&S::initE, &CDdpaKiC::m_initE>(134),
-    DdpaKiC::Count<&S::sweepSegments, &CDdpaKiC::m_cycles>(128),
-    DdpaKiC::Value<&S::quietTime, &CDdpaKiC::m_quietTime>(139),
-    DdpaKiC::Value<&S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
-    DdpaKiC::Value<&S::sensIndex, &CDdpaKiC::m_sensIndex>(321),
-    DdpaKiC::Value<&S::openCircuit, &CDdpaKiC::m_openCircuitCleaning1>(450),
-    DdpaKiC::Value<&S::openCircuit2, &CDdpaKiC::m_openCircuitCleaning2>(452),
-    DdpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using CpcrKi = Bind<S, CCpcrKi>;
-constexpr auto kCpcrKi = std::to_array({
-    CpcrKi::Value<&S::current1, &CCpcrKi::m_initialCurrent>(449),
-    CpcrKi::Value<&S::current2, &CCpcrKi::m_finalCurrent>(450),
-    CpcrKi::Value<&S::highE, &CCpcrKi::m_highELimit>(149),
-    CpcrKi::Value<&S::lowE, &CCpcrKi::m_lowELimit>(150),
-    CpcrKi::Value<&S::scanRate, &CCpcrKi::m_currentScanRate>(137),
-    CpcrKi::Value<&S::sampleInterval, &CCpcrKi::m_dataStorageInterval>(138),
-});
-
-using DnpvKiC = Bind<S, CDnpvKiC>;
-constexpr auto kDnpvKiC = std::to_array({
-    DnpvKiC::Value<&S::initE, &CDnpvKiC::m_initE>(134),
-    DnpvKiC::Value<&S::finalE, &CDnpvKiC::m_finalE>(135),
-    DnpvKiC::Value<&S::incrE, &CDnpvKiC::m_incrE>(153),
-    DnpvKiC::Value<&S::amplitude, &CDnpvKiC::m_amplitude>(154),
-    DnpvKiC::Value<&S::pulseWidth, &CDnpvKiC::m_pulseWidth>(157),
-    DnpvKiC::Value<&S::pulseWidth2, &CDnpvKiC::m_pulseWidth2>(540),
-    DnpvKiC::Value<&S::sampleWidth, &CDnpvKiC::m_sampleWidth>(155),
-    DnpvKiC::Value<&S::pulsePeriod, &CDnpvKiC::m_pulsePeriod>(156),
-    DnpvKiC::Value<&S::quietTime, &CDnpvKiC::m_quietTime>(139),
-    DnpvKiC::Value<&S::sensIndex, &CDnpvKiC::m_sensIndex>(321),
-    DnpvKiC::Value<&S::openCircuit, &CDnpvKiC::m_openCircuitInitE>(450),
-});
-
-using OcptKia = Bind<S, COcptKia>;
-constexpr auto kOcptKia = std::to_array({
-    OcptKia::Value<&S::runTime, &COcptKia::m_runTime>(158),
-    OcptKia::Value<&S::sampleInterval, &COcptKia::m_sampleInterval>(138),
-    OcptKia::Value<&S::highE, &COcptKia::m_highELimit>(149),
-    OcptKia::Value<&S::lowE, &COcptKia::m_lowELimit>(150),
-});
-
-// The recording word has no control: its check box stays hidden.
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-    Ssf::HookIn<SweepStepAux>(),
-    Ssf::Value<&S::auxInputOn, &CSsf::m_auxRecording>(0),
-    Ssf::HookOut<SweepStepAux>(),
-});
-
-using ImpeKiC = Bind<S, CImpeKiC>;
-constexpr auto kImpeKiC = std::to_array({
-    ImpeKiC::Value<&S::initE, &CImpeKiC::m_initE>(134),
-    ImpeKiC::Value<&S::finalE, &CImpeKiC::m_finalE>(135),
-    ImpeKiC::Value<&S::incrE, &CImpeKiC::m_incrE>(153),
-    ImpeKiC::Value<&S::amplitude, &CImpeKiC::m_amplitude>(154),
-    ImpeKiC::Value<&S::frequency, &CImpeKiC::m_frequency>(157),
-    ImpeKiC::Count<&S::cycleCounts, &CImpeKiC::m_cycles>(465, 0),
-    ImpeKiC::Value<&S::quietTime, &CImpeKiC::m_quietTime>(139),
-    ImpeKiC::Value<&S::impSensFlags, &CImpeKiC::m_sensIndex>(321, 0),
-    ImpeKiC::Value<&S::impBias, &CImpeKiC::m_biasIndex>(1338),
-});
-
-// Steps 1..6 in the level tables, steps 7..12 in the sweep-step tables.
-using StepKiC = Bind<S, CStepKiC>;
-constexpr auto kStepKiC = std::to_array({
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1076, 0, 0),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1077, 1, 1),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1080, 2, 2),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1084, 3, 3),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1088, 4, 4),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1092, 5, 5),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1094, 0, 6),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1097, 1, 7),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1099, 2, 8),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1101, 3, 9),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1103, 4, 10),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1105, 5, 11),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1072, 0, 0),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1075, 1, 1),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1081, 2, 2),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1085, 3, 3),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1089, 4, 4),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1093, 5, 5),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1096, 0, 6),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1098, 1, 7),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1100, 2, 8),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1102, 3, 9),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1104, 4, 10),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1106, 5, 11),
-    StepKiC::Value<&S::initE, &CStepKiC::m_initE>(134),
-    StepKiC::Count<&S::segments, &CStepKiC::m_cycles>(128),
-    StepKiC::Value<&S::sampleInterval, &CStepKiC::m_sampleInterval>(1095),
-    StepKiC::Value<&S::quietTime, &CStepKiC::m_quietTime>(139),
-    StepKiC::Value<&S::sensIndex, &CStepKiC::m_sensIndex>(321),
-});
-
-// Steps 1..6 in the level tables, steps 7..12 in the sweep-step tables.
-using Cpcs = Bind<S, CCpcs>;
-constexpr auto kCpcs = std::to_array({
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1076, 0, 0),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1077, 1, 1),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1080, 2, 2),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1084, 3, 3),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1088, 4, 4),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1092, 5, 5),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1094, 0, 6),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1097, 1, 7),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1099, 2, 8),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1101, 3, 9),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1103, 4, 10),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1105, 5, 11),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1072, 0, 0),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1075, 1, 1),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1081, 2, 2),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1085, 3, 3),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1089, 4, 4),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1093, 5, 5),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1096, 0, 6),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1098, 1, 7),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1100, 2, 8),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1102, 3, 9),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1104, 4, 10),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1106, 5, 11),
-    Cpcs::Count<&S::segments, &CCpcs::m_cycles>(128),
-    Cpcs::Value<&S::sampleInterval, &CCpcs::m_sampleInterval>(1095),
-    Cpcs::Value<&S::highE, &CCpcs::m_highELimit>(149),
-    Cpcs::Value<&S::lowE, &CCpcs::m_lowELimit>(150),
-});
-
-using Sstep = Bind<S, CSstep>;
-constexpr auto kSstep = std::to_array({
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1076, 0, 0),
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1077, 1, 1),
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1080, 2, 2),
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1084, 3, 3),
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1088, 4, 4),
-    Sstep::Value<&S::levelE, &CSstep::m_stepE>(1092, 5, 5),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1072, 0, 0),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1075, 1, 1),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1081, 2, 2),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1085, 3, 3),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1089, 4, 4),
-    Sstep::Value<&S::levelT, &CSstep::m_stepTime>(1093, 5, 5),
-    Sstep::Value<&S::stepRate, &CSstep::m_sampleWidth>(1211, 1, 0),
-    Sstep::Value<&S::stepRate, &CSstep::m_sampleWidth>(1212, 3, 1),
-    Sstep::Value<&S::stepRate, &CSstep::m_sampleWidth>(1213, 5, 2),
-    Sstep::Value<&S::initE, &CSstep::m_initE>(134),
-    Sstep::Count<&S::segments, &CSstep::m_cycles>(128),
-    Sstep::Value<&S::quietTime, &CSstep::m_quietTime>(139),
-    Sstep::Value<&S::sensIndex, &CSstep::m_sensIndex>(321),
-});
-
-using IpadKiC = Bind<S, CIpadKiC>;
-constexpr auto kIpadKiC = std::to_array({
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_startE>(1076, 0),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_peakE>(1077, 1),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_returnE>(1080, 2),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_holdE>(1084, 3),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_oxdE>(1088, 4),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_redE>(1092, 5),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_startHoldTime>(1072, 0),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_forwardScanTime>(1075, 1),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_reverseScanTime>(1081, 2),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_holdTime>(1085, 3),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_oxdTime>(1089, 4),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_redTime>(1093, 5),
-    IpadKiC::Count<&S::segments, &CIpadKiC::m_cycles>(128),
-    IpadKiC::Value<&S::quietTime, &CIpadKiC::m_quietTime>(139),
-    IpadKiC::Value<&S::scalesDuringRun, &CIpadKiC::m_scalesIndex>(377),
-    IpadKiC::Value<&S::sensIndex, &CIpadKiC::m_sensIndex>(321),
-});
-
-// The number of cycles is a float field of the dialog.
-using Swg = Bind<S, CSwg>;
-constexpr auto kSwg = std::to_array({
-    Swg::Value<&S::initE, &CSwg::m_stepEi>(531),
-    Swg::Value<&S::finalE, &CSwg::m_stepEf>(522),
-    Swg::Value<&S::frequency, &CSwg::m_frequency>(157),
-    Swg::Value<&S::segments, &CSwg::m_cycles>(465),
-});
-
-using SonicKiB = Bind<S, CSonicKiB>;
-constexpr auto kSonicKiB = std::to_array({
-    SonicKiB::Value<&S::levelT, &CSonicKiB::m_onTimer>(524, 0),
-    SonicKiB::Value<&S::levelT, &CSonicKiB::m_offTimer>(525, 1),
-    SonicKiB::Value<&S::levelT, &CSonicKiB::m_sonicationTimer>(526, 2),
-    SonicKiB::Value<&S::current1, &CSonicKiB::m_current>(458),
-    SonicKiB::Value<&S::sampleInterval, &CSonicKiB::m_sampleInterval>(138),
-    SonicKiB::Value<&S::amplitude, &CSonicKiB::m_sonicationIntensity>(1392),
-    SonicKiB::Count<&S::segments, &CSonicKiB::m_cycles>(128),
-    SonicKiB::Value<&S::impBias, &CSonicKiB::m_sonicationWhen>(201),
-});
-
-using EcnKiC = Bind<S, CEcnKiC>;
-constexpr auto kEcnKiC = std::to_array({
-    EcnKiC::Value<&S::sampleInterval, &CEcnKiC::m_sampleInterval>(138),
-    EcnKiC::Value<&S::runTime, &CEcnKiC::m_runTime>(158),
-    EcnKiC::Value<&S::quietTime, &CEcnKiC::m_quietTime>(139),
-    EcnKiC::Value<&S::sensIndex, &CEcnKiC::m_sensIndex>(321),
-    EcnKiC::Value<&S::sens2Index, &CEcnKiC::m_potentialGain>(204),
-    EcnKiC::Value<&S::ecnMode, &CEcnKiC::m_measureMode>(201),
-});
-
 // ---- Routing: one dialog per technique.
 
 constexpr series::Route<S> kRoutes[] = {
     {TechId::CV, &kCase<S, CCvKiC, kCvKiC>},
     {TechId::LSV, &kCase<S, CLsvKiC, kLsvKiC>},
-    {TechId::SCV, &kCase<S, CScvKiC, kScvKiC>},
-    {TechId::TAFEL, &kCase<S, CTafelKiC, kTafelKiC>},
+    {TechId::SCV, &kCase<S, CScvKiC, series::shared::kScvKiCRows<S>>},
+    {TechId::TAFEL, &kCase<S, CTafelKiC, series::shared::kTafelKiCRows<S>>},
     {TechId::CA, &kCase<S, CCaKiC, kCaKiC>},
-    {TechId::CC, &kCase<S, CCcKiC, kCcKiC>},
-    {TechId::DPV, &kCase<S, CDpvKiC, kDpvKiC>},
-    {TechId::NPV, &kCase<S, CNpvKiC, kNpvKiC>},
-    {TechId::SWV, &kCase<S, CSwvKiC, kSwvKiC>},
-    {TechId::ACV, &kCase<S, CAcvKiC, kAcvKiC>},
-    {TechId::SHACV, &kCase<S, CShacvKiC, kShacvKiC>},
+    {TechId::CC, &kCase<S, CCcKiC, series::shared::kCcKiCRows<S>>},
+    {TechId::DPV, &kCase<S, CDpvKiC, series::shared::kDpvKiCRows<S>>},
+    {TechId::NPV, &kCase<S, CNpvKiC, series::shared::kNpvKiCRows<S>>},
+    {TechId::SWV, &kCase<S, CSwvKiC, series::shared::kSwvKiCRows<S>>},
+    {TechId::ACV, &kCase<S, CAcvKiC, series::shared::kAcvKiCRows<S>>},
+    {TechId::SHACV, &kCase<S, CShacvKiC, series::shared::kShacvKiCRows<S>>},
     {TechId::IT, &kCase<S, CItKiC, kItKiC>},
-    {TechId::BE, &kCase<S, CBeKiC, kBeKiC>},
-    {TechId::HMV, &kCase<S, CHmvKiC, kHmvKiC>},
+    {TechId::BE, &kCase<S, CBeKiC, series::shared::kBeKiCRows<S>>},
+    {TechId::HMV, &kCase<S, CHmvKiC, series::shared::kHmvKiCRows<S>>},
     {TechId::IMP, &kCase<S, CImpKiC, kImpKiC>},
     {TechId::CP, &kCase<S, CCpKiC, kCpKiC>},
-    {TechId::PSA, &kCase<S, CPsaKiB, kPsaKiB>},
-    {TechId::IMPT, &kCase<S, CImptKiC, kImptKiC>},
-    {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC>},
-    {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC>},
-    {TechId::DDPA, &kCase<S, CDdpaKiC, kDdpaKiC>},
-    {TechId::CPCR, &kCase<S, CCpcrKi, kCpcrKi>},
-    {TechId::DNPV, &kCase<S, CDnpvKiC, kDnpvKiC>},
-    {TechId::OCPT, &kCase<S, COcptKia, kOcptKia>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
-    {TechId::IMPE, &kCase<S, CImpeKiC, kImpeKiC>},
-    {TechId::STEP, &kCase<S, CStepKiC, kStepKiC>},
-    {TechId::SSTEP, &kCase<S, CSstep, kSstep>},
-    {TechId::ISTEP, &kCase<S, CCpcs, kCpcs>},
-    {TechId::IPAD, &kCase<S, CIpadKiC, kIpadKiC>},
-    {TechId::SWG, &kCase<S, CSwg, kSwg>},
-    {TechId::SONIC, &kCase<S, CSonicKiB, kSonicKiB>},
-    {TechId::ECN, &kCase<S, CEcnKiC, kEcnKiC>},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBMagnitudeRows<S>>},
+    {TechId::IMPT, &kCase<S, CImptKiC, series::shared::kImptKiCRows<S>>},
+    {TechId::DPA, &kCase<S, CDpaKiC, series::shared::kDpaKiCRows<S>>},
+    {TechId::TPA, &kCase<S, CTpaKiC, series::shared::kTpaKiCRows<S>>},
+    {TechId::DDPA, &kCase<S, CDdpaKiC, series::shared::kDdpaKiCRows<S>>},
+    {TechId::CPCR, &kCase<S, CCpcrKi, series::shared::kCpcrKiRows<S>>},
+    {TechId::DNPV, &kCase<S, CDnpvKiC, series::shared::kDnpvKiCRows<S>>},
+    {TechId::OCPT, &kCase<S, COcptKia, series::shared::kOcptKiaRows<S>>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfStepAuxRows<S>>},
+    {TechId::IMPE, &kCase<S, CImpeKiC, series::shared::kImpeKiCRows<S>>},
+    {TechId::STEP, &kCase<S, CStepKiC, series::shared::kStepKiCRows<S>>},
+    {TechId::SSTEP, &kCase<S, CSstep, series::shared::kSstepRows<S>>},
+    {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsTwelveStepRows<S>>},
+    {TechId::IPAD, &kCase<S, CIpadKiC, series::shared::kIpadKiCRows<S>>},
+    {TechId::SWG, &kCase<S, CSwg, series::shared::kSwgRows<S>>},
+    {TechId::SONIC, &kCase<S, CSonicKiB, series::shared::kSonicKiBRows<S>>},
+    {TechId::ECN, &kCase<S, CEcnKiC, series::shared::kEcnKiCRows<S>>},
 };
 
 // Twelve decades of current, then the four charge scales of chronocoulometry (C/V), whatever the

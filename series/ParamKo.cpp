@@ -7,6 +7,7 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -82,17 +83,6 @@ constexpr auto kScvKo = std::to_array({
     ScvKo::Value<&S::quietTime, &CScvKo::m_quietTime>(139),
     ScvKo::Value<&S::sensIndex, &CScvKo::m_sensIndex>(321),
     ScvKo::InOnly<&S::sensListKind, &CScvKo::m_sensListChoice>(),
-});
-
-using TafelKi = Bind<S, CTafelKi>;
-constexpr auto kTafelKi = std::to_array({
-    TafelKi::Value<&S::initE, &CTafelKi::m_initE>(134),
-    TafelKi::Value<&S::finalE, &CTafelKi::m_finalE>(135),
-    TafelKi::Count<&S::sweepSegments, &CTafelKi::m_sweepSegments>(128),
-    TafelKi::Value<&S::holdTime, &CTafelKi::m_holdTime>(278),
-    TafelKi::Value<&S::scanRate, &CTafelKi::m_scanRate>(137),
-    TafelKi::Value<&S::quietTime, &CTafelKi::m_quietTime>(139),
-    TafelKi::HookOut<SegmentsFollowSweepSegments>(),
 });
 
 using CaKo = Bind<S, CCaKo>;
@@ -204,15 +194,6 @@ constexpr auto kItKo = std::to_array({
     ItKo::HookOut<IntervalUsedFollowsInterval>(),
 });
 
-using BeKi = Bind<S, CBeKi>;
-constexpr auto kBeKi = std::to_array({
-    BeKi::Value<&S::initE, &CBeKi::m_electrolysisE>(134),
-    BeKi::Value<&S::sampleInterval, &CBeKi::m_dataStorageInterval>(138),
-    BeKi::Value<&S::endCurrentRatio, &CBeKi::m_endCurrentRatio>(477),
-    BeKi::Value<&S::preelectrolysisE, &CBeKi::m_preelectrolysisE>(503),
-    BeKi::Value<&S::holdTime, &CBeKi::m_preelectrolysisTime>(504),
-});
-
 using HmvKo = Bind<S, CHmvKo>;
 constexpr auto kHmvKo = std::to_array({
     HmvKo::Value<&S::initE, &CHmvKo::m_initE>(134),
@@ -225,30 +206,6 @@ constexpr auto kHmvKo = std::to_array({
     HmvKo::Value<&S::quietTime, &CHmvKo::m_quietTime>(139),
     HmvKo::Value<&S::sensIndex, &CHmvKo::m_sensIndex>(321),
     HmvKo::InOnly<&S::sensListKind, &CHmvKo::m_sensListChoice>(),
-});
-
-// The nine manual sensitivity words travel without a control of their own, highest band first.
-using ImpKi = Bind<S, CImpKi>;
-constexpr auto kImpKi = std::to_array({
-    ImpKi::Value<&S::initE, &CImpKi::m_initE>(134),
-    ImpKi::Value<&S::highFreq, &CImpKi::m_highFreq>(159),
-    ImpKi::Value<&S::lowFreq, &CImpKi::m_lowFreq>(469),
-    ImpKi::Value<&S::amplitude, &CImpKi::m_amplitude>(154),
-    ImpKi::Value<&S::quietTime, &CImpKi::m_quietTime>(139),
-    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p1>(466, 1),
-    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p01>(467, 2),
-    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p001>(468, 3),
-    ImpKi::Count<&S::cycleCounts, &CImpKi::m_cycles0p0001>(470, 4),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10k>(0, 0),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1k>(0, 1),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens100>(0, 2),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens10>(0, 3),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens1>(0, 4),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p1>(0, 5),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p01>(0, 6),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p001>(0, 7),
-    ImpKi::Value<&S::impSensFlags, &CImpKi::m_sens0p0001>(0, 8),
-    ImpKi::Value<&S::zeroCorrection, &CImpKi::m_zeroCorrection>(450),
 });
 
 using PsaKo = Bind<S, CPsaKo>;
@@ -270,64 +227,6 @@ constexpr auto kImptKo = std::to_array({
     ImptKo::Value<&S::quietTime, &CImptKo::m_quietTime>(139),
     ImptKo::Value<&S::impSensFlags, &CImptKo::m_sensIndex>(321, 0),
     ImptKo::InOnly<&S::sensListKind, &CImptKo::m_sensList>(),
-});
-
-using OcptKi = Bind<S, COcptKi>;
-constexpr auto kOcptKi = std::to_array({
-    OcptKi::Value<&S::runTime, &COcptKi::m_runTime>(158),
-    OcptKi::Value<&S::highE, &COcptKi::m_highELimit>(149),
-    OcptKi::Value<&S::lowE, &COcptKi::m_lowELimit>(150),
-});
-
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-});
-
-using ImpEKi = Bind<S, CImpEKi>;
-constexpr auto kImpEKi = std::to_array({
-    ImpEKi::Value<&S::initE, &CImpEKi::m_initE>(134),
-    ImpEKi::Value<&S::finalE, &CImpEKi::m_finalE>(135),
-    ImpEKi::Value<&S::incrE, &CImpEKi::m_incrE>(153),
-    ImpEKi::Value<&S::amplitude, &CImpEKi::m_amplitude>(154),
-    ImpEKi::Value<&S::frequency, &CImpEKi::m_frequency>(157),
-    ImpEKi::Count<&S::cycleCounts, &CImpEKi::m_cycles>(465, 0),
-    ImpEKi::Value<&S::quietTime, &CImpEKi::m_quietTime>(139),
-    ImpEKi::Value<&S::impSensFlags, &CImpEKi::m_sensIndex>(321, 0),
 });
 
 using Mps = Bind<S, CMps>;
@@ -358,7 +257,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::CV, &kCase<S, CCvKo, kCvKo>},
     {TechId::LSV, &kCase<S, CLsvKo, kLsvKo>},
     {TechId::SCV, &kCase<S, CScvKo, kScvKo>},
-    {TechId::TAFEL, &kCase<S, CTafelKi, kTafelKi>},
+    {TechId::TAFEL, &kCase<S, CTafelKi, series::shared::kTafelKiRows<S>>},
     {TechId::CA, &kCase<S, CCaKo, kCaKo>},
     {TechId::CC, &kCase<S, CCcKo, kCcKo>},
     {TechId::DPV, &kCase<S, CDpvKo, kDpvKo>},
@@ -367,14 +266,14 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::ACV, &kCase<S, CAcvKo, kAcvKo>},
     {TechId::SHACV, &kCase<S, CShacvKo, kShacvKo>},
     {TechId::IT, &kCase<S, CItKo, kItKo>},
-    {TechId::BE, &kCase<S, CBeKi, kBeKi>},
+    {TechId::BE, &kCase<S, CBeKi, series::shared::kBeKiRows<S>>},
     {TechId::HMV, &kCase<S, CHmvKo, kHmvKo>},
-    {TechId::IMP, &kCase<S, CImpKi, kImpKi>},
+    {TechId::IMP, &kCase<S, CImpKi, series::shared::kImpKiRows<S>>},
     {TechId::PSA, &kCase<S, CPsaKo, kPsaKo>},
     {TechId::IMPT, &kCase<S, CImptKo, kImptKo>},
-    {TechId::OCPT, &kCase<S, COcptKi, kOcptKi>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
-    {TechId::IMPE, &kCase<S, CImpEKi, kImpEKi>},
+    {TechId::OCPT, &kCase<S, COcptKi, series::shared::kOcptKiRows<S>>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
+    {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},
     {TechId::STEP, &kCase<S, CMps, kMps>},
 };
 

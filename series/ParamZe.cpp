@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
 #include "series/SeriesWarning.h"
+#include "series/SharedExchangeRows.h"
 #include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
@@ -231,13 +232,6 @@ constexpr auto kStepZe =
          }),
          Steps<S, CStepZe, 6, 0>());
 
-using OcptKi = Bind<S, COcptKi>;
-constexpr auto kOcptKi = std::to_array({
-    OcptKi::Value<&S::runTime, &COcptKi::m_runTime>(158),
-    OcptKi::Value<&S::highE, &COcptKi::m_highELimit>(149),
-    OcptKi::Value<&S::lowE, &COcptKi::m_lowELimit>(150),
-});
-
 // ---- Routing: every technique with a case opens one dialog.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -246,7 +240,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::DPV, &kCase<S, CDpvZe, kDpvZe>},    {TechId::NPV, &kCase<S, CNpvZe, kNpvZe>},
     {TechId::SWV, &kCase<S, CSwvZe, kSwvZe>},    {TechId::IT, &kCase<S, CItZe, kItZe>},
     {TechId::DPA, &kCase<S, CDpaZe, kDpaZe>},    {TechId::TPA, &kCase<S, CTpaZe, kTpaZe>},
-    {TechId::OCPT, &kCase<S, COcptKi, kOcptKi>}, {TechId::SSF, &kCase<S, CSsfZe, kSsfZe>},
+    {TechId::OCPT, &kCase<S, COcptKi, series::shared::kOcptKiRows<S>>}, {TechId::SSF, &kCase<S, CSsfZe, kSsfZe>},
     {TechId::STEP, &kCase<S, CStepZe, kStepZe>},
 };
 

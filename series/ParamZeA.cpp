@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
 #include "series/SeriesWarning.h"
+#include "series/SharedExchangeRows.h"
 #include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronocoulometryDialogs.h"
@@ -270,14 +271,6 @@ constexpr auto kStepZeA = Join(ArrayBlockOf<CStepZeA, &CStepZeA::m_electrodeStep
                                }),
                                Steps<S, CStepZeA, 12, kFirstStepLevel>());
 
-using OcptKia = Bind<S, COcptKia>;
-constexpr auto kOcptKia = std::to_array({
-    OcptKia::Value<&S::runTime, &COcptKia::m_runTime>(158),
-    OcptKia::Value<&S::sampleInterval, &COcptKia::m_sampleInterval>(138),
-    OcptKia::Value<&S::highE, &COcptKia::m_highELimit>(149),
-    OcptKia::Value<&S::lowE, &COcptKia::m_lowELimit>(150),
-});
-
 constexpr series::Route<S> kRoutes[] = {
     {TechId::CV, &kCase<S, CCvZeA, kCvZeA>},        {TechId::LSV, &kCase<S, CLsvZeA, kLsvZeA>},
     {TechId::CA, &kCase<S, CCaZeA, kCaZeA>},        {TechId::CC, &kCase<S, CCcZeA, kCcZeA>},
@@ -286,7 +279,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SHACV, &kCase<S, CAcvZeA, kShacvZeA>}, {TechId::FTACV, &kCase<S, CFtacvZeB, kFtacvZeB>},
     {TechId::IT, &kCase<S, CItZeA, kItZeA>},        {TechId::DPA, &kCase<S, CDpaZeA, kDpaZeA>},
     {TechId::TPA, &kCase<S, CTpaZeA, kTpaZeA>},     {TechId::SSF, &kCase<S, CSsfZeA, kSsfZeA>},
-    {TechId::STEP, &kCase<S, CStepZeA, kStepZeA>},  {TechId::OCPT, &kCase<S, COcptKia, kOcptKia>},
+    {TechId::STEP, &kCase<S, CStepZeA, kStepZeA>},  {TechId::OCPT, &kCase<S, COcptKia, series::shared::kOcptKiaRows<S>>},
 };
 
 constexpr std::array<float, 7> kDecades = {1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};

@@ -10,6 +10,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -179,31 +180,6 @@ constexpr auto kSwvZi = std::to_array({
     SwvZi::Value<&S::sensIndex, &CSwvZi::m_sensIndex>(321),
 });
 
-using AcvKi = Bind<S, CAcvKi>;
-constexpr auto kAcvKi = std::to_array({
-    AcvKi::Value<&S::initE, &CAcvKi::m_initE>(134),
-    AcvKi::Value<&S::finalE, &CAcvKi::m_finalE>(135),
-    AcvKi::Value<&S::incrE, &CAcvKi::m_incrE>(153),
-    AcvKi::Value<&S::amplitude, &CAcvKi::m_amplitude>(154),
-    AcvKi::Value<&S::frequency, &CAcvKi::m_frequency>(157),
-    AcvKi::Value<&S::pulsePeriod, &CAcvKi::m_pulsePeriod>(156),
-    AcvKi::Value<&S::quietTime, &CAcvKi::m_quietTime>(139),
-    AcvKi::Value<&S::sensIndex, &CAcvKi::m_sensIndex>(321),
-    AcvKi::Value<&S::autoSens, &CAcvKi::m_autoSens>(523),
-});
-
-using ShacvKi = Bind<S, CShacvKi>;
-constexpr auto kShacvKi = std::to_array({
-    ShacvKi::Value<&S::initE, &CShacvKi::m_initE>(134),
-    ShacvKi::Value<&S::finalE, &CShacvKi::m_finalE>(135),
-    ShacvKi::Value<&S::incrE, &CShacvKi::m_incrE>(153),
-    ShacvKi::Value<&S::amplitude, &CShacvKi::m_amplitude>(154),
-    ShacvKi::Value<&S::frequency, &CShacvKi::m_frequency>(157),
-    ShacvKi::Value<&S::pulsePeriod, &CShacvKi::m_pulsePeriod>(156),
-    ShacvKi::Value<&S::quietTime, &CShacvKi::m_quietTime>(139),
-    ShacvKi::Value<&S::sensIndex, &CShacvKi::m_sensIndex>(321),
-});
-
 using ItZi = Bind<S, CItZi>;
 constexpr auto kItZi = std::to_array({
     ItZi::Value<&S::initE, &CItZi::m_initE>(134),
@@ -342,45 +318,6 @@ constexpr auto kOcptZi = std::to_array({
     OcptZi::Value<&S::lowE, &COcptZi::m_lowELimit>(150),
 });
 
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-});
-
 using MpsZi = Bind<S, CMpsZi>;
 constexpr auto kMpsZi = std::to_array({
     MpsZi::Value<&S::levelE, &CMpsZi::m_stepE>(1076, 0, 0),
@@ -402,26 +339,6 @@ constexpr auto kMpsZi = std::to_array({
     MpsZi::Value<&S::sensIndex, &CMpsZi::m_sensIndex>(321),
 });
 
-using Cpcs = Bind<S, CCpcs>;
-constexpr auto kCpcs = std::to_array({
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1076, 0, 0),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1077, 1, 1),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1080, 2, 2),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1084, 3, 3),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1088, 4, 4),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1092, 5, 5),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1072, 0, 0),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1075, 1, 1),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1081, 2, 2),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1085, 3, 3),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1089, 4, 4),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1093, 5, 5),
-    Cpcs::Count<&S::segments, &CCpcs::m_cycles>(128),
-    Cpcs::Value<&S::sampleInterval, &CCpcs::m_sampleInterval>(1095),
-    Cpcs::Value<&S::highE, &CCpcs::m_highELimit>(149),
-    Cpcs::Value<&S::lowE, &CCpcs::m_lowELimit>(150),
-});
-
 // ---- Routing: one dialog per technique.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -434,8 +351,8 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::DPV, &kCase<S, CDpvZi, kDpvZi>},
     {TechId::NPV, &kCase<S, CNpvZi, kNpvZi>},
     {TechId::SWV, &kCase<S, CSwvZi, kSwvZi>},
-    {TechId::ACV, &kCase<S, CAcvKi, kAcvKi>},
-    {TechId::SHACV, &kCase<S, CShacvKi, kShacvKi>},
+    {TechId::ACV, &kCase<S, CAcvKi, series::shared::kAcvKiRows<S>>},
+    {TechId::SHACV, &kCase<S, CShacvKi, series::shared::kShacvKiRows<S>>},
     {TechId::IT, &kCase<S, CItZi, kItZi>},
     {TechId::BE, &kCase<S, CBeZi, kBeZi>},
     {TechId::CP, &kCase<S, CCpZi, kCpZi>},
@@ -446,9 +363,9 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::CPCR, &kCase<S, CCpcrZi, kCpcrZi>},
     {TechId::DNPV, &kCase<S, CDnpvZi, kDnpvZi>},
     {TechId::OCPT, &kCase<S, COcptZi, kOcptZi>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
     {TechId::STEP, &kCase<S, CMpsZi, kMpsZi>},
-    {TechId::ISTEP, &kCase<S, CCpcs, kCpcs>},
+    {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsRows<S>>},
 };
 
 // ---- Sensitivity: 0.2 A/V, then the decades 1e-2 .. 1e-11 A/V.

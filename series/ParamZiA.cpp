@@ -9,6 +9,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -250,34 +251,6 @@ constexpr auto kHmvKi = std::to_array({
     HmvKi::Tell<&CHmvKi::m_sensListChoice, kLadderList>(),
 });
 
-// The nine manual sensitivity words and the measurement mode have no control of their own.
-using ImpKiA = Bind<S, CImpKiA>;
-constexpr auto kImpKiA = std::to_array({
-    ImpKiA::Value<&S::initE, &CImpKiA::m_initE>(134),
-    ImpKiA::Value<&S::highFreq, &CImpKiA::m_highFreq>(159),
-    ImpKiA::Value<&S::lowFreq, &CImpKiA::m_lowFreq>(469),
-    ImpKiA::Value<&S::amplitude, &CImpKiA::m_amplitude>(154),
-    ImpKiA::Value<&S::quietTime, &CImpKiA::m_quietTime>(139),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p1>(466, 1),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p01>(467, 2),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p001>(468, 3),
-    ImpKiA::Count<&S::cycleCounts, &CImpKiA::m_cycles0p0001>(470, 4),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p1>(1068, 0),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p01>(1071, 1),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p001>(1072, 2),
-    ImpKiA::Value<&S::pointsPerDecade, &CImpKiA::m_points0p0001>(1073, 3),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens10k>(0, 0),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens1k>(0, 1),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens100>(0, 2),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens10>(0, 3),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens1>(0, 4),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p1>(0, 5),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p01>(0, 6),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p001>(0, 7),
-    ImpKiA::Value<&S::impSensFlags, &CImpKiA::m_sens0p0001>(0, 8),
-    ImpKiA::Value<&S::impMeasureMode, &CImpKiA::m_ftMode>(0),
-});
-
 using CpKiC = Bind<S, CCpKiC>;
 constexpr auto kCpKiC = std::to_array({
     CpKiC::Value<&S::current1, &CCpKiC::m_cathodicCurrent>(449),
@@ -296,27 +269,6 @@ constexpr auto kCpKiC = std::to_array({
     CpKiC::Value<&S::auxInputOn, &CCpKiC::m_auxRecording>(1062),
     CpKiC::HookOut<SegmentsFollowSweepSegments>(),
     CpKiC::HookOut<AuxByInterval>(),
-});
-
-using PsaKi = Bind<S, CPsaKi>;
-constexpr auto kPsaKi = std::to_array({
-    PsaKi::Value<&S::depositionE, &CPsaKi::m_depositionE>(456),
-    PsaKi::Value<&S::finalE, &CPsaKi::m_finalE>(135),
-    PsaKi::Value<&S::depositionTime, &CPsaKi::m_depositionTime>(457),
-    PsaKi::Value<&S::current1, &CPsaKi::m_strippingCurrent>(458),
-    PsaKi::Value<&S::quietTime, &CPsaKi::m_quietTime>(139),
-});
-
-using ImptKi = Bind<S, CImptKi>;
-constexpr auto kImptKi = std::to_array({
-    ImptKi::Value<&S::initE, &CImptKi::m_initE>(134),
-    ImptKi::Value<&S::amplitude, &CImptKi::m_amplitude>(154),
-    ImptKi::Value<&S::frequency, &CImptKi::m_frequency>(157),
-    ImptKi::Count<&S::cycleCounts, &CImptKi::m_cycles>(465, 0),
-    ImptKi::Value<&S::sampleInterval, &CImptKi::m_sampleInterval>(156),
-    ImptKi::Value<&S::runTime, &CImptKi::m_runTime>(158),
-    ImptKi::Value<&S::quietTime, &CImptKi::m_quietTime>(139),
-    ImptKi::Value<&S::impSensFlags, &CImptKi::m_sensIndex>(321, 0),
 });
 
 using DpaKi = Bind<S, CDpaKi>;
@@ -382,16 +334,6 @@ constexpr auto kDdpaKi = std::to_array({
     DdpaKi::HookOut<SegmentsFollowSweepSegments>(),
 });
 
-using CpcrKi = Bind<S, CCpcrKi>;
-constexpr auto kCpcrKi = std::to_array({
-    CpcrKi::Value<&S::current1, &CCpcrKi::m_initialCurrent>(449),
-    CpcrKi::Value<&S::current2, &CCpcrKi::m_finalCurrent>(450),
-    CpcrKi::Value<&S::highE, &CCpcrKi::m_highELimit>(149),
-    CpcrKi::Value<&S::lowE, &CCpcrKi::m_lowELimit>(150),
-    CpcrKi::Value<&S::scanRate, &CCpcrKi::m_currentScanRate>(137),
-    CpcrKi::Value<&S::sampleInterval, &CCpcrKi::m_dataStorageInterval>(138),
-});
-
 using DnpvKi = Bind<S, CDnpvKi>;
 constexpr auto kDnpvKi = std::to_array({
     DnpvKi::Value<&S::initE, &CDnpvKi::m_initE>(134),
@@ -406,66 +348,6 @@ constexpr auto kDnpvKi = std::to_array({
     DnpvKi::Value<&S::sensIndex, &CDnpvKi::m_sensIndex>(321),
     DnpvKi::Value<&S::openCircuit, &CDnpvKi::m_openCircuitInitE>(450),
     DnpvKi::Tell<&CDnpvKi::m_sensList, kLadderList>(),
-});
-
-using OcptKia = Bind<S, COcptKia>;
-constexpr auto kOcptKia = std::to_array({
-    OcptKia::Value<&S::runTime, &COcptKia::m_runTime>(158),
-    OcptKia::Value<&S::sampleInterval, &COcptKia::m_sampleInterval>(138),
-    OcptKia::Value<&S::highE, &COcptKia::m_highELimit>(149),
-    OcptKia::Value<&S::lowE, &COcptKia::m_lowELimit>(150),
-});
-
-// The sweep-step dialog has no sensitivity-list selector: it is told nothing.
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-});
-
-using ImpEKi = Bind<S, CImpEKi>;
-constexpr auto kImpEKi = std::to_array({
-    ImpEKi::Value<&S::initE, &CImpEKi::m_initE>(134),
-    ImpEKi::Value<&S::finalE, &CImpEKi::m_finalE>(135),
-    ImpEKi::Value<&S::incrE, &CImpEKi::m_incrE>(153),
-    ImpEKi::Value<&S::amplitude, &CImpEKi::m_amplitude>(154),
-    ImpEKi::Value<&S::frequency, &CImpEKi::m_frequency>(157),
-    ImpEKi::Count<&S::cycleCounts, &CImpEKi::m_cycles>(465, 0),
-    ImpEKi::Value<&S::quietTime, &CImpEKi::m_quietTime>(139),
-    ImpEKi::Value<&S::impSensFlags, &CImpEKi::m_sensIndex>(321, 0),
 });
 
 // Step E and step times 7..12 travel in `stepInitE` and `stepFinalE`.
@@ -503,38 +385,6 @@ constexpr auto kStepKiB = std::to_array({
     StepKiB::Tell<&CStepKiB::m_sensList, kLadderList>(),
 });
 
-using Cpcs = Bind<S, CCpcs>;
-constexpr auto kCpcs = std::to_array({
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1076, 0, 0),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1077, 1, 1),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1080, 2, 2),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1084, 3, 3),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1088, 4, 4),
-    Cpcs::Value<&S::levelE, &CCpcs::m_stepCurrent>(1092, 5, 5),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1094, 0, 6),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1097, 1, 7),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1099, 2, 8),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1101, 3, 9),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1103, 4, 10),
-    Cpcs::Value<&S::stepInitE, &CCpcs::m_stepCurrent>(1105, 5, 11),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1072, 0, 0),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1075, 1, 1),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1081, 2, 2),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1085, 3, 3),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1089, 4, 4),
-    Cpcs::Value<&S::levelT, &CCpcs::m_stepTime>(1093, 5, 5),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1096, 0, 6),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1098, 1, 7),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1100, 2, 8),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1102, 3, 9),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1104, 4, 10),
-    Cpcs::Value<&S::stepFinalE, &CCpcs::m_stepTime>(1106, 5, 11),
-    Cpcs::Count<&S::segments, &CCpcs::m_cycles>(128),
-    Cpcs::Value<&S::sampleInterval, &CCpcs::m_sampleInterval>(1095),
-    Cpcs::Value<&S::highE, &CCpcs::m_highELimit>(149),
-    Cpcs::Value<&S::lowE, &CCpcs::m_lowELimit>(150),
-});
-
 // ---- Routing: one dialog per technique.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -552,20 +402,20 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::IT, &kCase<S, CItZiA, kItZiA>},
     {TechId::BE, &kCase<S, CBeZiA, kBeZiA>},
     {TechId::HMV, &kCase<S, CHmvKi, kHmvKi>},
-    {TechId::IMP, &kCase<S, CImpKiA, kImpKiA>},
+    {TechId::IMP, &kCase<S, CImpKiA, series::shared::kImpKiARows<S>>},
     {TechId::CP, &kCase<S, CCpKiC, kCpKiC>},
-    {TechId::PSA, &kCase<S, CPsaKi, kPsaKi>},
-    {TechId::IMPT, &kCase<S, CImptKi, kImptKi>},
+    {TechId::PSA, &kCase<S, CPsaKi, series::shared::kPsaKiRows<S>>},
+    {TechId::IMPT, &kCase<S, CImptKi, series::shared::kImptKiRows<S>>},
     {TechId::DPA, &kCase<S, CDpaKi, kDpaKi>},
     {TechId::TPA, &kCase<S, CTpaKi, kTpaKi>},
     {TechId::DDPA, &kCase<S, CDdpaKi, kDdpaKi>},
-    {TechId::CPCR, &kCase<S, CCpcrKi, kCpcrKi>},
+    {TechId::CPCR, &kCase<S, CCpcrKi, series::shared::kCpcrKiRows<S>>},
     {TechId::DNPV, &kCase<S, CDnpvKi, kDnpvKi>},
-    {TechId::OCPT, &kCase<S, COcptKia, kOcptKia>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
-    {TechId::IMPE, &kCase<S, CImpEKi, kImpEKi>},
+    {TechId::OCPT, &kCase<S, COcptKia, series::shared::kOcptKiaRows<S>>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
+    {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},
     {TechId::STEP, &kCase<S, CStepKiB, kStepKiB>},
-    {TechId::ISTEP, &kCase<S, CCpcs, kCpcs>},
+    {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsTwelveStepRows<S>>},
 };
 
 // ---- Sensitivity: 0.2, 0.1, 0.04, 0.01 A/V, then 5, 2, 1 per decade down to 1e-12 A/V.

@@ -13,6 +13,7 @@
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
 #include "series/SeriesWarning.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -61,8 +62,6 @@ constexpr auto LinearAuxByScanRate = &ClearWhenAbove<&S::auxInputOn, &S::scanRat
 constexpr auto AuxByInterval = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
 constexpr auto PotentiometryAuxBefore = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
 constexpr auto PotentiometryAuxAfter = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
-constexpr auto SweepStepAux = &InOrder<S, &ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>,
-                                       &ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>>;
 
 // A stripping current is a magnitude; the sign goes before the dialog sees it.
 void StrippingCurrentAsMagnitude(S& set)
@@ -278,48 +277,6 @@ constexpr auto kHmvKiC = std::to_array({
     HmvKiC::Tell<&CHmvKiC::m_sensListChoice, kDecadeList>(),
 });
 
-// The ten manual sensitivity words and the measurement mode have no control of their own.
-using ImpKiC = Bind<S, CImpKiC>;
-constexpr auto kImpKiC = std::to_array({
-    ImpKiC::Value<&S::initE, &CImpKiC::m_initE>(134),
-    ImpKiC::Value<&S::highFreq, &CImpKiC::m_highFreq>(159),
-    ImpKiC::Value<&S::lowFreq, &CImpKiC::m_lowFreq>(469),
-    ImpKiC::Value<&S::amplitude, &CImpKiC::m_amplitude>(154),
-    ImpKiC::Value<&S::quietTime, &CImpKiC::m_quietTime>(139),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles1>(1409, 0),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles0p1>(466, 1),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles0p01>(467, 2),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles0p001>(468, 3),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles0p0001>(470, 4),
-    ImpKiC::Count<&S::cycleCounts, &CImpKiC::m_cycles0p00001>(471, 5),
-    ImpKiC::Count<&S::highBandCycles, &CImpKiC::m_cycles10k>(279, 1),
-    ImpKiC::Count<&S::highBandCycles, &CImpKiC::m_cycles1k>(280, 2),
-    ImpKiC::Count<&S::highBandCycles, &CImpKiC::m_cycles100>(281, 3),
-    ImpKiC::Count<&S::highBandCycles, &CImpKiC::m_cycles10>(282, 4),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points0p1>(1068, 0),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points0p01>(1071, 1),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points0p001>(1072, 2),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points0p0001>(1073, 3),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points0p00001>(1074, 4),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points1>(1079, 5),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points10>(1078, 6),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points100>(1077, 7),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points1k>(1076, 8),
-    ImpKiC::Value<&S::pointsPerDecade, &CImpKiC::m_points10k>(1075, 9),
-    ImpKiC::Value<&S::impBias, &CImpKiC::m_biasIndex>(1338),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens10k>(0, 0),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens1k>(0, 1),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens100>(0, 2),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens10>(0, 3),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens1>(0, 4),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens0p1>(0, 5),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens0p01>(0, 6),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens0p001>(0, 7),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens0p0001>(0, 8),
-    ImpKiC::Value<&S::impSensFlags, &CImpKiC::m_sens0p00001>(0, 9),
-    ImpKiC::Value<&S::impMeasureMode, &CImpKiC::m_ftMode>(0),
-});
-
 using CpKiC = Bind<S, CCpKiC>;
 constexpr auto kCpKiC = std::to_array({
     CpKiC::Value<&S::current1, &CCpKiC::m_cathodicCurrent>(449),
@@ -338,29 +295,6 @@ constexpr auto kCpKiC = std::to_array({
     CpKiC::Value<&S::auxInputOn, &CCpKiC::m_auxRecording>(1062),
     CpKiC::HookOut<SegmentsFollowSweepSegments>(),
     CpKiC::HookOut<PotentiometryAuxAfter>(),
-});
-
-using PsaKiB = Bind<S, CPsaKiB>;
-constexpr auto kPsaKiB = std::to_array({
-    PsaKiB::Value<&S::depositionE, &CPsaKiB::m_depositionE>(456),
-    PsaKiB::Value<&S::finalE, &CPsaKiB::m_finalE>(135),
-    PsaKiB::Value<&S::depositionTime, &CPsaKiB::m_depositionTime>(457),
-    PsaKiB::Value<&S::current1, &CPsaKiB::m_strippingCurrent>(458),
-    PsaKiB::Value<&S::quietTime, &CPsaKiB::m_quietTime>(139),
-    PsaKiB::Value<&S::sampleInterval, &CPsaKiB::m_sampleInterval>(138),
-});
-
-using ImptKiC = Bind<S, CImptKiC>;
-constexpr auto kImptKiC = std::to_array({
-    ImptKiC::Value<&S::initE, &CImptKiC::m_initE>(134),
-    ImptKiC::Value<&S::amplitude, &CImptKiC::m_amplitude>(154),
-    ImptKiC::Value<&S::frequency, &CImptKiC::m_frequency>(157),
-    ImptKiC::Count<&S::cycleCounts, &CImptKiC::m_cycles>(465, 0),
-    ImptKiC::Value<&S::sampleInterval, &CImptKiC::m_sampleInterval>(156),
-    ImptKiC::Value<&S::runTime, &CImptKiC::m_runTime>(158),
-    ImptKiC::Value<&S::quietTime, &CImptKiC::m_quietTime>(139),
-    ImptKiC::Value<&S::impSensFlags, &CImptKiC::m_sensIndex>(321, 0),
-    ImptKiC::Value<&S::impBias, &CImptKiC::m_biasIndex>(1338),
 });
 
 using DpaKiC = Bind<S, CDpaKiC>;
@@ -426,16 +360,6 @@ constexpr auto kDdpaKiC = std::to_array({
     DdpaKiC::HookOut<SegmentsFollowSweepSegments>(),
 });
 
-using CpcrZaC = Bind<S, CCpcrZaC>;
-constexpr auto kCpcrZaC = std::to_array({
-    CpcrZaC::Value<&S::current1, &CCpcrZaC::m_initialCurrent>(449),
-    CpcrZaC::Value<&S::current2, &CCpcrZaC::m_finalCurrent>(450),
-    CpcrZaC::Value<&S::highE, &CCpcrZaC::m_highELimit>(149),
-    CpcrZaC::Value<&S::lowE, &CCpcrZaC::m_lowELimit>(150),
-    CpcrZaC::Value<&S::scanRate, &CCpcrZaC::m_currentScanRate>(137),
-    CpcrZaC::Value<&S::sampleInterval, &CCpcrZaC::m_dataStorageInterval>(138),
-});
-
 using DnpvKiC = Bind<S, CDnpvKiC>;
 constexpr auto kDnpvKiC = std::to_array({
     DnpvKiC::Value<&S::initE, &CDnpvKiC::m_initE>(134),
@@ -458,63 +382,6 @@ constexpr auto kOcptKiD = std::to_array({
     OcptKiD::Value<&S::sampleInterval, &COcptKiD::m_sampleInterval>(138),
     OcptKiD::Value<&S::highE, &COcptKiD::m_highELimit>(149),
     OcptKiD::Value<&S::lowE, &COcptKiD::m_lowELimit>(150),
-});
-
-// The recording switch travels through the sweep-step dialog's hidden word; only the two rules
-// clear it. The dialog has no sensitivity-list selector.
-using Ssf = Bind<S, CSsf>;
-constexpr auto kSsf = std::to_array({
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf::Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf::Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf::Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf::Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf::Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf::Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf::Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf::Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf::Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf::Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
-    Ssf::HookIn<SweepStepAux>(),
-    Ssf::Value<&S::auxInputOn, &CSsf::m_auxRecording>(0),
-    Ssf::HookOut<SweepStepAux>(),
-});
-
-using ImpeKiC = Bind<S, CImpeKiC>;
-constexpr auto kImpeKiC = std::to_array({
-    ImpeKiC::Value<&S::initE, &CImpeKiC::m_initE>(134),
-    ImpeKiC::Value<&S::finalE, &CImpeKiC::m_finalE>(135),
-    ImpeKiC::Value<&S::incrE, &CImpeKiC::m_incrE>(153),
-    ImpeKiC::Value<&S::amplitude, &CImpeKiC::m_amplitude>(154),
-    ImpeKiC::Value<&S::frequency, &CImpeKiC::m_frequency>(157),
-    ImpeKiC::Count<&S::cycleCounts, &CImpeKiC::m_cycles>(465, 0),
-    ImpeKiC::Value<&S::quietTime, &CImpeKiC::m_quietTime>(139),
-    ImpeKiC::Value<&S::impSensFlags, &CImpeKiC::m_sensIndex>(321, 0),
-    ImpeKiC::Value<&S::impBias, &CImpeKiC::m_biasIndex>(1338),
 });
 
 // Step E and step times 7..12 travel in `stepInitE` and `stepFinalE`.
@@ -552,38 +419,6 @@ constexpr auto kStepKiC = std::to_array({
     StepKiC::Tell<&CStepKiC::m_sensList, kDecadeList>(),
 });
 
-using CpcsZaC = Bind<S, CCpcsZaC>;
-constexpr auto kCpcsZaC = std::to_array({
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1076, 0, 0),
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1077, 1, 1),
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1080, 2, 2),
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1084, 3, 3),
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1088, 4, 4),
-    CpcsZaC::Value<&S::levelE, &CCpcsZaC::m_stepCurrent>(1092, 5, 5),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1094, 0, 6),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1097, 1, 7),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1099, 2, 8),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1101, 3, 9),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1103, 4, 10),
-    CpcsZaC::Value<&S::stepInitE, &CCpcsZaC::m_stepCurrent>(1105, 5, 11),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1072, 0, 0),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1075, 1, 1),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1081, 2, 2),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1085, 3, 3),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1089, 4, 4),
-    CpcsZaC::Value<&S::levelT, &CCpcsZaC::m_stepTime>(1093, 5, 5),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1096, 0, 6),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1098, 1, 7),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1100, 2, 8),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1102, 3, 9),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1104, 4, 10),
-    CpcsZaC::Value<&S::stepFinalE, &CCpcsZaC::m_stepTime>(1106, 5, 11),
-    CpcsZaC::Count<&S::segments, &CCpcsZaC::m_cycles>(128),
-    CpcsZaC::Value<&S::sampleInterval, &CCpcsZaC::m_sampleInterval>(1095),
-    CpcsZaC::Value<&S::highE, &CCpcsZaC::m_highELimit>(149),
-    CpcsZaC::Value<&S::lowE, &CCpcsZaC::m_lowELimit>(150),
-});
-
 using IpadKiC = Bind<S, CIpadKiC>;
 constexpr auto kIpadKiC = std::to_array({
     IpadKiC::Value<&S::levelE, &CIpadKiC::m_startE>(1076, 0),
@@ -616,25 +451,6 @@ constexpr auto kEcnKiC = std::to_array({
     EcnKiC::Tell<&CEcnKiC::m_sensList, kDecadeList>(),
 });
 
-// The sampling scheme edits the used interval; its point count is an integer already.
-using Smpl = Bind<S, CSmpl>;
-constexpr auto kSmpl = std::to_array({
-    Smpl::Value<&S::initE, &CSmpl::m_initE>(134),
-    Smpl::Value<&S::srcInternalDummy, &CSmpl::m_internalDummyCell>(1263),
-    Smpl::Value<&S::srcSimulation, &CSmpl::m_simulation>(1531),
-    Smpl::Value<&S::sampleIntervalUsed, &CSmpl::m_sampleInterval>(138),
-    Smpl::Value<&S::frequency, &CSmpl::m_signalFrequency>(1529),
-    Smpl::Value<&S::phase, &CSmpl::m_phase>(273),
-    Smpl::Value<&S::amplitude, &CSmpl::m_amplitude>(154),
-    Smpl::Value<&S::schemePoints, &CSmpl::m_points>(1530),
-    Smpl::Value<&S::sensIndex, &CSmpl::m_sensIndex>(321),
-    Smpl::Value<&S::schemeGain, &CSmpl::m_gain0Index>(1378, 0),
-    Smpl::Value<&S::schemeGain, &CSmpl::m_gain1Index>(1524, 1),
-    Smpl::Value<&S::schemeGain, &CSmpl::m_gain2Index>(1525, 2),
-    Smpl::Value<&S::schemeGain, &CSmpl::m_gain3Index>(1526, 3),
-    Smpl::Value<&S::schemeChannel, &CSmpl::m_channelIndex>(1527),
-});
-
 // ---- Routing: one dialog per technique.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -652,23 +468,23 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::IT, &kCase<S, CItKiC, kItKiC>},
     {TechId::BE, &kCase<S, CBeKiC, kBeKiC>},
     {TechId::HMV, &kCase<S, CHmvKiC, kHmvKiC>},
-    {TechId::IMP, &kCase<S, CImpKiC, kImpKiC>},
+    {TechId::IMP, &kCase<S, CImpKiC, series::shared::kImpKiCRows<S>>},
     {TechId::CP, &kCase<S, CCpKiC, kCpKiC>},
-    {TechId::PSA, &kCase<S, CPsaKiB, kPsaKiB>, nullptr, &StrippingCurrentAsMagnitude},
-    {TechId::IMPT, &kCase<S, CImptKiC, kImptKiC>},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &StrippingCurrentAsMagnitude},
+    {TechId::IMPT, &kCase<S, CImptKiC, series::shared::kImptKiCRows<S>>},
     {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC>},
     {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC>},
     {TechId::DDPA, &kCase<S, CDdpaKiC, kDdpaKiC>},
-    {TechId::CPCR, &kCase<S, CCpcrZaC, kCpcrZaC>},
+    {TechId::CPCR, &kCase<S, CCpcrZaC, series::shared::kCpcrZaCRows<S>>},
     {TechId::DNPV, &kCase<S, CDnpvKiC, kDnpvKiC>},
     {TechId::OCPT, &kCase<S, COcptKiD, kOcptKiD>},
-    {TechId::SSF, &kCase<S, CSsf, kSsf>},
-    {TechId::IMPE, &kCase<S, CImpeKiC, kImpeKiC>},
+    {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfStepAuxRows<S>>},
+    {TechId::IMPE, &kCase<S, CImpeKiC, series::shared::kImpeKiCRows<S>>},
     {TechId::STEP, &kCase<S, CStepKiC, kStepKiC>},
-    {TechId::ISTEP, &kCase<S, CCpcsZaC, kCpcsZaC>},
+    {TechId::ISTEP, &kCase<S, CCpcsZaC, series::shared::kCpcsZaCRows<S>>},
     {TechId::IPAD, &kCase<S, CIpadKiC, kIpadKiC>},
     {TechId::ECN, &kCase<S, CEcnKiC, kEcnKiC>},
-    {TechId::SMPL, &kCase<S, CSmpl, kSmpl>},
+    {TechId::SMPL, &kCase<S, CSmpl, series::shared::kSmplRows<S>>},
 };
 
 // ---- Sensitivity: 0.2 A/V, then the decades 1e-2 .. 1e-12 A/V.
