@@ -43,6 +43,8 @@ FileDisplayRange FileDisplayRange::Of(CDocFile& file)
     std::int32_t graphData2 = 0;
     std::array<std::int32_t, 13> segmentIndex{};
     std::array<float, 10> peakPlotValues{};
+    // Only the range is wanted: a message the preparation would show is File Open's to show when
+    // it takes the file over, so this trial run stays silent.
     PlotDataContext context{setup,       header,      file.m_xData, file.m_yData, file.m_zData,
                             xDisp,       yDisp,       auxDisp,      displayMode,  graphData2,
                             segmentIndex, peakPlotValues, [](std::int32_t) {}};
