@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "series/ElectrodeExchange.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKi.h"
@@ -1167,47 +1168,12 @@ template <class S>
 inline constexpr auto SweepStepAux = &rule::InOrder<S, &rule::ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>,
                                                     &rule::ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>>;
 
-// The recording word has no control: its check box stays hidden.
+// The same rows and the recording word, which has no control: its check box stays hidden.
 template <class S>
-inline constexpr auto kSsfStepAuxRows = std::to_array({
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1070, 0, 0),
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1073, 1, 1),
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1078, 2, 2),
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1082, 3, 3),
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1086, 4, 4),
-    Ssf<S>::template Value<&S::stepInitE, &CSsf::m_stepInitE>(1090, 5, 5),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1071, 0, 0),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1074, 1, 1),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1079, 2, 2),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1083, 3, 3),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1087, 4, 4),
-    Ssf<S>::template Value<&S::stepFinalE, &CSsf::m_stepFinalE>(1091, 5, 5),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(351, 0, 0),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(352, 1, 1),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(353, 2, 2),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(354, 3, 3),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(355, 4, 4),
-    Ssf<S>::template Value<&S::stepRate, &CSsf::m_stepRate>(356, 5, 5),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1076, 0, 0),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1077, 1, 1),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1080, 2, 2),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1084, 3, 3),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1088, 4, 4),
-    Ssf<S>::template Value<&S::levelE, &CSsf::m_levelE>(1092, 5, 5),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1072, 0, 0),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1075, 1, 1),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1081, 2, 2),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1085, 3, 3),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1089, 4, 4),
-    Ssf<S>::template Value<&S::levelT, &CSsf::m_levelT>(1093, 5, 5),
-    Ssf<S>::template Value<&S::initE, &CSsf::m_initE>(134),
-    Ssf<S>::template Value<&S::sampleInterval, &CSsf::m_sampleInterval>(1094),
-    Ssf<S>::template Value<&S::runTime, &CSsf::m_runTime>(1095),
-    Ssf<S>::template Value<&S::quietTime, &CSsf::m_quietTime>(139),
-    Ssf<S>::template Value<&S::sensIndex, &CSsf::m_sensIndex>(321),
+inline constexpr auto kSsfStepAuxRows = electrodes::Join(kSsfRows<S>, std::to_array({
     Ssf<S>::template HookIn<SweepStepAux<S>>(),
     Ssf<S>::template Value<&S::auxInputOn, &CSsf::m_auxRecording>(0),
     Ssf<S>::template HookOut<SweepStepAux<S>>(),
-});
+}));
 
 }  // namespace series::shared
