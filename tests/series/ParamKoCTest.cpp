@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DocGlobals.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
 #include "series/ParamKoC.h"
 #include "tests/TestEnvironment.h"
+#include "tests/series/KiSetTesting.h"
 #include "tests/series/SeriesSetTesting.h"
 
 namespace {
@@ -27,25 +27,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 const std::string kBudgetText = "Too many data points. Automatically increase the sample interval.";
 
-class ScopedCapacity {
-public:
-    ScopedCapacity(std::int32_t maxPoints, std::int32_t comFast) : m_maxPoints(g_maxPoints), m_comFast(g_comFast)
-    {
-        g_maxPoints = maxPoints;
-        g_comFast = comFast;
-    }
-    ~ScopedCapacity()
-    {
-        g_maxPoints = m_maxPoints;
-        g_comFast = m_comFast;
-    }
-    ScopedCapacity(const ScopedCapacity&) = delete;
-    ScopedCapacity& operator=(const ScopedCapacity&) = delete;
-
-private:
-    std::int32_t m_maxPoints;
-    std::int32_t m_comFast;
-};
+using kitest::ScopedCapacity;
 
 std::string Text(float value)
 {
