@@ -614,6 +614,20 @@ TEST(ParamKoCEdit, CountsAreCutAndTheSegmentsFollowWhereTheyShould)
     }
 }
 
+// The noise dialog's potential gain travels in `sens2Index` as a radio index (buttons from 204)
+// and still becomes a channel-2 value.
+TEST(ParamKoCEdit, ThePotentialGainOfTheNoiseDialogIsChannel2)
+{
+    CParamKoC set;
+    FillDistinct(set);
+    set.technique = 37;
+    TestDialogs().Script(667, HeadlessDialogScript().ExpectCheck(207, 1).Click(205).PressOk());
+    EXPECT_EQ(set.EditParameters(), 1);
+    EXPECT_EQ(set.sens2Index, 1);
+    EXPECT_EQ(set.sensitivity2, 0.01f);
+    EXPECT_EQ(set.ecnMode, 1);
+}
+
 // ---- Index -> value and the mappers.
 
 TEST(ParamKoCSensitivity, IndexToValueWhateverTheTechnique)
