@@ -479,7 +479,7 @@ constexpr ImpedanceDecades kImpedanceDecades{
 
 // Above 10.01 Hz at least 5 s; at or below, the time of the cycles of the 1-10 Hz band (formed in
 // double precision); no run-time floor.
-constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFloor = false, .cyclesAt = 4};
+constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFloor = false};
 
 // The period gives way to the width: a width above half the period becomes that half.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
@@ -519,7 +519,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
-    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
+    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime, &S::cycleCounts, 4>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     // Pulse timing.
