@@ -247,7 +247,8 @@ double CyclesTime(float cycles, float frequency)
     }
 }
 
-template <class Set, ImpedanceTimeForm Form>
+// The cycles are `cycleCounts`[0] unless the set keeps them elsewhere (`Cycles`[`CyclesIndex`]).
+template <class Set, ImpedanceTimeForm Form, auto Cycles = &Set::cycleCounts, int CyclesIndex = 0>
 void ImpedanceTimeInterval(Set& set)
 {
     float& interval = set.sampleInterval;
@@ -255,9 +256,9 @@ void ImpedanceTimeInterval(Set& set)
     if (Form.floorAboveLimit && frequency > Form.limitHz && interval < Form.floor) {
         interval = Form.floor;
     }
-    const bool cycles = Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz;
-    if (cycles && (!Form.cyclesNeedPositiveFrequency || frequency > 0.0)) {
-        const double time = CyclesTime<Form>(set.cycleCounts[0], set.frequency);
+    const bool cyclesApply = Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz;
+    if (cyclesApply && (!Form.cyclesNeedPositiveFrequency || frequency > 0.0)) {
+        const double time = CyclesTime<Form>(Ref<Cycles>(set, CyclesIndex), set.frequency);
         if (time > F(interval)) {
             interval = static_cast<float>(time);
         }
