@@ -6,6 +6,7 @@
 #include "series/SecondGroupFrame.h"
 #include "series/SecondGroupScales.h"
 #include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesScanningProbe.h"
 #include "series/SeriesRulesZa.h"
 #include "series/SeriesWarning.h"
 #include "series/SharedExchangeRows.h"
@@ -481,6 +482,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::TPA}), &SignedTolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::TPA}), &ZeroBelow<&S::spareFloats, 3, 0.0099999>},
     {Techniques::Of({TechId::TPA}), &ZeroBelow<&S::spareFloats, 4, 0.0099999>},
+    {Techniques::Of({TechId::SECM, TechId::SPC}), &TravelIncrement<S>},
+    {Techniques::Of({TechId::PSC}), &ProbeScanDistance<S, 4>},
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &ThirdOfWidthPulseTiming<S>},
 };

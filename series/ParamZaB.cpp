@@ -9,6 +9,7 @@
 #include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesScanningProbe.h"
 #include "series/SeriesRulesTimings.h"
 #include "series/SeriesRulesZa.h"
 #include "series/SeriesWarning.h"
@@ -628,6 +629,9 @@ using series::Techniques;
 
 constexpr auto kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
 constexpr auto kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
+// The modes that leave the substrate no channel: potentiometry (which takes the high-resolution
+// converter) and constant current.
+constexpr auto kProbeCurves = Techniques::Of({TechId::SECM, TechId::PSC});
 
 // A sweep counts as two-channel with electrode 2 on, scanning or scanning at an offset.
 bool TwoChannelSweep(const S& set)
@@ -664,6 +668,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     {kSweeps, &CapWhileAnyOn<&S::scanRate, 20.0, 20.0f, 1, &S::e2On, &S::e2Scan, &S::e2OffsetScan>},
+    {kSweeps, &SwitchOffAboveWithWarning<&S::channelsSwapped, &S::scanRate, 0.25, 5>},
     {kSweeps, &NoAuxiliaryOnTwoChannels},
     {kSweeps, &SweepInterval<S>},
     {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
@@ -683,8 +688,13 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
+    {Techniques::Of({TechId::SECM, TechId::SPC}), &TravelIncrement<S>},
+    {Techniques::Of({TechId::PSC}), &ProbeScanDistance<S, 4>},
+    {Techniques::Of({TechId::PSC}), &NoFeedbackModeAlongZ<S, 8, 2>},
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &ThirdOfWidthPulseTiming<S>},
+    {kProbeCurves, &ProbeModeExclusion<S, 1, 10, Substrate::CurrentAndElectrode, &S::highResADC>},
+    {kProbeCurves, &ProbeModeExclusion<S, 2, 11, Substrate::CurrentAndElectrode>},
 };
 
 constexpr series::WarningText kWarnings[] = {

@@ -821,6 +821,121 @@ const NormaliseCase kNormaliseCases[] = {
      {}},
     {"TPA increment -0.0046 V", [](CParamZaB& s) { s.technique = 19; s.incrE = -0.0046f; },
      [](const CParamZaB& s) { EXPECT_EQ(s.incrE, OnGrid(-4, 0.001f)); }, {}},
+    {"CV with swapped electrodes at 0.3 V/s: the swap goes, then warning 5",
+     [](CParamZaB& s) { s.channelsSwapped = 1; s.scanRate = 0.3f; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.channelsSwapped, 0); }, {5},
+     [](const CParamZaB& s) { return std::to_string(s.channelsSwapped); }, {"0"}},
+    {"LSV with swapped electrodes at 0.3 V/s", [](CParamZaB& s) { s.technique = 1; s.channelsSwapped = 1; s.scanRate = 0.3f; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.channelsSwapped, 0); }, {5}},
+    {"CV with swapped electrodes at 0.25 V/s", [](CParamZaB& s) { s.channelsSwapped = 1; s.scanRate = 0.25f; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.channelsSwapped, 1); }, {}},
+    {"CV two-channel at 25 V/s with swapped electrodes and the auxiliary channel: 1, 5, 9",
+     [](CParamZaB& s) {
+         s.e2On = 1;
+         s.scanRate = 25.0f;
+         s.channelsSwapped = 1;
+         s.auxInputOn = 1;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.scanRate, 20.0f);
+         EXPECT_EQ(s.channelsSwapped, 0);
+         EXPECT_EQ(s.auxInputOn, 0);
+     },
+     {1, 5, 9}},
+    {"SECM 1000 um by 0 um in 1 um steps: the increment doubles to 2 um, warning 3",
+     [](CParamZaB& s) {
+         s.technique = 23;
+         s.xDistance = 1000.0f;
+         s.yDistance = 0.0f;
+         s.incrDist = 1.0f;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.incrDist, 2.0f);
+         EXPECT_EQ(s.xDistance, 1000.0f);
+     },
+     {3}},
+    {"SECM 10 um by 10 um in 10 um steps: warnings 2 and 3, nothing changed",
+     [](CParamZaB& s) {
+         s.technique = 23;
+         s.xDistance = 10.0f;
+         s.yDistance = -10.0f;
+         s.incrDist = 10.0f;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.incrDist, 10.0f);
+         EXPECT_EQ(s.yDistance, -10.0f);
+     },
+     {2, 3}},
+    {"SPC 100 um by 6000 um in 1 um steps: doubled for Y",
+     [](CParamZaB& s) {
+         s.technique = 34;
+         s.xDistance = 100.0f;
+         s.yDistance = 6000.0f;
+         s.incrDist = 1.0f;
+     },
+     [](const CParamZaB& s) { EXPECT_EQ(s.incrDist, 16.0f); }, {}},
+    {"SPC with an increment of 0 under a distance: no doubling, the rule ends",
+     [](CParamZaB& s) {
+         s.technique = 34;
+         s.xDistance = 1000.0f;
+         s.yDistance = 0.0f;
+         s.incrDist = 0.0f;
+     },
+     [](const CParamZaB& s) { EXPECT_EQ(s.incrDist, 0.0f); }, {}},
+    {"PSC with no travel distance: 1 um, then warning 4", [](CParamZaB& s) { s.technique = 25; s.xDistance = 0.0f; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.xDistance, 1.0f); }, {4},
+     [](const CParamZaB& s) { return Text(s.xDistance); }, {"1"}},
+    {"PSC along Z in the constant-current mode: amperometry, then warning 8",
+     [](CParamZaB& s) {
+         s.technique = 25;
+         s.xDistance = 10.0f;
+         s.secmScanDir = 2;
+         s.secmMode = 2;
+         s.e2On = 1;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.secmMode, 0);
+         EXPECT_EQ(s.e2On, 1);  // amperometry leaves the substrate its channel
+     },
+     {8}, [](const CParamZaB& s) { return std::to_string(s.secmMode); }, {"0"}},
+    {"PSC along X in the constant-current mode keeps it",
+     [](CParamZaB& s) { s.technique = 25; s.xDistance = 10.0f; s.secmMode = 2; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.secmMode, 2); }, {}},
+    {"SECM potentiometric with the substrate on: warning 10, then the channels off and high resolution",
+     [](CParamZaB& s) {
+         s.technique = 23;
+         s.xDistance = 10.0f;
+         s.yDistance = 10.0f;
+         s.incrDist = 1.0f;
+         s.secmMode = 1;
+         s.e2On = 1;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.e2On, 0);
+         EXPECT_EQ(s.i2On, 0);
+         EXPECT_EQ(s.highResADC, 1);
+     },
+     {10},
+     [](const CParamZaB& s) {
+         return std::to_string(s.e2On) + std::to_string(s.i2On) + std::to_string(s.highResADC);
+     },
+     {"100"}},
+    {"PSC in the constant-current mode with the substrate current: warning 11, the channels off",
+     [](CParamZaB& s) {
+         s.technique = 25;
+         s.xDistance = 10.0f;
+         s.secmMode = 2;
+         s.i2On = 1;
+     },
+     [](const CParamZaB& s) {
+         EXPECT_EQ(s.i2On, 0);
+         EXPECT_EQ(s.e2On, 0);
+         EXPECT_EQ(s.highResADC, 0);
+     },
+     {11}},
+    {"PAC keeps the substrate in any mode",
+     [](CParamZaB& s) { s.technique = 24; s.secmMode = 1; s.e2On = 1; s.endCurrentRatio = 10.0f; },
+     [](const CParamZaB& s) { EXPECT_EQ(s.e2On, 1); }, {}},
 };
 
 // The warning texts as the series' description writes them.

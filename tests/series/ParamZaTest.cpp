@@ -549,6 +549,46 @@ const NormaliseCase kNormaliseCases[] = {
      {}},
     {"TPA increment 0.0004 V", [](CParamZa& s) { s.technique = 19; s.incrE = 0.0004f; },
      [](const CParamZa& s) { EXPECT_EQ(s.incrE, 0.0f); }, {}},
+    {"SECM 1000 um by 0 um in 1 um steps: the increment doubles to 2 um, warning 3",
+     [](CParamZa& s) {
+         s.technique = 23;
+         s.xDistance = 1000.0f;
+         s.yDistance = 0.0f;
+         s.incrDist = 1.0f;
+     },
+     [](const CParamZa& s) {
+         EXPECT_EQ(s.incrDist, 2.0f);
+         EXPECT_EQ(s.xDistance, 1000.0f);
+     },
+     {3}},
+    {"SECM 10 um by 10 um in 10 um steps: warnings 2 and 3",
+     [](CParamZa& s) {
+         s.technique = 23;
+         s.xDistance = 10.0f;
+         s.yDistance = 10.0f;
+         s.incrDist = 10.0f;
+     },
+     [](const CParamZa& s) { EXPECT_EQ(s.incrDist, 10.0f); }, {2, 3}},
+    {"SPC with an increment of 0 under a distance: no doubling, the rule ends",
+     [](CParamZa& s) {
+         s.technique = 34;
+         s.xDistance = 1000.0f;
+         s.yDistance = 5.0f;
+         s.incrDist = 0.0f;
+     },
+     [](const CParamZa& s) { EXPECT_EQ(s.incrDist, 0.0f); }, {}},
+    {"PSC with no travel distance: 1 um and warning 4", [](CParamZa& s) { s.technique = 25; s.xDistance = 0.0f; },
+     [](const CParamZa& s) { EXPECT_EQ(s.xDistance, 1.0f); }, {4}},
+    {"SECM potentiometric keeps the substrate in this series",
+     [](CParamZa& s) {
+         s.technique = 23;
+         s.xDistance = 10.0f;
+         s.yDistance = 10.0f;
+         s.incrDist = 1.0f;
+         s.secmMode = 1;
+         s.e2On = 1;
+     },
+     [](const CParamZa& s) { EXPECT_EQ(s.e2On, 1); }, {}},
     {"OCPT limits in order", [](CParamZa& s) { s.technique = 26; s.highE = -0.5f; s.lowE = 0.5f; },
      [](const CParamZa& s) {
          EXPECT_EQ(s.highE, OnGrid(500, 0.001f));
