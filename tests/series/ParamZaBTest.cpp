@@ -326,6 +326,8 @@ TEST(ParamZaBEdit, TheTwoChannelTriplePulseDialogIsToldTheDecadeList)
     set.technique = 19;
     set.twoChannel = 1;
     set.sensIndex = 9;
+    set.sweepSegments = 10.0f;  // within the dialog's ranges, so that OK is taken
+    set.levelT = {1.0f, 1.0f, 1.0f, 100.0f, 100.0f, 100.0f};
     TestDialogs().Script(IdOf<CTpaYoB>(), HeadlessDialogScript()
                                               .Run([](plat::Dialog& d) {
                                                   EXPECT_EQ(d.ItemCount(321), 10);
