@@ -629,8 +629,8 @@ using series::Techniques;
 
 constexpr auto kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
 constexpr auto kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
-// The modes that leave the substrate no channel: potentiometry (which takes the high-resolution
-// converter) and constant current.
+// The probe techniques whose potentiometric and constant-current modes leave the substrate no
+// channel (potentiometry takes the high-resolution converter as well).
 constexpr auto kProbeCurves = Techniques::Of({TechId::SECM, TechId::PSC});
 
 // A sweep counts as two-channel with electrode 2 on, scanning or scanning at an offset.
