@@ -177,4 +177,10 @@ inline constexpr std::int32_t kParamSetModelKiA = 310;
 inline constexpr std::int32_t kParamSetModelKiB = 320;
 inline constexpr std::int32_t kParamSetModelKiC = 330;
 
+// Series Za C and Za D: their sets route the scanning-probe techniques by the attached model of
+// series Yi, the base model (their default) or models B and C.
+inline constexpr std::int32_t kParamSetModelZaCD = kModelYi;
+inline constexpr std::int32_t kModelYiB = 191;
+inline constexpr std::int32_t kModelYiC = 192;
+
 }  // namespace ModelCatalog

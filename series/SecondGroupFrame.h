@@ -87,6 +87,16 @@ struct Bind : series::Bind<Set, Dialog> {
         return {controlId, -1, -1, &ScalesIn<SetMember, DialogMember>, &ScalesOut<SetMember, DialogMember>};
     }
 
+    // A word the dialog sets and the set only reads back after confirmation (which button ended
+    // the dialog); it is never given to the dialog.
+    template <auto SetMember, auto DialogMember>
+    static constexpr Entry ReadBack()
+    {
+        Entry entry = series::Bind<Set, Dialog>::template Value<SetMember, DialogMember>(0);
+        entry.in = nullptr;
+        return entry;
+    }
+
 private:
     template <auto SetMember, auto DialogMember>
     static void ScalesIn(Set& set, Dialog& dialog, const Entry&)

@@ -225,6 +225,9 @@ struct ImpedanceTimeForm {
     CycleTime cycleTime = CycleTime::PeriodTimesCycles;
     bool singlePrecision = true;  // the cycles' time formed in single precision, else in double
     bool runTimeFloor = true;
+    // A frequency not above 0 has no cycles' time: it raises nothing (else 1 / 0 gives an
+    // infinite interval).
+    bool cyclesNeedPositiveFrequency = false;
 };
 
 inline float WholeSecondsFromFourTenths(float value)
@@ -253,7 +256,8 @@ void ImpedanceTimeInterval(Set& set)
     if (Form.floorAboveLimit && frequency > Form.limitHz && interval < Form.floor) {
         interval = Form.floor;
     }
-    if (Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz) {
+    const bool cyclesApply = Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz;
+    if (cyclesApply && (!Form.cyclesNeedPositiveFrequency || frequency > 0.0)) {
         const double time = CyclesTime<Form>(Ref<Cycles>(set, CyclesIndex), set.frequency);
         if (time > F(interval)) {
             interval = static_cast<float>(time);
