@@ -177,4 +177,8 @@ inline constexpr std::int32_t kParamSetModelKiA = 310;
 inline constexpr std::int32_t kParamSetModelKiB = 320;
 inline constexpr std::int32_t kParamSetModelKiC = 330;
 
+// Series Ko A and Ko B carry the Ko number above; two models of series Ko (numbers outside every
+// row, like it) strip with a set current.
+inline constexpr std::array<std::int32_t, 2> kKoStrippingCurrentModels{261, 262};
+
 }  // namespace ModelCatalog
