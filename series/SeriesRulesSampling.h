@@ -213,8 +213,8 @@ void IntervalWithinRunTime(Set& set)
 // skips that floor). The editions differ in the floor, the test at the limit itself and the
 // arithmetic of the cycles' time.
 enum class CycleTime {
-    CyclesOverFrequency,  // cycleCounts[0] / frequency
-    PeriodTimesCycles,    // (1 / frequency) x cycleCounts[0]
+    CyclesOverFrequency,  // cycles / frequency
+    PeriodTimesCycles,    // (1 / frequency) x cycles
 };
 
 struct ImpedanceTimeForm {
@@ -225,6 +225,7 @@ struct ImpedanceTimeForm {
     CycleTime cycleTime = CycleTime::PeriodTimesCycles;
     bool singlePrecision = true;  // the cycles' time formed in single precision, else in double
     bool runTimeFloor = true;
+    std::size_t cyclesAt = 0;  // the element of `cycleCounts` that holds the cycles
 };
 
 inline float WholeSecondsFromFourTenths(float value)
@@ -253,7 +254,7 @@ void ImpedanceTimeInterval(Set& set)
         interval = Form.floor;
     }
     if (Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz) {
-        const double time = CyclesTime<Form>(set.cycleCounts[0], set.frequency);
+        const double time = CyclesTime<Form>(set.cycleCounts[Form.cyclesAt], set.frequency);
         if (time > F(interval)) {
             interval = static_cast<float>(time);
         }
