@@ -9,6 +9,7 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
+#include "series/SeriesRulesKo.h"
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
@@ -32,41 +33,22 @@ using S = CParamKoB;
 using series::kCase;
 using series::second::Bind;
 using namespace series::rule;
+using series::ko::Beyond;
+using series::ko::ClearWhenReturnedOn;
 namespace shared = series::shared;
-
-// ---- Local rule kinds.
-
-// The switch goes off when the member is above the limit while any of the electrode-2 words is on.
-template <auto Switch, auto Member, double Limit, auto... Words>
-void ClearWhenAboveWhileAnyOn(series::ClassOf<Switch>& set)
-{
-    if (((set.*Words != 0) || ...) && F(set.*Member) > Limit) {
-        set.*Switch = 0;
-    }
-}
-
-// The switch goes off when the member is below the limit while the word is on.
-template <auto Switch, auto Member, double Limit, auto Word>
-void ClearWhenBelowWhileOn(series::ClassOf<Switch>& set)
-{
-    if (set.*Word != 0 && F(set.*Member) < Limit) {
-        set.*Switch = 0;
-    }
-}
 
 // ---- The sweeps. Before the dialog: automatic sensitivity needs at most 5.001 points per second
 // per volt of rate, the auxiliary signal at most 0.5 V/s and, while it is recorded, 1 mV per point
 // (raised after the dialog has been told the interval, so the dialog shows what the set held).
 // After OK the same with 10.001 points, then the converter: not above 0.5 V/s, and not above
-// 0.32 V/s while electrode 2 is in any mode the dialog returned.
+// 0.32 V/s while electrode 2 is in any mode the dialog returned (read from the dialog: the
+// electrode-2 words come back after the rule).
 
 constexpr auto AutoSensBefore = &ClearWhenPointRateAbove<&S::autoSens, 5.001>;
 constexpr auto AutoSensAfter = &ClearWhenPointRateAbove<&S::autoSens, 10.001>;
 constexpr auto AuxUpToHalfVolt = &ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.500001>;
 constexpr auto IntervalWithAux = &RaiseWhenOn<&S::sampleInterval, &S::auxInputOn, 0.001, 0.001f>;
 constexpr auto ConverterUpToHalfVolt = &ClearWhenAbove<&S::highResADC, &S::scanRate, 0.500001>;
-constexpr auto ConverterWithElectrode2 =
-    &ClearWhenAboveWhileAnyOn<&S::highResADC, &S::scanRate, 0.3200001, &S::e2On, &S::e2Scan, &S::e2OffsetScan>;
 constexpr auto SegmentsFollow = shared::SegmentsFollowSweepSegments<S>;
 
 using CvKoB = Bind<S, CCvKoB>;
@@ -90,13 +72,13 @@ constexpr auto kCvKoB = std::to_array({
     CvKoB::HookOut<AuxUpToHalfVolt>(),
     CvKoB::HookOut<IntervalWithAux>(),
     CvKoB::Value<&S::completeCycles, &CCvKoB::m_completeCycles>(1069),
-    // The mode words come back before the converter rule reads them.
+    CvKoB::Value<&S::highResADC, &CCvKoB::m_highResolutionAdc>(1111),
+    CvKoB::HookOut<ConverterUpToHalfVolt>(),
+    ClearWhenReturnedOn<CCvKoB, &S::highResADC, &S::scanRate, Beyond::Above, 0.3200001, &CCvKoB::m_e2On,
+                        &CCvKoB::m_e2Scan, &CCvKoB::m_e2OffsetScan>(),
     CvKoB::Value<&S::e2On, &CCvKoB::m_e2On>(0),
     CvKoB::Value<&S::e2Scan, &CCvKoB::m_e2Scan>(0),
     CvKoB::Value<&S::e2OffsetScan, &CCvKoB::m_e2OffsetScan>(0),
-    CvKoB::Value<&S::highResADC, &CCvKoB::m_highResolutionAdc>(1111),
-    CvKoB::HookOut<ConverterUpToHalfVolt>(),
-    CvKoB::HookOut<ConverterWithElectrode2>(),
     CvKoB::Value<&S::levelE, &CCvKoB::m_e2Potential>(522, 1),
     CvKoB::Value<&S::differentialE, &CCvKoB::m_differentialE>(1257),
     CvKoB::Value<&S::sens2Index, &CCvKoB::m_sens2Index>(510),
@@ -118,13 +100,14 @@ constexpr auto kLsvKoB = std::to_array({
     LsvKoB::HookOut<AutoSensAfter>(),
     LsvKoB::HookOut<AuxUpToHalfVolt>(),
     LsvKoB::HookOut<IntervalWithAux>(),
+    LsvKoB::Value<&S::highResADC, &CLsvKoB::m_highResolutionAdc>(1111),
+    LsvKoB::HookOut<ConverterUpToHalfVolt>(),
+    ClearWhenReturnedOn<CLsvKoB, &S::highResADC, &S::scanRate, Beyond::Above, 0.3200001, &CLsvKoB::m_e2On,
+                        &CLsvKoB::m_e2Scan, &CLsvKoB::m_e2OffsetScan>(),
+    LsvKoB::Value<&S::ocpAsCenterE, &CLsvKoB::m_ocpAsCenter>(1114),
     LsvKoB::Value<&S::e2On, &CLsvKoB::m_e2On>(0),
     LsvKoB::Value<&S::e2Scan, &CLsvKoB::m_e2Scan>(0),
     LsvKoB::Value<&S::e2OffsetScan, &CLsvKoB::m_e2OffsetScan>(0),
-    LsvKoB::Value<&S::highResADC, &CLsvKoB::m_highResolutionAdc>(1111),
-    LsvKoB::HookOut<ConverterUpToHalfVolt>(),
-    LsvKoB::HookOut<ConverterWithElectrode2>(),
-    LsvKoB::Value<&S::ocpAsCenterE, &CLsvKoB::m_ocpAsCenter>(1114),
     LsvKoB::Value<&S::levelE, &CLsvKoB::m_e2Potential>(522, 1),
     LsvKoB::Value<&S::differentialE, &CLsvKoB::m_differentialE>(1257),
     LsvKoB::Value<&S::sens2Index, &CLsvKoB::m_sens2Index>(510),
@@ -223,11 +206,9 @@ constexpr auto kSwvKoB = std::to_array({
 });
 
 // The i-t curve: both intervals take the returned one; the converter needs 2 ms per point, and
-// 3.125 ms while the second current is recorded (as the dialog returned it).
+// 3.125 ms while the dialog returned the second current on (it comes back after the rule).
 constexpr auto IntervalUsedFollows = &Follows<&S::sampleIntervalUsed, &S::sampleInterval>;
 constexpr auto ConverterFromTwoMilliseconds = &ClearWhenBelow<&S::highResADC, &S::sampleIntervalUsed, 0.001999>;
-constexpr auto ConverterWithSecondCurrent =
-    &ClearWhenBelowWhileOn<&S::highResADC, &S::sampleIntervalUsed, 0.003125, &S::i2On>;
 
 using ItKoB = Bind<S, CItKoB>;
 constexpr auto kItKoB = std::to_array({
@@ -241,11 +222,11 @@ constexpr auto kItKoB = std::to_array({
     ItKoB::Value<&S::auxInputOn, &CItKoB::m_auxRecording>(1062),
     ItKoB::HookOut<IntervalUsedFollows>(),
     ItKoB::HookOut<AuxFromFiveMilliseconds>(),
-    ItKoB::Value<&S::i2On, &CItKoB::m_i2On>(523),
     ItKoB::Value<&S::highResADC, &CItKoB::m_highResAdc>(1111),
     ItKoB::HookOut<ConverterFromTwoMilliseconds>(),
-    ItKoB::HookOut<ConverterWithSecondCurrent>(),
+    ClearWhenReturnedOn<CItKoB, &S::highResADC, &S::sampleIntervalUsed, Beyond::Below, 0.003125, &CItKoB::m_i2On>(),
     ItKoB::Value<&S::e2On, &CItKoB::m_e2On>(521),
+    ItKoB::Value<&S::i2On, &CItKoB::m_i2On>(523),
     ItKoB::Value<&S::levelE, &CItKoB::m_e2>(522, 1),
     ItKoB::Value<&S::sens2Index, &CItKoB::m_sens2Index>(510),
 });
