@@ -298,6 +298,8 @@ TEST(ParamKoAEdit, TheScaleCountShowsLessOneAndComesBackPlusOne)
         const int dialog = kotest::RowOf(kRows, technique)->dialog;
         CParamKoA set;
         set.technique = technique;
+        set.sweepSegments = 20.0f;  // the pulse amperometries take at least 10 cycles
+        set.levelT.fill(1.0f);      // and pulses of at most 32 s
         TestDialogs().Script(dialog, HeadlessDialogScript().ExpectSelection(377, 2).Choose(377, 0).PressOk());
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.scalesDuringRun, 1) << technique;

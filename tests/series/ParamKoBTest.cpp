@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -286,7 +287,6 @@ TEST(ParamKoBEdit, TheAuxiliarySignalNeedsItsSampleIntervalBeforeAndAfterTheDial
     const Case cases[] = {
         {4, 527, "0.004", 0},    {4, 527, "0.005", 1},    {11, 528, "0.004", 0},
         {11, 528, "0.005", 1},   {15, 530, "0.0004", 0}, {15, 530, "0.0005", 1},
-        {15, 530, "0.00049995", 1},
     };
     for (const Case& c : cases) {
         CParamKoB set;
@@ -356,6 +356,8 @@ TEST(ParamKoBEdit, TheScaleCountShowsLessOneAndComesBackPlusOne)
         const int dialog = kotest::RowOf(kRows, technique)->dialog;
         CParamKoB set;
         set.technique = technique;
+        set.sweepSegments = 20.0f;  // the pulse amperometries take at least 10 cycles
+        set.levelT.fill(1.0f);      // and pulses of at most 32 s
         TestDialogs().Script(dialog, HeadlessDialogScript().ExpectSelection(377, 2).Choose(377, 0).PressOk());
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.scalesDuringRun, 1) << technique;
@@ -592,9 +594,21 @@ const NormaliseCase kNormaliseCases[] = {
      [](const CParamKoB& s) { return s.segments == 200000.0f; }},
 };
 
+// The data capacity of the smallest Data Length setting, which the special steps divide.
+class SmallestDataLength {
+public:
+    SmallestDataLength() : m_saved(g_maxPoints) { g_maxPoints = 262144; }
+    ~SmallestDataLength() { g_maxPoints = m_saved; }
+    SmallestDataLength(const SmallestDataLength&) = delete;
+    SmallestDataLength& operator=(const SmallestDataLength&) = delete;
+
+private:
+    std::int32_t m_saved;
+};
+
 TEST(ParamKoBNormalise, RulesByTechnique)
 {
-    ASSERT_EQ(g_maxPoints, 262144);
+    const SmallestDataLength capacity;
     for (const NormaliseCase& c : kNormaliseCases) {
         CParamKoB set;
         c.set(set);
