@@ -262,4 +262,43 @@ void ExpectEveryRungRoundTrips(std::span<const float> rungs, std::int32_t Set::*
     }
 }
 
+// A row with a count: the count reaches the dialog cut to its integer part (2.9 shows 2), the
+// polarity too (0.7 shows 0), and both come back exactly; `segments` follows `sweepSegments` where
+// the row says so, and otherwise comes back as the dialog's own cycle field shows it.
+struct CountCase {
+    int technique;
+    int dialog;
+    int polarityControl;  // 0: the dialog has no polarity
+    int cyclesControl;    // 0: `segments` follows `sweepSegments` (shown at 128)
+    const char* cyclesShown;
+};
+
+template <class Set>
+void ExpectCountsCut(std::span<const CountCase> cases)
+{
+    for (const CountCase& c : cases) {
+        Set set;
+        FillDistinct(set);
+        set.technique = c.technique;
+        set.initPolarity = 0.7f;
+        set.sweepSegments = 2.9f;
+        set.segments = 7.5f;
+        plat::HeadlessDialogScript script;
+        script.ExpectText(c.cyclesControl == 0 ? 128 : c.cyclesControl, c.cyclesShown);
+        if (c.polarityControl != 0) {
+            script.ExpectSelection(c.polarityControl, 0);
+        }
+        // Given up, the dialog confirms what it was told.
+        TestDialogs().Script(c.dialog, script.Run([](plat::Dialog& d) { d.EndDialog(-1); }));
+        EXPECT_EQ(set.EditParameters(), 1) << c.technique;
+        const float shown = std::stof(c.cyclesShown);
+        EXPECT_EQ(set.segments, shown) << c.technique;
+        EXPECT_EQ(set.sweepSegments, c.cyclesControl == 0 ? shown : 2.9f) << c.technique;
+        if (c.polarityControl != 0) {
+            EXPECT_EQ(set.initPolarity, 0.0f) << c.technique;
+        }
+    }
+    TestDialogs().Reset();
+}
+
 }  // namespace kotest

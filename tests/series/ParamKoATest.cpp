@@ -173,6 +173,17 @@ TEST(ParamKoAEdit, DefaultsOfTheRecord)
     EXPECT_EQ(set.spareFloat, 0.5f);
 }
 
+// Counts are cut where a dialog shows them; the modulation and step rows keep the cycles they show.
+TEST(ParamKoAEdit, CountsAreCutAndTheSegmentsFollowWhereTheRowSaysSo)
+{
+    const kotest::CountCase cases[] = {
+        {0, 347, 436, 0, "2"},  {2, 342, 0, 0, "2"},    {3, 386, 0, 0, "2"},    {4, 349, 436, 0, "2"},
+        {5, 351, 0, 0, "2"},    {15, 447, 377, 0, "2"}, {18, 194, 0, 0, "2"},   {19, 217, 0, 0, "2"},
+        {20, 191, 0, 0, "2"},   {13, 199, 0, 465, "7"}, {29, 509, 0, 128, "7"}, {32, 512, 0, 128, "7"},
+    };
+    kotest::ExpectCountsCut<CParamKoA>(cases);
+}
+
 // ---- Pre-dialog and after-OK clearings.
 
 // Automatic sensitivity only up to 5 mV/s and the auxiliary signal up to 25 mV/s: checked on the

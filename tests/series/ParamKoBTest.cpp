@@ -180,6 +180,19 @@ TEST(ParamKoBEdit, DefaultsOfTheRecord)
     EXPECT_EQ(set.sensitivity2, 0.1f);
 }
 
+// Counts are cut where a dialog shows them; the step, modulation and generator rows keep the
+// cycles they show (the generator's is a float field: 7.5 stays).
+TEST(ParamKoBEdit, CountsAreCutAndTheSegmentsFollowWhereTheRowSaysSo)
+{
+    const kotest::CountCase cases[] = {
+        {0, 520, 436, 0, "2"},     {2, 532, 0, 0, "2"},       {3, 386, 0, 0, "2"},    {4, 527, 436, 0, "2"},
+        {5, 513, 0, 0, "2"},       {15, 530, 377, 0, "2"},    {18, 194, 0, 0, "2"},   {19, 217, 0, 0, "2"},
+        {20, 191, 0, 0, "2"},      {13, 155, 0, 465, "7"},    {29, 536, 0, 128, "7"}, {31, 439, 0, 128, "7"},
+        {32, 512, 0, 128, "7"},    {33, 515, 0, 128, "7"},    {35, 587, 0, 465, "7.5"},
+    };
+    kotest::ExpectCountsCut<CParamKoB>(cases);
+}
+
 // ---- The sweep rule.
 
 // Automatic sensitivity needs at most 5.001 points per volt of rate before the dialog and 10.001
