@@ -148,8 +148,8 @@ void ExpectEveryRowShowsTheSetAndCancelKeepsEveryBit(std::span<const Row> rows, 
                                              .Run([&](plat::Dialog& d) {
                                                  seriestest::ExpectShown(d, shown, row.members);
                                                  if (*row.firstSensitivity != '\0') {
-                                                     EXPECT_EQ(d.ItemText(321, 0), row.firstSensitivity) << row.technique;
-                                                     EXPECT_EQ(d.ItemCount(321), row.sensitivityEntries) << row.technique;
+                                                     EXPECT_EQ(d.ItemText(321, 0), row.firstSensitivity);
+                                                     EXPECT_EQ(d.ItemCount(321), row.sensitivityEntries);
                                                  }
                                              })
                                              .PressCancel());
@@ -240,6 +240,12 @@ void ExpectHostileValuesEnd(std::span<const Row> rows, ForEachFloat forEachFloat
         }
     }
 }
+
+// The 1, 2, 5 steps from 0.1 A/V down to 1e-12 A/V, largest first.
+inline constexpr float kOneTwoFiveRungs[] = {
+    1e-1f,  5e-2f,  2e-2f,  1e-2f,  5e-3f,  2e-3f,  1e-3f,  5e-4f,  2e-4f,  1e-4f,  5e-5f,  2e-5f,
+    1e-5f,  5e-6f,  2e-6f,  1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,
+    1e-9f,  5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f, 1e-12f};
 
 // Every rung of a channel's list: the index gives the rung's value, the value maps back onto the
 // index, a value a hair above the next lower rung's boundary still comes back to it.

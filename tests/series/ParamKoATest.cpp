@@ -36,8 +36,9 @@ const std::vector<kotest::Row> kRows = {
     {2, 342, "initE@134 finalE@135 incrE@153 sweepSegments@128 sampleWidth@155 pulsePeriod@156 quietTime@139 "
              "sensIndex@321",
      "", 0},
-    {3, 386, "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321",
-     "", 0},
+    {3, 386,
+     "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321", "",
+     0},
     {4, 349,
      "initE@134 highE@149 lowE@150 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321 "
      "initPolarity@436 e2On@521 levelE[1]@522 sens2Index@510 auxInputOn@1062",
@@ -352,12 +353,10 @@ TEST(ParamKoAEdit, IndicesBeyondTheListsKeepTheValue)
 
 TEST(ParamKoAMapper, EveryRungOfBothChannelsRoundTrips)
 {
-    const float rungs[] = {1e-1f,  5e-2f,  2e-2f,  1e-2f,  5e-3f,  2e-3f,  1e-3f,  5e-4f,  2e-4f,  1e-4f,  5e-5f,  2e-5f,
-                           1e-5f,  5e-6f,  2e-6f,  1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,
-                           1e-9f,  5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f, 1e-12f};
+    const auto& rungs = kotest::kOneTwoFiveRungs;
     kotest::ExpectEveryRungRoundTrips<CParamKoA>(rungs, &CParamKoA::sensIndex, &CParamKoA::sensitivity,
                                                  &CParamKoA::SensitivityToIndex1, 30);
-    kotest::ExpectEveryRungRoundTrips<CParamKoA>(std::span(rungs).first(28), &CParamKoA::sens2Index,
+    kotest::ExpectEveryRungRoundTrips<CParamKoA>(std::span(rungs).first<28>(), &CParamKoA::sens2Index,
                                                  &CParamKoA::sensitivity2, &CParamKoA::SensitivityToIndex2, 30);
 }
 
@@ -393,7 +392,14 @@ struct NormaliseCase {
 
 const NormaliseCase kNormaliseCases[] = {
     {"potentials and levels to 1 mV",
-     [](CParamKoA& s) { s.technique = 26; s.initE = -0.0005f; s.finalE = 0.0005f; s.levelE[0] = 0.1234f; s.levelE[5] = -0.1236f; s.e2Value = 0.1234f; },
+     [](CParamKoA& s) {
+         s.technique = 26;
+         s.initE = -0.0005f;
+         s.finalE = 0.0005f;
+         s.levelE[0] = 0.1234f;
+         s.levelE[5] = -0.1236f;
+         s.e2Value = 0.1234f;
+     },
      [](const CParamKoA& s) {
          return s.initE == OnGrid(-1, 0.001f) && s.finalE == OnGrid(1, 0.001f) && s.levelE[0] == OnGrid(123, 0.001f) &&
                 s.levelE[5] == OnGrid(-124, 0.001f) && s.e2Value == 0.1234f;
@@ -415,7 +421,14 @@ const NormaliseCase kNormaliseCases[] = {
      [](CParamKoA& s) { s.technique = 15; s.levelT[0] = 0.01f; s.levelT[1] = 1.0f; s.sampleInterval = 0.01f; },
      [](const CParamKoA& s) { return s.sampleInterval == static_cast<float>(static_cast<double>(0.01f) / 2.0); }},
     {"CP anodic step checked next",
-     [](CParamKoA& s) { s.technique = 15; s.levelT[0] = 1.0f; s.levelT[1] = 0.02f; s.sampleInterval = 0.05f; s.highE = -1.0f; s.lowE = 1.0f; },
+     [](CParamKoA& s) {
+         s.technique = 15;
+         s.levelT[0] = 1.0f;
+         s.levelT[1] = 0.02f;
+         s.sampleInterval = 0.05f;
+         s.highE = -1.0f;
+         s.lowE = 1.0f;
+     },
      [](const CParamKoA& s) {
          return s.sampleInterval == static_cast<float>(static_cast<double>(0.02f) / 2.0) && s.highE == 1.0f;
      }},
@@ -428,7 +441,13 @@ const NormaliseCase kNormaliseCases[] = {
     {"IT auxiliary clears the second current",
      [](CParamKoA& s) { s.technique = 11; s.auxInputOn = 1; s.i2On = 1; s.e2On = 1; },
      [](const CParamKoA& s) { return s.i2On == 0 && s.e2On == 1; }},
-    {"SSF with electrode 2", [](CParamKoA& s) { s.technique = 27; s.e2On = 1; s.stepRate[0] = 8.0f; s.runTime = 0.0001f; },
+    {"SSF with electrode 2",
+     [](CParamKoA& s) {
+         s.technique = 27;
+         s.e2On = 1;
+         s.stepRate[0] = 8.0f;
+         s.runTime = 0.0001f;
+     },
      [](const CParamKoA& s) { return s.stepRate[0] == 5.0f && s.runTime == 0.0002f; }},
     {"SSF without electrode 2", [](CParamKoA& s) { s.technique = 27; s.stepRate[0] = 8.0f; s.runTime = 0.0001f; },
      [](const CParamKoA& s) { return s.stepRate[0] == 8.0f && s.runTime == 0.0001f; }},

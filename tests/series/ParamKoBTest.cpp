@@ -36,8 +36,9 @@ const std::vector<kotest::Row> kRows = {
      "initE@134 finalE@135 incrE@153 sweepSegments@128 sampleWidth@155 pulsePeriod@156 quietTime@139 sensIndex@321 "
      "e2On@521 e2Scan@538 levelE[1]@522 sens2Index@510",
      kList, 34},
-    {3, 386, "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321",
-     "", 0},
+    {3, 386,
+     "initE@134 finalE@135 sweepSegments@128 holdTime@278 scanRate@137 quietTime@139 autoSens@523 sensIndex@321", "",
+     0},
     {4, 527,
      "initE@134 highE@149 lowE@150 sweepSegments@128 sampleInterval@138 pulseWidth@152 quietTime@139 sensIndex@321 "
      "initPolarity@436 auxInputOn@1062 e2On@521 e2Scan@538 levelE[1]@522 sens2Index@510",
@@ -420,9 +421,7 @@ TEST(ParamKoBEdit, ChargeIndexGivesItsValueAndIndicesBeyondTheListsKeepTheValue)
 
 TEST(ParamKoBMapper, EveryRungOfBothChannelsRoundTrips)
 {
-    const float rungs[] = {1e-1f,  5e-2f,  2e-2f,  1e-2f,  5e-3f,  2e-3f,  1e-3f,  5e-4f,  2e-4f,  1e-4f,  5e-5f,  2e-5f,
-                           1e-5f,  5e-6f,  2e-6f,  1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,
-                           1e-9f,  5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f, 1e-12f};
+    const auto& rungs = kotest::kOneTwoFiveRungs;
     kotest::ExpectEveryRungRoundTrips<CParamKoB>(rungs, &CParamKoB::sensIndex, &CParamKoB::sensitivity,
                                                  &CParamKoB::SensitivityToIndex1, 30);
     kotest::ExpectEveryRungRoundTrips<CParamKoB>(rungs, &CParamKoB::sens2Index, &CParamKoB::sensitivity2,
@@ -479,12 +478,26 @@ const NormaliseCase kNormaliseCases[] = {
      [](const CParamKoB& s) { return s.highE == 0.2f && s.lowE == -0.3f && s.initPolarity == 0.0f; }},
     {"SWV window rising", [](CParamKoB& s) { s.technique = 8; s.initE = -0.3f; s.finalE = 0.2f; },
      [](const CParamKoB& s) { return s.highE == 0.2f && s.lowE == -0.3f && s.initPolarity == 1.0f; }},
-    {"id 23 window equal", [](CParamKoB& s) { s.technique = 23; s.initE = 0.2f; s.finalE = 0.2f; s.initPolarity = 1.0f; },
+    {"id 23 window equal",
+     [](CParamKoB& s) {
+         s.technique = 23;
+         s.initE = 0.2f;
+         s.finalE = 0.2f;
+         s.initPolarity = 1.0f;
+     },
      [](const CParamKoB& s) { return s.highE == 0.2f && s.lowE == 0.2f && s.initPolarity == 0.0f; }},
     {"CP limits ordered", [](CParamKoB& s) { s.technique = 15; s.highE = -0.5f; s.lowE = 0.5f; },
      [](const CParamKoB& s) { return s.highE == 0.5f && s.lowE == -0.5f; }},
     {"potentials and quiet time",
-     [](CParamKoB& s) { s.technique = 26; s.initE = 0.1234f; s.finalE = -0.1236f; s.highE = 0.0005f; s.lowE = -0.0005f; s.quietTime = 2.05f; s.levelE[0] = 0.1234f; },
+     [](CParamKoB& s) {
+         s.technique = 26;
+         s.initE = 0.1234f;
+         s.finalE = -0.1236f;
+         s.highE = 0.0005f;
+         s.lowE = -0.0005f;
+         s.quietTime = 2.05f;
+         s.levelE[0] = 0.1234f;
+     },
      [](const CParamKoB& s) {
          return s.initE == OnGrid(123, 0.001f) && s.finalE == OnGrid(-124, 0.001f) && s.highE == OnGrid(1, 0.001f) &&
                 s.lowE == OnGrid(-1, 0.001f) && s.quietTime == OnGrid(20, 0.1f) && s.levelE[0] == 0.1234f;
@@ -553,7 +566,13 @@ const NormaliseCase kNormaliseCases[] = {
                               static_cast<double>(0.0025f);
          return s.sampleWidth == 0.0499f && s.pulsePeriod == static_cast<float>(least);
      }},
-    {"DNPV widths a third", [](CParamKoB& s) { s.technique = 22; s.pulsePeriod = 0.2f; s.pulseWidth = 0.1f; s.pulseWidth2 = 0.1f; },
+    {"DNPV widths a third",
+     [](CParamKoB& s) {
+         s.technique = 22;
+         s.pulsePeriod = 0.2f;
+         s.pulseWidth = 0.1f;
+         s.pulseWidth2 = 0.1f;
+     },
      [](const CParamKoB& s) {
          const float third = static_cast<float>(static_cast<double>(OnGrid(200, 0.001f)) / 3.0);
          return s.pulseWidth == third && s.pulseWidth2 == third;
@@ -579,7 +598,12 @@ const NormaliseCase kNormaliseCases[] = {
      [](const CParamKoB& s) { return s.sampleInterval == 5.0f; }},
     {"IMPT whole seconds", [](CParamKoB& s) { s.technique = 17; s.frequency = 100.0f; s.sampleInterval = 7.7f; },
      [](const CParamKoB& s) { return s.sampleInterval == 8.0f && s.runTime == 400.0f; }},
-    {"IMPT frequency 0 raises nothing", [](CParamKoB& s) { s.technique = 17; s.frequency = 0.0f; s.sampleInterval = 2.7f; },
+    {"IMPT frequency 0 raises nothing",
+     [](CParamKoB& s) {
+         s.technique = 17;
+         s.frequency = 0.0f;
+         s.sampleInterval = 2.7f;
+     },
      [](const CParamKoB& s) { return s.sampleInterval == 3.0f; }},
     {"IMPT negative frequency raises nothing",
      [](CParamKoB& s) { s.technique = 17; s.frequency = -5.0f; s.sampleInterval = 2.2f; },
@@ -594,7 +618,14 @@ const NormaliseCase kNormaliseCases[] = {
      [](CParamKoB& s) { s.technique = 19; s.incrE = 0.0f; s.finalE = 0.1f; s.levelE[2] = 0.2f; s.initE = -0.6f; },
      [](const CParamKoB& s) { return s.initPolarity == 1.0f; }},
     {"SSTEP widths and times",
-     [](CParamKoB& s) { s.technique = 31; s.levelT[1] = 0.5f; s.stepRate[1] = 0.498f; s.levelT[3] = 0.0f; s.stepRate[3] = 0.2f; s.levelT[4] = 0.005f; },
+     [](CParamKoB& s) {
+         s.technique = 31;
+         s.levelT[1] = 0.5f;
+         s.stepRate[1] = 0.498f;
+         s.levelT[3] = 0.0f;
+         s.stepRate[3] = 0.2f;
+         s.levelT[4] = 0.005f;
+     },
      [](const CParamKoB& s) {
          return s.stepRate[1] == static_cast<float>(static_cast<double>(0.5f) - static_cast<double>(0.005f)) &&
                 s.stepRate[3] == 0.0f && s.levelT[4] == 0.0f;
