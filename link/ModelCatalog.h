@@ -182,5 +182,8 @@ inline constexpr std::int32_t kParamSetModelKiC = 330;
 inline constexpr std::int32_t kParamSetModelZaCD = kModelYi;
 inline constexpr std::int32_t kModelYiB = 191;
 inline constexpr std::int32_t kModelYiC = 192;
+// Series Ko A and Ko B carry the Ko number above; two models of series Ko (numbers outside every
+// row, like it) strip with a set current.
+inline constexpr std::array<std::int32_t, 2> kKoStrippingCurrentModels{261, 262};
 
 }  // namespace ModelCatalog

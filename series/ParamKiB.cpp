@@ -129,33 +129,6 @@ constexpr auto kCaKiB = std::to_array({
     CaKiB::HookOut<AuxFromFiveMilliseconds>(),
 });
 
-// The list holds the 34 current scales and the 10 charge scales.
-using CcKiB = Bind<S, CCcKiB>;
-constexpr auto kCcKiB = std::to_array({
-    CcKiB::Value<&S::initE, &CCcKiB::m_initE>(134),
-    CcKiB::Value<&S::finalE, &CCcKiB::m_finalE>(135),
-    CcKiB::Count<&S::sweepSegments, &CCcKiB::m_steps>(128),
-    CcKiB::Value<&S::sampleInterval, &CCcKiB::m_sampleInterval>(138),
-    CcKiB::Value<&S::pulseWidth, &CCcKiB::m_pulseWidth>(152),
-    CcKiB::Value<&S::quietTime, &CCcKiB::m_quietTime>(139),
-    CcKiB::Value<&S::sensIndex, &CCcKiB::m_sensIndex>(321),
-    CcKiB::HookOut<SegmentsFollowSweepSegments>(),
-});
-
-using AcvKiB = Bind<S, CAcvKiB>;
-constexpr auto kAcvKiB = std::to_array({
-    AcvKiB::Value<&S::initE, &CAcvKiB::m_initE>(134),
-    AcvKiB::Value<&S::finalE, &CAcvKiB::m_finalE>(135),
-    AcvKiB::Value<&S::incrE, &CAcvKiB::m_incrE>(153),
-    AcvKiB::Value<&S::amplitude, &CAcvKiB::m_amplitude>(154),
-    AcvKiB::Value<&S::frequency, &CAcvKiB::m_frequency>(157),
-    AcvKiB::Value<&S::pulsePeriod, &CAcvKiB::m_pulsePeriod>(156),
-    AcvKiB::Value<&S::quietTime, &CAcvKiB::m_quietTime>(139),
-    AcvKiB::Value<&S::sensIndex, &CAcvKiB::m_sensIndex>(321),
-    AcvKiB::Value<&S::autoSens, &CAcvKiB::m_autoSens>(523),
-    AcvKiB::Value<&S::impBias, &CAcvKiB::m_biasDcCurrent>(1338),
-});
-
 using ItKiB = Bind<S, CItKiB>;
 constexpr auto kItKiB = std::to_array({
     ItKiB::Value<&S::initE, &CItKiB::m_initE>(134),
@@ -277,11 +250,11 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SCV, &kCase<S, CScvKiA, series::shared::kScvKiARows<S>>},
     {TechId::TAFEL, &kCase<S, CTafelKiA, series::shared::kTafelKiARows<S>>},
     {TechId::CA, &kCase<S, CCaKiB, kCaKiB>},
-    {TechId::CC, &kCase<S, CCcKiB, kCcKiB>},
+    {TechId::CC, &kCase<S, CCcKiB, series::shared::kCcKiBRows<S>>},
     {TechId::DPV, &kCase<S, CDpvKi, series::shared::kDpvKiRows<S>>},
     {TechId::NPV, &kCase<S, CNpvKi, series::shared::kNpvKiRows<S>>},
     {TechId::SWV, &kCase<S, CSwvKi, series::shared::kSwvKiRows<S>>},
-    {TechId::ACV, &kCase<S, CAcvKiB, kAcvKiB>},
+    {TechId::ACV, &kCase<S, CAcvKiB, series::shared::kAcvKiBRows<S>>},
     {TechId::SHACV, &kCase<S, CShacvKiB, series::shared::kShacvKiBRows<S>>},
     {TechId::IT, &kCase<S, CItKiB, kItKiB>},
     {TechId::BE, &kCase<S, CBeKi, series::shared::kBeKiRows<S>>},

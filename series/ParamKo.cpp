@@ -114,72 +114,6 @@ constexpr auto kCcKo = std::to_array({
     CcKo::HookOut<SegmentsFollowSweepSegments>(),
 });
 
-using DpvKo = Bind<S, CDpvKo>;
-constexpr auto kDpvKo = std::to_array({
-    DpvKo::Value<&S::initE, &CDpvKo::m_initE>(134),
-    DpvKo::Value<&S::finalE, &CDpvKo::m_finalE>(135),
-    DpvKo::Value<&S::incrE, &CDpvKo::m_incrE>(153),
-    DpvKo::Value<&S::amplitude, &CDpvKo::m_amplitude>(154),
-    DpvKo::Value<&S::pulseWidth, &CDpvKo::m_pulseWidth>(152),
-    DpvKo::Value<&S::sampleWidth, &CDpvKo::m_sampleWidth>(155),
-    DpvKo::Value<&S::pulsePeriod, &CDpvKo::m_pulsePeriod>(156),
-    DpvKo::Value<&S::quietTime, &CDpvKo::m_quietTime>(139),
-    DpvKo::Value<&S::sensIndex, &CDpvKo::m_sensIndex>(321),
-    DpvKo::InOnly<&S::sensListKind, &CDpvKo::m_sensList>(),
-});
-
-using NpvKo = Bind<S, CNpvKo>;
-constexpr auto kNpvKo = std::to_array({
-    NpvKo::Value<&S::initE, &CNpvKo::m_initE>(134),
-    NpvKo::Value<&S::finalE, &CNpvKo::m_finalE>(135),
-    NpvKo::Value<&S::incrE, &CNpvKo::m_incrE>(153),
-    NpvKo::Value<&S::pulseWidth, &CNpvKo::m_pulseWidth>(152),
-    NpvKo::Value<&S::sampleWidth, &CNpvKo::m_sampleWidth>(155),
-    NpvKo::Value<&S::pulsePeriod, &CNpvKo::m_pulsePeriod>(156),
-    NpvKo::Value<&S::quietTime, &CNpvKo::m_quietTime>(139),
-    NpvKo::Value<&S::sensIndex, &CNpvKo::m_sensIndex>(321),
-    NpvKo::InOnly<&S::sensListKind, &CNpvKo::m_sensList>(),
-});
-
-using SwvKo = Bind<S, CSwvKo>;
-constexpr auto kSwvKo = std::to_array({
-    SwvKo::Value<&S::initE, &CSwvKo::m_initE>(134),
-    SwvKo::Value<&S::finalE, &CSwvKo::m_finalE>(135),
-    SwvKo::Value<&S::incrE, &CSwvKo::m_incrE>(153),
-    SwvKo::Value<&S::amplitude, &CSwvKo::m_amplitude>(154),
-    SwvKo::Value<&S::frequency, &CSwvKo::m_frequency>(157),
-    SwvKo::Value<&S::quietTime, &CSwvKo::m_quietTime>(139),
-    SwvKo::Value<&S::sensIndex, &CSwvKo::m_sensIndex>(321),
-    SwvKo::InOnly<&S::sensListKind, &CSwvKo::m_sensList>(),
-});
-
-using AcvKo = Bind<S, CAcvKo>;
-constexpr auto kAcvKo = std::to_array({
-    AcvKo::Value<&S::initE, &CAcvKo::m_initE>(134),
-    AcvKo::Value<&S::finalE, &CAcvKo::m_finalE>(135),
-    AcvKo::Value<&S::incrE, &CAcvKo::m_incrE>(153),
-    AcvKo::Value<&S::amplitude, &CAcvKo::m_amplitude>(154),
-    AcvKo::Value<&S::frequency, &CAcvKo::m_frequency>(157),
-    AcvKo::Value<&S::pulsePeriod, &CAcvKo::m_pulsePeriod>(156),
-    AcvKo::Value<&S::quietTime, &CAcvKo::m_quietTime>(139),
-    AcvKo::Value<&S::sensIndex, &CAcvKo::m_sensIndex>(321),
-    AcvKo::Value<&S::autoSens, &CAcvKo::m_autoSens>(523),
-    AcvKo::InOnly<&S::sensListKind, &CAcvKo::m_sensListChoice>(),
-});
-
-using ShacvKo = Bind<S, CShacvKo>;
-constexpr auto kShacvKo = std::to_array({
-    ShacvKo::Value<&S::initE, &CShacvKo::m_initE>(134),
-    ShacvKo::Value<&S::finalE, &CShacvKo::m_finalE>(135),
-    ShacvKo::Value<&S::incrE, &CShacvKo::m_incrE>(153),
-    ShacvKo::Value<&S::amplitude, &CShacvKo::m_amplitude>(154),
-    ShacvKo::Value<&S::frequency, &CShacvKo::m_frequency>(157),
-    ShacvKo::Value<&S::pulsePeriod, &CShacvKo::m_pulsePeriod>(156),
-    ShacvKo::Value<&S::quietTime, &CShacvKo::m_quietTime>(139),
-    ShacvKo::Value<&S::sensIndex, &CShacvKo::m_sensIndex>(321),
-    ShacvKo::InOnly<&S::sensListKind, &CShacvKo::m_sensListChoice>(),
-});
-
 using ItKo = Bind<S, CItKo>;
 constexpr auto kItKo = std::to_array({
     ItKo::Value<&S::initE, &CItKo::m_initE>(134),
@@ -192,41 +126,6 @@ constexpr auto kItKo = std::to_array({
     ItKo::Value<&S::levelE, &CItKo::m_e2>(522, 1),
     ItKo::Value<&S::sens2Index, &CItKo::m_sens2Index>(510),
     ItKo::HookOut<IntervalUsedFollowsInterval>(),
-});
-
-using HmvKo = Bind<S, CHmvKo>;
-constexpr auto kHmvKo = std::to_array({
-    HmvKo::Value<&S::initE, &CHmvKo::m_initE>(134),
-    HmvKo::Value<&S::finalE, &CHmvKo::m_finalE>(135),
-    HmvKo::Value<&S::incrE, &CHmvKo::m_incrE>(153),
-    HmvKo::Value<&S::rdeRate, &CHmvKo::m_rdeRate>(155),
-    HmvKo::Count<&S::frequency, &CHmvKo::m_frequency>(157),
-    HmvKo::Value<&S::amplitude, &CHmvKo::m_amplitude>(154),
-    HmvKo::Count<&S::segments, &CHmvKo::m_segments>(465),
-    HmvKo::Value<&S::quietTime, &CHmvKo::m_quietTime>(139),
-    HmvKo::Value<&S::sensIndex, &CHmvKo::m_sensIndex>(321),
-    HmvKo::InOnly<&S::sensListKind, &CHmvKo::m_sensListChoice>(),
-});
-
-using PsaKo = Bind<S, CPsaKo>;
-constexpr auto kPsaKo = std::to_array({
-    PsaKo::Value<&S::depositionE, &CPsaKo::m_depositionE>(456),
-    PsaKo::Value<&S::finalE, &CPsaKo::m_finalE>(135),
-    PsaKo::Value<&S::depositionTime, &CPsaKo::m_depositionTime>(457),
-    PsaKo::Value<&S::quietTime, &CPsaKo::m_quietTime>(139),
-});
-
-using ImptKo = Bind<S, CImptKo>;
-constexpr auto kImptKo = std::to_array({
-    ImptKo::Value<&S::initE, &CImptKo::m_initE>(134),
-    ImptKo::Value<&S::amplitude, &CImptKo::m_amplitude>(154),
-    ImptKo::Value<&S::frequency, &CImptKo::m_frequency>(157),
-    ImptKo::Count<&S::cycleCounts, &CImptKo::m_cycles>(465, 0),
-    ImptKo::Value<&S::sampleInterval, &CImptKo::m_sampleInterval>(156),
-    ImptKo::Value<&S::runTime, &CImptKo::m_runTime>(158),
-    ImptKo::Value<&S::quietTime, &CImptKo::m_quietTime>(139),
-    ImptKo::Value<&S::impSensFlags, &CImptKo::m_sensIndex>(321, 0),
-    ImptKo::InOnly<&S::sensListKind, &CImptKo::m_sensList>(),
 });
 
 using Mps = Bind<S, CMps>;
@@ -260,17 +159,17 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::TAFEL, &kCase<S, CTafelKi, series::shared::kTafelKiRows<S>>},
     {TechId::CA, &kCase<S, CCaKo, kCaKo>},
     {TechId::CC, &kCase<S, CCcKo, kCcKo>},
-    {TechId::DPV, &kCase<S, CDpvKo, kDpvKo>},
-    {TechId::NPV, &kCase<S, CNpvKo, kNpvKo>},
-    {TechId::SWV, &kCase<S, CSwvKo, kSwvKo>},
-    {TechId::ACV, &kCase<S, CAcvKo, kAcvKo>},
-    {TechId::SHACV, &kCase<S, CShacvKo, kShacvKo>},
+    {TechId::DPV, &kCase<S, CDpvKo, series::shared::kDpvKoRows<S, &S::sensListKind>>},
+    {TechId::NPV, &kCase<S, CNpvKo, series::shared::kNpvKoRows<S, &S::sensListKind>>},
+    {TechId::SWV, &kCase<S, CSwvKo, series::shared::kSwvKoRows<S, &S::sensListKind>>},
+    {TechId::ACV, &kCase<S, CAcvKo, series::shared::kAcvKoRows<S, &S::sensListKind>>},
+    {TechId::SHACV, &kCase<S, CShacvKo, series::shared::kShacvKoRows<S, &S::sensListKind>>},
     {TechId::IT, &kCase<S, CItKo, kItKo>},
     {TechId::BE, &kCase<S, CBeKi, series::shared::kBeKiRows<S>>},
-    {TechId::HMV, &kCase<S, CHmvKo, kHmvKo>},
+    {TechId::HMV, &kCase<S, CHmvKo, series::shared::kHmvKoRows<S, &S::sensListKind>>},
     {TechId::IMP, &kCase<S, CImpKi, series::shared::kImpKiRows<S>>},
-    {TechId::PSA, &kCase<S, CPsaKo, kPsaKo>},
-    {TechId::IMPT, &kCase<S, CImptKo, kImptKo>},
+    {TechId::PSA, &kCase<S, CPsaKo, series::shared::kPsaKoRows<S>>},
+    {TechId::IMPT, &kCase<S, CImptKo, series::shared::kImptKoRows<S, &S::sensListKind, &S::impSensFlags>>},
     {TechId::OCPT, &kCase<S, COcptKi, series::shared::kOcptKiRows<S>>},
     {TechId::SSF, &kCase<S, CSsf, series::shared::kSsfRows<S>>},
     {TechId::IMPE, &kCase<S, CImpEKi, series::shared::kImpEKiRows<S>>},

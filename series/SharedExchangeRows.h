@@ -3,6 +3,7 @@
 #include <array>
 
 #include "series/ElectrodeExchange.h"
+#include "series/SecondGroupFrame.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKi.h"
@@ -1175,5 +1176,228 @@ inline constexpr auto kSsfStepAuxRows = electrodes::Join(kSsfRows<S>, std::to_ar
     Ssf<S>::template Value<&S::auxInputOn, &CSsf::m_auxRecording>(0),
     Ssf<S>::template HookOut<SweepStepAux<S>>(),
 }));
+
+// ---- Pulse amperometries of the second group: the scale count shown as a combo position (the
+// count less 1), the open-circuit checks in cleanOpenCircuit
+
+template <class S>
+using DpaKiCounted = second::Bind<S, CDpaKi>;
+template <class S>
+inline constexpr auto kDpaKiCountedScalesRows = std::to_array({
+    DpaKiCounted<S>::template Value<&S::initE, &CDpaKi::m_initE>(134),
+    DpaKiCounted<S>::template Value<&S::levelE, &CDpaKi::m_cleaningE>(531, 0),
+    DpaKiCounted<S>::template Value<&S::levelE, &CDpaKi::m_pulseE1>(522, 1),
+    DpaKiCounted<S>::template Value<&S::levelE, &CDpaKi::m_pulseE2>(535, 2),
+    DpaKiCounted<S>::template Value<&S::levelT, &CDpaKi::m_cleaningTime>(524, 0),
+    DpaKiCounted<S>::template Value<&S::levelT, &CDpaKi::m_pulseT1>(525, 1),
+    DpaKiCounted<S>::template Value<&S::levelT, &CDpaKi::m_pulseT2>(526, 2),
+    DpaKiCounted<S>::template Count<&S::sweepSegments, &CDpaKi::m_cycles>(128),
+    DpaKiCounted<S>::template Value<&S::quietTime, &CDpaKi::m_quietTime>(139),
+    DpaKiCounted<S>::template ScalesDuringRun<&S::scalesDuringRun, &CDpaKi::m_scalesIndex>(377),
+    DpaKiCounted<S>::template Value<&S::sensIndex, &CDpaKi::m_sensIndex>(321),
+    DpaKiCounted<S>::template Value<&S::cleanOpenCircuit, &CDpaKi::m_openCircuitCleaning>(450, 0),
+    DpaKiCounted<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using TpaKiCounted = second::Bind<S, CTpaKi>;
+template <class S>
+inline constexpr auto kTpaKiCountedScalesRows = std::to_array({
+    TpaKiCounted<S>::template Value<&S::levelE, &CTpaKi::m_potential1>(531, 0),
+    TpaKiCounted<S>::template Value<&S::levelE, &CTpaKi::m_potential2>(522, 1),
+    TpaKiCounted<S>::template Value<&S::levelE, &CTpaKi::m_potential3>(535, 2),
+    TpaKiCounted<S>::template Value<&S::levelT, &CTpaKi::m_duration1>(524, 0),
+    TpaKiCounted<S>::template Value<&S::levelT, &CTpaKi::m_duration2>(525, 1),
+    TpaKiCounted<S>::template Value<&S::levelT, &CTpaKi::m_duration3>(526, 2),
+    TpaKiCounted<S>::template Value<&S::incrE, &CTpaKi::m_incrE>(153),
+    TpaKiCounted<S>::template Value<&S::initE, &CTpaKi::m_initE>(134),
+    TpaKiCounted<S>::template Value<&S::finalE, &CTpaKi::m_finalE>(135),
+    TpaKiCounted<S>::template Count<&S::sweepSegments, &CTpaKi::m_cycles>(128),
+    TpaKiCounted<S>::template Value<&S::quietTime, &CTpaKi::m_quietTime>(139),
+    TpaKiCounted<S>::template ScalesDuringRun<&S::scalesDuringRun, &CTpaKi::m_scalesIndex>(377),
+    TpaKiCounted<S>::template Value<&S::sensIndex, &CTpaKi::m_sensIndex>(321),
+    TpaKiCounted<S>::template Value<&S::cleanOpenCircuit, &CTpaKi::m_openCircuit>(450, 0),
+    TpaKiCounted<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using DdpaKiCounted = second::Bind<S, CDdpaKi>;
+template <class S>
+inline constexpr auto kDdpaKiCountedScalesRows = std::to_array({
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_cleaningE1>(531, 0),
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_pulseE1>(522, 1),
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_pulseE2>(535, 2),
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_cleaningE2>(532, 3),
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_pulseE3>(523, 4),
+    DdpaKiCounted<S>::template Value<&S::levelE, &CDdpaKi::m_pulseE4>(536, 5),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_cleaningTime1>(524, 0),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_pulseT1>(525, 1),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_pulseT2>(526, 2),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_cleaningTime2>(527, 3),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_pulseT3>(528, 4),
+    DdpaKiCounted<S>::template Value<&S::levelT, &CDdpaKi::m_pulseT4>(529, 5),
+    DdpaKiCounted<S>::template Value<&S::initE, &CDdpaKi::m_initE>(134),
+    DdpaKiCounted<S>::template Count<&S::sweepSegments, &CDdpaKi::m_cycles>(128),
+    DdpaKiCounted<S>::template Value<&S::quietTime, &CDdpaKi::m_quietTime>(139),
+    DdpaKiCounted<S>::template ScalesDuringRun<&S::scalesDuringRun, &CDdpaKi::m_scalesIndex>(377),
+    DdpaKiCounted<S>::template Value<&S::sensIndex, &CDdpaKi::m_sensIndex>(321),
+    DdpaKiCounted<S>::template Value<&S::cleanOpenCircuit, &CDdpaKi::m_openCircuitCleaning1>(450, 0),
+    DdpaKiCounted<S>::template Value<&S::cleanOpenCircuit, &CDdpaKi::m_openCircuitCleaning2>(452, 1),
+    DdpaKiCounted<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+// ---- Dialogs of series Ko that take the set's sensitivity-list selector `SensList` one way
+
+template <class S>
+using DpvKo = Bind<S, CDpvKo>;
+template <class S, auto SensList>
+inline constexpr auto kDpvKoRows = std::to_array({
+    DpvKo<S>::template Value<&S::initE, &CDpvKo::m_initE>(134),
+    DpvKo<S>::template Value<&S::finalE, &CDpvKo::m_finalE>(135),
+    DpvKo<S>::template Value<&S::incrE, &CDpvKo::m_incrE>(153),
+    DpvKo<S>::template Value<&S::amplitude, &CDpvKo::m_amplitude>(154),
+    DpvKo<S>::template Value<&S::pulseWidth, &CDpvKo::m_pulseWidth>(152),
+    DpvKo<S>::template Value<&S::sampleWidth, &CDpvKo::m_sampleWidth>(155),
+    DpvKo<S>::template Value<&S::pulsePeriod, &CDpvKo::m_pulsePeriod>(156),
+    DpvKo<S>::template Value<&S::quietTime, &CDpvKo::m_quietTime>(139),
+    DpvKo<S>::template Value<&S::sensIndex, &CDpvKo::m_sensIndex>(321),
+    DpvKo<S>::template InOnly<SensList, &CDpvKo::m_sensList>(),
+});
+
+template <class S>
+using NpvKo = Bind<S, CNpvKo>;
+template <class S, auto SensList>
+inline constexpr auto kNpvKoRows = std::to_array({
+    NpvKo<S>::template Value<&S::initE, &CNpvKo::m_initE>(134),
+    NpvKo<S>::template Value<&S::finalE, &CNpvKo::m_finalE>(135),
+    NpvKo<S>::template Value<&S::incrE, &CNpvKo::m_incrE>(153),
+    NpvKo<S>::template Value<&S::pulseWidth, &CNpvKo::m_pulseWidth>(152),
+    NpvKo<S>::template Value<&S::sampleWidth, &CNpvKo::m_sampleWidth>(155),
+    NpvKo<S>::template Value<&S::pulsePeriod, &CNpvKo::m_pulsePeriod>(156),
+    NpvKo<S>::template Value<&S::quietTime, &CNpvKo::m_quietTime>(139),
+    NpvKo<S>::template Value<&S::sensIndex, &CNpvKo::m_sensIndex>(321),
+    NpvKo<S>::template InOnly<SensList, &CNpvKo::m_sensList>(),
+});
+
+template <class S>
+using SwvKo = Bind<S, CSwvKo>;
+template <class S, auto SensList>
+inline constexpr auto kSwvKoRows = std::to_array({
+    SwvKo<S>::template Value<&S::initE, &CSwvKo::m_initE>(134),
+    SwvKo<S>::template Value<&S::finalE, &CSwvKo::m_finalE>(135),
+    SwvKo<S>::template Value<&S::incrE, &CSwvKo::m_incrE>(153),
+    SwvKo<S>::template Value<&S::amplitude, &CSwvKo::m_amplitude>(154),
+    SwvKo<S>::template Value<&S::frequency, &CSwvKo::m_frequency>(157),
+    SwvKo<S>::template Value<&S::quietTime, &CSwvKo::m_quietTime>(139),
+    SwvKo<S>::template Value<&S::sensIndex, &CSwvKo::m_sensIndex>(321),
+    SwvKo<S>::template InOnly<SensList, &CSwvKo::m_sensList>(),
+});
+
+template <class S>
+using AcvKo = Bind<S, CAcvKo>;
+template <class S, auto SensList>
+inline constexpr auto kAcvKoRows = std::to_array({
+    AcvKo<S>::template Value<&S::initE, &CAcvKo::m_initE>(134),
+    AcvKo<S>::template Value<&S::finalE, &CAcvKo::m_finalE>(135),
+    AcvKo<S>::template Value<&S::incrE, &CAcvKo::m_incrE>(153),
+    AcvKo<S>::template Value<&S::amplitude, &CAcvKo::m_amplitude>(154),
+    AcvKo<S>::template Value<&S::frequency, &CAcvKo::m_frequency>(157),
+    AcvKo<S>::template Value<&S::pulsePeriod, &CAcvKo::m_pulsePeriod>(156),
+    AcvKo<S>::template Value<&S::quietTime, &CAcvKo::m_quietTime>(139),
+    AcvKo<S>::template Value<&S::sensIndex, &CAcvKo::m_sensIndex>(321),
+    AcvKo<S>::template Value<&S::autoSens, &CAcvKo::m_autoSens>(523),
+    AcvKo<S>::template InOnly<SensList, &CAcvKo::m_sensListChoice>(),
+});
+
+template <class S>
+using ShacvKo = Bind<S, CShacvKo>;
+template <class S, auto SensList>
+inline constexpr auto kShacvKoRows = std::to_array({
+    ShacvKo<S>::template Value<&S::initE, &CShacvKo::m_initE>(134),
+    ShacvKo<S>::template Value<&S::finalE, &CShacvKo::m_finalE>(135),
+    ShacvKo<S>::template Value<&S::incrE, &CShacvKo::m_incrE>(153),
+    ShacvKo<S>::template Value<&S::amplitude, &CShacvKo::m_amplitude>(154),
+    ShacvKo<S>::template Value<&S::frequency, &CShacvKo::m_frequency>(157),
+    ShacvKo<S>::template Value<&S::pulsePeriod, &CShacvKo::m_pulsePeriod>(156),
+    ShacvKo<S>::template Value<&S::quietTime, &CShacvKo::m_quietTime>(139),
+    ShacvKo<S>::template Value<&S::sensIndex, &CShacvKo::m_sensIndex>(321),
+    ShacvKo<S>::template InOnly<SensList, &CShacvKo::m_sensListChoice>(),
+});
+
+template <class S>
+using HmvKo = Bind<S, CHmvKo>;
+template <class S, auto SensList>
+inline constexpr auto kHmvKoRows = std::to_array({
+    HmvKo<S>::template Value<&S::initE, &CHmvKo::m_initE>(134),
+    HmvKo<S>::template Value<&S::finalE, &CHmvKo::m_finalE>(135),
+    HmvKo<S>::template Value<&S::incrE, &CHmvKo::m_incrE>(153),
+    HmvKo<S>::template Value<&S::rdeRate, &CHmvKo::m_rdeRate>(155),
+    HmvKo<S>::template Count<&S::frequency, &CHmvKo::m_frequency>(157),
+    HmvKo<S>::template Value<&S::amplitude, &CHmvKo::m_amplitude>(154),
+    HmvKo<S>::template Count<&S::segments, &CHmvKo::m_segments>(465),
+    HmvKo<S>::template Value<&S::quietTime, &CHmvKo::m_quietTime>(139),
+    HmvKo<S>::template Value<&S::sensIndex, &CHmvKo::m_sensIndex>(321),
+    HmvKo<S>::template InOnly<SensList, &CHmvKo::m_sensListChoice>(),
+});
+
+// The set's manual sensitivity word `ManualSens`[0] is the dialog's sensitivity position.
+template <class S>
+using ImptKo = Bind<S, CImptKo>;
+template <class S, auto SensList, auto ManualSens>
+inline constexpr auto kImptKoRows = std::to_array({
+    ImptKo<S>::template Value<&S::initE, &CImptKo::m_initE>(134),
+    ImptKo<S>::template Value<&S::amplitude, &CImptKo::m_amplitude>(154),
+    ImptKo<S>::template Value<&S::frequency, &CImptKo::m_frequency>(157),
+    ImptKo<S>::template Count<&S::cycleCounts, &CImptKo::m_cycles>(465, 0),
+    ImptKo<S>::template Value<&S::sampleInterval, &CImptKo::m_sampleInterval>(156),
+    ImptKo<S>::template Value<&S::runTime, &CImptKo::m_runTime>(158),
+    ImptKo<S>::template Value<&S::quietTime, &CImptKo::m_quietTime>(139),
+    ImptKo<S>::template Value<ManualSens, &CImptKo::m_sensIndex>(321, 0),
+    ImptKo<S>::template InOnly<SensList, &CImptKo::m_sensList>(),
+});
+
+// No stripping current here.
+template <class S>
+using PsaKo = Bind<S, CPsaKo>;
+template <class S>
+inline constexpr auto kPsaKoRows = std::to_array({
+    PsaKo<S>::template Value<&S::depositionE, &CPsaKo::m_depositionE>(456),
+    PsaKo<S>::template Value<&S::finalE, &CPsaKo::m_finalE>(135),
+    PsaKo<S>::template Value<&S::depositionTime, &CPsaKo::m_depositionTime>(457),
+    PsaKo<S>::template Value<&S::quietTime, &CPsaKo::m_quietTime>(139),
+});
+
+// ---- Chronocoulometry and A.C. voltammetry of the 1, 2, 5 lists with charge ranges and bias
+
+// The list holds the 34 current scales and the 10 charge scales.
+template <class S>
+using CcKiB = Bind<S, CCcKiB>;
+template <class S>
+inline constexpr auto kCcKiBRows = std::to_array({
+    CcKiB<S>::template Value<&S::initE, &CCcKiB::m_initE>(134),
+    CcKiB<S>::template Value<&S::finalE, &CCcKiB::m_finalE>(135),
+    CcKiB<S>::template Count<&S::sweepSegments, &CCcKiB::m_steps>(128),
+    CcKiB<S>::template Value<&S::sampleInterval, &CCcKiB::m_sampleInterval>(138),
+    CcKiB<S>::template Value<&S::pulseWidth, &CCcKiB::m_pulseWidth>(152),
+    CcKiB<S>::template Value<&S::quietTime, &CCcKiB::m_quietTime>(139),
+    CcKiB<S>::template Value<&S::sensIndex, &CCcKiB::m_sensIndex>(321),
+    CcKiB<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using AcvKiB = Bind<S, CAcvKiB>;
+template <class S>
+inline constexpr auto kAcvKiBRows = std::to_array({
+    AcvKiB<S>::template Value<&S::initE, &CAcvKiB::m_initE>(134),
+    AcvKiB<S>::template Value<&S::finalE, &CAcvKiB::m_finalE>(135),
+    AcvKiB<S>::template Value<&S::incrE, &CAcvKiB::m_incrE>(153),
+    AcvKiB<S>::template Value<&S::amplitude, &CAcvKiB::m_amplitude>(154),
+    AcvKiB<S>::template Value<&S::frequency, &CAcvKiB::m_frequency>(157),
+    AcvKiB<S>::template Value<&S::pulsePeriod, &CAcvKiB::m_pulsePeriod>(156),
+    AcvKiB<S>::template Value<&S::quietTime, &CAcvKiB::m_quietTime>(139),
+    AcvKiB<S>::template Value<&S::sensIndex, &CAcvKiB::m_sensIndex>(321),
+    AcvKiB<S>::template Value<&S::autoSens, &CAcvKiB::m_autoSens>(523),
+    AcvKiB<S>::template Value<&S::impBias, &CAcvKiB::m_biasDcCurrent>(1338),
+});
 
 }  // namespace series::shared
