@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "app/TechniqueIds.h"
+#include "app/TextExportService.h"
 #include "files/BatteryCycleExport.h"
 #include "files/ListData.h"
 #include "platform/Format.h"
@@ -71,7 +72,7 @@ void CListData::WriteNumericData()
         WriteFourierComponents();
         return;
     }
-    if (t == TechId::STEP && m_pointInterval == 3058) {
+    if (t == TechId::STEP && m_pointInterval == kStepEndsPointInterval) {
         WriteStepEndSummary();
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextExportService.h"
 #include "files/ListData.h"
 #include "platform/Format.h"
 
@@ -216,7 +217,7 @@ std::string CListData::BuildColumnTitles() const
         case When::TimeAndAux: return m_time != 0 && d.auxInputOn != 0;
         case When::Time: return m_time != 0;
         case When::Charge: return m_charge != 0;
-        case When::TwoCurrents: return m_pointInterval == 3058 || d.procPointsRemoved != 0;
+        case When::TwoCurrents: return m_pointInterval == kStepEndsPointInterval || d.procPointsRemoved != 0;
         case When::PotentialSteps: return d.incrE != 0.0f;
         case When::Otherwise: return true;
         }

@@ -244,7 +244,8 @@ double CyclesTime(float cycles, float frequency)
     }
 }
 
-template <class Set, ImpedanceTimeForm Form>
+// The cycles are `cycleCounts`[0] unless the set keeps them elsewhere (`Cycles`[`CyclesIndex`]).
+template <class Set, ImpedanceTimeForm Form, auto Cycles = &Set::cycleCounts, int CyclesIndex = 0>
 void ImpedanceTimeInterval(Set& set)
 {
     float& interval = set.sampleInterval;
@@ -253,7 +254,7 @@ void ImpedanceTimeInterval(Set& set)
         interval = Form.floor;
     }
     if (Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz) {
-        const double time = CyclesTime<Form>(set.cycleCounts[0], set.frequency);
+        const double time = CyclesTime<Form>(Ref<Cycles>(set, CyclesIndex), set.frequency);
         if (time > F(interval)) {
             interval = static_cast<float>(time);
         }
