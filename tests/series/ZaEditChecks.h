@@ -438,7 +438,7 @@ void ExpectImpedanceBands(int dialog)
 }
 
 // Above 25 V/s the electrodes of the two-channel sweeps are not swapped, whatever the dialog
-// returned.
+// returned (electrode 2 held at a potential, which the normalisers let swap).
 template <class Set>
 void ExpectNoSwapAbove25VoltsPerSecond(int cyclicTwoChannels)
 {
@@ -458,6 +458,7 @@ void ExpectNoSwapAbove25VoltsPerSecond(int cyclicTwoChannels)
         set.scanRate = c.scanRate;
         set.sampleInterval = 0.01f;
         set.channelsSwapped = 0;
+        set.e2On = 1;
         TestDialogs().Script(c.dialog, HeadlessDialogScript().Click(1063).Run(&seriestest::PressOkOrGiveUp));
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.channelsSwapped, c.swapped) << c.technique << " " << c.scanRate;
