@@ -436,7 +436,7 @@ void ExpectHostileValuesEndEveryEdit(std::span<const Row> rows, std::span<const 
     for (int technique = -2; technique <= 46; ++technique) {
         for (const float value : hostile) {
             for (const int twoChannel : {0, 1}) {
-                for (const std::int32_t model : {kBaseModel, kModelB, kOtherModel}) {
+                for (const std::int32_t model : {kBaseModel, kModelB, kModelC, kOtherModel}) {
                     Set set;
                     set.technique = technique;
                     set.twoChannel = twoChannel;
