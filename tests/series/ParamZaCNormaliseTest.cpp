@@ -557,6 +557,20 @@ TEST_F(ZaCNormalise, SecondNormalisation)
     differential.NormalizeParameters();
     EXPECT_EQ(differential.pulseWidth, OnGrid(50, 0.001f));
 
+    // A travel shorter than two increments is only reported, so the report comes again.
+    S shortTravel;
+    shortTravel.technique = 34;
+    shortTravel.xDistance = 10.0f;
+    shortTravel.yDistance = 10.0f;
+    shortTravel.incrDist = 10.0f;
+    for (int call = 0; call < 2; ++call) {
+        TestUi().Reset();
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        shortTravel.NormalizeParameters();
+        zanorm::ExpectBoxes({Warning(kWarning2), Warning(kWarning3)});
+    }
+
     for (int technique = -2; technique <= 46; ++technique) {
         if (technique == 22) {
             continue;  // its widths are the case above
