@@ -100,8 +100,6 @@ constexpr std::string_view kLongDataText = "Sample interval is adjusted due to l
 constexpr std::string_view kAliasingText =
     "Sample frequency is less than twice of signal frequency. Aliasing will occur.";
 
-constexpr std::int32_t kSlowLinkAcPoints = 262120;
-
 void AcAmperometryBudget(S& set)
 {
     float& interval = set.sampleInterval;
@@ -115,7 +113,7 @@ void AcAmperometryBudget(S& set)
     };
     const float fastest = g_comFast == 1 ? 0.00199999f / 6.0f : 0.00199999f;
     if (entry < fastest) {
-        while (points() > kSlowLinkAcPoints) {
+        while (points() > kSlowLinkPoints) {
             interval = interval + interval;
         }
         // Only a doubled interval can lie above twice the fastest one. An infinite interval (an
