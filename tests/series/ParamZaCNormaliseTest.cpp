@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/MainFrame.h"
-#include "link/ModelCatalog.h"
 #include "series/ParamZaC.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
@@ -362,8 +361,8 @@ TEST_F(ZaCNormalise, FeedbackModesAlongZOnModelC)
         std::int32_t expected;
     };
     const Mode modes[] = {
-        {ModelCatalog::kModelYiC, 2, 2, 0}, {ModelCatalog::kModelYiC, 2, 4, 0}, {ModelCatalog::kModelYiC, 2, 3, 3},
-        {ModelCatalog::kModelYiC, 1, 2, 2}, {ModelCatalog::kModelYiB, 2, 2, 2}, {S{}.modelNumber, 2, 4, 4},
+        {zatest::kModelC, 2, 2, 0}, {zatest::kModelC, 2, 4, 0}, {zatest::kModelC, 2, 3, 3},
+        {zatest::kModelC, 1, 2, 2}, {zatest::kModelB, 2, 2, 2}, {zatest::kBaseModel, 2, 4, 4},
     };
     std::vector<Case<S>> cases;
     for (const Mode m : modes) {
@@ -639,7 +638,7 @@ TEST_F(ZaCNormalise, WarningTexts)
 
 TEST(ZaCNormaliseRobustness, HostileValuesInEveryFloatForEveryIdAndModelEnd)
 {
-    zanorm::ExpectNormaliseEnds<S>({S{}.modelNumber, ModelCatalog::kModelYiB, ModelCatalog::kModelYiC, 12345});
+    zanorm::ExpectNormaliseEnds<S>({zatest::kBaseModel, zatest::kModelB, zatest::kModelC, zatest::kOtherModel});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "app/MainFrame.h"
 #include "app/TextExportService.h"
-#include "link/ModelCatalog.h"
 #include "series/ParamZaD.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
@@ -107,7 +106,7 @@ TEST_F(ZaDNormalise, PotentialsOutsideImpedanceAndTheStepsOfZaC)
         {"probe scan curve of model C along Z in constant current", 25,
          [](S& s) {
              s.xDistance = 100.0f;
-             s.modelNumber = ModelCatalog::kModelYiC;
+             s.modelNumber = zatest::kModelC;
              s.secmScanDir = 2;
              s.secmMode = 2;
          },
@@ -497,7 +496,7 @@ TEST_F(ZaDNormalise, WarningTexts)
 
 TEST(ZaDNormaliseRobustness, HostileValuesInEveryFloatForEveryIdAndModelEnd)
 {
-    zanorm::ExpectNormaliseEnds<S>({S{}.modelNumber, ModelCatalog::kModelYiB, ModelCatalog::kModelYiC, 12345});
+    zanorm::ExpectNormaliseEnds<S>({zatest::kBaseModel, zatest::kModelB, zatest::kModelC, zatest::kOtherModel});
 }
 
 }  // namespace

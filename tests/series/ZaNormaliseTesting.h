@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
 #include "tests/series/SeriesSetTesting.h"
+#include "tests/series/ZaSetTesting.h"
 
 // Test kit of the normalisers of series Za C and Za D: one case is a set-up, what it must become
 // and the boxes it raises in order; the boxes are told apart by caption, icon and beep.
@@ -118,38 +119,6 @@ void RunCases(const std::vector<Case<Set>>& cases)
     }
 }
 
-// Every float member of the Za C record (and Za D's tilt), element by element.
-template <class Set, class Visit>
-void ForEachFloat(Set& s, Visit visit)
-{
-    for (float* member :
-         {&s.initE,         &s.finalE,          &s.highE,          &s.lowE,          &s.differentialE,
-          &s.scanRate,      &s.incrE,           &s.initPolarity,   &s.segments,      &s.sweepSegments,
-          &s.sampleIntervalUsed, &s.sampleInterval, &s.sensitivity, &s.sensitivity2, &s.quietTime,
-          &s.pulseWidth,    &s.pulseWidth2,     &s.sampleWidth,    &s.runTime,       &s.pulsePeriod,
-          &s.amplitude,     &s.frequency,       &s.phase,          &s.endCurrentRatio, &s.preelectrolysisE,
-          &s.holdTime,      &s.lowFreq,         &s.highFreq,       &s.impParamA,     &s.measTime,
-          &s.depositionE,   &s.depositionTime,  &s.current1,       &s.current2,      &s.rdeRate,
-          &s.probeE,        &s.probeEOnValue,   &s.substrateE,     &s.substrateEOnValue, &s.pulseE,
-          &s.pulseE2,       &s.pulseT,          &s.pulseT2,        &s.delayTime,     &s.incrDist,
-          &s.incrTime,      &s.xDistance,       &s.yDistance,      &s.maxIncr,       &s.withdrawDist,
-          &s.endCurrentLevel, &s.currentLimit,  &s.currentTolerance, &s.impedanceSetpoint}) {
-        visit(*member);
-    }
-    if constexpr (requires { s.xTiltRatio; }) {
-        visit(s.xTiltRatio);
-        visit(s.yTiltRatio);
-    }
-    for (auto* table : {&s.levelE, &s.levelT, &s.stepInitE, &s.stepFinalE, &s.stepRate, &s.bandAverages}) {
-        for (float& element : *table) {
-            visit(element);
-        }
-    }
-    for (float& element : s.cycleCounts) {
-        visit(element);
-    }
-}
-
 // A hostile value in any one float member, for every id and the given models, with the switches
 // the rules read on and off: normalising ends (every loop of the rules included).
 template <class Set>
@@ -163,7 +132,7 @@ void ExpectNormaliseEnds(const std::vector<std::int32_t>& models)
     std::size_t members = 0;
     {
         Set plain;
-        ForEachFloat(plain, [&](float&) { ++members; });
+        zatest::ForEachFloat(plain, [&](float&) { ++members; });
     }
     for (int technique = -2; technique <= 46; ++technique) {
         // The model matters to the scanning-probe techniques only.
@@ -184,7 +153,7 @@ void ExpectNormaliseEnds(const std::vector<std::int32_t>& models)
                         set.secmScanDir = 2;
                         set.impMeasureMode = switches != 0 ? 2 : 0;
                         std::size_t at = 0;
-                        ForEachFloat(set, [&](float& f) {
+                        zatest::ForEachFloat(set, [&](float& f) {
                             if (at++ == member) {
                                 f = value;
                             }
