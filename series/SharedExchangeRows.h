@@ -1398,6 +1398,188 @@ inline constexpr auto kAcvKiBRows = std::to_array({
     AcvKiB<S>::template Value<&S::sensIndex, &CAcvKiB::m_sensIndex>(321),
     AcvKiB<S>::template Value<&S::autoSens, &CAcvKiB::m_autoSens>(523),
     AcvKiB<S>::template Value<&S::impBias, &CAcvKiB::m_biasDcCurrent>(1338),
+
+// ---- Staircase and pulse voltammetries with electrode 2 (the KoC dialogs): its checks, potential
+// and channel-2 list after the one-channel fields.
+
+template <class S>
+using ScvKoC = Bind<S, CScvKoC>;
+template <class S>
+inline constexpr auto kScvKoCRows = std::to_array({
+    ScvKoC<S>::template Value<&S::initE, &CScvKoC::m_initE>(134),
+    ScvKoC<S>::template Value<&S::finalE, &CScvKoC::m_finalE>(135),
+    ScvKoC<S>::template Value<&S::incrE, &CScvKoC::m_incrE>(153),
+    ScvKoC<S>::template Count<&S::sweepSegments, &CScvKoC::m_sweepSegments>(128),
+    ScvKoC<S>::template Value<&S::sampleWidth, &CScvKoC::m_sampleWidth>(155),
+    ScvKoC<S>::template Value<&S::pulsePeriod, &CScvKoC::m_pulsePeriod>(156),
+    ScvKoC<S>::template Value<&S::quietTime, &CScvKoC::m_quietTime>(139),
+    ScvKoC<S>::template Value<&S::sensIndex, &CScvKoC::m_sensIndex>(321),
+    ScvKoC<S>::template Value<&S::e2On, &CScvKoC::m_e2On>(521),
+    ScvKoC<S>::template Value<&S::e2Scan, &CScvKoC::m_e2Scan>(538),
+    ScvKoC<S>::template Value<&S::levelE, &CScvKoC::m_e2Potential>(522, 1),
+    ScvKoC<S>::template Value<&S::sens2Index, &CScvKoC::m_sens2Index>(510),
+    ScvKoC<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using DpvKoC = Bind<S, CDpvKoC>;
+template <class S>
+inline constexpr auto kDpvKoCRows = std::to_array({
+    DpvKoC<S>::template Value<&S::initE, &CDpvKoC::m_initE>(134),
+    DpvKoC<S>::template Value<&S::finalE, &CDpvKoC::m_finalE>(135),
+    DpvKoC<S>::template Value<&S::incrE, &CDpvKoC::m_incrE>(153),
+    DpvKoC<S>::template Value<&S::amplitude, &CDpvKoC::m_amplitude>(154),
+    DpvKoC<S>::template Value<&S::pulseWidth, &CDpvKoC::m_pulseWidth>(152),
+    DpvKoC<S>::template Value<&S::sampleWidth, &CDpvKoC::m_sampleWidth>(155),
+    DpvKoC<S>::template Value<&S::pulsePeriod, &CDpvKoC::m_pulsePeriod>(156),
+    DpvKoC<S>::template Value<&S::quietTime, &CDpvKoC::m_quietTime>(139),
+    DpvKoC<S>::template Value<&S::sensIndex, &CDpvKoC::m_sensIndex>(321),
+    DpvKoC<S>::template Value<&S::e2On, &CDpvKoC::m_e2On>(521),
+    DpvKoC<S>::template Value<&S::e2Scan, &CDpvKoC::m_e2Scan>(538),
+    DpvKoC<S>::template Value<&S::levelE, &CDpvKoC::m_e2>(522, 1),
+    DpvKoC<S>::template Value<&S::sens2Index, &CDpvKoC::m_sens2Index>(510),
+});
+
+template <class S>
+using NpvKoC = Bind<S, CNpvKoC>;
+template <class S>
+inline constexpr auto kNpvKoCRows = std::to_array({
+    NpvKoC<S>::template Value<&S::initE, &CNpvKoC::m_initE>(134),
+    NpvKoC<S>::template Value<&S::finalE, &CNpvKoC::m_finalE>(135),
+    NpvKoC<S>::template Value<&S::incrE, &CNpvKoC::m_incrE>(153),
+    NpvKoC<S>::template Value<&S::pulseWidth, &CNpvKoC::m_pulseWidth>(152),
+    NpvKoC<S>::template Value<&S::sampleWidth, &CNpvKoC::m_sampleWidth>(155),
+    NpvKoC<S>::template Value<&S::pulsePeriod, &CNpvKoC::m_pulsePeriod>(156),
+    NpvKoC<S>::template Value<&S::quietTime, &CNpvKoC::m_quietTime>(139),
+    NpvKoC<S>::template Value<&S::sensIndex, &CNpvKoC::m_sensIndex>(321),
+    NpvKoC<S>::template Value<&S::e2On, &CNpvKoC::m_e2On>(521),
+    NpvKoC<S>::template Value<&S::e2Scan, &CNpvKoC::m_e2Scan>(538),
+    NpvKoC<S>::template Value<&S::levelE, &CNpvKoC::m_e2>(522, 1),
+    NpvKoC<S>::template Value<&S::sens2Index, &CNpvKoC::m_sens2Index>(510),
+});
+
+template <class S>
+using SwvKoC = Bind<S, CSwvKoC>;
+template <class S>
+inline constexpr auto kSwvKoCRows = std::to_array({
+    SwvKoC<S>::template Value<&S::initE, &CSwvKoC::m_initE>(134),
+    SwvKoC<S>::template Value<&S::finalE, &CSwvKoC::m_finalE>(135),
+    SwvKoC<S>::template Value<&S::incrE, &CSwvKoC::m_incrE>(153),
+    SwvKoC<S>::template Value<&S::amplitude, &CSwvKoC::m_amplitude>(154),
+    SwvKoC<S>::template Value<&S::frequency, &CSwvKoC::m_frequency>(157),
+    SwvKoC<S>::template Value<&S::quietTime, &CSwvKoC::m_quietTime>(139),
+    SwvKoC<S>::template Value<&S::sensIndex, &CSwvKoC::m_sensIndex>(321),
+    SwvKoC<S>::template Value<&S::e2On, &CSwvKoC::m_e2On>(521),
+    SwvKoC<S>::template Value<&S::e2Scan, &CSwvKoC::m_e2Scan>(538),
+    SwvKoC<S>::template Value<&S::levelE, &CSwvKoC::m_e2>(522, 1),
+    SwvKoC<S>::template Value<&S::sens2Index, &CSwvKoC::m_sens2Index>(510),
+});
+
+// ---- Pulse amperometries and pulsed detection as the second group's sets edit them: the
+// open-circuit switches in `cleanOpenCircuit`, the scale count counted from 1, the dialogs' own
+// lists.
+
+template <class S>
+using DpaKiCSecond = second::Bind<S, CDpaKiC>;
+template <class S>
+inline constexpr auto kDpaKiCSecondGroupRows = std::to_array({
+    DpaKiCSecond<S>::template Value<&S::initE, &CDpaKiC::m_initE>(134),
+    DpaKiCSecond<S>::template Value<&S::levelE, &CDpaKiC::m_cleaningE>(531, 0),
+    DpaKiCSecond<S>::template Value<&S::levelE, &CDpaKiC::m_pulseE1>(522, 1),
+    DpaKiCSecond<S>::template Value<&S::levelE, &CDpaKiC::m_pulseE2>(535, 2),
+    DpaKiCSecond<S>::template Value<&S::levelT, &CDpaKiC::m_cleaningTime>(524, 0),
+    DpaKiCSecond<S>::template Value<&S::levelT, &CDpaKiC::m_pulseT1>(525, 1),
+    DpaKiCSecond<S>::template Value<&S::levelT, &CDpaKiC::m_pulseT2>(526, 2),
+    DpaKiCSecond<S>::template Count<&S::sweepSegments, &CDpaKiC::m_cycles>(128),
+    DpaKiCSecond<S>::template Value<&S::quietTime, &CDpaKiC::m_quietTime>(139),
+    DpaKiCSecond<S>::template ScalesDuringRun<&S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
+    DpaKiCSecond<S>::template Value<&S::sensIndex, &CDpaKiC::m_sensIndex>(321),
+    DpaKiCSecond<S>::template Value<&S::cleanOpenCircuit, &CDpaKiC::m_openCircuitCleaning>(450, 0),
+    DpaKiCSecond<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using TpaKiCSecond = second::Bind<S, CTpaKiC>;
+template <class S>
+inline constexpr auto kTpaKiCSecondGroupRows = std::to_array({
+    TpaKiCSecond<S>::template Value<&S::levelE, &CTpaKiC::m_potential1>(531, 0),
+    TpaKiCSecond<S>::template Value<&S::levelE, &CTpaKiC::m_potential2>(522, 1),
+    TpaKiCSecond<S>::template Value<&S::levelE, &CTpaKiC::m_potential3>(535, 2),
+    TpaKiCSecond<S>::template Value<&S::levelT, &CTpaKiC::m_duration1>(524, 0),
+    TpaKiCSecond<S>::template Value<&S::levelT, &CTpaKiC::m_duration2>(525, 1),
+    TpaKiCSecond<S>::template Value<&S::levelT, &CTpaKiC::m_duration3>(526, 2),
+    TpaKiCSecond<S>::template Value<&S::incrE, &CTpaKiC::m_incrE>(153),
+    TpaKiCSecond<S>::template Value<&S::initE, &CTpaKiC::m_initE>(134),
+    TpaKiCSecond<S>::template Value<&S::finalE, &CTpaKiC::m_finalE>(135),
+    TpaKiCSecond<S>::template Count<&S::sweepSegments, &CTpaKiC::m_cycles>(128),
+    TpaKiCSecond<S>::template Value<&S::quietTime, &CTpaKiC::m_quietTime>(139),
+    TpaKiCSecond<S>::template ScalesDuringRun<&S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
+    TpaKiCSecond<S>::template Value<&S::sensIndex, &CTpaKiC::m_sensIndex>(321),
+    TpaKiCSecond<S>::template Value<&S::cleanOpenCircuit, &CTpaKiC::m_openCircuit>(450, 0),
+    TpaKiCSecond<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+using DdpaKiCSecond = second::Bind<S, CDdpaKiC>;
+template <class S>
+inline constexpr auto kDdpaKiCSecondGroupRows = std::to_array({
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_cleaningE1>(531, 0),
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_pulseE1>(522, 1),
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_pulseE2>(535, 2),
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_cleaningE2>(532, 3),
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_pulseE3>(523, 4),
+    DdpaKiCSecond<S>::template Value<&S::levelE, &CDdpaKiC::m_pulseE4>(536, 5),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_cleaningTime1>(524, 0),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_pulseT1>(525, 1),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_pulseT2>(526, 2),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_cleaningTime2>(527, 3),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_pulseT3>(528, 4),
+    DdpaKiCSecond<S>::template Value<&S::levelT, &CDdpaKiC::m_pulseT4>(529, 5),
+    DdpaKiCSecond<S>::template Value<&S::initE, &CDdpaKiC::m_initE>(134),
+    DdpaKiCSecond<S>::template Count<&S::sweepSegments, &CDdpaKiC::m_cycles>(128),
+    DdpaKiCSecond<S>::template Value<&S::quietTime, &CDdpaKiC::m_quietTime>(139),
+    DdpaKiCSecond<S>::template ScalesDuringRun<&S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
+    DdpaKiCSecond<S>::template Value<&S::sensIndex, &CDdpaKiC::m_sensIndex>(321),
+    DdpaKiCSecond<S>::template Value<&S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning1>(450, 0),
+    DdpaKiCSecond<S>::template Value<&S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning2>(452, 1),
+    DdpaKiCSecond<S>::template HookOut<SegmentsFollowSweepSegments<S>>(),
+});
+
+template <class S>
+inline constexpr auto kDnpvKiCSecondGroupRows = std::to_array({
+    DnpvKiC<S>::template Value<&S::initE, &CDnpvKiC::m_initE>(134),
+    DnpvKiC<S>::template Value<&S::finalE, &CDnpvKiC::m_finalE>(135),
+    DnpvKiC<S>::template Value<&S::incrE, &CDnpvKiC::m_incrE>(153),
+    DnpvKiC<S>::template Value<&S::amplitude, &CDnpvKiC::m_amplitude>(154),
+    DnpvKiC<S>::template Value<&S::pulseWidth, &CDnpvKiC::m_pulseWidth>(157),
+    DnpvKiC<S>::template Value<&S::pulseWidth2, &CDnpvKiC::m_pulseWidth2>(540),
+    DnpvKiC<S>::template Value<&S::sampleWidth, &CDnpvKiC::m_sampleWidth>(155),
+    DnpvKiC<S>::template Value<&S::pulsePeriod, &CDnpvKiC::m_pulsePeriod>(156),
+    DnpvKiC<S>::template Value<&S::quietTime, &CDnpvKiC::m_quietTime>(139),
+    DnpvKiC<S>::template Value<&S::sensIndex, &CDnpvKiC::m_sensIndex>(321),
+    DnpvKiC<S>::template Value<&S::cleanOpenCircuit, &CDnpvKiC::m_openCircuitInitE>(450, 0),
+});
+
+template <class S>
+using IpadKiCSecond = second::Bind<S, CIpadKiC>;
+template <class S>
+inline constexpr auto kIpadKiCSecondGroupRows = std::to_array({
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_startE>(1076, 0),
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_peakE>(1077, 1),
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_returnE>(1080, 2),
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_holdE>(1084, 3),
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_oxdE>(1088, 4),
+    IpadKiCSecond<S>::template Value<&S::levelE, &CIpadKiC::m_redE>(1092, 5),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_startHoldTime>(1072, 0),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_forwardScanTime>(1075, 1),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_reverseScanTime>(1081, 2),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_holdTime>(1085, 3),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_oxdTime>(1089, 4),
+    IpadKiCSecond<S>::template Value<&S::levelT, &CIpadKiC::m_redTime>(1093, 5),
+    IpadKiCSecond<S>::template Count<&S::segments, &CIpadKiC::m_cycles>(128),
+    IpadKiCSecond<S>::template Value<&S::quietTime, &CIpadKiC::m_quietTime>(139),
+    IpadKiCSecond<S>::template ScalesDuringRun<&S::scalesDuringRun, &CIpadKiC::m_scalesIndex>(377),
+    IpadKiCSecond<S>::template Value<&S::sensIndex, &CIpadKiC::m_sensIndex>(321),
 });
 
 }  // namespace series::shared

@@ -39,13 +39,13 @@
 #include "techdlg/TpaDialogs.h"
 #include "tests/TestEnvironment.h"
 #include "tests/series/SeriesSetTesting.h"
-#include "tests/series/ZaSetTesting.h"
+#include "tests/series/ZaBSetTesting.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
 using seriestest::OnGrid;
-using zatest::Row;
+using zabtest::Row;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -173,7 +173,7 @@ const std::vector<Row>& Rows()
 
 int EditAsIs(CParamZaB& set)
 {
-    return zatest::EditAsIs(Rows(), set);
+    return zabtest::EditAsIs(Rows(), set);
 }
 
 // Every member a row names, with a value of its own; none of them trips a correction made before
@@ -182,19 +182,19 @@ std::map<std::string, seriestest::Shown> FillZaB(CParamZaB& s)
 {
     using K = seriestest::Shown::Kind;
     auto shown = seriestest::FillDistinct(s);
-    zatest::FillProbe(s, shown);
-    zatest::Real(shown, "sampleInterval", s.sampleInterval, 0.01f, "0.01");
-    zatest::Real(shown, "differentialE", s.differentialE, 0.05f, "0.05");
-    zatest::Real(shown, "current1", s.current1, 2e-4f, "0.0002");
-    zatest::Real(shown, "current2", s.current2, -3e-4f, "-0.0003");
-    zatest::Word(shown, "highResADC", s.highResADC, 1);
-    zatest::Word(shown, "auxInputOn", s.auxInputOn, 1);
-    zatest::Word(shown, "currentSwitchMode", s.currentSwitchMode, 1, K::Selection);
-    zatest::Word(shown, "secmMotorMode", s.secmMotorMode, 2, K::Selection);
-    zatest::Word(shown, "approachSpeed", s.approachSpeed, 1, K::Selection);
-    zatest::Word(shown, "cleanOpenCircuit[0]", s.cleanOpenCircuit[0], 1);
-    zatest::Word(shown, "cleanOpenCircuit[1]", s.cleanOpenCircuit[1], 1);
-    zatest::Word(shown, "secmMode", s.secmMode, 1, K::Selection);
+    zabtest::FillProbe(s, shown);
+    zabtest::Real(shown, "sampleInterval", s.sampleInterval, 0.01f, "0.01");
+    zabtest::Real(shown, "differentialE", s.differentialE, 0.05f, "0.05");
+    zabtest::Real(shown, "current1", s.current1, 2e-4f, "0.0002");
+    zabtest::Real(shown, "current2", s.current2, -3e-4f, "-0.0003");
+    zabtest::Word(shown, "highResADC", s.highResADC, 1);
+    zabtest::Word(shown, "auxInputOn", s.auxInputOn, 1);
+    zabtest::Word(shown, "currentSwitchMode", s.currentSwitchMode, 1, K::Selection);
+    zabtest::Word(shown, "secmMotorMode", s.secmMotorMode, 2, K::Selection);
+    zabtest::Word(shown, "approachSpeed", s.approachSpeed, 1, K::Selection);
+    zabtest::Word(shown, "cleanOpenCircuit[0]", s.cleanOpenCircuit[0], 1);
+    zabtest::Word(shown, "cleanOpenCircuit[1]", s.cleanOpenCircuit[1], 1);
+    zabtest::Word(shown, "secmMode", s.secmMode, 1, K::Selection);
     shown["e2Mode"] = {K::Selection, "", 2};
     shown["scalesDuringRun"].position = 1;  // 2 scales: the combo's second entry
     return shown;
@@ -204,7 +204,7 @@ std::map<std::string, seriestest::Shown> FillZaB(CParamZaB& s)
 
 TEST(ParamZaBEdit, EveryDialogOpensWithTheSetsValuesAndCancelLeavesEveryBit)
 {
-    zatest::ExpectRowsShowTheSetAndCancelKeepsIt<CParamZaB>(Rows(), &FillZaB);
+    zabtest::ExpectRowsShowTheSetAndCancelKeepsIt<CParamZaB>(Rows(), &FillZaB);
 }
 
 // Which ids have a case, read from the series-by-technique matrix: one dialog (1) or a one- and a
@@ -226,7 +226,7 @@ TEST(ParamZaBEdit, TheMatrixForEveryIdAndChannelSwitchWithTheInvalidTechniqueBox
 {
     for (int technique = -2; technique <= 46; ++technique) {
         std::vector<int> opened;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         for (const int twoChannel : {0, 1, 5, -1}) {
             TestDialogs().Reset();
             CParamZaB set;
@@ -282,7 +282,7 @@ TEST(ParamZaBEdit, OneChannelDialogsLeaveTheSecondChannelAsTheCallerPutIt)
         set.sens2Index = 30;
         set.sensitivity2 = 0.25f;
         set.sampleInterval = 0.01f;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(EditAsIs(set), 1) << technique;
         EXPECT_EQ(set.e2On, 7);
         EXPECT_EQ(set.i2On, 8);
@@ -307,7 +307,7 @@ TEST(ParamZaBEdit, TheTwoChannelSweepReturnsItsElectrodeGroupAndSecondChannel)
                                              .Choose(510, 9)
                                              .SetText(128, "5")
                                              .PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.e2On, 0);
     EXPECT_EQ(set.e2Scan, 0);
@@ -337,7 +337,7 @@ TEST(ParamZaBEdit, TheTwoChannelTriplePulseDialogIsToldTheDecadeList)
                                               .Click(521)
                                               .SetText(1416, "0.35")
                                               .PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.e2On, 1);
     EXPECT_EQ(set.substrateEOnValue, 0.35f);
@@ -376,11 +376,11 @@ TEST(ParamZaBEdit, TheAuxiliaryChannelIsClearedBeforeTheDialogAndStaysClearedAft
             set.twoChannel = twoChannel;
             set.sampleInterval = c.interval;
             set.auxInputOn = 1;
-            const int dialog = zatest::DialogOf(Rows(), set);
+            const int dialog = zabtest::DialogOf(Rows(), set);
             TestDialogs().Script(dialog, HeadlessDialogScript()
                                              .ExpectCheck(1062, c.auxAfter)
                                              .Run([&](plat::Dialog& d) { d.EndDialog(c.cancel ? 2 : -1); }));
-            zatest::BoxLog log;
+            zabtest::BoxLog log;
             EXPECT_EQ(set.EditParameters(), c.cancel ? 0 : 1);
             EXPECT_EQ(set.auxInputOn, c.auxAfter);
             TestDialogs().Reset();
@@ -404,8 +404,8 @@ TEST(ParamZaBEdit, AfterOkTheBoundsAreTheReturnedIntervalsOwn)
         set.technique = c.technique;
         set.sampleInterval = 0.01f;
         set.auxInputOn = 1;
-        TestDialogs().Script(zatest::DialogOf(Rows(), set), HeadlessDialogScript().SetText(138, c.typed).PressOk());
-        zatest::BoxLog log;
+        TestDialogs().Script(zabtest::DialogOf(Rows(), set), HeadlessDialogScript().SetText(138, c.typed).PressOk());
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1) << c.technique << " " << c.typed;
         EXPECT_EQ(set.auxInputOn, c.auxAfter) << c.technique << " " << c.typed;
         TestDialogs().Reset();
@@ -435,7 +435,7 @@ TEST(ParamZaBEdit, TheItIntervalGoesToBothIntervalFieldsAndWithinATenthOfTheRun)
                                              .Choose(377, 0)
                                              .Click(450)
                                              .PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sampleIntervalUsed, 0.1f);  // the returned interval, before normalisation
     EXPECT_EQ(set.runTime, OnGrid(500, 0.001f));
@@ -459,7 +459,7 @@ TEST(ParamZaBEdit, NewPatternIsReadBackFromTheButtonThatEndedTheDialog)
         set.yDistance = 100.0f;
         set.incrDist = 1.0f;
         TestDialogs().Script(IdOf<CSpcZaB>(), HeadlessDialogScript().SetText(1010, "200").Click(c.button));
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.newPattern, c.newPattern);
         EXPECT_EQ(set.xDistance, 200.0f);  // every other field comes back as on OK
@@ -474,7 +474,7 @@ TEST(ParamZaBEdit, TheModulationFrequencyAndCyclesShowTheirWholeNumbers)
     set.frequency = 2.7f;
     set.segments = 3.5f;
     TestDialogs().Script(IdOf<CHmvZaB>(), HeadlessDialogScript().ExpectText(157, "2").ExpectText(465, "3").PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.frequency, 2.0f);
     EXPECT_EQ(set.segments, 3.0f);
@@ -490,7 +490,7 @@ TEST(ParamZaBEdit, TheApproachSpeedStartsNormalAndComesBack)
     set.incrTime = 0.01f;
     const auto fast = plat::RadioGroupIds(CPacZaB().Template(), 206).at(1);
     TestDialogs().Script(IdOf<CPacZaB>(), HeadlessDialogScript().ExpectCheck(fast, 0).Click(fast).PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.approachSpeed, 1);
 }
@@ -512,7 +512,7 @@ TEST(ParamZaB, DefaultsAndAFreshSetTurning1e6Into1e7)
     EXPECT_EQ(fresh.cycleCounts, (std::array<float, 5>{10.0f, 5.0f, 2.0f, 1.0f, 1.0f}));
     CParamZaB set;
     TestDialogs().Script(IdOf<CCvYiB>(), HeadlessDialogScript().PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sensitivity, 1e-7f);
     EXPECT_EQ(set.sensitivity2, 1e-7f);
@@ -532,7 +532,7 @@ TEST(ParamZaB, ChronocoulometryIndicesAndTheChargeShortCut)
         TestDialogs().Script(IdOf<CCcZaB>(), HeadlessDialogScript()
                                                  .Run([](plat::Dialog& d) { EXPECT_EQ(d.ItemCount(321), 14); })
                                                  .Run([](plat::Dialog& d) { d.EndDialog(-1); }));
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.sensitivity, c.value) << c.index;
         if (c.index < 14) {
@@ -546,7 +546,7 @@ TEST(ParamZaB, ChronocoulometryIndicesAndTheChargeShortCut)
     CParamZaB set;
     set.technique = 5;
     TestDialogs().Script(IdOf<CCcZaB>(), HeadlessDialogScript().Choose(321, 12).PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sensitivity, 1e-8f);
     set.sensitivity = 0.3f;
@@ -572,7 +572,7 @@ TEST(ParamZaBMappers, EveryRungRoundTripsOnBothChannels)
         set.technique = 30;  // no dialog: index -> value and the normaliser only
         set.sensIndex = index;
         set.sens2Index = other;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.sensitivity, kDecades[i]);
         EXPECT_EQ(set.sensitivity2, kDecades[kDecades.size() - 1 - i]);
@@ -968,7 +968,7 @@ void RunNormaliseCase(const NormaliseCase& c)
     CParamZaB set;
     set.sampleInterval = 0.01f;
     c.arrange(set);
-    zatest::BoxLog log([&] { return c.probe != nullptr ? c.probe(set) : std::string(); });
+    zabtest::BoxLog log([&] { return c.probe != nullptr ? c.probe(set) : std::string(); });
     EXPECT_EQ(EditAsIs(set), 1);
     c.check(set);
     const std::vector<std::string> expected = Warnings(c.codes);
@@ -1011,7 +1011,7 @@ TEST(ParamZaBNormalise, TheSweepSampleIntervalOnItsGridOrItsOneTwoFiveBands)
             CParamZaB set;
             set.technique = technique;
             set.sampleInterval = c.in;
-            zatest::BoxLog log;
+            zabtest::BoxLog log;
             EXPECT_EQ(EditAsIs(set), 1);
             EXPECT_EQ(set.sampleInterval, c.out) << technique << " " << c.in;
             TestDialogs().Reset();
@@ -1108,7 +1108,7 @@ TEST(ParamZaBNormalise, TechniquesWithoutADialogAreStillNormalised)
         SCOPED_TRACE(c.name);
         CParamZaB set;
         c.arrange(set);
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         c.check(set);
         EXPECT_EQ(log.Boxes(), std::vector<std::string>{std::string(plat::kExchangeCaption) + ": " +
@@ -1135,7 +1135,7 @@ TEST(ParamZaB, TheWarningBoxesByCode)
     };
     for (const CodeCase& c : cases) {
         const CParamZaB set;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         set.ShowParamWarning(c.code);
         EXPECT_EQ(log.Boxes(), std::vector<std::string>{"Warning: " + c.text}) << c.code;
         EXPECT_EQ(log.BeepsBefore(), std::vector<int>{1}) << c.code;
@@ -1190,7 +1190,7 @@ TEST(ParamZaBRobustness, HostileValuesInEveryFloatForEveryIdEndEveryEditAndNorma
                 normalised.NormalizeParameters();
                 normalised.SensitivityToIndex1();
                 normalised.SensitivityToIndex2();
-                if (const int dialog = zatest::DialogOf(Rows(), set); dialog != 0) {
+                if (const int dialog = zabtest::DialogOf(Rows(), set); dialog != 0) {
                     TestDialogs().Script(dialog, HeadlessDialogScript().Run(&seriestest::PressOkOrGiveUp));
                 }
                 EXPECT_EQ(set.EditParameters(), 1) << technique;

@@ -36,13 +36,13 @@
 #include "techdlg/TpaDialogs.h"
 #include "tests/TestEnvironment.h"
 #include "tests/series/SeriesSetTesting.h"
-#include "tests/series/ZaSetTesting.h"
+#include "tests/series/ZaBSetTesting.h"
 
 namespace {
 
 using plat::HeadlessDialogScript;
 using seriestest::OnGrid;
-using zatest::Row;
+using zabtest::Row;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -141,17 +141,17 @@ const std::vector<Row>& Rows()
 
 int EditAsIs(CParamZa& set)
 {
-    return zatest::EditAsIs(Rows(), set);
+    return zabtest::EditAsIs(Rows(), set);
 }
 
 std::map<std::string, seriestest::Shown> FillZa(CParamZa& s)
 {
     using K = seriestest::Shown::Kind;
     auto shown = seriestest::FillDistinct(s);
-    zatest::FillProbe(s, shown);
-    zatest::Word(shown, "approachBeforeImaging", s.approachBeforeImaging, 1);
-    zatest::Word(shown, "scanBothDirections", s.scanBothDirections, 1, K::Selection);
-    zatest::Word(shown, "secmMode", s.secmMode, 1, K::Selection);
+    zabtest::FillProbe(s, shown);
+    zabtest::Word(shown, "approachBeforeImaging", s.approachBeforeImaging, 1);
+    zabtest::Word(shown, "scanBothDirections", s.scanBothDirections, 1, K::Selection);
+    zabtest::Word(shown, "secmMode", s.secmMode, 1, K::Selection);
     shown["scalesDuringRun"].position = 1;  // 2 scales: the combo's second entry
     return shown;
 }
@@ -160,7 +160,7 @@ std::map<std::string, seriestest::Shown> FillZa(CParamZa& s)
 
 TEST(ParamZaEdit, EveryDialogOpensWithTheSetsValuesAndCancelLeavesEveryBit)
 {
-    zatest::ExpectRowsShowTheSetAndCancelKeepsIt<CParamZa>(Rows(), &FillZa);
+    zabtest::ExpectRowsShowTheSetAndCancelKeepsIt<CParamZa>(Rows(), &FillZa);
 }
 
 // One dialog (1) or a one- and a two-channel dialog (2), from the series-by-technique matrix.
@@ -185,7 +185,7 @@ TEST(ParamZaEdit, TheMatrixForEveryIdAndChannelSwitchWithTheInvalidTechniqueBox)
 {
     for (int technique = -2; technique <= 46; ++technique) {
         std::vector<int> opened;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         for (const int twoChannel : {0, 1, 5, -1}) {
             TestDialogs().Reset();
             CParamZa set;
@@ -242,7 +242,7 @@ TEST(ParamZaEdit, CancelLeavesTheSetExactlyAsItWasEvenWithValuesTheNormaliserWou
         const CParamZa before = set;
         TestDialogs().Script(twoChannel != 0 ? IdOf<CCvYo>() : IdOf<CCvYi>(),
                              HeadlessDialogScript().SetText(137, "0.2").PressCancel());
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 0);
         EXPECT_TRUE(seriestest::SameBits(set, before));
         EXPECT_TRUE(log.Boxes().empty());
@@ -259,7 +259,7 @@ TEST(ParamZaEdit, StaircaseHasNoDialogButItsRuleStillApplies)
     set.initE = 0.3f;
     set.finalE = -0.1f;
     set.initPolarity = 1.0f;
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(log.Boxes(), std::vector<std::string>{InvalidBox(2)});
     EXPECT_EQ(log.Beeps(), 0);
@@ -286,7 +286,7 @@ TEST(ParamZaEdit, TheTwoChannelItDialogReturnsTheSecondChannelAndTheUsedInterval
                                             .Choose(510, 9)
                                             .Choose(377, 1)
                                             .PressOk());
-    zatest::BoxLog log;
+    zabtest::BoxLog log;
     EXPECT_EQ(set.EditParameters(), 1);
     EXPECT_EQ(set.sampleInterval, 0.2f);
     EXPECT_EQ(set.sampleIntervalUsed, 0.2f);
@@ -313,7 +313,7 @@ TEST(ParamZaEdit, NewPatternIsReadBackFromTheButtonThatEndedTheDialog)
         set.yDistance = 100.0f;
         set.incrDist = 1.0f;
         TestDialogs().Script(IdOf<CScZa>(), HeadlessDialogScript().SetText(1011, "150").Click(c.button));
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.newPattern, c.newPattern);
         EXPECT_EQ(set.yDistance, 150.0f);
@@ -339,7 +339,7 @@ TEST(ParamZa, DefaultsAndTheIndicesOutsideTheTable)
         set.technique = 30;
         set.sensIndex = index;
         set.sens2Index = index;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.sensitivity, 1e-6f) << index;
         EXPECT_EQ(set.sensitivity2, 1e-6f) << index;
@@ -360,7 +360,7 @@ TEST(ParamZaMappers, EveryRungRoundTripsOnBothChannelsAndValuesGoToTheNearestDec
         set.technique = 30;
         set.sensIndex = index;
         set.sens2Index = other;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         EXPECT_EQ(set.EditParameters(), 1);
         EXPECT_EQ(set.sensitivity, kDecades[i]);
         EXPECT_EQ(set.sensitivity2, kDecades[kDecades.size() - 1 - i]);
@@ -602,7 +602,7 @@ void RunNormaliseCase(const NormaliseCase& c)
     SCOPED_TRACE(c.name);
     CParamZa set;
     c.arrange(set);
-    zatest::BoxLog log([&] { return c.probe != nullptr ? c.probe(set) : std::string(); });
+    zabtest::BoxLog log([&] { return c.probe != nullptr ? c.probe(set) : std::string(); });
     EXPECT_EQ(EditAsIs(set), 1);
     c.check(set);
     std::vector<std::string> expected;
@@ -642,7 +642,7 @@ TEST(ParamZaNormalise, TheSweepSampleIntervalOnItsGridOrItsOneTwoFiveBands)
             CParamZa set;
             set.technique = technique;
             set.sampleInterval = c.in;
-            zatest::BoxLog log;
+            zabtest::BoxLog log;
             EXPECT_EQ(EditAsIs(set), 1);
             EXPECT_EQ(set.sampleInterval, c.out) << technique << " " << c.in;
             TestDialogs().Reset();
@@ -654,7 +654,7 @@ TEST(ParamZa, TheWarningBoxesByCode)
 {
     for (const int code : {0, 1, 2, 3, 4, 5, 6, -1}) {
         const CParamZa set;
-        zatest::BoxLog log;
+        zabtest::BoxLog log;
         set.ShowParamWarning(code);
         const auto text = kWarningTexts.find(code);
         EXPECT_EQ(log.Boxes(), std::vector<std::string>{"Warning: " + (text == kWarningTexts.end() ? "" : text->second)})
@@ -708,7 +708,7 @@ TEST(ParamZaRobustness, HostileValuesInEveryFloatForEveryIdEndEveryEditAndNormal
                 normalised.NormalizeParameters();
                 normalised.SensitivityToIndex1();
                 normalised.SensitivityToIndex2();
-                if (const int dialog = zatest::DialogOf(Rows(), set); dialog != 0) {
+                if (const int dialog = zabtest::DialogOf(Rows(), set); dialog != 0) {
                     TestDialogs().Script(dialog, HeadlessDialogScript().Run(&seriestest::PressOkOrGiveUp));
                 }
                 EXPECT_EQ(set.EditParameters(), 1) << technique;
