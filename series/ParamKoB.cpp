@@ -381,17 +381,9 @@ using series::Techniques;
 
 // Impedance - time: at least 5 s above 10.01 Hz, else the time of the cycles below 10 Hz, then
 // whole seconds. A frequency of 0 or less (the dialog returns none) raises nothing, so the
-// interval is only put on whole seconds: dividing by it would ask for an endless interval.
-constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFloor = false};
-
-void ImpedanceTimeIntervalOfPositiveFrequency(S& set)
-{
-    if (F(set.frequency) > 0.0) {
-        ImpedanceTimeInterval<S, kImpedanceTime>(set);
-    } else {
-        set.sampleInterval = WholeSecondsFromFourTenths(set.sampleInterval);
-    }
-}
+// interval is only put on whole seconds.
+constexpr ImpedanceTimeForm kImpedanceTime{
+    .singlePrecision = false, .runTimeFloor = false, .cyclesNeedPositiveFrequency = true};
 
 constexpr ImpedanceDecades kImpedanceDecades{
     10100.0,
@@ -437,7 +429,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
-    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeIntervalOfPositiveFrequency},
+    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     // Timing relations.

@@ -122,24 +122,6 @@ constexpr auto kLsvKoC = std::to_array({
     LsvKoC::Value<&S::sens2Index, &CLsvKoC::m_sens2Index>(510),
 });
 
-// The dialogs of this series keep their own sensitivity lists: no selector is told.
-using ScvKoC = series::Bind<S, CScvKoC>;
-constexpr auto kScvKoC = std::to_array({
-    ScvKoC::Value<&S::initE, &CScvKoC::m_initE>(134),
-    ScvKoC::Value<&S::finalE, &CScvKoC::m_finalE>(135),
-    ScvKoC::Value<&S::incrE, &CScvKoC::m_incrE>(153),
-    ScvKoC::Count<&S::sweepSegments, &CScvKoC::m_sweepSegments>(128),
-    ScvKoC::Value<&S::sampleWidth, &CScvKoC::m_sampleWidth>(155),
-    ScvKoC::Value<&S::pulsePeriod, &CScvKoC::m_pulsePeriod>(156),
-    ScvKoC::Value<&S::quietTime, &CScvKoC::m_quietTime>(139),
-    ScvKoC::Value<&S::sensIndex, &CScvKoC::m_sensIndex>(321),
-    ScvKoC::Value<&S::e2On, &CScvKoC::m_e2On>(521),
-    ScvKoC::Value<&S::e2Scan, &CScvKoC::m_e2Scan>(538),
-    ScvKoC::Value<&S::levelE, &CScvKoC::m_e2Potential>(522, 1),
-    ScvKoC::Value<&S::sens2Index, &CScvKoC::m_sens2Index>(510),
-    ScvKoC::HookOut<SegmentsFollow>(),
-});
-
 // Electrode 2 steps with electrode 1 where "Step" is checked.
 using CaKoC = series::Bind<S, CCaKoC>;
 constexpr auto kCaKoC = std::to_array({
@@ -160,54 +142,6 @@ constexpr auto kCaKoC = std::to_array({
     CaKoC::Value<&S::auxInputOn, &CCaKoC::m_auxRecording>(1062),
     CaKoC::HookOut<SegmentsFollow>(),
     CaKoC::HookOut<AuxFiveMilliseconds>(),
-});
-
-using DpvKoC = series::Bind<S, CDpvKoC>;
-constexpr auto kDpvKoC = std::to_array({
-    DpvKoC::Value<&S::initE, &CDpvKoC::m_initE>(134),
-    DpvKoC::Value<&S::finalE, &CDpvKoC::m_finalE>(135),
-    DpvKoC::Value<&S::incrE, &CDpvKoC::m_incrE>(153),
-    DpvKoC::Value<&S::amplitude, &CDpvKoC::m_amplitude>(154),
-    DpvKoC::Value<&S::pulseWidth, &CDpvKoC::m_pulseWidth>(152),
-    DpvKoC::Value<&S::sampleWidth, &CDpvKoC::m_sampleWidth>(155),
-    DpvKoC::Value<&S::pulsePeriod, &CDpvKoC::m_pulsePeriod>(156),
-    DpvKoC::Value<&S::quietTime, &CDpvKoC::m_quietTime>(139),
-    DpvKoC::Value<&S::sensIndex, &CDpvKoC::m_sensIndex>(321),
-    DpvKoC::Value<&S::e2On, &CDpvKoC::m_e2On>(521),
-    DpvKoC::Value<&S::e2Scan, &CDpvKoC::m_e2Scan>(538),
-    DpvKoC::Value<&S::levelE, &CDpvKoC::m_e2>(522, 1),
-    DpvKoC::Value<&S::sens2Index, &CDpvKoC::m_sens2Index>(510),
-});
-
-using NpvKoC = series::Bind<S, CNpvKoC>;
-constexpr auto kNpvKoC = std::to_array({
-    NpvKoC::Value<&S::initE, &CNpvKoC::m_initE>(134),
-    NpvKoC::Value<&S::finalE, &CNpvKoC::m_finalE>(135),
-    NpvKoC::Value<&S::incrE, &CNpvKoC::m_incrE>(153),
-    NpvKoC::Value<&S::pulseWidth, &CNpvKoC::m_pulseWidth>(152),
-    NpvKoC::Value<&S::sampleWidth, &CNpvKoC::m_sampleWidth>(155),
-    NpvKoC::Value<&S::pulsePeriod, &CNpvKoC::m_pulsePeriod>(156),
-    NpvKoC::Value<&S::quietTime, &CNpvKoC::m_quietTime>(139),
-    NpvKoC::Value<&S::sensIndex, &CNpvKoC::m_sensIndex>(321),
-    NpvKoC::Value<&S::e2On, &CNpvKoC::m_e2On>(521),
-    NpvKoC::Value<&S::e2Scan, &CNpvKoC::m_e2Scan>(538),
-    NpvKoC::Value<&S::levelE, &CNpvKoC::m_e2>(522, 1),
-    NpvKoC::Value<&S::sens2Index, &CNpvKoC::m_sens2Index>(510),
-});
-
-using SwvKoC = series::Bind<S, CSwvKoC>;
-constexpr auto kSwvKoC = std::to_array({
-    SwvKoC::Value<&S::initE, &CSwvKoC::m_initE>(134),
-    SwvKoC::Value<&S::finalE, &CSwvKoC::m_finalE>(135),
-    SwvKoC::Value<&S::incrE, &CSwvKoC::m_incrE>(153),
-    SwvKoC::Value<&S::amplitude, &CSwvKoC::m_amplitude>(154),
-    SwvKoC::Value<&S::frequency, &CSwvKoC::m_frequency>(157),
-    SwvKoC::Value<&S::quietTime, &CSwvKoC::m_quietTime>(139),
-    SwvKoC::Value<&S::sensIndex, &CSwvKoC::m_sensIndex>(321),
-    SwvKoC::Value<&S::e2On, &CSwvKoC::m_e2On>(521),
-    SwvKoC::Value<&S::e2Scan, &CSwvKoC::m_e2Scan>(538),
-    SwvKoC::Value<&S::levelE, &CSwvKoC::m_e2>(522, 1),
-    SwvKoC::Value<&S::sens2Index, &CSwvKoC::m_sens2Index>(510),
 });
 
 // The interval the dialog returns is also the interval used; the converter goes off when the
@@ -323,81 +257,6 @@ constexpr auto kImpeKiC = std::to_array({
 
 // ---- Pulse amperometries: the scale count as a combo position, the open-circuit words.
 
-using DpaKiC = series::second::Bind<S, CDpaKiC>;
-constexpr auto kDpaKiC = std::to_array({
-    DpaKiC::Value<&S::initE, &CDpaKiC::m_initE>(134),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_cleaningE>(531, 0),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE1>(522, 1),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE2>(535, 2),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_cleaningTime>(524, 0),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT1>(525, 1),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT2>(526, 2),
-    DpaKiC::Count<&S::sweepSegments, &CDpaKiC::m_cycles>(128),
-    DpaKiC::Value<&S::quietTime, &CDpaKiC::m_quietTime>(139),
-    DpaKiC::ScalesDuringRun<&S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
-    DpaKiC::Value<&S::sensIndex, &CDpaKiC::m_sensIndex>(321),
-    DpaKiC::Value<&S::cleanOpenCircuit, &CDpaKiC::m_openCircuitCleaning>(450, 0),
-    DpaKiC::HookOut<SegmentsFollow>(),
-});
-
-using TpaKiC = series::second::Bind<S, CTpaKiC>;
-constexpr auto kTpaKiC = std::to_array({
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential1>(531, 0),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential2>(522, 1),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential3>(535, 2),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration1>(524, 0),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration2>(525, 1),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration3>(526, 2),
-    TpaKiC::Value<&S::incrE, &CTpaKiC::m_incrE>(153),
-    TpaKiC::Value<&S::initE, &CTpaKiC::m_initE>(134),
-    TpaKiC::Value<&S::finalE, &CTpaKiC::m_finalE>(135),
-    TpaKiC::Count<&S::sweepSegments, &CTpaKiC::m_cycles>(128),
-    TpaKiC::Value<&S::quietTime, &CTpaKiC::m_quietTime>(139),
-    TpaKiC::ScalesDuringRun<&S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
-    TpaKiC::Value<&S::sensIndex, &CTpaKiC::m_sensIndex>(321),
-    TpaKiC::Value<&S::cleanOpenCircuit, &CTpaKiC::m_openCircuit>(450, 0),
-    TpaKiC::HookOut<SegmentsFollow>(),
-});
-
-using DdpaKiC = series::second::Bind<S, CDdpaKiC>;
-constexpr auto kDdpaKiC = std::to_array({
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE1>(531, 0),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE1>(522, 1),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE2>(535, 2),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE2>(532, 3),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE3>(523, 4),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE4>(536, 5),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime1>(524, 0),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT1>(525, 1),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT2>(526, 2),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime2>(527, 3),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT3>(528, 4),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT4>(529, 5),
-    DdpaKiC::Value<&S::initE, &CDdpaKiC::m_initE>(134),
-    DdpaKiC::Count<&S::sweepSegments, &CDdpaKiC::m_cycles>(128),
-    DdpaKiC::Value<&S::quietTime, &CDdpaKiC::m_quietTime>(139),
-    DdpaKiC::ScalesDuringRun<&S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
-    DdpaKiC::Value<&S::sensIndex, &CDdpaKiC::m_sensIndex>(321),
-    DdpaKiC::Value<&S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning1>(450, 0),
-    DdpaKiC::Value<&S::cleanOpenCircuit, &CDdpaKiC::m_openCircuitCleaning2>(452, 1),
-    DdpaKiC::HookOut<SegmentsFollow>(),
-});
-
-using DnpvKiC = series::Bind<S, CDnpvKiC>;
-constexpr auto kDnpvKiC = std::to_array({
-    DnpvKiC::Value<&S::initE, &CDnpvKiC::m_initE>(134),
-    DnpvKiC::Value<&S::finalE, &CDnpvKiC::m_finalE>(135),
-    DnpvKiC::Value<&S::incrE, &CDnpvKiC::m_incrE>(153),
-    DnpvKiC::Value<&S::amplitude, &CDnpvKiC::m_amplitude>(154),
-    DnpvKiC::Value<&S::pulseWidth, &CDnpvKiC::m_pulseWidth>(157),
-    DnpvKiC::Value<&S::pulseWidth2, &CDnpvKiC::m_pulseWidth2>(540),
-    DnpvKiC::Value<&S::sampleWidth, &CDnpvKiC::m_sampleWidth>(155),
-    DnpvKiC::Value<&S::pulsePeriod, &CDnpvKiC::m_pulsePeriod>(156),
-    DnpvKiC::Value<&S::quietTime, &CDnpvKiC::m_quietTime>(139),
-    DnpvKiC::Value<&S::sensIndex, &CDnpvKiC::m_sensIndex>(321),
-    DnpvKiC::Value<&S::cleanOpenCircuit, &CDnpvKiC::m_openCircuitInitE>(450, 0),
-});
-
 // The waveform's own scale count is neither filled nor read.
 using IpadKiC = series::Bind<S, CIpadKiC>;
 constexpr auto kIpadKiC = std::to_array({
@@ -424,13 +283,13 @@ constexpr auto kIpadKiC = std::to_array({
 constexpr series::Route<S> kRoutes[] = {
     {TechId::CV, &kCase<S, CCvKoC, kCvKoC>},
     {TechId::LSV, &kCase<S, CLsvKoC, kLsvKoC>},
-    {TechId::SCV, &kCase<S, CScvKoC, kScvKoC>},
+    {TechId::SCV, &kCase<S, CScvKoC, shared::kScvKoCRows<S>>},
     {TechId::TAFEL, &kCase<S, CTafelKiC, shared::kTafelKiCRows<S>>},
     {TechId::CA, &kCase<S, CCaKoC, kCaKoC>},
     {TechId::CC, &kCase<S, CCcKiC, shared::kCcKiCRows<S>>},
-    {TechId::DPV, &kCase<S, CDpvKoC, kDpvKoC>},
-    {TechId::NPV, &kCase<S, CNpvKoC, kNpvKoC>},
-    {TechId::SWV, &kCase<S, CSwvKoC, kSwvKoC>},
+    {TechId::DPV, &kCase<S, CDpvKoC, shared::kDpvKoCRows<S>>},
+    {TechId::NPV, &kCase<S, CNpvKoC, shared::kNpvKoCRows<S>>},
+    {TechId::SWV, &kCase<S, CSwvKoC, shared::kSwvKoCRows<S>>},
     {TechId::ACV, &kCase<S, CAcvKiC, shared::kAcvKiCRows<S>>},
     {TechId::SHACV, &kCase<S, CShacvKiC, shared::kShacvKiCRows<S>>},
     {TechId::IT, &kCase<S, CItKoC, kItKoC>},
@@ -440,11 +299,11 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::CP, &kCase<S, CCpKiC, kCpKiC>},
     {TechId::PSA, &kCase<S, CPsaKiB, shared::kPsaKiBMagnitudeRows<S>>},
     {TechId::IMPT, &kCase<S, CImptKiC, kImptKiC>},
-    {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC>},
-    {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC>},
-    {TechId::DDPA, &kCase<S, CDdpaKiC, kDdpaKiC>},
+    {TechId::DPA, &kCase<S, CDpaKiC, shared::kDpaKiCSecondGroupRows<S>>},
+    {TechId::TPA, &kCase<S, CTpaKiC, shared::kTpaKiCSecondGroupRows<S>>},
+    {TechId::DDPA, &kCase<S, CDdpaKiC, shared::kDdpaKiCSecondGroupRows<S>>},
     {TechId::CPCR, &kCase<S, CCpcrKi, shared::kCpcrKiRows<S>>},
-    {TechId::DNPV, &kCase<S, CDnpvKiC, kDnpvKiC>},
+    {TechId::DNPV, &kCase<S, CDnpvKiC, shared::kDnpvKiCSecondGroupRows<S>>},
     {TechId::OCPT, &kCase<S, COcptKia, shared::kOcptKiaRows<S>>},
     {TechId::SSF, &kCase<S, CSsf, shared::kSsfStepAuxRows<S>>},
     {TechId::IMPE, &kCase<S, CImpeKiC, kImpeKiC>},
