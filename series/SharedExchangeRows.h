@@ -1398,6 +1398,7 @@ inline constexpr auto kAcvKiBRows = std::to_array({
     AcvKiB<S>::template Value<&S::sensIndex, &CAcvKiB::m_sensIndex>(321),
     AcvKiB<S>::template Value<&S::autoSens, &CAcvKiB::m_autoSens>(523),
     AcvKiB<S>::template Value<&S::impBias, &CAcvKiB::m_biasDcCurrent>(1338),
+});
 
 // ---- Staircase and pulse voltammetries with electrode 2 (the KoC dialogs): its checks, potential
 // and channel-2 list after the one-channel fields.
