@@ -147,6 +147,9 @@ public:
     // widget that has the focus.
     static bool TypeKeyChord(const QtMainWindow& window, const KeyChord& chord);
     bool TypeKeyChordInDialog(const KeyChord& chord) const;
+    // Text typed on the keyboard into the top dialog's focused field, at its cursor: each key as
+    // the window system hands it over; a line feed is the Enter key.
+    bool TypeOnKeyboardInDialog(std::string_view text) const;
     // One part of a left-button gesture in a view, each its own event: the press, a move, the release.
     static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);
     // The close box of a document window's tab.
