@@ -571,6 +571,16 @@ std::vector<QtUserInput::ShownControl> QtUserInput::TopDialogControls() const
     return controls;
 }
 
+std::optional<Rect> QtUserInput::TopDialogTextFrame(const std::string& text) const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    for (const QLabel* label : form != nullptr ? form->findChildren<QLabel*>() : QList<QLabel*>()) {
+        if (label->text().toStdString() == text)
+            return FrameIn(label, form);
+    }
+    return std::nullopt;
+}
+
 std::vector<int> QtUserInput::TopDialogTabOrder() const
 {
     std::vector<int> order;

@@ -84,6 +84,8 @@ public:
         std::string labelText;  // the field label as shown, or the control's own caption
     };
     std::vector<ShownControl> TopDialogControls() const;
+    // Where the first static text that reads `text` stands in the top dialog, if one does.
+    std::optional<Rect> TopDialogTextFrame(const std::string& text) const;
     // The ids of the controls in the order the Tab key visits them, starting from the first one.
     std::vector<int> TopDialogTabOrder() const;
     // What the form shows in a field, and whether the field has the focus with its whole text selected.

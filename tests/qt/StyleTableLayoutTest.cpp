@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <QLabel>
-
 #include "platform/Dialog.h"
 #include "platform/qt/QtApplication.h"
-#include "platform/qt/QtDialogBackend.h"
-#include "platform/qt/QtDialogForm.h"
 #include "platform/qt/QtUserInput.h"
 #include "res/StyleDialogTemplates.h"
 #include "tests/qt/QtTestApp.h"
@@ -30,18 +27,12 @@ const ShownControl* Find(const std::vector<ShownControl>& controls, int id)
     return nullptr;
 }
 
-// The frame of the top dialog's text label that reads `text`, in the dialog's coordinates.
-plat::Rect HeadingFrame(plat::QtApplication& application, const QString& text)
+// The frame of the top dialog's static text that reads `text`.
+plat::Rect HeadingFrame(const plat::QtUserInput& user, const std::string& text)
 {
-    const plat::QtDialogForm* form = application.Dialogs().TopForm();
-    for (const QLabel* label : form->findChildren<QLabel*>()) {
-        if (label->text() == text) {
-            const QPoint at = label->mapTo(form, QPoint(0, 0));
-            return {at.x(), at.y(), at.x() + label->width(), at.y() + label->height()};
-        }
-    }
-    ADD_FAILURE() << "no heading " << text.toStdString();
-    return {};
+    const std::optional<plat::Rect> frame = user.TopDialogTextFrame(text);
+    EXPECT_TRUE(frame.has_value()) << "no heading " << text;
+    return frame.value_or(plat::Rect{});
 }
 
 // The heading's text begins within the column of the cell (its left edge at most a few pixels
@@ -73,10 +64,10 @@ TEST(StyleTableLayout, FontHeadingsStandOverTheirColumnsAndFacesShowWhole)
     dialog.Create();
     plat::QtApplication::ProcessEvents();
     const std::vector<ShownControl> controls = user.TopDialogControls();
-    const plat::Rect font = HeadingFrame(application, "Font");
-    const plat::Rect style = HeadingFrame(application, "Style");
-    const plat::Rect size = HeadingFrame(application, "Size");
-    const plat::Rect color = HeadingFrame(application, "Color");
+    const plat::Rect font = HeadingFrame(user, "Font");
+    const plat::Rect style = HeadingFrame(user, "Style");
+    const plat::Rect size = HeadingFrame(user, "Size");
+    const plat::Rect color = HeadingFrame(user, "Color");
     for (const TextStyleRowIds& row : kTextStyleRows) {
         const ShownControl* face = Find(controls, row.face);
         const ShownControl* styleField = Find(controls, row.style);
@@ -109,10 +100,10 @@ TEST(StyleTableLayout, ColorHeadingsStandOverTheirColumnsBesideTheCurveCaptions)
     plat::QtApplication::ProcessEvents();
     const std::vector<ShownControl> controls = user.TopDialogControls();
     // The curves' captions go without a heading.
-    const plat::Rect color = HeadingFrame(application, "Color");
-    const plat::Rect legend = HeadingFrame(application, "Legend");
-    const plat::Rect size = HeadingFrame(application, "Size");
-    const plat::Rect interval = HeadingFrame(application, "Interval");
+    const plat::Rect color = HeadingFrame(user, "Color");
+    const plat::Rect legend = HeadingFrame(user, "Legend");
+    const plat::Rect size = HeadingFrame(user, "Size");
+    const plat::Rect interval = HeadingFrame(user, "Interval");
     for (const CurveRowIds& row : kCurveRows) {
         const ShownControl* swatch = Find(controls, row.swatch);
         const ShownControl* legendList = Find(controls, row.legend);
