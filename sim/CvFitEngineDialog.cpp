@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/DocGlobals.h"
+#include "platform/Clock.h"
 #include "platform/DrawContext.h"
 #include "sim/CvFitEngine.h"
 #include "sim/SimCvFitK.h"
@@ -39,6 +40,9 @@ int CCvFitEngine::Fit(plat::DrawContext& dc)
     if (choice == 1) {
         EraseFitWindowMarks(dc);
         m_bestError = FitError(m_best, true);
+        // This fit's clock starts here: the first summary shows its own time, not the clock's
+        // count since an earlier fit or since the clock began.
+        m_startTick = plat::CurrentClock().TickCount();
         DrawFitSummary(dc, 1);
         StartSimplex(1);
         m_bestError = RunSimplex(dc);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -76,6 +77,14 @@ QString WithoutAccessKeys(const std::string& text)
     return result;
 }
 
+// The width of a line edit that shows the text whole.
+int WidthFor(const QLineEdit& line, const QString& text)
+{
+    const QMargins margins = line.textMargins();
+    return line.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() +
+           2 * line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+}
+
 bool IsStandardButton(const DialogControl& control)
 {
     return control.IsPushButton() && (control.id == kIdOk || control.id == kIdCancel || control.id == kIdHelp);
@@ -144,6 +153,26 @@ void FitTextToContent(QPlainTextEdit& edit)
     edit.setMinimumWidth(std::min(widest + frame + scrollBar, kMaxContentWidth));
     const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + frame;
     edit.setMinimumHeight(std::min(height, kMaxFormHeight - 2 * metrics.lineSpacing()));
+}
+
+// A plain text without a colon: a heading over a table's column.
+bool IsHeading(const DialogControl& control)
+{
+    return control.kind == ControlKind::Label && control.id == kIdStatic && !control.label.empty() &&
+           control.label.back() != ':';
+}
+
+// A text ending in a colon: the caption that begins a table's row.
+bool IsRowCaption(const DialogControl& control)
+{
+    return control.kind == ControlKind::Label && control.id == kIdStatic && !control.label.empty() &&
+           control.label.back() == ':';
+}
+
+// A colour swatch: a label that the dialog paints, not a text.
+bool IsSwatch(const DialogControl& control)
+{
+    return control.kind == ControlKind::Label && control.id != kIdStatic && control.label.empty();
 }
 
 // A caption, a group box or a check box begins the rows that belong together.
@@ -313,7 +342,7 @@ void QtDialogForm::Build()
             m_labels[i] = leader;
             label = leader;
         }
-        const FormRow row{label, widget, StartsGroupOfRows(control)};
+        const FormRow row{label, widget, StartsGroupOfRows(control), i};
         if (enclosing[i].has_value() && groups.contains(*enclosing[i]))
             groups[*enclosing[i]].second.push_back(row);
         else
@@ -322,6 +351,14 @@ void QtDialogForm::Build()
     for (auto& [id, group] : groups)
         LayOutInColumns(*new QHBoxLayout(group.first), group.second, kMaxFormHeight);
     ensurePolished();
+    auto* table = new QGridLayout;
+    const std::size_t inTable = LayOutTable(*table, topRows);
+    if (inTable > 0) {
+        outer->insertLayout(0, table);
+        topRows.erase(topRows.begin(), topRows.begin() + static_cast<std::ptrdiff_t>(inTable));
+    } else {
+        delete table;
+    }
     for (int height = kMaxFormHeight;; height += kTallerStep) {
         LayOutInColumns(*columns, topRows, height);
         if (columns->minimumSize().width() <= kMaxFormWidth || height >= kMaxTallFormHeight)
@@ -344,6 +381,80 @@ void QtDialogForm::Build()
             setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+// Headings over rows alike: a form that begins with three or more headings, followed by rows that
+// each begin with a caption and hold as many cells as there are headings (the caption's column
+// may go without one), shows them as a table, each heading over its column; how many rows it took.
+std::size_t QtDialogForm::LayOutTable(QGridLayout& table, const std::vector<FormRow>& rows)
+{
+    std::size_t headings = 0;
+    while (headings < rows.size() && rows[headings].label == nullptr &&
+           IsHeading(m_dialog->ControlAt(rows[headings].index)))
+        ++headings;
+    constexpr std::size_t kFewestHeadings = 3;
+    if (headings < kFewestHeadings)
+        return 0;
+    std::vector<std::vector<std::vector<QWidget*>>> tableRows;
+    std::size_t taken = headings;
+    for (std::size_t next = headings; next < rows.size();) {
+        std::vector<std::vector<QWidget*>> cells = TableCells(rows, next);
+        const bool fits = cells.size() == headings || cells.size() == headings + 1;
+        if (!fits || (!tableRows.empty() && cells.size() != tableRows.front().size()))
+            break;
+        tableRows.push_back(std::move(cells));
+        taken = next;
+    }
+    constexpr std::size_t kFewestRows = 2;
+    if (tableRows.size() < kFewestRows)
+        return 0;
+    const int firstHeadedColumn = static_cast<int>(tableRows.front().size() - headings);
+    for (std::size_t column = 0; column < headings; ++column)
+        table.addWidget(rows[column].field, 0, firstHeadedColumn + static_cast<int>(column));
+    for (std::size_t row = 0; row < tableRows.size(); ++row) {
+        for (std::size_t column = 0; column < tableRows[row].size(); ++column) {
+            const std::vector<QWidget*>& widgets = tableRows[row][column];
+            auto* cell = new QHBoxLayout;
+            for (QWidget* widget : widgets) {
+                cell->addWidget(widget);
+                if (auto* line = qobject_cast<QLineEdit*>(widget))
+                    m_fitToText.insert(line);
+            }
+            // A swatch, which has no text to size it, is as wide as the button beside it.
+            if (auto* button = qobject_cast<QPushButton*>(widgets.back()); widgets.size() == 2 && button != nullptr) {
+                button->setText(FromUtf8(m_dialog->Control(ControlIdOf(button)).label));
+                widgets.front()->setMinimumWidth(button->sizeHint().width());
+            }
+            table.addLayout(cell, static_cast<int>(row) + 1, static_cast<int>(column));
+        }
+    }
+    return taken;
+}
+
+// The cells of the table row that begins at `next` (its caption, then each field in a cell of its
+// own, a swatch with the button that changes it in one), and `next` moved past them; none when
+// the rows there make no table row.
+std::vector<std::vector<QWidget*>> QtDialogForm::TableCells(const std::vector<FormRow>& rows, std::size_t& next) const
+{
+    if (!IsRowCaption(m_dialog->ControlAt(rows[next].index)))
+        return {};
+    std::vector<std::vector<QWidget*>> cells{{rows[next].field}};
+    std::size_t at = next + 1;
+    for (; at < rows.size() && !rows[at].startsGroup; ++at) {
+        if (rows[at].label != nullptr)
+            return {};
+        const bool swatchWithButton = IsSwatch(m_dialog->ControlAt(rows[at].index)) && at + 1 < rows.size() &&
+                                      !rows[at + 1].startsGroup &&
+                                      m_dialog->ControlAt(rows[at + 1].index).IsPushButton();
+        if (swatchWithButton) {
+            cells.push_back({rows[at].field, rows[at + 1].field});
+            ++at;
+        } else {
+            cells.push_back({rows[at].field});
+        }
+    }
+    next = at;
+    return cells;
 }
 
 // The rows go down one column until it would make the dialog taller than a small screen, then
@@ -398,10 +509,15 @@ void QtDialogForm::AddRow(QFormLayout& layout, const FormRow& row)
 QLineEdit* QtDialogForm::NumberWideLineEdit()
 {
     auto* line = new QLineEdit(this);
-    const QMargins margins = line->textMargins();
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1String(kWidestNumber)) + margins.left() +
-                          margins.right() + 2 * line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4);
+    line->setMinimumWidth(WidthFor(*line, QLatin1String(kWidestNumber)));
     return line;
+}
+
+// Wide enough for its whole text (a face name such as "Liberation Sans Narrow"), within reason.
+void QtDialogForm::FitLineToText(QLineEdit& line) const
+{
+    constexpr int kWidestFit = 320;
+    line.setMinimumWidth(std::clamp(WidthFor(line, line.text()), WidthFor(line, QLatin1String(kWidestNumber)), kWidestFit));
 }
 
 QWidget* QtDialogForm::CreateWidget(std::size_t index)
@@ -603,6 +719,8 @@ void QtDialogForm::SyncControl(std::size_t index)
                 line->setText(FromUtf8(control.text));
             line->setMaxLength(control.textLimit > 0 ? control.textLimit : 32767);
             line->setReadOnly((control.style & kReadOnly) != 0);
+            if (m_fitToText.contains(line))
+                FitLineToText(*line);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
             if (edit->toPlainText() != FromUtf8(control.text))
                 edit->setPlainText(FromUtf8(control.text));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -13,6 +14,7 @@
 
 class QWidget;
 class QFormLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 
@@ -60,9 +62,13 @@ private:
         QWidget* label = nullptr;
         QWidget* field = nullptr;
         bool startsGroup = false;  // a caption, a group box or a check box: columns break only here
+        std::size_t index = 0;     // the control's
     };
 
     void Build();
+    std::size_t LayOutTable(QGridLayout& table, const std::vector<FormRow>& rows);
+    std::vector<std::vector<QWidget*>> TableCells(const std::vector<FormRow>& rows, std::size_t& next) const;
+    void FitLineToText(QLineEdit& line) const;
     void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight);
     static int RowHeight(const FormRow& row);
     static void AddRow(QFormLayout& layout, const FormRow& row);
@@ -75,6 +81,7 @@ private:
     Dialog* m_dialog;
     std::vector<QWidget*> m_widgets;  // per control index; the field's own widget
     std::vector<QWidget*> m_labels;   // field labels with their leaders, or null
+    std::set<const QWidget*> m_fitToText;  // a table's read-only fields: as wide as what they show
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
     bool m_syncing = false;
     bool m_finished = false;

@@ -75,18 +75,28 @@ void SendClick(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButt
     QApplication::sendEvent(target, &release);
 }
 
-// The keys of a chord as the window system hands them to the window of `target`, made the
-// active window first as the user's click or the window manager would.
-bool TypeKeys(QWidget* target, const KeyChord& chord)
+// The window of `target`, made the active window as the user's click or the window manager
+// would; null when it is not shown.
+QWindow* ActivatedWindowOf(QWidget* target)
 {
     QWidget* top = target != nullptr ? target->window() : nullptr;
     QWindow* window = top != nullptr ? top->windowHandle() : nullptr;
     if (window == nullptr || !top->isVisible())
-        return false;
+        return nullptr;
     if (QApplication::activeWindow() != top) {
         top->activateWindow();
         QApplication::setActiveWindow(top);
     }
+    return window;
+}
+
+// The keys of a chord as the window system hands them to the window of `target`, made the
+// active window first.
+bool TypeKeys(QWidget* target, const KeyChord& chord)
+{
+    QWindow* window = ActivatedWindowOf(target);
+    if (window == nullptr)
+        return false;
     static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
         {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
     const Qt::KeyboardModifiers modifiers = QtModifiersOf(chord);
@@ -257,15 +267,17 @@ RgbImage GrabShown(QWidget* widget)
     return shot.isNull() ? RgbImage() : ToRgbImage(shot.toImage());
 }
 
-// The file chooser once the window system shows it.
-// The toolkit's file or colour chooser on the screen, if any.
+// The toolkit's file or colour chooser on the screen, if any, once the window system shows it
+// and has given it the keyboard. Typed into before then, the file chooser's name field has no
+// focus, and the chooser keeps the folders it selected while the path was typed: a folder then
+// comes first among the chosen files and Open goes into it instead of closing.
 template <class Chooser>
 Chooser* ShownChooser()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<Chooser*>(widget);
         if (dialog != nullptr && dialog->isVisible() && dialog->windowHandle() != nullptr &&
-            dialog->windowHandle()->isExposed())
+            dialog->windowHandle()->isExposed() && dialog->isActiveWindow())
             return dialog;
     }
     return nullptr;
@@ -557,6 +569,16 @@ std::vector<QtUserInput::ShownControl> QtUserInput::TopDialogControls() const
         controls.push_back(shown);
     }
     return controls;
+}
+
+std::optional<Rect> QtUserInput::TopDialogTextFrame(const std::string& text) const
+{
+    const QtDialogForm* form = m_dialogs.TopForm();
+    for (const QLabel* label : form != nullptr ? form->findChildren<QLabel*>() : QList<QLabel*>()) {
+        if (label->text().toStdString() == text)
+            return FrameIn(label, form);
+    }
+    return std::nullopt;
 }
 
 std::vector<int> QtUserInput::TopDialogTabOrder() const
@@ -866,6 +888,22 @@ bool QtUserInput::TypeKeyChord(const QtMainWindow& window, const KeyChord& chord
 bool QtUserInput::TypeKeyChordInDialog(const KeyChord& chord) const
 {
     return TypeKeys(m_dialogs.TopForm(), chord);
+}
+
+bool QtUserInput::TypeOnKeyboardInDialog(std::string_view text) const
+{
+    QWindow* window = ActivatedWindowOf(m_dialogs.TopForm());
+    if (window == nullptr)
+        return false;
+    for (const QChar character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+        const bool enter = character == QLatin1Char('\n');
+        // A printable key's code is its upper-case character.
+        const int key = enter ? Qt::Key_Return : static_cast<int>(character.toUpper().unicode());
+        const QString typed = enter ? QStringLiteral("\r") : QString(character);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, typed);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    }
+    return true;
 }
 
 void QtUserInput::CloseDocument(const QtDocumentWindow& window)

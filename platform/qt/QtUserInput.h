@@ -84,6 +84,8 @@ public:
         std::string labelText;  // the field label as shown, or the control's own caption
     };
     std::vector<ShownControl> TopDialogControls() const;
+    // Where the first static text that reads `text` stands in the top dialog, if one does.
+    std::optional<Rect> TopDialogTextFrame(const std::string& text) const;
     // The ids of the controls in the order the Tab key visits them, starting from the first one.
     std::vector<int> TopDialogTabOrder() const;
     // What the form shows in a field, and whether the field has the focus with its whole text selected.
@@ -147,6 +149,9 @@ public:
     // widget that has the focus.
     static bool TypeKeyChord(const QtMainWindow& window, const KeyChord& chord);
     bool TypeKeyChordInDialog(const KeyChord& chord) const;
+    // Text typed on the keyboard into the top dialog's focused field, at its cursor: each key as
+    // the window system hands it over; a line feed is the Enter key.
+    bool TypeOnKeyboardInDialog(std::string_view text) const;
     // One part of a left-button gesture in a view, each its own event: the press, a move, the release.
     static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);
     // The close box of a document window's tab.

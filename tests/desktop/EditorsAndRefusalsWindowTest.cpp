@@ -42,12 +42,13 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
     std::string macro;
     std::string pairsByKeyboard;
     std::string macroByKeyboard;
-    // Enter as the keyboard gives it: through the window system, the dialog's shortcuts first.
-    const auto keyboardEnter = [this](int editor, std::string& shown) {
-        return Step{"press Enter on the keyboard", {}, [this, editor, &shown] {
-                        const bool typed = User().TypeKeyChordInDialog({plat::Key::Enter, false, false, false});
+    // The rest of the lines typed on the keyboard at the cursor, Enter first: each key through the
+    // window system, the dialog's shortcuts and default button before the editor.
+    const auto keyboardLines = [this](int editor, std::string typed, std::string& shown) {
+        return Step{"type Enter and the next line on the keyboard", {}, [this, editor, typed, &shown] {
+                        const bool done = User().TypeOnKeyboardInDialog(typed);
                         shown = User().ShownText(editor);
-                        return typed;
+                        return done;
                     }};
     };
     const std::optional<std::string> failure = Perform({
@@ -60,10 +61,10 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
              return true;
          }},
         Type(kIdcPlotFrom, "1, 2.0"),
-        keyboardEnter(kIdcPlotFrom, pairsByKeyboard),
+        keyboardLines(kIdcPlotFrom, "\n2, 4.1", pairsByKeyboard),
         DialogShown(kIddXYPlot, "X-Y Plot still open"),
-        Click(plat::kIdCancel, "Cancel"),
-        WindowReady(),
+        Click(kIdcXYPlot, "Plot"),
+        {"see the two pairs plotted", [this] { return Document()->m_analysisPlot != 0 && NothingModalShown(); }, {}},
         Menu(kIdMacroCommand, "Control > Macro Command"),
         DialogShown(kIddMacroCommand, "Macro Command"),
         Type(kIdcMacroEditor, "tech: cv\nrun"),
@@ -72,7 +73,7 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
              return true;
          }},
         Type(kIdcMacroEditor, "tech: cv"),
-        keyboardEnter(kIdcMacroEditor, macroByKeyboard),
+        keyboardLines(kIdcMacroEditor, "\nrun", macroByKeyboard),
         DialogShown(kIddMacroCommand, "Macro Command still open"),
         Click(plat::kIdCancel, "Cancel"),
         WindowReady(),
@@ -80,8 +81,10 @@ TEST_F(EditorsAndRefusalsWindowTest, EnterInAMultiLineEditorStartsANewLine)
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(pairs, "1, 2.0\n2, 4.1");
     EXPECT_EQ(macro, "tech: cv\nrun");
-    EXPECT_EQ(pairsByKeyboard, "1, 2.0\n");
-    EXPECT_EQ(macroByKeyboard, "tech: cv\n");
+    EXPECT_EQ(pairsByKeyboard, "1, 2.0\n2, 4.1");
+    EXPECT_EQ(macroByKeyboard, "tech: cv\nrun");
+    // The pairs stayed two points, not one joined line.
+    EXPECT_EQ(Document()->m_dataParams.pointCount, 2);
 }
 
 TEST_F(EditorsAndRefusalsWindowTest, ASemilogPlotWithoutAWaveSaysSoAndKeepsTheDataDrawn)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
@@ -13,6 +14,7 @@
 #include "app/MainFrame.h"
 #include "platform/MessagePump.h"
 #include "platform/RecordingDrawContext.h"
+#include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
@@ -149,6 +151,26 @@ TEST_F(CvFitCommand, FitStoresTheRecoveredValuesAndCurve)
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 1);
     FitOnPaint(plat::HeadlessDialogScript().PressCancel());
     EXPECT_EQ(doc.m_cvFit.m_firstFit, 0);
+}
+
+// The time shown beside the fit error is the fit's own from its first drawing, however long
+// the clock ran before the fit began.
+TEST_F(CvFitCommand, TheFitsTimeStartsAtZeroHoursAfterTheProgramStarted)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    constexpr std::uint32_t kFiveHoursMs = 5u * 3600u * 1000u;
+    TestClock().Advance(kFiveHoursMs);
+    const std::size_t before = dc.Ops().size();
+    FitOnPaint(plat::HeadlessDialogScript().SetText(1463, "3e-4").PressOk());
+    std::vector<std::string> times;
+    for (std::size_t i = before; i < dc.Ops().size(); ++i) {
+        const plat::RecordedOp& op = dc.Ops()[i];
+        if (op.kind == plat::RecordedKind::Text && dc.Text(op).starts_with("Time = "))
+            times.push_back(dc.Text(op));
+    }
+    ASSERT_FALSE(times.empty());
+    for (const std::string& time : times)
+        EXPECT_TRUE(time.starts_with("Time = 00:00:")) << time;
 }
 
 // A mechanism cleared in the mechanism dialog is no mechanism: nothing is fitted with the one
