@@ -64,7 +64,10 @@ void BM_CvFitOneReactionThreeFree(benchmark::State& state)
         fit->m_simCapacitance = 10.0f;
         fit->m_evaluations = 0;
         fit->m_restartCount = 0;
-        fit->Prepare();
+        if (!fit->Prepare()) {
+            state.SkipWithError("the fit could not be prepared");
+            return;
+        }
         fit->StartSimplex(0);
         fit->m_stride = 1;
         fit->m_targetError = 1e-4;

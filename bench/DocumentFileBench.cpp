@@ -16,6 +16,7 @@
 #include "app/IzDoc.h"
 #include "dataproc/DataArray.h"
 #include "files/DocFile.h"
+#include "files/LoadScratch.h"
 #include "platform/headless/HeadlessUi.h"
 
 namespace {
@@ -82,15 +83,18 @@ private:
 };
 
 // range(0) 0: the same document opens the file again (its arrays already hold data);
-// 1: File > Open into a new document every time.
+// 1: File > Open into a new document every time; 2: the same as 1 with the arrays kept by earlier
+// loads given back to the system first, so that the load reads into fresh pages as the first open
+// of a process does.
 void BM_OpenLargestFileThroughDocument(benchmark::State& state)
 {
     const DocumentBenchSetup setup;
     auto doc = std::make_unique<CIzDoc>();
     for (auto _ : state) {
-        if (state.range(0) == 1) {
+        if (state.range(0) >= 1) {
             state.PauseTiming();
             doc.reset();
+            if (state.range(0) == 2) load_scratch::Forget();
             doc = std::make_unique<CIzDoc>();
             state.ResumeTiming();
         }
@@ -177,7 +181,7 @@ void BM_PlaceLargestFileValues(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_PlaceLargestFileValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OpenLargestFileThroughDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenLargestFileThroughDocument)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadLargestFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveLargestFileThroughDocument)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CopyLargestFileLikeCp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

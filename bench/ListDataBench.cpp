@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -93,7 +94,32 @@ void BM_ListingDialogText(benchmark::State& state)
     state.counters["text_bytes"] = static_cast<double>(length);
 }
 
+// The peer: the same rows of the curve ("%.3f, %+.3e" and a line end) written by a plain fprintf
+// loop, without sections, segments or the program's formatter.
+void BM_FprintfLoopOverRows(benchmark::State& state)
+{
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    const std::string path = BenchPath().string();
+    const auto listing = MakeListing(points);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr) {
+            state.SkipWithError("cannot write");
+            return;
+        }
+        for (std::int32_t i = 0; i < points; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            std::fprintf(file, "%.3f, %+.3e\r\n", static_cast<double>(listing->m_x[at]),
+                         static_cast<double>(listing->m_y[at]));
+        }
+        std::fclose(file);
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_FprintfLoopOverRows)->Arg(262'144)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListingFile)->Arg(262'144)->Arg(16'777'216)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ListingDialogText)->Arg(262'144)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -27,9 +27,11 @@ void WriteListing(const std::filesystem::path& path, std::int32_t rows)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << "Sept. 5, 2026   09:07:03\r\nCyclic Voltammetry\r\nFile: RUN1.BIN\r\nData Source:  Experiment\r\n"
             "Header: \r\nNote: \r\n\r\nInit E (V) = 0\r\nHigh E (V) = 0.4\r\nLow E (V) = -0.2\r\nInit P/N = P\r\n"
-            "Scan Rate (V/s) = 0.1\r\nSegment = 1\r\nSample Interval (V) = 0.001\r\nQuiet Time (sec) = 2\r\n"
-            "Sensitivity (A/V) = 1e-5\r\n\r\nPotential/V, Current/A\r\n\r\n";
+            "Scan Rate (V/s) = 0.1\r\nSegment = 1\r\n";
+    // The sample interval makes the header's one segment hold every row: rows beyond it are not imported.
     char row[64];
+    std::snprintf(row, sizeof row, "Sample Interval (V) = %.9g\r\n", 0.4 / (rows - 1));
+    file << row << "Quiet Time (sec) = 2\r\nSensitivity (A/V) = 1e-5\r\n\r\nPotential/V, Current/A\r\n\r\n";
     for (std::int32_t r = 0; r < rows; ++r) {
         const int length = std::snprintf(row, sizeof row, "%.3f, %.3e\r\n", 1e-6 * r, 1e-9 * (r % 1000));
         file.write(row, length);

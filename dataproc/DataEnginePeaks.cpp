@@ -9,6 +9,7 @@
 #include <span>
 
 #include "dataproc/DataEngine.h"
+#include "dataproc/PeakCandidateScan.h"
 #include "dataproc/PeakFootSearch.h"
 #include "platform/Saturate.h"
 
@@ -383,11 +384,12 @@ void CDataEngine::FindPeaks(int start, int end)
     }
 
     const int half = window / 2;
-    const float* test = shape == 2 ? m_im.data() : m_re.data();
+    const CWorkArray& test = shape == 2 ? m_im : m_re;
+    PeakCandidateScan candidates(std::span<const float>(test.data(), test.size()), half, m_minima);
     PeakFootSearch feet(std::span<const float>(m_re.data(), m_re.size()), end);
     for (long long i = start + half; i < end - half - 1;) {
         const int at = static_cast<int>(i);
-        if (!IsCandidate(test, at, half)) {
+        if (!candidates.IsCandidate(i)) {
             ++i;
             continue;
         }

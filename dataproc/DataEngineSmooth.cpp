@@ -3,12 +3,53 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "dataproc/DataEngine.h"
+#include "platform/WorkerPool.h"
 
 namespace {
 
 constexpr int kMaxHalfWidth = CDataEngine::kLsCentre;
+
+// out[i] for i in [from, to): the sum of weights[j] * y[i + j] over j from -m to m, added in that
+// order for each point; eight points are summed side by side, each with its own sum, so every
+// value is that of the plain loop.
+void ConvolveSpan(const float* weights, int m, const float* y, float* out, long long from, long long to)
+{
+    constexpr int kLanes = 8;
+    long long i = from;
+    for (; i + kLanes <= to; i += kLanes) {
+        float sum[kLanes] = {};
+        for (int j = -m; j <= m; ++j) {
+            const float weight = weights[j];
+            for (int lane = 0; lane < kLanes; ++lane)
+                sum[lane] += weight * y[i + lane + j];
+        }
+        std::copy(sum, sum + kLanes, out + i);
+    }
+    for (; i < to; ++i) {
+        float sum = 0.0f;
+        for (int j = -m; j <= m; ++j)
+            sum += weights[j] * y[i + j];
+        out[i] = sum;
+    }
+}
+
+// Long ranges share out over the worker threads in independent parts.
+void ConvolveCentre(const float* weights, int m, const float* y, float* out, long long from, long long to)
+{
+    constexpr long long kPart = 1LL << 18;
+    if (to - from < 4 * kPart) {
+        ConvolveSpan(weights, m, y, out, from, to);
+        return;
+    }
+    const long long parts = (to - from + kPart - 1) / kPart;
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const long long first = from + part * kPart;
+        ConvolveSpan(weights, m, y, out, first, std::min(to, first + kPart));
+    });
+}
 
 // Gram polynomial of degree k <= 4 on 2m + 1 points, s-th derivative, from its closed form.
 long double ClosedGram(long double i, long double m, int k, int s)
@@ -152,15 +193,7 @@ bool CDataEngine::LsConvolve(int start, int end)
     FillLsTable(m, std::max(m_order, 2), m_order);
     ConvolveEnds(start, end, m, true, true);
 
-    const auto& weights = m_lsTable[kLsCentre];
-    const float* y = m_y.data();
-    float* out = m_re.data();
-    for (int i = start + m; i < end - m; ++i) {
-        float sum = 0.0f;
-        for (int j = -m; j <= m; ++j)
-            sum += weights[j + kLsCentre] * y[i + j];
-        out[i] = sum;
-    }
+    ConvolveCentre(m_lsTable[kLsCentre].data() + kLsCentre, m, m_y.data(), m_re.data(), start + m, end - m);
     return true;
 }
 

@@ -13,14 +13,14 @@ bool PeakFootSearch::FlattestWindow::Flatter(float a, float b) const
     return m_rising ? a < b : a > b;
 }
 
-// Indices in the deque rise and their slopes get less flat from the front; a slope that is not
+// Indices in the queue rise and their slopes get less flat from the front; a slope that is not
 // a number is never flatter than another, so it never enters.
 int PeakFootSearch::FlattestWindow::Flattest(int low, int high)
 {
     for (int k = std::max(m_pushed + 1, low); k <= high; ++k) {
         const float slope = m_slope[static_cast<std::size_t>(k)];
         if (std::isnan(slope)) continue;
-        while (!m_indices.empty()) {
+        while (m_indices.size() > m_front) {
             const float back = m_slope[static_cast<std::size_t>(m_indices.back())];
             if (!(Flatter(slope, back) || (m_latestWins && slope == back))) break;
             m_indices.pop_back();
@@ -28,8 +28,13 @@ int PeakFootSearch::FlattestWindow::Flattest(int low, int high)
         m_indices.push_back(k);
     }
     m_pushed = std::max(m_pushed, high);
-    while (!m_indices.empty() && m_indices.front() < low) m_indices.pop_front();
-    return m_indices.empty() ? -1 : m_indices.front();
+    while (m_front < m_indices.size() && m_indices[m_front] < low) ++m_front;
+    // The indices that left are dropped once they are the larger part.
+    if (m_front > 1024 && 2 * m_front > m_indices.size()) {
+        m_indices.erase(m_indices.begin(), m_indices.begin() + static_cast<std::ptrdiff_t>(m_front));
+        m_front = 0;
+    }
+    return m_front == m_indices.size() ? -1 : m_indices[m_front];
 }
 
 PeakFootSearch::PeakFootSearch(std::span<const float> slope, int end)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <span>
+#include <vector>
 
 // The feet of the candidates of one peak search, found as CDataEngine::FindLeftFoot and
 // FindRightFoot find them, but for a series of candidates whose search windows only move
@@ -34,7 +34,9 @@ private:
         bool m_rising;
         bool m_latestWins;
         int m_pushed = -1;
-        std::deque<int> m_indices;
+        // A queue: the live indices are m_indices[m_front..], the ones before left it.
+        std::vector<int> m_indices;
+        std::size_t m_front = 0;
     };
 
     // The slopes that end a foot search: falling before a rising stretch, rising otherwise.

@@ -72,6 +72,12 @@ bool ContainsNoCase(std::string_view line, std::string_view text)
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '#' || c == '.'; }
 
+bool EqualsNoCase(std::string_view word, std::string_view lower)
+{
+    return word.size() == lower.size() &&
+           std::equal(word.begin(), word.end(), lower.begin(), [](char a, char b) { return Lower(a) == b; });
+}
+
 // A word of the line that a C library prints for a value that is not a finite number: "nan",
 // "inf", "infinity", "-nan(ind)", "1.#INF", "-1.#IND", "1.#QNAN".
 bool HasNotFiniteWord(std::string_view line)
@@ -80,9 +86,10 @@ bool HasNotFiniteWord(std::string_view line)
         while (i < line.size() && !IsWordChar(line[i])) ++i;
         std::size_t end = i;
         while (end < line.size() && IsWordChar(line[end])) ++end;
-        std::string word;
-        for (char c : line.substr(i, end - i)) word.push_back(Lower(c));
-        if (word == "nan" || word == "inf" || word == "infinity" || word.find('#') != std::string::npos) return true;
+        const std::string_view word = line.substr(i, end - i);
+        if (EqualsNoCase(word, "nan") || EqualsNoCase(word, "inf") || EqualsNoCase(word, "infinity") ||
+            word.find('#') != std::string_view::npos)
+            return true;
         i = end;
     }
     return false;

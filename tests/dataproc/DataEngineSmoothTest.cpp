@@ -309,3 +309,37 @@ TEST(DataEngineSmoothEnds, ReplaceOnlyTheEndPoints)
         EXPECT_EQ(tail.engine.m_y[i], last ? full.engine.m_y[i] : static_cast<float>(noise[i])) << i;
     }
 }
+
+// Every centre point is the sum of its window's products in window order, whatever the length of
+// the range (points side by side, long ranges in parts on several threads).
+TEST(DataEngineLeastSquares, CentreSumsEqualThePointByPointSumForShortAndLongRanges)
+{
+    struct Case {
+        int start;
+        int end;
+        int points;
+        int order;
+    };
+    const Case cases[] = {{0, 20, 5, 0}, {3, 1'000, 7, 1}, {5, 131'077, 49, 1}, {1, 1'200'003, 49, 1},
+                          {17, 1'100'000, 21, 2}};
+    ReadyEngine ready(1'200'004);
+    CDataEngine& engine = ready.engine;
+    for (int i = 0; i < 1'200'004; ++i)
+        engine.m_y[i] = std::sin(0.001f * static_cast<float>(i)) + 1e-3f * static_cast<float>(i % 97);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        engine.m_lsPoints = c.points;
+        engine.m_order = c.order;
+        ASSERT_TRUE(engine.LsConvolve(c.start, c.end));
+        const int m = c.points / 2;
+        const auto& weights = engine.m_lsTable[CDataEngine::kLsCentre];
+        int differing = 0;
+        for (int i = c.start + m; i < c.end - m; ++i) {
+            float sum = 0.0f;
+            for (int j = -m; j <= m; ++j)
+                sum += weights[j + CDataEngine::kLsCentre] * engine.m_y[i + j];
+            differing += engine.m_re[i] != sum ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "dataproc/PeakCandidateScan.h"
 #include "dataproc/PeakFootSearch.h"
 #include "tests/dataproc/DataEngineTestKit.h"
 
@@ -56,6 +57,42 @@ TEST(PeakFootSearch, FindsTheFeetTheWalksFindForEverySeriesOfCandidates)
             ASSERT_EQ(feet.Right(rightFrom, rightLimit, risingRight),
                       engine.FindRightFoot(rightFrom, rightLimit, risingRight));
             i += std::uniform_int_distribution<int>(0, 9)(random) == 0 ? minSpan + 1 : 1;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A maximum has no slope rising after it or falling before it within the half window, and a
+// minimum the other way round: the test one candidate at a time.
+bool OneCandidate(const CWorkArray& slope, int i, int half, bool minima)
+{
+    for (int j = 1; j <= half; ++j) {
+        const bool against = minima ? (slope[i + j] < 0.0f || slope[i - j] > 0.0f)
+                                    : (slope[i + j] > 0.0f || slope[i - j] < 0.0f);
+        if (against) return false;
+    }
+    return true;
+}
+
+// The candidate test of a series of candidates moving forward answers as the test of one
+// candidate at a time, for maxima and minima and every half window the search uses.
+TEST(PeakCandidateScan, AnswersAsTheTestOfOneCandidateForEverySeriesOfCandidates)
+{
+    std::mt19937 random(53);
+    for (int round = 0; round < 300; ++round) {
+        ReadyEngine ready(kPoints);
+        CDataEngine& engine = ready.engine;
+        FillSlopes(engine.m_re, random, round % 5);
+        const bool minima = round % 2 == 1;
+        const int half = std::uniform_int_distribution<int>(2, 24)(random);
+        PeakCandidateScan scan(std::span<const float>(engine.m_re.data(), engine.m_re.size()), half, minima);
+        for (long long i = half; i < kPoints - half - 1;) {
+            SCOPED_TRACE("round " + std::to_string(round) + " candidate " + std::to_string(i));
+            ASSERT_EQ(scan.IsCandidate(i), OneCandidate(engine.m_re, static_cast<int>(i), half, minima));
+            i += std::uniform_int_distribution<int>(0, 9)(random) == 0 ? std::uniform_int_distribution<int>(2, 90)(random) : 1;
         }
     }
 }
