@@ -7,7 +7,7 @@
 namespace {
 
 constexpr OverrideFileDialogRow kCmdlgck{"Background Subtraction", false};
-constexpr OverrideFileDialogRow kCmdlgck2{"Signal Averaging", true};
+constexpr OverrideFileDialogRow kCmdlgck2{"Background Subtraction", true};
 constexpr OverrideFileDialogRow kBkgndSub{"Background Subtraction", false};
 
 }  // namespace
