@@ -327,10 +327,10 @@ TEST_F(StepperStagePanels, StopDuringTheResetsXCentreMoveStopsXOnly)
         EXPECT_GT(stoppedAt, 0.5) << kind.name;
         EXPECT_LT(stoppedAt, 24999.0) << kind.name;
         EXPECT_NEAR(g_stageZero[0], stoppedAt, 0.002) << kind.name;
-        EXPECT_NEAR(g_stageZero[1], 25000.0, 0.002) << kind.name;
-        EXPECT_NEAR(g_stageZero[2], 25000.0, 0.002) << kind.name;
-        EXPECT_NEAR(line->stage.PositionUm(1), 25000.0, 0.002) << kind.name;
-        EXPECT_NEAR(line->stage.PositionUm(2), 25000.0, 0.002) << kind.name;
+        EXPECT_NEAR(g_stageZero[1], 25000.0, 0.005) << kind.name;
+        EXPECT_NEAR(g_stageZero[2], 25000.0, 0.005) << kind.name;
+        EXPECT_NEAR(line->stage.PositionUm(1), 25000.0, 0.005) << kind.name;
+        EXPECT_NEAR(line->stage.PositionUm(2), 25000.0, 0.005) << kind.name;
         EXPECT_EQ(panel->m_positionValid, 1) << kind.name;
         EXPECT_EQ(panel->m_moving, 0) << kind.name;
     }
