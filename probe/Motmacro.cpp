@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FileBytes.h"
 #include "app/HelpTopic.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
@@ -274,10 +275,17 @@ void CMotmacro::PumpMessages()
 
 // ---- Stage operations ----
 
+void CMotmacro::DriveStage(CProbeZaC& stage) const
+{
+    stage.m_linkModel = m_linkModel;
+    // Stop Macro ends the running move or homing, not only the script.
+    stage.m_stopSource = &m_stopMacro;
+}
+
 void CMotmacro::MacroMoveBy(int axis, double distanceUm)
 {
     CProbeZaC stage;
-    stage.m_linkModel = m_linkModel;
+    DriveStage(stage);
     stage.m_speed = m_speed;
     stage.m_useMaxSpeed = 0;
     stage.MoveStage(axis, distanceUm);
@@ -289,7 +297,7 @@ void CMotmacro::MacroMoveBy(int axis, double distanceUm)
 void CMotmacro::MacroMoveTo(int axis, double targetUm)
 {
     CProbeZaC stage;
-    stage.m_linkModel = m_linkModel;
+    DriveStage(stage);
     stage.ReadStagePosition(axis);
     if (!stage.m_linkOk || !stage.m_positionValid) {
         m_stopMacro = 1;
@@ -304,7 +312,7 @@ void CMotmacro::MacroMoveTo(int axis, double targetUm)
 void CMotmacro::MacroHome(int axis)
 {
     CProbeZaC stage;
-    stage.m_linkModel = m_linkModel;
+    DriveStage(stage);
     stage.HomeAxis(axis);
     if (!stage.m_linkOk || !stage.m_positionValid) {
         m_stopMacro = 1;
@@ -314,7 +322,7 @@ void CMotmacro::MacroHome(int axis)
 void CMotmacro::MacroReset(int axis)
 {
     CProbeZaC stage;
-    stage.m_linkModel = m_linkModel;
+    DriveStage(stage);
     stage.m_resetAxis = axis - 1;
     stage.ResetStage();
     if (!stage.m_linkOk || !stage.m_positionValid) {
@@ -385,8 +393,8 @@ void CMotmacro::OnSave()
             return;
         }
     }
-    if (!MotorMacroFile::Write(path, text)) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
+    if (const int error = MotorMacroFile::Write(path, text); error != 0) {
+        FileBytes::ShowWriteFailure("Can not open file for write.", error);
         return;
     }
     if (IsShown()) {

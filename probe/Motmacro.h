@@ -7,10 +7,12 @@
 
 #include "platform/Dialog.h"
 
+class CProbeZaC;
+
 // "Macro Command" of the stepper stage: an editor, checker and runner of stage scripts, one
 // command a line ("x:100", "xgoto:1000", "speed:500", "xreset", "Delay:0.5", "for:3" ... "next").
 // Each stage command runs on a new stepper stage panel object whose window is never shown; waits
-// pump messages, so Stop Macro works while a script runs.
+// pump messages, so Stop Macro works while a script runs and ends the stage's running move too.
 class CMotmacro : public plat::Dialog {
 public:
     CMotmacro();
@@ -68,6 +70,8 @@ protected:
 
 private:
     bool RefusedWhileRunning();
+    // Gives a new window-less stage panel the model and the Stop of this dialog.
+    void DriveStage(CProbeZaC& stage) const;
     // The editor's text while shown, else m_editorText.
     std::string EditorText() const;
     void ShowStatus(const std::string& text);

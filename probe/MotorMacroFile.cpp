@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 
+#include "app/FileBytes.h"
 #include "platform/CodePage.h"
 
 namespace MotorMacroFile {
@@ -48,23 +49,14 @@ std::optional<std::string> Read(const std::filesystem::path& path, bool counted)
     return plat::Cp1252ToUtf8(bytes);
 }
 
-bool Write(const std::filesystem::path& path, const std::string& utf8Text)
+int Write(const std::filesystem::path& path, const std::string& utf8Text)
 {
     const std::string bytes = ClippedBytes(utf8Text);
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file.is_open()) {
-        file.open(path, std::ios::out | std::ios::binary);
-    }
-    if (!file.is_open()) {
-        return false;
-    }
     const auto count = static_cast<std::uint32_t>(bytes.size());
-    const std::array<char, 4> head{static_cast<char>(count & 0xFF), static_cast<char>((count >> 8) & 0xFF),
-                                   static_cast<char>((count >> 16) & 0xFF), static_cast<char>((count >> 24) & 0xFF)};
-    file.write(head.data(), head.size());
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    std::string counted{static_cast<char>(count & 0xFF), static_cast<char>((count >> 8) & 0xFF),
+                        static_cast<char>((count >> 16) & 0xFF), static_cast<char>((count >> 24) & 0xFF)};
+    counted += bytes;
+    return FileBytes::ReplaceStart(path, counted);
 }
 
 std::string Clipped(const std::string& utf8Text)

@@ -15,7 +15,8 @@ inline constexpr std::size_t kMaxTextBytes = 4095;
 std::optional<std::string> Read(const std::filesystem::path& path, bool counted);
 // Writes the count and the text into the file, created when missing and otherwise written over
 // from its start without being cut: the count makes readers ignore older bytes beyond the text.
-bool Write(const std::filesystem::path& path, const std::string& utf8Text);
+// The file is replaced whole or not at all; 0, or the system's error number of the failed step.
+int Write(const std::filesystem::path& path, const std::string& utf8Text);
 // The text as it fits a file: its first 4095 characters.
 std::string Clipped(const std::string& utf8Text);
 

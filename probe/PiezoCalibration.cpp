@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FileBytes.h"
 #include "platform/BinaryExchange.h"
 #include "platform/Clock.h"
 #include "platform/Saturate.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr float kGainNumerator = 58982.3984375f;
 constexpr float kGainScale = 65536.0f;
+constexpr float kGainShare = 0.99f;
 
 }  // namespace
 
@@ -46,6 +48,18 @@ std::uint32_t Gain(float low, float high)
 bool SpanUsable(float low, float high)
 {
     return high != low;
+}
+
+std::int32_t LoopGainWord(std::uint32_t gain)
+{
+    return plat::SaturateToInt(static_cast<double>(gain) * static_cast<double>(kGainShare));
+}
+
+bool FileRecordUsable(const PiezoRecord& record)
+{
+    const auto low = static_cast<float>(record.Low());
+    const auto high = static_cast<float>(record.High());
+    return high > low && LoopGainWord(Gain(low, high)) <= 0xFFFF;
 }
 
 std::int32_t Target(float low, float high, float fullRange, float positionUm)
@@ -134,6 +148,37 @@ std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::pat
     std::vector<std::uint8_t> bytes(limit);
     bytes.resize(std::fread(bytes.data(), 1, limit, file.get()));
     return bytes;
+}
+
+bool SaveFile(const std::filesystem::path& path, std::array<PiezoRecord, 3> records,
+              const std::array<float, 3>& fullRanges)
+{
+    for (std::size_t a = 0; a < records.size(); ++a) {
+        records[a].SetRangeWord(RangeWord(fullRanges[a]));
+    }
+    plat::BinaryExchange exchange;
+    ExchangeFile(exchange, records);
+    const std::vector<std::uint8_t>& bytes = exchange.Bytes();
+    const int error = FileBytes::ReplaceStart(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (error != 0) {
+        FileBytes::ShowWriteFailure("Can not open file for write.", error);
+    }
+    return error == 0;
+}
+
+LoadedFile LoadFile(const std::filesystem::path& path)
+{
+    const std::optional<std::vector<std::uint8_t>> head = ReadFileHead(path, kFileBytes);
+    if (!head) {
+        return {std::nullopt, true};
+    }
+    // A short file would leave records half read, and they would go to the FLASH: refused whole.
+    std::array<PiezoRecord, 3> records{};
+    plat::BinaryExchange exchange(*head);
+    if (!ExchangeFile(exchange, records) || !std::all_of(records.begin(), records.end(), FileRecordUsable)) {
+        return {};
+    }
+    return {records, false};
 }
 
 }  // namespace PiezoCalibration

@@ -40,6 +40,11 @@ inline constexpr std::size_t kFileBytes = 32;
 std::uint32_t Gain(float low, float high);
 // A span that can position the axis (a span of 0 gives no gain and no positions).
 bool SpanUsable(float low, float high);
+// The loop-gain word the controller is sent for a gain: 0.99 of it.
+std::int32_t LoopGainWord(std::uint32_t gain);
+// A record a file may bring to the FLASH: its high reading above its low one, by a span whose
+// loop-gain word fits the 16 bits it travels in.
+bool FileRecordUsable(const PiezoRecord& record);
 // The sensor target of a position: trunc(single(low + (high - low) / fullRange x position)).
 std::int32_t Target(float low, float high, float fullRange, float positionUm);
 // trunc(full range x 100).
@@ -64,6 +69,17 @@ struct SaveChoice {
 SaveChoice ChooseSaveFile(const std::filesystem::path& initialDir);
 // The start of a file, at most `limit` bytes; none when it cannot be opened.
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t limit);
+// Saves the three records with the range words of `fullRanges`, replacing the file's first 32
+// bytes whole or not at all; a failure is reported with its reason. True when written.
+bool SaveFile(const std::filesystem::path& path, std::array<PiezoRecord, 3> records,
+              const std::array<float, 3>& fullRanges);
+// The three records of a ".pz" file, or why there are none: the file cannot be opened, or it is no
+// piezo file (another header, too short, or a record no FLASH should take).
+struct LoadedFile {
+    std::optional<std::array<PiezoRecord, 3>> records;
+    bool unreadable = false;
+};
+LoadedFile LoadFile(const std::filesystem::path& path);
 
 // The file filters of the save and the load dialog.
 inline constexpr const char* kSaveFilter = "Piezo Files (*.pz) |*.pz||";

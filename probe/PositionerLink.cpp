@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "link/ModelCatalog.h"
+#include "platform/Clock.h"
 #include "platform/MessagePump.h"
 
 CPositionerLink::CPositionerLink(std::int32_t model, std::span<const CommandCount> counts, PumpLimit limit)
@@ -48,4 +49,32 @@ void CPositionerLink::PumpMessages()
         return;
     }
     plat::Pump().PumpPending(m_limit == PumpLimit::All ? plat::MessagePump::kNoLimit : 2);
+}
+
+CPositionerLink::WaitEnd CPositionerLink::AwaitByte(std::uint32_t limitMs, std::int32_t& byte,
+                                                   const std::function<void()>& betweenPolls)
+{
+    plat::Clock& clock = plat::CurrentClock();
+    const std::uint32_t start = clock.TickCount();
+    for (;;) {
+        byte = m_link.ReadAvailableByte();
+        if (byte != -1) {
+            return WaitEnd::Byte;
+        }
+        clock.Sleep(1);
+        PumpMessages();
+        if (StopWanted()) {
+            return WaitEnd::Stopped;
+        }
+        // Nothing more can arrive on a line that went away: said at once, not at the limit.
+        if (m_link.LineHungUp()) {
+            return WaitEnd::HungUp;
+        }
+        if (clock.TickCount() - start > limitMs) {
+            return WaitEnd::Silent;
+        }
+        if (betweenPolls) {
+            betweenPolls();
+        }
+    }
 }

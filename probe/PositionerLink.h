@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "link/ComPort.h"
@@ -14,6 +15,9 @@ class CPositionerLink {
 public:
     // How many waiting window messages one PumpMessages handles.
     enum class PumpLimit { All, AtMostTwo };
+    // How the wait for a status byte ended: the byte came, Stop was pressed, nothing came within
+    // the limit, or the line went away.
+    enum class WaitEnd { Byte, Stopped, Silent, HungUp };
 
     CPositionerLink(std::int32_t model, std::span<const CommandCount> counts, PumpLimit limit = PumpLimit::All);
 
@@ -27,6 +31,12 @@ public:
     void WriteEscape();
     // Handles the waiting window messages (none while m_pumpMessages is 0).
     void PumpMessages();
+    // Polls for one byte, 1 ms apart with the messages handled between polls, until it comes
+    // (into `byte`), Stop is wanted, the line hangs up or `limitMs` have passed. `betweenPolls`
+    // runs after every empty poll (a countdown). Leaves m_stopRequested for the caller.
+    WaitEnd AwaitByte(std::uint32_t limitMs, std::int32_t& byte, const std::function<void()>& betweenPolls = {});
+    // The panel's Stop, or the Stop of whoever drives a panel without a window.
+    bool StopWanted() const { return m_stopRequested != 0 || (m_stopSource != nullptr && *m_stopSource != 0); }
 
     CComPort m_link;
     std::int32_t m_linkModel;
@@ -36,6 +46,9 @@ public:
     // Stop was pressed during a move; the move's wait acts on it.
     std::int32_t m_stopRequested = 0;
     std::int32_t m_pumpMessages = 1;
+    // A second Stop flag that ends this panel's waits as its own Stop does: a script's Stop Macro
+    // reaching the window-less panel it drives.
+    const std::int32_t* m_stopSource = nullptr;
 
 private:
     std::span<const CommandCount> m_counts;

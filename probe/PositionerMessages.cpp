@@ -11,8 +11,12 @@ struct ErrorText {
     std::string_view text;
 };
 
+constexpr std::string_view kLinkFailed = "Link failed.";
+
+// The numbering that the stepper stage, stepper-and-piezo, stepper actuator and motor-and-piezo
+// test panels share; the other panels number their own texts.
 constexpr ErrorText kCommonTexts[] = {
-    {1, "Link failed."},
+    {1, kLinkFailed},
     {3, "Piezo stage reaches its position limit."},
     {4, "Stepper motor does not respond.\nPlease check if the stepper motor is powered and connected properly.\nIf "
         "so, you may need to reset the motor. "},
@@ -64,12 +68,14 @@ constexpr ErrorText kStepperActuatorTexts[] = {
 constexpr ErrorText kMotorPiezoTestTexts[] = {{2, "Not a valid Command."}};
 
 constexpr ErrorText kZaberTestTexts[] = {
+    {1, kLinkFailed},
     {2, "Not a valid Command."},
     {3, "Change maximum extention limit is not allowed."},
     {4, "Stepper motor does not respond.\nPlease check if the stepper motor is powered and connected properly"},
 };
 
 constexpr ErrorText kClickCounterTexts[] = {
+    {1, kLinkFailed},
     {2, "There is an error in calibration.\nPlease check if motor moves back."},
     {3, "There is an error in calibration.\nMotor should not move forward."},
     {4, "There is an error in calibration.\nReverse limit hit."},
@@ -78,6 +84,7 @@ constexpr ErrorText kClickCounterTexts[] = {
 };
 
 constexpr ErrorText kStepperBenchTexts[] = {
+    {1, kLinkFailed},
     {2, kNoPosition},
     {3, "Gain should not be greater than 1.1 or smaller than 0.9."},
     {4, "Offset should not be grater than 0.1V."},
@@ -120,7 +127,9 @@ std::string_view PanelText(PositionerPanel panel, int code)
 std::string_view ProbeErrorText(PositionerPanel panel, int code)
 {
     const std::string_view own = PanelText(panel, code);
-    return own.empty() ? Find(kCommonTexts, code) : own;
+    const bool sharesNumbering = panel == PositionerPanel::StepperStage || panel == PositionerPanel::StepperPiezo ||
+                                 panel == PositionerPanel::StepperActuator || panel == PositionerPanel::MotorPiezoTest;
+    return own.empty() && sharesNumbering ? Find(kCommonTexts, code) : own;
 }
 
 void ShowProbeError(PositionerPanel panel, int code)

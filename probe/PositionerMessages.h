@@ -7,7 +7,8 @@
 enum class PositionerPanel { StepperStage, StepperPiezo, StepperActuator, MotorPiezoTest, ClickCounter, ZaberTest,
                              StepperBench };
 
-// The text of `code` in `panel`; empty for a code without one.
+// The text of `code` in `panel`; empty for a code without one. The common numbering serves only
+// the four panels that share it.
 std::string_view ProbeErrorText(PositionerPanel panel, int code);
 // Beep, then the text in a box titled "Error" with the warning icon and OK.
 void ShowProbeError(PositionerPanel panel, int code);

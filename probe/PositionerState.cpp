@@ -1,5 +1,7 @@
 #include "probe/PositionerState.h"
 
+#include "platform/Format.h"
+
 namespace {
 
 constexpr double kStartPeriod = 16000.0;
@@ -67,4 +69,9 @@ void ResetPositionerState()
     g_piezoPosition = {};
     g_piezoZero = {};
     ResetClickCounterState();
+}
+
+std::string CurrentReadoutText(std::int32_t shown, float amps)
+{
+    return shown ? plat::Format("%.3e", static_cast<double>(amps)) : std::string(6, ' ');
 }

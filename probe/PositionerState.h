@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // What the positioner panels know of the stage, shared by every panel and read-out: positions in
 // micrometres, written from each position reply and read by the others.
@@ -42,6 +43,9 @@ extern std::int32_t g_probeCurrentShown;
 extern std::int32_t g_substrateCurrentShown;
 extern float g_probeCurrent;
 extern float g_substrateCurrent;
+
+// A current read-out: "%.3e" of the last value while it is being measured, else six blanks.
+std::string CurrentReadoutText(std::int32_t shown, float amps);
 
 // The period of a stage type; other types keep `current`.
 double StagePeriodOfType(std::int32_t stageType, double current);

@@ -26,9 +26,12 @@ const StepperStageVariant kStepperPiezoVariant{
     1500.0f,
 };
 
+// Present when the controller answers 2; one FLASH record per axis at address 0; busy refuses.
+const PiezoSideVariant kPiezoVariant{2, {0, 0, 0}, true};
+
 }  // namespace
 
-CProbeWiC::CProbeWiC() : CStepperStage(ProbeWiCTemplate(), kStepperPiezoVariant)
+CProbeWiC::CProbeWiC() : CStepperStage(ProbeWiCTemplate(), kStepperPiezoVariant), CPiezoSide(*this, *this, kPiezoVariant)
 {
     m_pumpMessages = 0;
 }
@@ -38,8 +41,6 @@ std::vector<std::int32_t> CProbeWiC::CommandWords(int code) const
     switch (code) {
     case 79: return CStepperStage::CommandWords(133);
     case 90: return {m_piezoRequest.begin(), m_piezoRequest.end()};
-    case 111:
-    case 112: return {m_flashAddress, m_flashCount};
     case 4: return {m_analogWord};
     case 0: return {m_rangeWord};
     default: return CStepperStage::CommandWords(code);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "probe/PiezoCalibration.h"
+#include "probe/PiezoSide.h"
 #include "probe/StepperStage.h"
 
 // "SECM Probe Control": the panel of a probe on two stages in series behind the instrument, a
@@ -14,25 +15,20 @@
 // stage for fine ones. Opening here; piezo requests and moves in ProbeWiCPiezo.cpp; calibration
 // and ".pz" files in ProbeWiCCalibration.cpp. The panel never opens the port: it talks through
 // the shared one.
-class CProbeWiC : public CStepperStage {
+class CProbeWiC : public CStepperStage, public CPiezoSide {
 public:
     CProbeWiC();
 
     void UpdatePositionDisplay() override;
 
     // Piezo operations (axis 1 X, 2 Y, 3 Z).
-    void DetectPiezoController();
-    void ReadPiezoCalibration(int axis);
     void PiezoStartUp();
-    void StepPiezo(int axis, float deltaUm);
+    void StepPiezo(int axis, float deltaUm) override;
     void MovePiezoTo(int axis, float targetUm);
     void SetPiezoVoltage(int axis, float volts);
-    void EndPiezoMotion();
     // Calibration and files.
     void SetAnalogOutput(float volts);
     void SetCurrentRange(int code);
-    // The record through the guarded exchange after command 111; true when it went out whole.
-    bool WriteFlashRecord(const PiezoRecord& record);
 
     // Handlers.
     void OnPiezoMove(int axis);
@@ -40,28 +36,13 @@ public:
     void OnScanPiezo();
     void OnPiezoCalibrate(int axis);
     void OnDummyCalibrate(int axis);  // 0: X, Y and Z in turn
-    void OnSaveCalibration();
     void OnLoadCalibration();
 
-    std::filesystem::path m_initialDir;
-
     // Piezo side.
-    std::int32_t m_closedLoop = 0;
-    std::array<float, 3> m_fullRange{};
     std::array<float, 3> m_piezoTravel{};
     std::array<int, 3> m_piezoScroll{};
     std::array<int, 3> m_lastPiezoScroll{};
-    std::int32_t m_controllerPresent = 0;
-    std::array<std::int32_t, 3> m_piezoCalibrated{};
-    std::array<float, 3> m_sensorLow{};
-    std::array<float, 3> m_sensorHigh{};
-    std::array<std::uint32_t, 3> m_piezoGain{};
-    std::array<std::int32_t, 3> m_settleMs{64, 64, 64};
-    std::array<std::int32_t, 3> m_stepCode{6, 6, 6};
-    std::array<PiezoRecord, 3> m_calibrationRecord{};
     std::array<std::int32_t, 5> m_piezoRequest{};
-    std::int32_t m_flashAddress = 0;
-    std::int32_t m_flashCount = 0;
     std::int32_t m_analogWord = 0;
     std::int32_t m_rangeWord = 0;
 
@@ -71,6 +52,9 @@ protected:
     bool OnCommand(int id, plat::Notification notification) override;
     std::vector<std::int32_t> CommandWords(int code) const override;
     void ScrollOtherStages() override;
+    void SendBareRequest(int request) override;
+    std::optional<std::int32_t> ReadPiezoReply(int bytes) override;
+    void ShowPiezoError(int code) override;
 
 private:
     // Piezo.
@@ -79,9 +63,6 @@ private:
                           std::optional<int> p2 = std::nullopt, std::optional<int> p3 = std::nullopt);
     // Calibrated with a usable span and a full range: positions map to sensor targets.
     bool AxisPositionable(int axis) const;
-    // Reads `byteCount` bytes of the FLASH record; none after a link failure (reported).
-    std::optional<PiezoRecord> ReadFlash(int byteCount);
-    void TakeRecordIntoAxis(int axis, const PiezoRecord& record);
     // The settle check of one axis: true once the sensor is within 5 % of the span.
     bool SettleAxis(int axis);
     std::optional<std::int32_t> ReadSensor3(int axis);
@@ -91,8 +72,8 @@ private:
 
     // Calibration.
     void RampPiezo(int axis, float fromVolts, float toVolts, int steps);
-    // Command 79 toward the boundary; its status, none after a link failure or 60 s of silence
-    // (both reported).
+    // Command 79 toward the boundary; its status, none after Stop, a link failure, a hung-up line
+    // or 60 s of silence (all but Stop reported; the position is then lost until read again).
     std::optional<int> RunBoundarySearch(int axis, float speedUm, float distanceUm);
     // The status stopped at the boundary; else the miss or the motor's silence is reported.
     bool BoundaryReached(std::optional<int> status, int missCode);

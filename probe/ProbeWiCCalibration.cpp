@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "link/BlockTransfer.h"
-#include "platform/BinaryExchange.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/ReplacingFile.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "probe/PositionerState.h"
@@ -28,20 +24,18 @@ constexpr int kSearchEnd = 1;
 constexpr int kSearchArm = 2;
 constexpr int kAnalogOut = 4;
 constexpr int kBoundarySearch = 79;
-constexpr int kWriteFlash = 111;
 constexpr int kSearchForwardFlags = 15;
 constexpr int kSearchWholeDistance = 1;
 constexpr int kSearchMotorSilent = 2;
 constexpr std::uint32_t kSearchStatusMs = 60000;
+// "No response for 60 seconds."
+constexpr int kCodeSearchSilent = 15;
 constexpr float kLowDriveVolts = 0.5f;
 constexpr float kHighDriveVolts = 9.5f;
 constexpr float kUsableSpan = 10000.0f;
 constexpr float kServiceFullRangeUm = 86.0f;
 constexpr float kLoadedRangeFallbackUm = 85.0f;
 constexpr int kPositionRequestBase = 14;
-
-// The FLASH of the piezo controller takes the record after the ready byte and confirms nothing.
-constexpr BlockTransferSteps kFlashWriteSteps{10000, 1000, 10000, false, plat::MessageIcon::None};
 
 struct Search {
     float speedUm;
@@ -66,23 +60,6 @@ void CProbeWiC::SetCurrentRange(int code)
     Sleep(18);
 }
 
-bool CProbeWiC::WriteFlashRecord(const PiezoRecord& record)
-{
-    m_flashCount = static_cast<std::int32_t>(record.bytes.size());
-    SendCommand(kWriteFlash);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return false;
-    }
-    const BlockTransferLine line{[this](std::uint8_t byte) { m_link.WriteByte(byte); },
-                                 [this](std::uint32_t ms) -> std::optional<std::uint8_t> {
-                                     const std::int32_t byte = m_link.ReadByteTimed(ms);
-                                     return m_link.m_timedOut ? std::nullopt
-                                                              : std::optional<std::uint8_t>(static_cast<std::uint8_t>(byte));
-                                 }};
-    return RunBlockTransfer(line, record.bytes, kFlashWriteSteps) == 0;
-}
-
 std::optional<int> CProbeWiC::RunBoundarySearch(int axis, float speedUm, float distanceUm)
 {
     m_commandAxis = axis;
@@ -95,12 +72,19 @@ std::optional<int> CProbeWiC::RunBoundarySearch(int axis, float speedUm, float d
         ShowProbeError(1);
         return std::nullopt;
     }
-    const std::int32_t status = m_link.ReadByteTimed(kSearchStatusMs);
-    if (m_link.m_timedOut) {
-        ShowProbeError(15);
-        return std::nullopt;
+    std::int32_t status = 0;
+    const WaitEnd end = AwaitByte(kSearchStatusMs, status);
+    if (end == WaitEnd::Byte) {
+        return status;
     }
-    return status;
+    if (end == WaitEnd::Stopped) {
+        WriteEscape();
+        LosePosition();
+        m_stopRequested = 0;
+    } else {
+        ReportLostStatus(end, kCodeSearchSilent);
+    }
+    return std::nullopt;
 }
 
 bool CProbeWiC::BoundaryReached(std::optional<int> status, int missCode)
@@ -133,21 +117,21 @@ void CProbeWiC::OnPiezoCalibrate(int axis)
     if (RefusedWhileMoving()) {
         return;
     }
-    // Busy from the start: the first back-off still pumps messages, and no other frame may start.
+    // Busy from the start to the end: every wait pumps messages so that Stop can end the
+    // calibration, and the busy state keeps every other frame out.
     m_moving = 1;
     const std::int32_t savedMaxSpeed = m_useMaxSpeed;
     const float savedSpeed = m_speed;
     Sleep(25);
     m_speed = m_maxSpeed;
-    MoveStage(axis, -300.0);
-    if (!m_linkOk || !m_positionValid) {
+    const bool backedOff = MoveStage(axis, -300.0);
+    if (!backedOff || !m_linkOk || !m_positionValid) {
         m_useMaxSpeed = savedMaxSpeed;
         m_speed = savedSpeed;
         m_moving = 0;
         return;
     }
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    m_pumpMessages = 0;
     CalibrateAgainstBoundary(axis);
     EndCalibration(axis);
     m_useMaxSpeed = savedMaxSpeed;
@@ -170,7 +154,9 @@ void CProbeWiC::CalibrateAgainstBoundary(int axis)
     }
     Sleep(50);
     m_speed = 100.0f;
-    MoveStage(axis, -100.0);
+    if (!MoveStage(axis, -100.0)) {
+        return;
+    }
     Sleep(25);
     if (!BoundaryReached(RunBoundarySearch(axis, kNearSearch.speedUm, kNearSearch.distanceUm), 16)) {
         return;
@@ -203,7 +189,7 @@ void CProbeWiC::CalibrateAgainstBoundary(int axis)
     m_sensorLow[a] = static_cast<float>(*low);
     Sleep(2);
     m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
-    if (WriteFlashRecord(PiezoRecord::Make(*low, *high, rangeWord))) {
+    if (WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, rangeWord))) {
         m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
         if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
             ShowProbeError(21);
@@ -221,7 +207,6 @@ void CProbeWiC::EndCalibration(int axis)
     MoveStage(axis, -200.0);
     SetPiezoVoltage(axis, kLowDriveVolts);
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    m_pumpMessages = 1;
     UpdatePositionDisplay();
     plat::Ui().Beep(plat::BeepKind::Default);
 }
@@ -262,7 +247,7 @@ void CProbeWiC::OnDummyCalibrate(int axis)
         ShowProbeError(22 + a);
         return;
     }
-    if (WriteFlashRecord(PiezoRecord::Make(*low, *high, PiezoCalibration::RangeWord(kServiceFullRangeUm)))) {
+    if (WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, PiezoCalibration::RangeWord(kServiceFullRangeUm)))) {
         m_piezoCalibrated[a] = 1;
     }
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
@@ -274,43 +259,6 @@ void CProbeWiC::OnDummyCalibrate(int axis)
 }
 
 // ---- Files ----
-
-void CProbeWiC::OnSaveCalibration()
-{
-    if (RefusedWhileMoving() || !UpdateData(true)) {
-        return;
-    }
-    for (int axis = kX; axis <= kZ && (axis == kX || m_linkOk); ++axis) {
-        Sleep(10);
-        ReadPiezoCalibration(axis);
-    }
-    if (!m_linkOk || !m_piezoCalibrated[0] || !m_piezoCalibrated[1] || !m_piezoCalibrated[2]) {
-        return;
-    }
-    const PiezoCalibration::SaveChoice choice = PiezoCalibration::ChooseSaveFile(m_initialDir);
-    if (choice.errorCode != 0) {
-        ShowProbeError(choice.errorCode);
-    }
-    if (!choice.path) {
-        return;
-    }
-    const fs::path& path = *choice.path;
-    std::array<PiezoRecord, 3> records = m_calibrationRecord;
-    for (int a = 0; a < 3; ++a) {
-        records[a].SetRangeWord(PiezoCalibration::RangeWord(m_fullRange[a]));
-    }
-    plat::BinaryExchange exchange;
-    PiezoCalibration::ExchangeFile(exchange, records);
-    plat::ReplacingFile file(path);
-    std::FILE* stream = file.Open();
-    const bool written = stream != nullptr &&
-                         std::fwrite(exchange.Bytes().data(), 1, exchange.Bytes().size(), stream) ==
-                             exchange.Bytes().size() &&
-                         file.Commit();
-    if (!written) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
-    }
-}
 
 void CProbeWiC::OnLoadCalibration()
 {
@@ -328,17 +276,16 @@ void CProbeWiC::OnLoadCalibration()
         ShowProbeError(20);
         return;
     }
-    const std::optional<std::vector<std::uint8_t>> head = PiezoCalibration::ReadFileHead(path, PiezoCalibration::kFileBytes);
-    if (!head) {
+    const PiezoCalibration::LoadedFile loaded = PiezoCalibration::LoadFile(path);
+    if (loaded.unreadable) {
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return;
     }
-    // A short file would leave records half read, and they would go to the FLASH: refused whole.
-    plat::BinaryExchange exchange(*head);
-    if (!PiezoCalibration::ExchangeFile(exchange, m_calibrationRecord)) {
+    if (!loaded.records) {
         ShowProbeError(20);
         return;
     }
+    m_calibrationRecord = *loaded.records;
     if (!LoadRecordsIntoFlash()) {
         return;
     }
@@ -366,7 +313,7 @@ bool CProbeWiC::LoadRecordsIntoFlash()
             ShowProbeError(1);
             return false;
         }
-        if (!WriteFlashRecord(record)) {
+        if (!WriteFlashRecord(axis, record)) {
             return true;
         }
         m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;

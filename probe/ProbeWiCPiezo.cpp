@@ -15,23 +15,12 @@
 namespace {
 
 constexpr int kController = 90;
-constexpr int kReadFlash = 112;
-constexpr int kPresenceRequest = 0;
 constexpr int kDriveRequestBase = 3;     // + axis: 4, 5, 6
 constexpr int kSensorRequestBase = 6;    // + axis: 7, 8, 9 (three bytes)
-constexpr int kPositionRequestBase = 14; // + axis: 15, 16, 17 (four bytes)
-constexpr int kEndMotionRequest = 10;
 constexpr int kGainsRequest = 11;
-constexpr int kControllerPresent = 2;
-constexpr std::uint32_t kPresenceReplyMs = 1000;
-constexpr float kGainShare = 0.99f;
 constexpr float kEdgeToleranceUm = 0.001f;
 constexpr int kSettleAttempts = 5;
 constexpr double kSettleTolerance = 0.05;
-constexpr int kRampSteps = 20;
-
-constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
-
 }  // namespace
 
 void CProbeWiC::SendPiezoRequest(int request, int count, std::optional<int> p1, std::optional<int> p2,
@@ -55,88 +44,19 @@ bool CProbeWiC::AxisPositionable(int axis) const
            m_fullRange[a] > 0.0f;
 }
 
-void CProbeWiC::DetectPiezoController()
+void CProbeWiC::SendBareRequest(int request)
 {
-    if (m_controllerPresent) {
-        return;
-    }
-    SendPiezoRequest(kPresenceRequest, 0);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return;
-    }
-    const std::int32_t answer = m_link.ReadByteTimed(kPresenceReplyMs);
-    m_controllerPresent = !m_link.m_timedOut && answer == kControllerPresent ? 1 : 0;
-    if (!m_controllerPresent) {
-        ShowProbeError(9);
-    }
-    Sleep(5);
+    SendPiezoRequest(request, 0);
 }
 
-std::optional<PiezoRecord> CProbeWiC::ReadFlash(int byteCount)
+std::optional<std::int32_t> CProbeWiC::ReadPiezoReply(int bytes)
 {
-    m_flashCount = byteCount;
-    SendCommand(kReadFlash);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return std::nullopt;
-    }
-    PiezoRecord record;
-    for (int k = 0; k < byteCount; k += 4) {
-        const int chunk = std::min(4, byteCount - k);
-        const std::optional<std::int32_t> bytes = ReadReply(chunk);
-        if (!bytes) {
-            ShowProbeError(1);
-            return std::nullopt;
-        }
-        for (int b = 0; b < chunk; ++b) {
-            record.bytes[k + b] = static_cast<std::uint8_t>(*bytes >> (8 * b));
-        }
-    }
-    return record;
+    return ReadReply(bytes);
 }
 
-void CProbeWiC::TakeRecordIntoAxis(int axis, const PiezoRecord& record)
+void CProbeWiC::ShowPiezoError(int code)
 {
-    const int a = axis - 1;
-    m_sensorLow[a] = static_cast<float>(record.Low());
-    m_sensorHigh[a] = static_cast<float>(record.High());
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
-}
-
-void CProbeWiC::ReadPiezoCalibration(int axis)
-{
-    const int a = axis - 1;
-    const std::optional<PiezoRecord> head = ReadFlash(3);
-    if (!head) {
-        return;
-    }
-    if (head->IsErased()) {
-        plat::ShowMessage("Information",
-                          plat::Format("No %s piezo calibration data is stored. \nPlease calibrate.", kAxisLetters[a]),
-                          plat::MessageIcon::None);
-        return;
-    }
-    const std::optional<PiezoRecord> record = ReadFlash(8);
-    if (!record) {
-        return;
-    }
-    m_calibrationRecord[a] = *record;
-    TakeRecordIntoAxis(axis, *record);
-    // Equal readings at both ends give no gain and no positions: such a record calibrates nothing.
-    m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
-    if (m_closedLoop && m_piezoCalibrated[a]) {
-        SendPiezoRequest(kPositionRequestBase + axis, 0);
-        const std::optional<std::int32_t> reading = m_linkOk ? ReadReply(4) : std::nullopt;
-        if (!reading) {
-            ShowProbeError(1);
-            return;
-        }
-        const auto u = static_cast<float>(static_cast<std::uint32_t>(*reading));
-        const float low = m_sensorLow[a];
-        const float high = m_sensorHigh[a];
-        g_piezoPosition[a] = u >= low && u <= high ? (u - low) * m_fullRange[a] / (high - low) : 0.0f;
-    }
+    ShowProbeError(code);
 }
 
 void CProbeWiC::PiezoStartUp()
@@ -152,7 +72,7 @@ void CProbeWiC::PiezoStartUp()
     Sleep(10);
     std::array<int, 3> gains{};
     for (int a = 0; a < 3; ++a) {
-        gains[a] = plat::SaturateToInt(static_cast<double>(m_piezoGain[a]) * static_cast<double>(kGainShare));
+        gains[a] = PiezoCalibration::LoopGainWord(m_piezoGain[a]);
     }
     SendPiezoRequest(kGainsRequest, 3, gains[0], gains[1], gains[2]);
     Sleep(10);
@@ -251,14 +171,6 @@ void CProbeWiC::SetPiezoVoltage(int axis, float volts)
     Sleep(5);
 }
 
-void CProbeWiC::EndPiezoMotion()
-{
-    if (m_piezoCalibrated[0] && m_piezoCalibrated[1] && m_piezoCalibrated[2]) {
-        SendPiezoRequest(kEndMotionRequest, 0);
-        Sleep(1);
-    }
-}
-
 void CProbeWiC::OnPiezoMove(int axis)
 {
     if (RefusedWhileMoving() || !UpdateData(true)) {
@@ -278,19 +190,9 @@ void CProbeWiC::OnPiezoMove(int axis)
         if (!m_piezoCalibrated[a] || !PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a])) {
             ShowProbeError(10 + a);
         } else {
-            m_settleMs[a] = 16;
-            m_stepCode[a] = 4;
-            const float step = travel / kRampSteps;
-            for (int k = 0; k < kRampSteps - 1; ++k) {
-                StepPiezo(axis, step);
-                if (!m_linkOk) {
-                    return;
-                }
+            if (!RampClosedLoop(axis, travel / kRampSteps)) {
+                return;
             }
-            m_settleMs[a] = 64;
-            m_stepCode[a] = 6;
-            StepPiezo(axis, step);
-            EndPiezoMotion();
         }
     }
     UpdatePositionDisplay();

@@ -27,6 +27,10 @@ struct MotorLengthValues {
     float travelLimit;
     std::array<float, 3> resetPosition;
 };
+// Present when the controller answers 90; the FLASH records of X, Y and Z are 244, 246 and 248;
+// nothing refuses while busy.
+const PiezoSideVariant kPiezoVariant{90, {244, 246, 248}, false};
+
 constexpr MotorLengthValues kMotorLengths[] = {
     {28000.0f, {17000.0f, 17000.0f, 17000.0f}},
     {55000.0f, {33000.0f, 40000.0f, 29000.0f}},
@@ -37,7 +41,8 @@ constexpr MotorLengthValues kMotorLengths[] = {
 CProbeZaB::CProbeZaB()
     : plat::Dialog(ProbeZaBTemplate()),
       CActuatorStageLink(ModelCatalog::kStageModel, PositionerCommands::StepperActuatorPiezo(),
-                         PositionerPanel::StepperActuator)
+                         PositionerPanel::StepperActuator),
+      CPiezoSide(*this, *this, kPiezoVariant)
 {
 }
 

@@ -8,13 +8,14 @@
 #include "platform/Dialog.h"
 #include "probe/ActuatorStageLink.h"
 #include "probe/PiezoCalibration.h"
+#include "probe/PiezoSide.h"
 
 // "SECM Probe Control" of a probe on three Zaber actuators (coarse X, Y, Z of 25 mm or 50 mm)
 // carrying a three-axis piezo stage (fine X, Y, Z) driven open loop or through the closed-loop
 // controller. The actuator side here; the piezo side in ProbeZaBPiezo.cpp; calibration and ".pz"
 // files in ProbeZaBCalibration.cpp. Every wait blocks without pumping messages, under the busy
 // cursor; the panel never opens the port.
-class CProbeZaB : public plat::Dialog, public CActuatorStageLink {
+class CProbeZaB : public plat::Dialog, public CActuatorStageLink, public CPiezoSide {
 public:
     static constexpr int kX = 1, kY = 2, kZ = 3;
 
@@ -26,11 +27,8 @@ public:
     // 25 mm (0) or 50 mm (1) actuators: travel limit, reset positions and reply time.
     void ApplyMotorLength(std::int32_t length);
     // Piezo.
-    void StepPiezo(int axis, float stepUm);
+    void StepPiezo(int axis, float stepUm) override;
     void MovePiezoTo(int axis, float positionUm);
-    void DetectPiezoController();
-    void EndPiezoMotion();
-    void ReadPiezoCalibration(int axis);
     void SetAnalogOutput(float volts);
     void SetCurrentRange(int code);
     // Commands 42 and 43, tied to no control: the answer byte, and the input in volts.
@@ -55,19 +53,11 @@ public:
 
     std::array<float, 3> m_stageTravel{};
     std::array<float, 3> m_piezoTravel{};
-    std::array<float, 3> m_fullRange{};
-    std::int32_t m_closedLoop = 0;
     std::array<int, 3> m_stageScroll{};
     std::array<int, 3> m_piezoScroll{};
     std::int32_t m_resetAxis = 3;
-    std::int32_t m_controllerPresent = 0;
-    std::array<std::int32_t, 3> m_piezoCalibrated{};
     std::int32_t m_fileLoading = 0;
-    std::int32_t m_flashCount = 0;
     std::array<std::int32_t, 4> m_reply{};
-    std::array<std::int32_t, 3> m_settleMs{64, 64, 64};
-    std::array<std::int32_t, 3> m_stepCode{6, 6, 6};
-    std::array<PiezoRecord, 3> m_calibrationRecord{};
     std::int32_t m_scrollLineDivisor = 100;
     std::int32_t m_scrollMin = 0;
     std::int32_t m_scrollMax = 25000;
@@ -77,19 +67,17 @@ public:
     std::int32_t m_rangeCode = 0;
     std::int32_t m_approachCount = 200;
     std::int32_t m_intervalCode = 0;
-    std::int32_t m_flashRecordId = 0;
-    std::array<std::uint32_t, 3> m_piezoGain{};
     float m_travelLimit = 28000.0f;
-    std::array<float, 3> m_sensorLow{};
-    std::array<float, 3> m_sensorHigh{};
     std::array<float, 3> m_resetPosition{17000.0f, 17000.0f, 17000.0f};
-    std::filesystem::path m_initialDir;
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(plat::DataExchange& exchange) override;
     bool OnCommand(int id, plat::Notification notification) override;
     void OnScroll(int id, plat::ScrollAction action, int position) override;
+    void SendBareRequest(int request) override;
+    std::optional<std::int32_t> ReadPiezoReply(int bytes) override;
+    void ShowPiezoError(int code) override;
 
 private:
     // Actuators.
@@ -114,8 +102,6 @@ private:
     std::optional<std::int32_t> ReadReplyBytes(int count);
     std::optional<std::int32_t> ReadSensor(int axis, int firstRequest, int bytes);
     // Calibration.
-    std::optional<PiezoRecord> ReadFlash(int axis, int byteCount);
-    bool WriteFlashRecord(int axis, const PiezoRecord& record);
     // Command 79: an approach of `count` steps of `stepUm`; its result, none when the link or the
     // actuator failed (reported).
     std::optional<int> Approach(int axis, float stepUm);
@@ -123,7 +109,6 @@ private:
     void EndCalibration(int axis);
     enum class DummyOutcome { Written, SpanTooSmall, NotWritten };
     DummyOutcome DummyCalibrateAxis(int axis);
-    void TakeRecordIntoAxis(int axis, const PiezoRecord& record);
     bool LoadRecordsIntoFlash();
     void DriveAllToLowEnd();
 };

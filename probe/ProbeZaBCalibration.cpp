@@ -2,12 +2,8 @@
 // stepped approach of the actuator, the FLASH records of the closed-loop controller, and the
 // ".pz" calibration files.
 #include <cmath>
-#include <cstdio>
 
-#include "link/BlockTransfer.h"
-#include "platform/BinaryExchange.h"
 #include "platform/Format.h"
-#include "platform/ReplacingFile.h"
 #include "platform/UiServices.h"
 #include "probe/PositionerState.h"
 #include "probe/ProbeZaB.h"
@@ -22,8 +18,6 @@ using namespace ZaberInstruction;
 
 constexpr int kSearchEnd = 1;
 constexpr int kSearchArm = 2;
-constexpr int kWriteFlash = 111;
-constexpr int kReadFlash = 112;
 constexpr int kSensorRequestBase = 7;    // 7, 8, 9: three bytes
 constexpr int kPositionRequestBase = 15; // 15, 16, 17: four bytes
 constexpr int kApproachSteps = 5000;
@@ -36,14 +30,9 @@ constexpr float kUsableSpan = 10000.0f;
 constexpr float kServiceFullRangeUm = 86.0f;
 constexpr float kLoadedRangeFallbackUm = 85.0f;
 constexpr int kRampSteps = 500;
-constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
 
-// The FLASH takes the record after the ready byte and confirms nothing.
-constexpr BlockTransferSteps kFlashWriteSteps{10000, 1000, 10000, false, plat::MessageIcon::None};
-
-// Per axis: record word, retract, approach steps, back and forward, final move, sign of the range.
+// Per axis: retract, approach steps, back and forward, final move, sign of the range.
 struct CalibrationAxis {
-    int recordWord;
     float retractUm;
     float coarseStepUm;
     float fineStepUm;
@@ -53,102 +42,12 @@ struct CalibrationAxis {
     float rangeSign;
 };
 constexpr CalibrationAxis kAxes[] = {
-    {244, -300.0f, 1.0f, 0.1f, -250.0f, 100.0f, -200.0f, 1.0f},
-    {246, -300.0f, 1.0f, 0.1f, -250.0f, 100.0f, -200.0f, 1.0f},
-    {248, 300.0f, -1.0f, -0.1f, 250.0f, -100.0f, 200.0f, -1.0f},
+    {-300.0f, 1.0f, 0.1f, -250.0f, 100.0f, -200.0f, 1.0f},
+    {-300.0f, 1.0f, 0.1f, -250.0f, 100.0f, -200.0f, 1.0f},
+    {300.0f, -1.0f, -0.1f, 250.0f, -100.0f, 200.0f, -1.0f},
 };
 
 }  // namespace
-
-std::optional<PiezoRecord> CProbeZaB::ReadFlash(int axis, int byteCount)
-{
-    m_flashRecordId = kAxes[axis - 1].recordWord;
-    m_flashCount = byteCount;
-    const std::int32_t words[] = {m_flashRecordId, m_flashCount};
-    SendProbeCommand(kReadFlash, words);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return std::nullopt;
-    }
-    PiezoRecord record;
-    for (int k = 0; k < byteCount; k += 4) {
-        const int chunk = std::min(4, byteCount - k);
-        const std::optional<std::int32_t> bytes = ReadReplyBytes(chunk);
-        if (!bytes) {
-            ShowProbeError(1);
-            return std::nullopt;
-        }
-        for (int b = 0; b < chunk; ++b) {
-            record.bytes[static_cast<std::size_t>(k + b)] = static_cast<std::uint8_t>(*bytes >> (8 * b));
-        }
-    }
-    return record;
-}
-
-void CProbeZaB::TakeRecordIntoAxis(int axis, const PiezoRecord& record)
-{
-    const std::size_t a = static_cast<std::size_t>(axis - 1);
-    m_sensorLow[a] = static_cast<float>(record.Low());
-    m_sensorHigh[a] = static_cast<float>(record.High());
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
-}
-
-void CProbeZaB::ReadPiezoCalibration(int axis)
-{
-    const std::size_t a = static_cast<std::size_t>(axis - 1);
-    const std::optional<PiezoRecord> head = ReadFlash(axis, 3);
-    if (!head) {
-        return;
-    }
-    if (head->IsErased()) {
-        plat::ShowMessage("Information",
-                          plat::Format("No %s piezo calibration data is stored. \nPlease calibrate.", kAxisLetters[a]),
-                          plat::MessageIcon::None);
-        return;
-    }
-    const std::optional<PiezoRecord> record = ReadFlash(axis, 8);
-    if (!record) {
-        return;
-    }
-    m_calibrationRecord[a] = *record;
-    TakeRecordIntoAxis(axis, *record);
-    // Equal readings at both ends give no gain and no positions: such a record calibrates nothing.
-    m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
-    if (m_closedLoop && m_piezoCalibrated[a]) {
-        const std::optional<std::int32_t> reading = ReadSensor(axis, kPositionRequestBase, 4);
-        if (!reading) {
-            ShowProbeError(1);
-            return;
-        }
-        const auto r = static_cast<float>(static_cast<std::uint32_t>(*reading));
-        const float low = m_sensorLow[a];
-        const float high = m_sensorHigh[a];
-        g_piezoPosition[a] = r >= low && r <= high ? (r - low) * m_fullRange[a] / (high - low) : 0.0f;
-    }
-}
-
-bool CProbeZaB::WriteFlashRecord(int axis, const PiezoRecord& record)
-{
-    m_flashRecordId = kAxes[axis - 1].recordWord;
-    m_flashCount = static_cast<std::int32_t>(record.bytes.size());
-    const std::int32_t words[] = {m_flashRecordId, m_flashCount};
-    SendProbeCommand(kWriteFlash, words);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return false;
-    }
-    const BlockTransferLine line{[this](std::uint8_t byte) { m_link.WriteByte(byte); },
-                                 [this](std::uint32_t ms) -> std::optional<std::uint8_t> {
-                                     const std::int32_t byte = m_link.ReadByteTimed(ms);
-                                     return m_link.m_timedOut ? std::nullopt
-                                                              : std::optional<std::uint8_t>(static_cast<std::uint8_t>(byte));
-                                 }};
-    if (RunBlockTransfer(line, record.bytes, kFlashWriteSteps) != 0) {
-        return false;
-    }
-    m_piezoCalibrated[static_cast<std::size_t>(axis - 1)] = 1;
-    return true;
-}
 
 std::optional<int> CProbeZaB::Approach(int axis, float stepUm)
 {
@@ -246,8 +145,11 @@ void CProbeZaB::CalibrateAgainstContact(int axis)
     m_sensorLow[a] = static_cast<float>(*low);
     Sleep(2);
     m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
-    if (WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, rangeWord)) &&
-        std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
+    if (!WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, rangeWord))) {
+        return;
+    }
+    m_piezoCalibrated[a] = 1;
+    if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
         ShowProbeError(21);
     }
 }
@@ -300,7 +202,11 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
         return DummyOutcome::SpanTooSmall;
     }
     const PiezoRecord record = PiezoRecord::Make(*low, *high, PiezoCalibration::RangeWord(kServiceFullRangeUm));
-    return WriteFlashRecord(axis, record) ? DummyOutcome::Written : DummyOutcome::NotWritten;
+    if (!WriteFlashRecord(axis, record)) {
+        return DummyOutcome::NotWritten;
+    }
+    m_piezoCalibrated[static_cast<std::size_t>(axis - 1)] = 1;
+    return DummyOutcome::Written;
 }
 
 void CProbeZaB::DriveAllToLowEnd()
@@ -333,40 +239,8 @@ void CProbeZaB::OnDummyCalibrate()
 
 void CProbeZaB::OnSaveCalibration()
 {
-    if (!UpdateData(true)) {
-        return;
-    }
-    for (int axis = kX; axis <= kZ && (axis == kX || m_linkOk); ++axis) {
-        Sleep(10);
-        ReadPiezoCalibration(axis);
-    }
-    if (!m_linkOk || !m_piezoCalibrated[0] || !m_piezoCalibrated[1] || !m_piezoCalibrated[2]) {
-        return;
-    }
-    const PiezoCalibration::SaveChoice choice = PiezoCalibration::ChooseSaveFile(m_initialDir);
-    if (choice.errorCode != 0) {
-        ShowProbeError(choice.errorCode);
-    }
-    if (!choice.path) {
-        return;
-    }
-    const fs::path& path = *choice.path;
     m_fileLoading = 0;
-    std::array<PiezoRecord, 3> records = m_calibrationRecord;
-    for (std::size_t a = 0; a < 3; ++a) {
-        records[a].SetRangeWord(PiezoCalibration::RangeWord(m_fullRange[a]));
-    }
-    plat::BinaryExchange exchange;
-    PiezoCalibration::ExchangeFile(exchange, records);
-    plat::ReplacingFile file(path);
-    std::FILE* stream = file.Open();
-    const bool written = stream != nullptr &&
-                         std::fwrite(exchange.Bytes().data(), 1, exchange.Bytes().size(), stream) ==
-                             exchange.Bytes().size() &&
-                         file.Commit();
-    if (!written) {
-        plat::ShowMessage("Error", "Can not open file for write.", plat::MessageIcon::None);
-    }
+    CPiezoSide::OnSaveCalibration();
 }
 
 void CProbeZaB::OnLoadCalibration()
@@ -382,18 +256,17 @@ void CProbeZaB::OnLoadCalibration()
         ShowProbeError(20);
         return;
     }
-    const std::optional<std::vector<std::uint8_t>> head = PiezoCalibration::ReadFileHead(path, PiezoCalibration::kFileBytes);
-    if (!head) {
+    const PiezoCalibration::LoadedFile loaded = PiezoCalibration::LoadFile(path);
+    if (loaded.unreadable) {
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return;
     }
     m_fileLoading = 1;
-    // A short file would leave records half read, and they would go to the FLASH: refused whole.
-    plat::BinaryExchange exchange(*head);
-    if (!PiezoCalibration::ExchangeFile(exchange, m_calibrationRecord)) {
+    if (!loaded.records) {
         ShowProbeError(20);
         return;
     }
+    m_calibrationRecord = *loaded.records;
     if (LoadRecordsIntoFlash()) {
         DriveAllToLowEnd();
     }

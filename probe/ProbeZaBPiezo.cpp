@@ -21,22 +21,31 @@ constexpr int kSetRange = 0;
 constexpr int kAnalogOut = 3;
 constexpr int kSampleInterval = 42;
 constexpr int kReadInput = 43;
-constexpr int kPresenceRequest = 0;
 constexpr int kSensorRequestBase = 6;  // + axis: 7, 8, 9 (three bytes)
-constexpr int kEndMotionRequest = 10;
 constexpr int kGainsRequest = 11;
-constexpr int kControllerPresent = 90;
-constexpr std::uint32_t kPresenceReplyMs = 1000;
-constexpr float kGainShare = 0.99f;
 constexpr float kEdgeToleranceUm = 0.001f;
 constexpr int kSettleAttempts = 5;
 constexpr std::uint32_t kSettlePauseMs = 132;
 constexpr double kSettleTolerance = 0.05;
-constexpr int kRampSteps = 20;
 constexpr std::int32_t kIntervalWord = 57888;
 constexpr std::int32_t kLastByteValue = 256;
 
 }  // namespace
+
+void CProbeZaB::SendBareRequest(int request)
+{
+    SendPiezoRequest(request, 0);
+}
+
+std::optional<std::int32_t> CProbeZaB::ReadPiezoReply(int bytes)
+{
+    return ReadReplyBytes(bytes);
+}
+
+void CProbeZaB::ShowPiezoError(int code)
+{
+    ShowProbeError(code);
+}
 
 bool CProbeZaB::ClosedLoopDrive() const
 {
@@ -152,19 +161,8 @@ void CProbeZaB::OnPiezoMove(int axis)
         }
     } else if (!m_piezoCalibrated[a]) {
         ShowProbeError(10 + axis - 1);
-    } else {
-        m_settleMs[a] = 16;
-        m_stepCode[a] = 4;
-        for (int k = 0; k < kRampSteps - 1; ++k) {
-            StepPiezo(axis, step);
-            if (!m_linkOk) {
-                return;
-            }
-        }
-        m_settleMs[a] = 64;
-        m_stepCode[a] = 6;
-        StepPiezo(axis, step);
-        EndPiezoMotion();
+    } else if (!RampClosedLoop(axis, step)) {
+        return;
     }
     UpdatePositionDisplay();
 }
@@ -173,29 +171,6 @@ void CProbeZaB::OnPiezoZero(int axis)
 {
     g_piezoZero[static_cast<std::size_t>(axis - 1)] = g_piezoPosition[static_cast<std::size_t>(axis - 1)];
     UpdatePositionDisplay();
-}
-
-void CProbeZaB::DetectPiezoController()
-{
-    SendPiezoRequest(kPresenceRequest, 0);
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return;
-    }
-    const std::int32_t answer = m_link.ReadByteTimed(kPresenceReplyMs);
-    m_controllerPresent = !m_link.m_timedOut && answer == kControllerPresent ? 1 : 0;
-    if (!m_controllerPresent) {
-        ShowProbeError(9);
-    }
-    Sleep(5);
-}
-
-void CProbeZaB::EndPiezoMotion()
-{
-    if (m_piezoCalibrated[0] && m_piezoCalibrated[1] && m_piezoCalibrated[2]) {
-        SendPiezoRequest(kEndMotionRequest, 0);
-        Sleep(1);
-    }
 }
 
 void CProbeZaB::PiezoSetUp()
@@ -208,7 +183,7 @@ void CProbeZaB::PiezoSetUp()
             }
             std::array<int, 3> gains{};
             for (std::size_t a = 0; a < 3; ++a) {
-                gains[a] = plat::SaturateToInt(static_cast<double>(m_piezoGain[a]) * static_cast<double>(kGainShare));
+                gains[a] = PiezoCalibration::LoopGainWord(m_piezoGain[a]);
             }
             SendPiezoRequest(kGainsRequest, 3, gains[0], gains[1], gains[2]);
             Sleep(1);

@@ -1,6 +1,7 @@
 #include "probe/StepperBench.h"
 
 #include <cmath>
+#include <limits>
 
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
@@ -138,18 +139,18 @@ void CStepperBench::SetMoveWords(std::int32_t distanceCount, std::int32_t speedC
 
 std::optional<int> CStepperBench::AwaitStatus()
 {
-    for (;;) {
-        const std::int32_t status = m_link.ReadAvailableByte();
-        if (status != -1) {
-            return status;
-        }
-        Sleep(1);
-        PumpMessages();
-        if (m_stopRequested) {
-            WriteEscape();
-            return std::nullopt;
-        }
+    // A move of the bench may creep at one step a second: only Stop and a hung-up line end it early.
+    std::int32_t status = 0;
+    switch (AwaitByte(std::numeric_limits<std::uint32_t>::max(), status)) {
+    case WaitEnd::Byte: return status;
+    case WaitEnd::Stopped: WriteEscape(); break;
+    case WaitEnd::Silent:
+    case WaitEnd::HungUp:
+        m_linkOk = 0;
+        ShowError(1);
+        break;
     }
+    return std::nullopt;
 }
 
 // ---- Dialog ----

@@ -124,7 +124,8 @@ private:
     void ComposeMoveFlags();
     void SetStepPeriod(float periodSeconds);
     void SetMoveWords(std::int32_t distanceCount, std::int32_t speedCount);
-    // The wait for a move's status byte; none after Stop (the escape byte went out).
+    // The wait for a move's status byte; none after Stop (the escape byte went out) or on a
+    // hung-up line (reported).
     std::optional<int> AwaitStatus();
     void CycleMove(int axis, double distanceUm);
     // One leg of the cycle test over X, Y and Z; false when the test ends.

@@ -33,6 +33,12 @@ constexpr int kScrollUnits = 25000;
 constexpr std::uint32_t kQuickRepeatMs = 100;
 constexpr std::uint32_t kCountdownMs = 100;
 constexpr double kLowestTrustedUm = -1000.0;
+// How long past its expected end a move may run before its silence counts as a failure, and the
+// longest any status wait lasts (a homing of Z on the slowest stage takes about 95 s).
+constexpr double kStatusMarginSeconds = 10.0;
+constexpr double kLongestWaitSeconds = 600.0;
+// "Stepper motor does not respond. ..."
+constexpr int kCodeMotorSilent = 4;
 constexpr int kWindowHelpBase = 0x20000;
 
 constexpr const char* kNeedsReset = "Stepper motor needs reset. Do you want to proceed?";
@@ -142,11 +148,16 @@ bool CStepperStage::TakePosition(int axis, int address, int count)
 {
     if (address == sa::kNoPosition) {
         m_positionValid = 0;
+        m_positionUnread = false;
         ShowProbeError(2);
         return false;
     }
     m_lastPosition = sa::PositionUm(address, count, g_stagePeriod, g_stageType);
     g_stagePosition[axis - 1] = m_lastPosition;
+    if (m_positionUnread) {
+        m_positionValid = 1;
+        m_positionUnread = false;
+    }
     return true;
 }
 
@@ -173,6 +184,7 @@ void CStepperStage::ReadStagePosition(int axis)
     }
     if (address == sa::kNoAnswer) {
         m_positionValid = 0;
+        m_positionUnread = false;
         ShowProbeError(14);
         return;
     }
@@ -209,35 +221,63 @@ void CStepperStage::ShowTimeLeft(double seconds)
     }
 }
 
+std::uint32_t CStepperStage::StatusLimitMs(float expectedSeconds)
+{
+    return static_cast<std::uint32_t>(std::clamp(expectedSeconds + kStatusMarginSeconds, 0.0, kLongestWaitSeconds) * 1000.0);
+}
+
+void CStepperStage::LosePosition()
+{
+    m_positionUnread = m_positionUnread || m_positionValid != 0;
+    m_positionValid = 0;
+}
+
+void CStepperStage::ReportLostStatus(WaitEnd end, int silenceCode)
+{
+    LosePosition();
+    if (end == WaitEnd::HungUp) {
+        m_linkOk = 0;
+        ShowProbeError(1);
+    } else if (end == WaitEnd::Silent) {
+        // The controller may still be moving: it is told to give the move up.
+        WriteEscape();
+        ShowProbeError(silenceCode);
+    }
+}
+
 bool CStepperStage::AwaitMoveEnd(int axis, float expectedSeconds)
 {
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t start = clock.TickCount();
-    for (;;) {
-        const std::int32_t status = m_link.ReadAvailableByte();
-        if (status != -1) {
-            m_reply[0] = status;
-            return true;
-        }
-        Sleep(1);
-        PumpMessages();
-        if (m_stopRequested) {
-            WriteEscape();
-            plat::Ui().Beep(plat::BeepKind::Default);
-            ShowTimeLeft(0.0);
-            Sleep(100);
-            ReadStagePosition(axis);
-            m_stopRequested = 0;
-            return false;
-        }
+    const auto countdown = [&] {
         const double left = expectedSeconds - (clock.TickCount() - start) / 1000.0;
         const std::uint32_t countdownStart = clock.TickCount();
-        while (clock.TickCount() - countdownStart < kCountdownMs) {
+        while (clock.TickCount() - countdownStart < kCountdownMs && !StopWanted()) {
             PumpMessages();
             Sleep(1);
         }
         ShowTimeLeft(left);
+    };
+    std::int32_t status = 0;
+    const WaitEnd end = AwaitByte(StatusLimitMs(expectedSeconds), status, countdown);
+    if (end == WaitEnd::Byte) {
+        m_reply[0] = status;
+        return true;
     }
+    if (end != WaitEnd::Stopped) {
+        ReportLostStatus(end, kCodeMotorSilent);
+        ShowTimeLeft(0.0);
+        return false;
+    }
+    WriteEscape();
+    plat::Ui().Beep(plat::BeepKind::Default);
+    ShowTimeLeft(0.0);
+    Sleep(100);
+    // Where the stage stopped is known only once it has been read.
+    LosePosition();
+    ReadStagePosition(axis);
+    m_stopRequested = 0;
+    return false;
 }
 
 void CStepperStage::ShowMoveLimit(int status, double distanceUm)
@@ -250,14 +290,14 @@ void CStepperStage::ShowMoveLimit(int status, double distanceUm)
     }
 }
 
-void CStepperStage::MoveStage(int axis, double distanceUm)
+bool CStepperStage::MoveStage(int axis, double distanceUm)
 {
-    if (m_stopRequested || std::fabs(distanceUm) < kSmallestMoveUm) {
-        return;
+    if (StopWanted() || std::fabs(distanceUm) < kSmallestMoveUm) {
+        return !StopWanted();
     }
     m_commandAxis = axis;
     if (!ComposeMove(axis, distanceUm)) {
-        return;
+        return true;
     }
     const std::int32_t distanceCount = m_moveWords[0] | m_moveWords[1] << 16;
     const std::int32_t speedCount = m_moveWords[2] | m_moveWords[3] << 16;
@@ -266,28 +306,31 @@ void CStepperStage::MoveStage(int axis, double distanceUm)
     SendCommand(kMove);
     if (!m_linkOk) {
         ShowProbeError(1);
-        return;
+        return false;
     }
     if (!AwaitMoveEnd(axis, expectedSeconds)) {
-        return;
+        return false;
     }
     const int status = m_reply[0];
     if (status == kStatusNoController) {
         m_positionValid = 0;
+        m_positionUnread = false;
         ShowProbeError(14);
-        return;
+        return false;
     }
     ShowMoveLimit(status, distanceUm);
     ShowTimeLeft(0.0);
     int address = 0;
     int count = 0;
     if (!ReadAddressAndCount(address, count)) {
-        return;
+        LosePosition();
+        return false;
     }
     if (m_variant.moveRevalidatesPosition) {
         m_positionValid = 1;
+        m_positionUnread = false;
     }
-    TakePosition(axis, address, count);
+    return TakePosition(axis, address, count);
 }
 
 void CStepperStage::MoveStageTo(int axis, double targetUm)
@@ -298,6 +341,9 @@ void CStepperStage::MoveStageTo(int axis, double targetUm)
 
 void CStepperStage::HomeAxis(int axis)
 {
+    if (m_stopSource != nullptr && *m_stopSource != 0) {
+        return;
+    }
     m_commandAxis = axis;
     const float speed = axis == kZ ? static_cast<float>(m_maxSpeed * kZBackwardsFactor) : m_maxSpeed;
     const std::int32_t speedCount = sa::SearchCount(speed, g_stageType);
@@ -309,20 +355,15 @@ void CStepperStage::HomeAxis(int axis)
         ShowProbeError(1);
         return;
     }
-    for (;;) {
-        const std::int32_t status = m_link.ReadAvailableByte();
-        if (status != -1) {
-            if (status == kStatusNoController) {
-                ShowProbeError(14);
-            }
-            return;
-        }
-        Sleep(1);
-        PumpMessages();
-        if (m_stopRequested) {
-            WriteEscape();
-            return;
-        }
+    std::int32_t status = 0;
+    const float expectedSeconds = static_cast<float>(distanceCount) / static_cast<float>(speedCount);
+    const WaitEnd end = AwaitByte(StatusLimitMs(expectedSeconds), status);
+    if (end == WaitEnd::Stopped) {
+        WriteEscape();
+    } else if (end != WaitEnd::Byte) {
+        ReportLostStatus(end, kCodeMotorSilent);
+    } else if (status == kStatusNoController) {
+        ShowProbeError(14);
     }
 }
 
@@ -626,13 +667,16 @@ void CStepperStage::OnScroll(int id, plat::ScrollAction action, int position)
 
 void CStepperStage::ScrollStage()
 {
+    // Once an axis repeats quickly, the rest of this scroll action's moves go out as repeats too.
     for (int a = 0; a < 3; ++a) {
         if (m_stageScroll[a] == m_lastStageScroll[a]) {
             continue;
         }
         const int direction = m_stageScroll[a] > m_lastStageScroll[a] ? 1 : 0;
         const std::uint32_t tick = plat::CurrentClock().TickCount();
-        m_quickRepeat = tick - m_lastScrollTick[a] < kQuickRepeatMs && direction == m_lastScrollDir[a] ? 1 : 0;
+        if (tick - m_lastScrollTick[a] < kQuickRepeatMs && direction == m_lastScrollDir[a]) {
+            m_quickRepeat = 1;
+        }
         MoveStageTo(a + 1, m_stageScroll[a] / static_cast<double>(kScrollUnits) * m_travelLimit);
         m_lastScrollDir[a] = direction;
         m_lastScrollTick[a] = tick;

@@ -44,7 +44,9 @@ public:
 
     // Operations (axis 1 X, 2 Y, 3 Z).
     void ReadStagePosition(int axis);
-    void MoveStage(int axis, double distanceUm);
+    // True when the move ran to its end (or there was nothing to move); false when it failed or
+    // was stopped, after which the position counts as not valid until it is read again.
+    bool MoveStage(int axis, double distanceUm);
     void MoveStageTo(int axis, double targetUm);
     void HomeAxis(int axis);
     // The reset sequence of m_resetAxis after its confirmation (0 X, 1 Y, 2 Z, else all).
@@ -109,11 +111,19 @@ protected:
     // The end of the opening: the relative-move values, the read-outs, and the reset offered when
     // a position lies beyond the travel.
     void FinishOpening();
+    // The limit of a status wait: the expected time and a margin.
+    static std::uint32_t StatusLimitMs(float expectedSeconds);
+    // A wait without its status: the position is not trusted until it is read again.
+    void LosePosition();
+    // Reports a status wait that ended in silence (with `silenceCode`, after telling the
+    // controller to give up) or on a hung-up line, and loses the position.
+    void ReportLostStatus(WaitEnd end, int silenceCode);
 
 private:
     // Speed, distance and flags of a relative move into m_moveWords; false when nothing goes out.
     bool ComposeMove(int axis, double distanceUm);
-    // The wait of a move: true when the status byte came, false after Stop.
+    // The wait of a move with its countdown: true when the status byte came; false after Stop
+    // (the position read back), silence past the expected time or a hung-up line (reported).
     bool AwaitMoveEnd(int axis, float expectedSeconds);
     // The four bytes of an A and C reply; false after a time-out (link failure reported).
     bool ReadAddressAndCount(int& address, int& count);
@@ -124,4 +134,7 @@ private:
     void ScrollStage();
 
     const StepperStageVariant& m_variant;
+    // The position was lost by a failed or stopped wait (not by the controller): the next
+    // position read trusts it again.
+    bool m_positionUnread = false;
 };

@@ -10,11 +10,6 @@ namespace {
 constexpr unsigned kReadoutTimer = 2;
 constexpr unsigned kReadoutMs = 200;
 
-std::string CurrentText(std::int32_t shown, float amps)
-{
-    return shown ? plat::Format("%.3e", static_cast<double>(amps)) : std::string(6, ' ');
-}
-
 }  // namespace
 
 CXyz::CXyz() : plat::Dialog(XyzTemplate()) {}
@@ -28,8 +23,8 @@ void CXyz::UpdateReadout()
         SetText(kIdcClickAbsolute[a], m_text);
         SetText(kIdcClickRelative[a], plat::Format("%.4f", static_cast<double>(m_relative[a])));
     }
-    SetText(kIdcProbeCurrent, CurrentText(g_probeCurrentShown, g_probeCurrent));
-    SetText(kIdcSubstrateCurrent, CurrentText(g_substrateCurrentShown, g_substrateCurrent));
+    SetText(kIdcProbeCurrent, CurrentReadoutText(g_probeCurrentShown, g_probeCurrent));
+    SetText(kIdcSubstrateCurrent, CurrentReadoutText(g_substrateCurrentShown, g_substrateCurrent));
 }
 
 void CXyz::OnZero(int axis)

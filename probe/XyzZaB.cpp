@@ -11,11 +11,6 @@ namespace {
 constexpr unsigned kReadoutTimer = 2;
 constexpr unsigned kReadoutMs = 200;
 
-std::string CurrentText(std::int32_t shown, float amps)
-{
-    return shown ? plat::Format("%.3e", static_cast<double>(amps)) : std::string(6, ' ');
-}
-
 }  // namespace
 
 CXyzZaB::CXyzZaB() : plat::Dialog(XyzZaBTemplate()) {}
@@ -31,8 +26,8 @@ void CXyzZaB::UpdateReadout()
         SetText(kIdcPiezoAbsolute[a], plat::Format("%.3f", static_cast<double>(g_piezoPosition[a])));
         SetText(kIdcPiezoRelative[a], plat::Format("%.3f", static_cast<double>(g_piezoPosition[a] - g_piezoZero[a])));
     }
-    SetText(kIdcProbeCurrent, CurrentText(g_probeCurrentShown, g_probeCurrent));
-    SetText(kIdcSubstrateCurrent, CurrentText(g_substrateCurrentShown, g_substrateCurrent));
+    SetText(kIdcProbeCurrent, CurrentReadoutText(g_probeCurrentShown, g_probeCurrent));
+    SetText(kIdcSubstrateCurrent, CurrentReadoutText(g_substrateCurrentShown, g_substrateCurrent));
 }
 
 void CXyzZaB::OnStageZero(int axis)

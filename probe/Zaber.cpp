@@ -9,15 +9,9 @@
 #include "probe/ZaberInstruction.h"
 #include "res/ActuatorTemplates.h"
 
-namespace {
-
-constexpr std::uint32_t kFirstReplyMs = 16000;
-constexpr std::int32_t kLastByteValue = 256;
-
-}  // namespace
-
 CZaber::CZaber()
-    : plat::Dialog(ZaberTemplate()), CPositionerLink(ModelCatalog::kZaberTestModel, PositionerCommands::ZaberTest())
+    : plat::Dialog(ZaberTemplate()),
+      CZaberRelay(ModelCatalog::kZaberTestModel, PositionerCommands::ZaberTest(), PositionerPanel::ZaberTest)
 {
 }
 
@@ -44,11 +38,6 @@ bool CZaber::OnCommand(int id, plat::Notification notification)
     return plat::Dialog::OnCommand(id, notification);
 }
 
-void CZaber::ShowError(int code)
-{
-    ShowProbeError(PositionerPanel::ZaberTest, code);
-}
-
 void CZaber::OnSend()
 {
     if (!UpdateData(true)) {
@@ -63,14 +52,14 @@ void CZaber::OnSend()
     m_replyStepsText.clear();
     m_replyUmText.clear();
     if (m_zaberCommand == ZaberInstruction::kSetMaxExtension) {
-        ShowError(3);
+        ShowProbeError(3);
         return;
     }
     if (m_zaberCommand == ZaberInstruction::kRenumber) {
         m_instruction[0] = 0;
     }
     if (!listed) {
-        ShowError(2);
+        ShowProbeError(2);
         return;
     }
     const ZaberInstruction::Command& command = commands[static_cast<std::size_t>(m_commandIndex)];
@@ -85,11 +74,9 @@ void CZaber::OnSend()
         m_sentText[static_cast<std::size_t>(k)] = plat::Format("%d", shown[static_cast<std::size_t>(k)]);
     }
     UpdateData(false);
-    const std::int32_t words[] = {m_instruction[0] + 256 * m_instruction[1], m_instruction[2] + 256 * m_instruction[3],
-                                  m_instruction[4] + 256 * m_instruction[5]};
-    SendProbeCommand(73, words);
+    SendProbeCommand(kRelayInstruction, InstructionWords());
     if (!m_linkOk) {
-        ShowError(1);
+        ShowProbeError(1);
         return;
     }
     plat::Ui().SetCursor(plat::CursorShape::Wait);
@@ -105,21 +92,10 @@ void CZaber::OnSend()
 
 void CZaber::ReadReply(int boxes)
 {
-    const std::int32_t first = m_link.ReadByteTimed(kFirstReplyMs);
-    if (first > kLastByteValue) {
-        ShowError(4);
+    ReadMotorReply();
+    if (!m_motorResponding) {
         return;
     }
-    std::array<std::int32_t, 6> reply{first};
-    for (std::size_t k = 1; k < reply.size(); ++k) {
-        reply[k] = m_link.ReadByte();
-        if (reply[k] > kLastByteValue) {
-            // A reply cut short is no reply.
-            ShowError(4);
-            return;
-        }
-    }
-    m_zaberReply = reply;
     for (int k = 0; k < boxes; ++k) {
         m_replyText[static_cast<std::size_t>(k)] = plat::Format("%d", m_zaberReply[static_cast<std::size_t>(k)]);
     }

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "probe/PositionerLink.h"
+#include "probe/ZaberRelay.h"
 
 // "Zaber Motor Test Panel": one Zaber instruction at a time, built from a command, a motor and a
 // value, relayed through the instrument; the bytes sent and received are shown raw. Its waits
-// block without pumping messages.
-class CZaber : public plat::Dialog, public CPositionerLink {
+// block without pumping messages; the relay's reader takes the reply (16 s for its first byte, as
+// for 25 mm actuators).
+class CZaber : public plat::Dialog, public CZaberRelay {
 public:
     CZaber();
 
@@ -24,9 +25,6 @@ public:
     std::array<std::string, 6> m_replyText;
     std::string m_replyStepsText;
     std::string m_replyUmText;
-    std::int32_t m_zaberCommand = 0;
-    std::array<std::int32_t, 6> m_instruction{};
-    std::array<std::int32_t, 6> m_zaberReply{};
 
 protected:
     void DoDataExchange(plat::DataExchange& exchange) override;
@@ -36,5 +34,4 @@ private:
     // Reads the six reply bytes and shows the first `boxes` (nothing when the reply never came).
     void ReadReply(int boxes);
     void ShowReplyData();
-    void ShowError(int code);
 };

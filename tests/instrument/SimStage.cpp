@@ -233,6 +233,9 @@ void SimStage::FinishMove()
     const Move move = *m_move;
     m_move.reset();
     m_positionNm[move.axis] = move.toNm;
+    if (m_options.moveEndSilent) {
+        return;
+    }
     Send(static_cast<std::uint8_t>(move.status));
     if (move.replyPosition) {
         SendPosition(move.axis);

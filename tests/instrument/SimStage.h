@@ -44,6 +44,7 @@ public:
         bool searchSilent = false;     // command 79 never answers
         bool piezoSilent = false;      // requests 7..9 and 15..17 and FLASH reads answer nothing
         std::optional<int> moveStatus; // every 132 and 133 move ends with this status byte
+        bool moveEndSilent = false;    // moves and homings end without their status byte and position
         // The driver's status after a calibration block or a waveform table, in place of its own.
         std::optional<int> blockStatus;
         // The driver's stored calibration block (24 words); none: command 135 answers 65535.

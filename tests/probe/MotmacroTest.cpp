@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/CodePage.h"
+#include "platform/MessagePump.h"
+#include "platform/ReplacingFile.h"
 #include "probe/MotorMacroFile.h"
 #include "probe/MotorMacroLine.h"
 #include "probe/Motmacro.h"
@@ -22,6 +25,7 @@
 #include "res/ProbeTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/probe/ProbePanelFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/StageLine.h"
 
 namespace {
@@ -217,14 +221,23 @@ TEST_F(MacroOnStage, AScriptLeavesTheStageWhereItSays)
     EXPECT_LT(line->FramesOf(134)[0].at, moves[3].at);
 }
 
-TEST_F(MacroOnStage, StopMacroLetsTheRunningMoveFinish)
+// Stop Macro reaches the window-less stage panel that runs the line: the move is given up, the
+// axis read back, and nothing more moves.
+TEST_F(MacroOnStage, StopMacroEndsTheRunningMoveAndTheScript)
 {
-    HeadlessDialogScript script;
-    script.ClickWhenPumped(kIdcScriptStop);
-    RunScript("x:1000\r\nx:1000", std::move(script));
+    line->stage.onFrame = [this](const SimStage::ParsedFrame& frame) {
+        if (frame.code == 133) {
+            plat::Pump().Post([this] { macro.UserClick(kIdcScriptStop); });
+        }
+    };
+    RunScript("x:1000\r\nx:1000\r\nxreset");
     EXPECT_EQ(line->FramesOf(133).size(), 1u);
-    EXPECT_EQ(line->stage.Escapes(), 0);
-    EXPECT_NEAR(line->stage.PositionUm(0), 26000.0, 0.005);
+    EXPECT_TRUE(line->FramesOf(131).empty());
+    EXPECT_EQ(line->stage.Escapes(), 1);
+    EXPECT_GT(line->stage.PositionUm(0), 25000.0);
+    EXPECT_LT(line->stage.PositionUm(0), 25100.0);
+    ASSERT_EQ(line->FramesOf(134).size(), 1u);
+    EXPECT_NEAR(g_stagePosition[0], line->stage.PositionUm(0), 0.002);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{kEnds});
 }
 
@@ -335,6 +348,31 @@ TEST_F(MacroFiles, SaveRefusesOtherExtensionsAndNamesThatExistWithTheirExtension
     // Written over from the start, not cut: the count tells where the text ends.
     EXPECT_EQ(Bytes(folder / "old.mcr"), std::string("\x03\x00\x00\x00x:1zzz", 10));
     EXPECT_EQ(MotorMacroFile::Read(folder / "old.mcr", true), "x:1");
+}
+
+// On a full disk the earlier script stays whole, a new one is not left behind, and the message
+// says why.
+TEST_F(MacroFiles, AFailedSaveKeepsTheEarlierFileAndSaysWhy)
+{
+    const std::string earlier = std::string("\x08\x00\x00\x00", 4) + "y:5\r\nz:6";
+    Write(folder / "old.mcr", earlier);
+    ui.saves = {folder / "old.mcr", folder / "new.mcr"};
+    {
+        const FileSizeLimit fullDisk(16);
+        Run(HeadlessDialogScript()
+                .SetText(kIdcMotorScript, std::string(300, 'x'))
+                .Click(kIdcScriptSave)
+                .Click(kIdcScriptSave)
+                .PressCancel());
+    }
+    const std::string failed = "Can not open file for write.\n" + plat::FileErrorReason(EFBIG);
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{failed, failed}));
+    EXPECT_EQ(Bytes(folder / "old.mcr"), earlier);
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(left, std::vector<fs::path>{"old.mcr"});
 }
 
 TEST_F(MacroFiles, ReadTakesMacroAndTextFilesOnly)

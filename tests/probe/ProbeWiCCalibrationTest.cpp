@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
@@ -13,10 +14,13 @@
 #include <unistd.h>
 
 #include "platform/BinaryExchange.h"
+#include "platform/MessagePump.h"
+#include "platform/ReplacingFile.h"
 #include "platform/VirtualClock.h"
 #include "probe/PiezoCalibration.h"
 #include "probe/PositionerState.h"
 #include "tests/probe/ProbePanelFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +125,45 @@ TEST_F(ProbeCalibration, EveryPathAfterTheFirstBackOffRunsTheEndStep)
             EXPECT_EQ(line->stage.Flash(0), StageLine::kGoodRecord);
         }
     }
+}
+
+// Stop reaches a running calibration: the search is given up, nothing goes to the FLASH, and the
+// end step still puts the outputs back and backs the stage off.
+TEST_F(ProbeCalibration, StopDuringTheFirstSearchEndsTheCalibration)
+{
+    Start(WithBoundary());
+    line->stage.onFrame = [this](const SimStage::ParsedFrame& frame) {
+        if (frame.code == 79) {
+            plat::Pump().Post([this] { panel.UserClick(kIdcStop); });
+        }
+    };
+    Run(HeadlessDialogScript().Click(kIdcCalibrate[0]).PressCancel());
+    EXPECT_EQ(line->FramesOf(79).size(), 1u);
+    EXPECT_EQ(line->stage.Escapes(), 1);
+    EXPECT_TRUE(line->FramesOf(111).empty());
+    EXPECT_EQ(EndStep(), ExpectedEndStep());
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(panel.m_moving, 0);
+    EXPECT_EQ(panel.m_positionValid, 1);  // the end step's back-off read it again
+}
+
+// A stage that never sends its end byte: the first back-off is given up after its expected time
+// and a margin, and the calibration ends there.
+TEST_F(ProbeCalibration, ASilentStageEndsTheCalibrationAtItsFirstBackOff)
+{
+    SimStage::Options options = WithBoundary();
+    options.moveEndSilent = true;
+    Start(options);
+    const std::uint64_t before = TestClock().ElapsedNanoseconds();
+    Run(HeadlessDialogScript().Click(kIdcCalibrate[0]).PressCancel());
+    EXPECT_LT(TestClock().ElapsedNanoseconds() - before, 20'000'000'000ull);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Stepper motor does not respond.\nPlease check if the stepper "
+                                                   "motor is powered and connected properly.\nIf so, you may need "
+                                                   "to reset the motor. "});
+    EXPECT_TRUE(line->FramesOf(79).empty());
+    EXPECT_EQ(line->FramesOf(133).size(), 1u);
+    EXPECT_EQ(panel.m_positionValid, 0);
+    EXPECT_EQ(panel.m_moving, 0);
 }
 
 class ProbeFiles : public ProbePanel {
@@ -243,6 +286,65 @@ TEST_F(ProbeFiles, FilesThatAreNotPiezoFilesSendNothing)
         EXPECT_TRUE(line->FramesOf(111).empty()) << name;
         EXPECT_TRUE(Requests15(*line).empty()) << name;
     }
+}
+
+// The controller's loop gain comes from the span of a record; a record whose high reading is not
+// above its low one, or whose span is too narrow for the 16-bit gain word, would drive the piezo
+// with a wrapped gain: the whole file is refused and nothing is sent.
+TEST_F(ProbeFiles, RecordsWhoseSpanTheGainCannotUseAreRefusedWhole)
+{
+    struct Case {
+        std::int32_t low;
+        std::int32_t high;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {6000000, 1000000, false},  // reversed
+        {1000000, 1000000, false},  // no span
+        {1000000, 1058000, false},  // gain word 65979
+        {1000000, 1060000, true},   // gain word 63779
+        {1000000, 6000000, true},   // gain word 765
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = GoodFile(10000);
+        const PiezoRecord y = PiezoRecord::Make(c.low, c.high, 10000);
+        std::copy(y.bytes.begin(), y.bytes.end(), bytes.begin() + 16);
+        Write(folder / "cal.pz", bytes);
+        Restart();
+        ui.boxes.clear();
+        ui.opens = {folder / "cal.pz"};
+        CProbeWiC fresh;
+        const std::array<PiezoRecord, 3> before = fresh.m_calibrationRecord;
+        TestDialogs().Script(kIddProbeWiC, HeadlessDialogScript().Click(kIdcLoadCalibration).PressCancel());
+        fresh.DoModal();
+        if (c.accepted) {
+            EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load from disk and save to FLASH successful."}) << c.high;
+            EXPECT_EQ(line->FramesOf(111).size(), 3u) << c.high;
+            EXPECT_EQ(line->stage.Flash(1), y.bytes) << c.high;
+        } else {
+            EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Not a piezo file."}) << c.high;
+            EXPECT_TRUE(line->FramesOf(111).empty()) << c.high;
+            EXPECT_TRUE(Requests15(*line).empty()) << c.high;
+            EXPECT_EQ(fresh.m_calibrationRecord[0].bytes, before[0].bytes) << c.high;
+        }
+    }
+}
+
+// On a full disk the earlier file stays whole, no temporary is left, and the message says why.
+TEST_F(ProbeFiles, AFailedSaveKeepsTheEarlierFileAndSaysWhy)
+{
+    const std::vector<std::uint8_t> earlier = GoodFile(12345);
+    Write(folder / "old.pz", earlier);
+    Start();
+    ui.saves = {folder / "old.pz"};
+    {
+        const FileSizeLimit fullDisk(16);
+        HeadlessDialogScript script;
+        Run(EnterFullRanges(script).Click(kIdcSaveCalibration).PressCancel());
+    }
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Can not open file for write.\n" + plat::FileErrorReason(EFBIG)});
+    EXPECT_EQ(Bytes(folder / "old.pz"), earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(ProbeFiles, WithTheLinkDownOnlyXIsTakenFromTheFile)

@@ -16,7 +16,7 @@
 #include "res/StepperBenchTemplates.h"
 #include "tests/TestEnvironment.h"
 #include "tests/setup/RecordingUi.h"
-#include "tests/support/StageLine.h"
+#include "tests/probe/KillableStageLine.h"
 
 class StepperBenchPanel : public testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
     {
         panel.reset();
         line.reset();
-        line = std::make_unique<StageLine>(std::move(options), ModelCatalog::kStageModel);
+        line = std::make_unique<KillableStageLine>(std::move(options), ModelCatalog::kStageModel);
         panel = std::make_unique<P>();
         ui.boxes.clear();
         ui.beeps.clear();
@@ -60,6 +60,6 @@ protected:
     }
 
     RecordingUi ui;
-    std::unique_ptr<StageLine> line;
+    std::unique_ptr<KillableStageLine> line;
     std::unique_ptr<CStepperBench> panel;
 };

@@ -2,6 +2,8 @@
 // panel against the simulated driver.
 #include <cmath>
 
+#include "platform/MessagePump.h"
+#include "platform/VirtualClock.h"
 #include "probe/PositionerState.h"
 #include "probe/StepperArithmetic.h"
 #include "probe/StepperDriver.h"
@@ -252,6 +254,33 @@ TEST_F(StepperBenchPanel, StopDuringAMoveSendsEscapeShowsNoLimitAndBeepsOnce)
     Run(script);
     EXPECT_EQ(line->FramesOf(133).size(), 2u);
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A stage that goes away during a move is noticed at once, not at the next Stop.
+TEST_F(StepperBenchPanel, AStageKilledDuringAMoveEndsTheWaitAtOnce)
+{
+    Open();
+    double killed = 0.0;
+    line->stage.onFrame = [&](const SimStage::ParsedFrame& frame) {
+        if (frame.code == 133) {
+            killed = static_cast<double>(TestClock().ElapsedNanoseconds()) / 1e9;
+            line->Kill();
+        }
+    };
+    // Should the wait not end by itself, the user presses Stop after ten minutes.
+    plat::Pump().SetTimer(this, 1, 600000, [this] { panel->UserClick(kIdcBenchStop); });
+    HeadlessDialogScript script;
+    double ended = 0.0;
+    script.SetText(kIdcBenchTravel, "20000")
+        .Click(kIdcBenchMove)
+        .Run([&](plat::Dialog&) { ended = static_cast<double>(TestClock().ElapsedNanoseconds()) / 1e9; })
+        .PressCancel();
+    Run(script);
+    plat::Pump().KillTimer(this, 1);
+    EXPECT_LT(ended - killed, 1.0);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{kLinkFailed});
+    EXPECT_EQ(panel->m_linkOk, 0);
+    EXPECT_EQ(panel->m_moving, 0);
 }
 
 TEST_F(StepperBenchPanel, WhileAMoveRunsEveryCommandButStopIsRefused)
