@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/TechniqueIds.h"
-#include "series/SensitivityLadder.h"
+#include "series/KaNormaliser.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesQcm.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
 #include "series/SharedExchangeRows.h"
@@ -280,86 +280,13 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsTwelveStepRows<S>>},
 };
 
-// ---- Sensitivity: 34 rungs m x 10^-(1 + i div 3), m = 1, 0.5, 0.2.
-
-constexpr std::array<float, 34> kLadderValues = {
-    0.1f,   0.05f,  0.02f,  0.01f,   5e-3f,   2e-3f,   1e-3f,   5e-4f,   2e-4f,   1e-4f,   5e-5f,   2e-5f,
-    1e-5f,  5e-6f,  2e-6f,  1e-6f,   5e-7f,   2e-7f,   1e-7f,   5e-8f,   2e-8f,   1e-8f,   5e-9f,   2e-9f,
-    1e-9f,  5e-10f, 2e-10f, 1e-10f,  5e-11f,  2e-11f,  1e-11f,  5e-12f,  2e-12f,  1e-12f,
-};
+// ---- Sensitivity: 34 rungs m x 10^-(1 + i div 3), m = 1, 0.5, 0.2, snapping up.
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kLadderValues},
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, series::second::kOneTwoFiveValues},
 };
 
 constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
-
-// 1, 2, 5, snapping up: the boundary below a rung is the next lower rung with its leading digit
-// d made d.001; the lowest rung's is 0.5001 of itself.
-constexpr std::array<series::Rung, 34> kLadder{{
-    {0.1f, 0.05001},    {0.05f, 0.02001},   {0.02f, 0.01001},   {0.01f, 0.005001},  {5e-3f, 0.002001},
-    {2e-3f, 0.001001},  {1e-3f, 5.001e-4},  {5e-4f, 2.001e-4},  {2e-4f, 1.001e-4},  {1e-4f, 5.001e-5},
-    {5e-5f, 2.001e-5},  {2e-5f, 1.001e-5},  {1e-5f, 5.001e-6},  {5e-6f, 2.001e-6},  {2e-6f, 1.001e-6},
-    {1e-6f, 5.001e-7},  {5e-7f, 2.001e-7},  {2e-7f, 1.001e-7},  {1e-7f, 5.001e-8},  {5e-8f, 2.001e-8},
-    {2e-8f, 1.001e-8},  {1e-8f, 5.001e-9},  {5e-9f, 2.001e-9},  {2e-9f, 1.001e-9},  {1e-9f, 5.001e-10},
-    {5e-10f, 2.001e-10}, {2e-10f, 1.001e-10}, {1e-10f, 5.001e-11}, {5e-11f, 2.001e-11}, {2e-11f, 1.001e-11},
-    {1e-11f, 5.001e-12}, {5e-12f, 2.001e-12}, {2e-12f, 1.001e-12}, {1e-12f, 5.001e-13},
-}};
-
-// ---- Normaliser: the steps of series Ka on the same members; steps 7 to 12 and the recording
-// switches are left alone. The grids run before the pulse timing, so a period raised by the pulse
-// rule may leave the 1 ms grid.
-
-using series::Techniques;
-
-constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
-
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
-
-constexpr ImpedanceTimeForm kImpedanceTime{};
-
-constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
-
-constexpr series::NormaliserStep<S> kNormaliser[] = {
-    {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
-    {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
-    // Window and polarity.
-    {Techniques::Of({TechId::CV, TechId::CA}), &ScanWindow<S>},
-    {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
-    {Techniques::Of({TechId::CP}), &HalfStepTimeInterval<S>},
-    {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
-     &WindowFromInitAndFinal<S>},
-    // Grids and limits.
-    {Techniques::Of({TechId::CV, TechId::LSV}), &NearHalf<&S::sampleInterval, 0.001f>},
-    {Techniques::Of({TechId::SCV}), &StaircaseIncrement<&S::incrE>},
-    {Techniques::Of({TechId::SCV}), &Tolerance<&S::pulsePeriod, 0.001f>},
-    {Techniques::Of({TechId::CA, TechId::CC}), &StepWidthLadder<&S::pulseWidth>},
-    {kPulseVoltammetries, &Tolerance<&S::incrE, 0.001f>},
-    {kPulseVoltammetries, &Tolerance<&S::pulseWidth, 0.001f>},
-    {kPulseVoltammetries, &Tolerance<&S::pulseWidth2, 0.001f>},
-    {kPulseVoltammetries, &Tolerance<&S::pulsePeriod, 0.001f>},
-    {Techniques::Of({TechId::ACV, TechId::SHACV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::IT}), &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
-    {Techniques::Of({TechId::IT}), &IntervalWithinRunTime<S>},
-    {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
-    {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
-    {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
-    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
-    {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
-    // Pulse timing.
-    {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
-    {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
-    {Techniques::Of({TechId::SHACV}), &LowerToOneTwoFive<&S::frequency>},
-    {Techniques::Of({TechId::SHACV}), &SamplePeriodFloor<S, 2.1, 2.0f>},
-    {Techniques::Of({TechId::DNPV}), &DoublePulseTiming<S>},
-};
 
 }  // namespace
 
@@ -370,10 +297,10 @@ int CParamKaA::EditParameters()
 
 void CParamKaA::NormalizeParameters()
 {
-    series::Normalise<S>(*this, kNormaliser);
+    series::Normalise<S>(*this, series::ka::kNormaliser<S>);
 }
 
 void CParamKaA::SensitivityToIndex()
 {
-    series::SnapToLadder({kLadder, false}, sensitivity, sensIndex);
+    series::SnapToLadder({series::second::kOneTwoFiveLadder}, sensitivity, sensIndex);
 }

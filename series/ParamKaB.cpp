@@ -8,9 +8,9 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesQcm.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
@@ -184,18 +184,7 @@ constexpr auto kCaKaB = std::to_array({
 });
 
 // The dialog is told the list of the twelve decades without the charge entries.
-using CcKiC = Bind<S, CCcKiC>;
-constexpr auto kCcKiC = std::to_array({
-    CcKiC::Value<&S::initE, &CCcKiC::m_initE>(134),
-    CcKiC::Value<&S::finalE, &CCcKiC::m_finalE>(135),
-    CcKiC::Count<&S::sweepSegments, &CCcKiC::m_steps>(128),
-    CcKiC::Value<&S::sampleInterval, &CCcKiC::m_sampleInterval>(138),
-    CcKiC::Value<&S::pulseWidth, &CCcKiC::m_pulseWidth>(152),
-    CcKiC::Value<&S::quietTime, &CCcKiC::m_quietTime>(139),
-    CcKiC::Value<&S::sensIndex, &CCcKiC::m_sensIndex>(321),
-    CcKiC::Tell<&CCcKiC::m_sensList, 3>(),
-    CcKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kCcKiC = series::shared::TellingList<S, CCcKiC, &CCcKiC::m_sensList, 3>(series::shared::kCcKiCRows<S>);
 
 using AcvKaB = Bind<S, CAcvKaB>;
 constexpr auto kAcvKaB = std::to_array({
@@ -378,26 +367,6 @@ using series::Techniques;
 
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
-// The frequencies in order and a decade apart when equal; no decade snapping in this series.
-void OrderFrequencies(S& set)
-{
-    if (set.highFreq < set.lowFreq) {
-        std::swap(set.highFreq, set.lowFreq);
-    }
-    if (set.highFreq == set.lowFreq) {
-        set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
-    }
-}
-
-// With auxiliary recording chronopotentiometry holds at neither limit.
-void NoHoldsWhileRecordingAuxiliary(S& set)
-{
-    if (set.auxInputOn != 0) {
-        set.levelT[2] = 0.0f;
-        set.levelT[3] = 0.0f;
-    }
-}
-
 // Above 10.01 Hz the interval is at least 2 s; the run time is not adjusted.
 constexpr ImpedanceTimeForm kImpedanceTime{.floor = 2.0f, .runTimeFloor = false};
 
@@ -408,10 +377,10 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     // Window and polarity.
-    {Techniques::Of({TechId::CV}), &FinalEWindow<S, VertexOrder::KeepsPolarity>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
-    {Techniques::Of({TechId::CP}), &NoHoldsWhileRecordingAuxiliary},
+    {Techniques::Of({TechId::CP}), &ZeroElementsWhileOn<&S::auxInputOn, &S::levelT, 2, 3>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     // Grids and limits.
@@ -431,7 +400,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
-    {Techniques::Of({TechId::IMP}), &OrderFrequencies},
+    {Techniques::Of({TechId::IMP}), &OrderFrequencies<S>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},

@@ -5,12 +5,13 @@
 
 #include "app/TechniqueIds.h"
 #include "series/SensitivityLadder.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesQcm.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
@@ -288,31 +289,14 @@ constexpr series::Route<S> kRoutes[] = {
 
 // ---- Sensitivity: twelve decades, then the four charge scales of chronocoulometry (C/V).
 
-constexpr std::array<float, 16> kScaleValues = {0.1f,  0.01f,  1e-3f,  1e-4f,  1e-5f, 1e-6f, 1e-7f, 1e-8f,
-                                                1e-9f, 1e-10f, 1e-11f, 1e-12f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};
-constexpr int kFirstChargeScale = 12;
+// Twelve decades of current, then the four charge scales of chronocoulometry (C/V).
+constexpr const series::ChannelScale& kScale = series::second::kDecadesWithChargesScale;
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kScaleValues},
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kScale.values},
 };
 
 constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
-
-// Decades, snapping up: the boundary below rung 10^-k is 1.001 x 10^-(k+1).
-constexpr std::array<series::Rung, 12> kDecadeLadder{{
-    {0.1f, 0.01001},
-    {0.01f, 0.001001},
-    {1e-3f, 1.001e-4},
-    {1e-4f, 1.001e-5},
-    {1e-5f, 1.001e-6},
-    {1e-6f, 1.001e-7},
-    {1e-7f, 1.001e-8},
-    {1e-8f, 1.001e-9},
-    {1e-9f, 1.001e-10},
-    {1e-10f, 1.001e-11},
-    {1e-11f, 1.001e-12},
-    {1e-12f, 1.001e-13},
-}};
 
 // ---- Normaliser.
 
@@ -336,21 +320,9 @@ void FtAmplitudeLimit(S& set)
     }
 }
 
-// Below 10.01 Hz the interval covers the cycles, with no floor above; then whole seconds. An
-// interval that would round to 0 stays 1 s, so that the run time is never divided by 0; then the
-// run holds at least ten intervals, in whole seconds.
-constexpr ImpedanceTimeForm kImpedanceTime{.floor = 0.0f, .runTimeFloor = false};
-
-void ImpedanceTimeRun(S& set)
-{
-    if (set.sampleInterval < 1.0f) {
-        set.sampleInterval = 1.0f;
-    }
-    if (F(set.runTime) / F(set.sampleInterval) < 10.0) {
-        set.runTime = static_cast<float>(10.0 * F(set.sampleInterval));
-    }
-    set.runTime = WholeSecondsFromFourTenths(set.runTime);
-}
+// Below 10.01 Hz the interval covers the cycles, with no floor above; then whole seconds, and a
+// run of at least ten intervals in whole seconds.
+constexpr ImpedanceTimeForm kImpedanceTime{.floorAboveLimit = false};
 
 // The fourth decade of the high frequency: above 10.01 Hz and below 100 Hz it becomes 100 Hz.
 void HighFrequencyUpToHundred(S& set)
@@ -363,12 +335,15 @@ void HighFrequencyUpToHundred(S& set)
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kLimitsInOrder = Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP});
 
+// The order the vertex potentials were entered in sets the polarity.
+constexpr CyclicWindowForm kCyclicWindow{.order = VertexOrder::SetsPolarity};
+
 constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     // Window and polarity.
-    {Techniques::Of({TechId::CV}), &FinalEWindow<S, VertexOrder::SetsPolarity>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, kCyclicWindow>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {kLimitsInOrder, &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
@@ -391,7 +366,6 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
     {Techniques::Of({TechId::IMP}), &HighFrequencyUpToHundred},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
-    {Techniques::Of({TechId::IMPT}), &ImpedanceTimeRun},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     // Orders and limits after the grids.
@@ -415,9 +389,5 @@ void CParamKeA::NormalizeParameters()
 
 void CParamKeA::SensitivityToIndex()
 {
-    if (technique == TechId::CC && sensIndex >= kFirstChargeScale && sensIndex < static_cast<int>(kScaleValues.size())) {
-        sensitivity = kScaleValues[static_cast<std::size_t>(sensIndex)];
-        return;
-    }
-    series::SnapToLadder({kDecadeLadder, false}, sensitivity, sensIndex);
+    series::SensitivityToIndex(kScale, technique, sensitivity, sensIndex);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/TechniqueIds.h"
-#include "series/SensitivityScalesKi.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
@@ -251,7 +251,7 @@ constexpr series::Route<S> kRoutes[] = {
 };
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, series::ki::kOneTwoFiveValues},
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, series::second::kOneTwoFiveValues},
 };
 
 constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
@@ -262,13 +262,6 @@ using series::Techniques;
 
 // The width gives way to a short period; the period covers width, sampling width and 2.5 ms.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
-
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
 
 // At least 5 s above 10.01 Hz, the cycles' time (cycles / f) at or below it, the run time ten
 // intervals.
@@ -302,7 +295,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kDecadesTo100kHz>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
@@ -329,5 +322,5 @@ void CParamKiA::NormalizeParameters()
 
 void CParamKiA::SensitivityToIndex()
 {
-    series::SnapToLadder({series::ki::kOneTwoFiveLadder}, sensitivity, sensIndex);
+    series::SnapToLadder({series::second::kOneTwoFiveLadder}, sensitivity, sensIndex);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/TechniqueIds.h"
-#include "series/SensitivityScalesKi.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
@@ -279,18 +279,11 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::SONIC, &kCase<S, CSonicKiB, series::shared::kSonicKiBRows<S>>},
 };
 
-// The 34 current scales (A/V), then the ten charge scales of chronocoulometry (C/V), whatever the
-// technique.
-constexpr std::array<float, 44> kIndexValues = {
-    0.1f,   0.05f,  0.02f,  0.01f,  0.005f, 0.002f, 0.001f, 5e-4f,  2e-4f,  1e-4f,  5e-5f,
-    2e-5f,  1e-5f,  5e-6f,  2e-6f,  1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,
-    5e-9f,  2e-9f,  1e-9f,  5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f,
-    1e-12f, 1e-6f,  5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,  1e-9f,
-};
-constexpr std::int32_t kFirstCharge = 34;
+// The 34 current scales (A/V), then the ten charge scales of chronocoulometry (C/V).
+constexpr const series::ChannelScale& kScale = series::second::kOneTwoFiveWithChargesScale;
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kIndexValues},
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kScale.values},
 };
 
 constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
@@ -313,13 +306,6 @@ void SonicationWithinItsPhase(S& set)
 
 // The width gives way to a short period; the period covers width, sampling width and 2.5 ms.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
-
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
 
 // At least 5 s above 10.01 Hz, the cycles' time ((1 / f) x cycles) otherwise; the run time is not
 // touched.
@@ -354,7 +340,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::IT}), &IntervalWithinRunTime<S>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kDecadesTo100kHz>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::SONIC}), &SonicationWithinItsPhase},
     // Orders of the pulse timings.
@@ -378,10 +364,5 @@ void CParamKiB::NormalizeParameters()
 
 void CParamKiB::SensitivityToIndex()
 {
-    const bool chargeScale = sensIndex >= kFirstCharge && sensIndex < static_cast<std::int32_t>(kIndexValues.size());
-    if (technique == TechId::CC && chargeScale) {
-        sensitivity = kIndexValues[static_cast<std::size_t>(sensIndex)];
-        return;
-    }
-    series::SnapToLadder({series::ki::kOneTwoFiveLadder}, sensitivity, sensIndex);
+    series::SensitivityToIndex(kScale, technique, sensitivity, sensIndex);
 }

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "app/TechniqueIds.h"
+#include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
@@ -238,30 +240,11 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::ECN, &kCase<S, CEcnKiC, series::shared::kEcnKiCRows<S>>},
 };
 
-// Twelve decades of current, then the four charge scales of chronocoulometry (C/V), whatever the
-// technique.
-constexpr std::array<float, 16> kIndexValues = {0.1f,  0.01f,  1e-3f,  1e-4f,  1e-5f, 1e-6f, 1e-7f, 1e-8f,
-                                                1e-9f, 1e-10f, 1e-11f, 1e-12f, 1e-6f, 1e-7f, 1e-8f, 1e-9f};
-constexpr std::int32_t kFirstCharge = 12;
-
-// Decade, snap up: a value goes up to the next decade unless it lies within 0.1 % above one.
-constexpr std::array<series::Rung, 12> kDecadeLadder{{
-    {0.1f, 0.01001},
-    {0.01f, 0.001001},
-    {1e-3f, 1.001e-4},
-    {1e-4f, 1.001e-5},
-    {1e-5f, 1.001e-6},
-    {1e-6f, 1.001e-7},
-    {1e-7f, 1.001e-8},
-    {1e-8f, 1.001e-9},
-    {1e-9f, 1.001e-10},
-    {1e-10f, 1.001e-11},
-    {1e-11f, 1.001e-12},
-    {1e-12f, 1.001e-13},
-}};
+// Twelve decades of current, then the four charge scales of chronocoulometry (C/V).
+constexpr const series::ChannelScale& kScale = series::second::kDecadesWithChargesScale;
 
 constexpr series::SensitivityChannel<S> kChannels[] = {
-    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kIndexValues},
+    {&series::Field<&S::sensIndex>, &series::Field<&S::sensitivity>, kScale.values},
 };
 
 constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
@@ -270,88 +253,8 @@ constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
 
 using series::Techniques;
 
-// The limits in order and the polarity from where the initial potential lies; the window is
-// not widened, so the initial potential may lie outside it.
-void PolarityInKeptWindow(S& set)
-{
-    if (set.lowE > set.highE) {
-        std::swap(set.lowE, set.highE);
-    }
-    if (set.highE < set.initE) {
-        set.initPolarity = 0.0f;
-    }
-    if (set.lowE > set.initE) {
-        set.initPolarity = 1.0f;
-    }
-    if (set.initE == set.lowE && set.initE != set.highE) {
-        set.initPolarity = 1.0f;
-    }
-    if (set.initE == set.highE && set.initE != set.lowE) {
-        set.initPolarity = 0.0f;
-    }
-}
-
-// Cyclic voltammetry: a window of zero width opens towards the initial potential; the limits
-// in order; the polarity from where the initial potential lies, the window not widened. A final
-// potential asked for goes into the window, and is dropped with the last segment where that
-// segment would end within 10 mV of it.
-void CvWindowWithFinalPotential(S& set)
-{
-    if (set.sweepSegments == 1.0f) {
-        set.finalEOn = 0;
-    }
-    if (set.highE == set.lowE) {
-        if (set.highE < set.initE) {
-            set.highE = set.initE;
-            set.initPolarity = 0.0f;
-        }
-        if (set.highE > set.initE) {
-            set.lowE = set.initE;
-            set.initPolarity = 1.0f;
-        }
-    }
-    PolarityInKeptWindow(set);
-    if (set.finalEOn == 0) {
-        return;
-    }
-    if (set.highE < set.finalE) {
-        set.finalE = set.highE;
-    }
-    if (set.lowE > set.finalE) {
-        set.finalE = set.lowE;
-    }
-    const int segments = plat::SaturateToInt(F(set.segments) + F(0.001f));
-    if (segments < 0) {
-        return;
-    }
-    const double margin = F(0.01f);
-    const bool nearLow = F(set.finalE) < F(set.lowE) + margin;
-    const bool nearHigh = F(set.finalE) > F(set.highE) - margin;
-    const bool even = segments % 2 == 0;
-    const bool downFirst = set.initPolarity == 0.0f;
-    const bool upFirst = set.initPolarity == 1.0f;
-    const bool drop = even ? (downFirst && nearLow) || (upFirst && nearHigh) : (downFirst && nearHigh) || (upFirst && nearLow);
-    if (drop) {
-        set.segments -= 1.0f;
-        set.sweepSegments -= 1.0f;
-        set.finalEOn = 0;
-    }
-}
-
-// Chronoamperometry: the polarity from where the initial potential lies, the window not widened
-// except that a window of zero width opens towards the initial potential.
-void CaWindow(S& set)
-{
-    PolarityInKeptWindow(set);
-    if (set.highE == set.lowE && set.initE != set.lowE) {
-        if (set.highE < set.initE) {
-            set.highE = set.initE;
-        }
-        if (set.lowE > set.initE) {
-            set.lowE = set.initE;
-        }
-    }
-}
+// No negative segment count drops a segment.
+constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::DropsNothing};
 
 // Chronopotentiometry holds at the limits only when switching by potential without recording.
 void HoldTimesOnlyByPotential(S& set)
@@ -365,13 +268,6 @@ void HoldTimesOnlyByPotential(S& set)
 // The width gives way to a short period; the period covers width, sampling width and 2.5 ms.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
-
 // The cycles' time ((1 / f) x cycles, in double) below 10.01 Hz only: no least interval above
 // it, the run time not touched.
 constexpr ImpedanceTimeForm kImpedanceTime{
@@ -384,8 +280,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     // The potential window.
-    {Techniques::Of({TechId::CV}), &CvWindowWithFinalPotential},
-    {Techniques::Of({TechId::CA}), &CaWindow},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, kCyclicWindow>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::Of({TechId::CP}), &HoldTimesOnlyByPotential},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
@@ -408,7 +304,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::IT}), &IntervalWithinRunTime<S>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kDecadesTo100kHz>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     // Orders of the pulse timings.
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
@@ -433,10 +329,5 @@ void CParamKiC::NormalizeParameters()
 
 void CParamKiC::SensitivityToIndex()
 {
-    const bool chargeScale = sensIndex >= kFirstCharge && sensIndex < static_cast<std::int32_t>(kIndexValues.size());
-    if (technique == TechId::CC && chargeScale) {
-        sensitivity = kIndexValues[static_cast<std::size_t>(sensIndex)];
-        return;
-    }
-    series::SnapToLadder({kDecadeLadder}, sensitivity, sensIndex);
+    series::SensitivityToIndex(kScale, technique, sensitivity, sensIndex);
 }

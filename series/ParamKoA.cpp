@@ -333,13 +333,6 @@ constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
 
 using series::Techniques;
 
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
-
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
 constexpr Techniques kInitToFinal =
@@ -371,7 +364,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::IT}), &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kDecadesTo100kHz>},
     // Timing relations; the second harmonic on a 1, 2, 5 frequency (one that is not finite stays)
     // with at least 2 s per sample below 2.1 Hz.
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},

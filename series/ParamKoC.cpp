@@ -13,6 +13,7 @@
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SharedExchangeRows.h"
 #include "techdlg/ChronoamperometryDialogs.h"
 #include "techdlg/ChronopotentiometryDialogs.h"
@@ -329,13 +330,6 @@ constexpr series::EditTable<S> kEdit{kRoutes, kChannels};
 using series::Techniques;
 using namespace series::rule;
 
-constexpr ImpedanceDecades kImpedanceDecades{
-    10100.0,
-    100000.0f,
-    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
-    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
-};
-
 // Above 10.01 Hz at least 5 s; at or below, the time of the cycles of the 1-10 Hz band (formed in
 // double precision); no run-time floor.
 constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFloor = false};
@@ -350,8 +344,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     series::second::kRoundPotentials<S>,
     series::second::kQuietTimeGrid<S>,
     // Potential windows.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
@@ -377,7 +371,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
-    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kImpedanceDecades>},
+    {Techniques::Of({TechId::IMP}), &SnapImpedanceRange<S, kDecadesTo100kHz>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime, &S::cycleCounts, 4>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},

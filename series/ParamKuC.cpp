@@ -4,6 +4,7 @@
 
 #include "app/TechniqueIds.h"
 #include "series/KuExchangeRows.h"
+#include "series/KuSeriesSetMethods.h"
 #include "series/SecondGroupFrame.h"
 #include "series/SecondGroupScales.h"
 #include "series/SeriesEdit.h"
@@ -11,6 +12,8 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
+#include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "techdlg/CvDialogsOther.h"
 #include "techdlg/LsvDialogsOther.h"
@@ -217,8 +220,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     series::second::kRoundPotentials<S>,
     series::second::kQuietTimeGrid<S>,
     // Potential windows.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
@@ -243,48 +246,23 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {kPulseGrids, &Tolerance<&S::pulseWidth2, 0.001f>},
     {kPulseGrids, &Tolerance<&S::pulsePeriod, 0.001f>},
     {Techniques::Of({TechId::ACV, TechId::SHACV, TechId::HMV, TechId::TPA}), &Tolerance<&S::incrE, 0.001f>},
-    {Techniques::Of({TechId::HMV}), &NotAbove<&S::amplitude, &S::rdeRate>},
+    {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
     {Techniques::Of({TechId::BE}), &NearHalf<&S::sampleInterval, 0.01f>},
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {kTimeBase, &ToleranceUpTo<&S::runTime, 1000000.0, 0.001f>},
-    {kTimeBase, &IntervalWithinTenthOfRun<S>},
+    {kTimeBase, &IntervalWithinRunTime<S>},
     {Techniques::Of({TechId::TPA}), &PolarityFromThirdPotential<S>},
-    {Techniques::Of({TechId::SSTEP}), &SpecialStepTiming<S>},
+    {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},
     // Pulse timing.
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
-    {Techniques::Of({TechId::DNPV}), &TwoPulseTiming<S>},
+    {Techniques::Of({TechId::DNPV}), &DoublePulseTiming<S>},
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::STEP}), &MultiStepPointBudget<S, &WarnTooManyPoints>},
 };
 
 }  // namespace
 
-template <>
-int CParamKuC::EditParameters()
-{
-    return series::second::EditParameters(*this, kEdit, series::second::UnknownTechnique::GoOn);
-}
+struct KuCSeries
+    : KuSeriesTables<kEdit, kNormaliser, series::second::kKuCScale1, series::second::kKuCScale2, &Warn> {};
 
-template <>
-void CParamKuC::NormalizeParameters()
-{
-    series::Normalise<S>(*this, kNormaliser);
-}
-
-template <>
-void CParamKuC::SensitivityToIndex1()
-{
-    series::second::SensitivityToIndex(series::second::kKuCScale1, technique, sensitivity, sensIndex);
-}
-
-template <>
-void CParamKuC::SensitivityToIndex2()
-{
-    series::second::SensitivityToIndex(series::second::kKuCScale2, technique, sensitivity2, sens2Index);
-}
-
-template <>
-void CParamKuC::ShowParamWarning(int code) const
-{
-    Warn(code);
-}
+template class KuSeriesSet<KuCSeries>;

@@ -10,13 +10,4 @@
 struct KuCSeries;
 using CParamKuC = KuSeriesSet<KuCSeries>;
 
-template <>
-int CParamKuC::EditParameters();
-template <>
-void CParamKuC::NormalizeParameters();
-template <>
-void CParamKuC::SensitivityToIndex1();
-template <>
-void CParamKuC::SensitivityToIndex2();
-template <>
-void CParamKuC::ShowParamWarning(int code) const;
+extern template class KuSeriesSet<KuCSeries>;

@@ -11,13 +11,4 @@
 struct KuDSeries;
 using CParamKuD = KuSeriesSet<KuDSeries>;
 
-template <>
-int CParamKuD::EditParameters();
-template <>
-void CParamKuD::NormalizeParameters();
-template <>
-void CParamKuD::SensitivityToIndex1();
-template <>
-void CParamKuD::SensitivityToIndex2();
-template <>
-void CParamKuD::ShowParamWarning(int code) const;
+extern template class KuSeriesSet<KuDSeries>;

@@ -12,6 +12,7 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "techdlg/ChronopotentiometryDialogs.h"
 #include "techdlg/CurrentStepDialogs.h"
@@ -237,9 +238,12 @@ void TimeBaseGrid(S& set)
     set.runTime = static_cast<float>(plat::SaturateToInt(F(set.runTime) + F(0.1f)));
 }
 
+// The segments counted are `segments`; a count of -1 is odd.
+constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::ByParity, .countsSweepSegments = false};
+
 constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, &S::segments, false>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, kCyclicWindow>},
     {Techniques::Of({TechId::CV}), &SweepSampleInterval},
     {Techniques::Of({TechId::CPWA, TechId::ISTEP, TechId::OCPT}), &OrderLimits<S>},
     {Techniques::Of({TechId::CPWA}), &HoldTimesOnlyWithPotentialPriority},

@@ -8,6 +8,7 @@
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesScanningProbe.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 
 namespace {
@@ -77,8 +78,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     series::second::kRoundPotentials<S>,
     series::second::kQuietTimeGrid<S>,
     // Potential windows and the initial polarity.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::Of({TechId::CP}), &ZeroElementsWhileOn<&S::auxInputOn, &S::levelT, 2, 3>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),

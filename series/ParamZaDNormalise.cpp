@@ -17,6 +17,7 @@
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesScanningProbe.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 
 namespace {
@@ -100,19 +101,20 @@ constexpr std::string_view kLongDataText = "Sample interval is adjusted due to l
 constexpr std::string_view kAliasingText =
     "Sample frequency is less than twice of signal frequency. Aliasing will occur.";
 
-void AcAmperometryBudget(S& set)
+// The interval raised (and, below the fastest interval, lowered again) for the point budget.
+// Doubling an interval of 0 never ends, so it is left as it is; a negative interval gives no count
+// above a budget and leaves the loops at once.
+void FitAcAmperometryPoints(S& set)
 {
     float& interval = set.sampleInterval;
-    const float entry = interval;
-    // Doubling an interval that is not above 0 never ends.
-    if (!(entry > 0.0f)) {
+    if (interval == 0.0f) {
         return;
     }
     const auto points = [&set, &interval] {
         return plat::SaturateToInt(F(set.runTime) / F(interval) + 0.01);
     };
     const float fastest = g_comFast == 1 ? 0.00199999f / 6.0f : 0.00199999f;
-    if (entry < fastest) {
+    if (interval < fastest) {
         while (points() > kSlowLinkPoints) {
             interval = interval + interval;
         }
@@ -126,10 +128,16 @@ void AcAmperometryBudget(S& set)
             interval = interval + interval;
         }
     }
-    if (F(interval) > 1.1 * F(entry)) {
+}
+
+void AcAmperometryBudget(S& set)
+{
+    const float entry = set.sampleInterval;
+    FitAcAmperometryPoints(set);
+    if (F(set.sampleInterval) > 1.1 * F(entry)) {
         series::second::ShowInform(kLongDataText);
     }
-    if (1.0f / interval < 2.0 * F(set.frequency)) {
+    if (1.0f / set.sampleInterval < 2.0 * F(set.frequency)) {
         series::second::ShowInform(kAliasingText);
     }
 }
@@ -173,8 +181,8 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     series::second::kRoundPotentialsButImpedance<S>,
     series::second::kQuietTimeGrid<S>,
     // Potential windows and the initial polarity.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalE<S>},
-    {Techniques::Of({TechId::CA}), &StepWindow<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::Of({TechId::CP}), &ZeroElementsWhileOn<&S::auxInputOn, &S::levelT, 2, 3>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),

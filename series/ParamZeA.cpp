@@ -9,6 +9,7 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "series/SharedExchangeRows.h"
 #include "series/StepTableExchange.h"
@@ -458,7 +459,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::ACV}), &SimultaneousAcFrequency<40.0>},
     {Techniques::Of({TechId::SHACV}), &SimultaneousAcFrequency<80.0>},
     // Window and polarity.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, &S::sweepSegments, true>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
     {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::OCPT}), &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::DPA, TechId::TPA, TechId::OCPT}), &WindowFromInitAndFinal<S>},

@@ -12,6 +12,7 @@
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "series/SharedExchangeRows.h"
 #include "techdlg/AcDialogs.h"
@@ -72,6 +73,12 @@ void StrippingCurrentAsMagnitude(S& set)
 // The rows whose dialog offers a choice of sensitivity lists are told the 12-step list.
 constexpr std::int32_t kDecadeList = 2;
 
+template <class Dialog, auto ListMember, std::size_t N>
+constexpr auto TellingDecades(const std::array<series::Exchange<S, Dialog>, N>& rows)
+{
+    return series::shared::TellingList<S, Dialog, ListMember, kDecadeList>(rows);
+}
+
 // ---- Exchange rows, in the exchange order.
 
 using CvYiC = Bind<S, CCvYiC>;
@@ -115,33 +122,9 @@ constexpr auto kLsvKiC = std::to_array({
     LsvKiC::HookOut<LinearAuxByScanRate>(),
 });
 
-using ScvKiC = Bind<S, CScvKiC>;
-constexpr auto kScvKiC = std::to_array({
-    ScvKiC::Value<&S::initE, &CScvKiC::m_initE>(134),
-    ScvKiC::Value<&S::finalE, &CScvKiC::m_finalE>(135),
-    ScvKiC::Value<&S::incrE, &CScvKiC::m_incrE>(153),
-    ScvKiC::Count<&S::sweepSegments, &CScvKiC::m_sweepSegments>(128),
-    ScvKiC::Value<&S::sampleWidth, &CScvKiC::m_sampleWidth>(155),
-    ScvKiC::Value<&S::pulsePeriod, &CScvKiC::m_pulsePeriod>(156),
-    ScvKiC::Value<&S::quietTime, &CScvKiC::m_quietTime>(139),
-    ScvKiC::Value<&S::sensIndex, &CScvKiC::m_sensIndex>(321),
-    ScvKiC::Tell<&CScvKiC::m_sensListChoice, kDecadeList>(),
-    ScvKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kScvKiC = TellingDecades<CScvKiC, &CScvKiC::m_sensListChoice>(series::shared::kScvKiCRows<S>);
 
-using TafelKiC = Bind<S, CTafelKiC>;
-constexpr auto kTafelKiC = std::to_array({
-    TafelKiC::Value<&S::initE, &CTafelKiC::m_initE>(134),
-    TafelKiC::Value<&S::finalE, &CTafelKiC::m_finalE>(135),
-    TafelKiC::Count<&S::sweepSegments, &CTafelKiC::m_sweepSegments>(128),
-    TafelKiC::Value<&S::holdTime, &CTafelKiC::m_holdTime>(278),
-    TafelKiC::Value<&S::scanRate, &CTafelKiC::m_scanRate>(137),
-    TafelKiC::Value<&S::quietTime, &CTafelKiC::m_quietTime>(139),
-    TafelKiC::Value<&S::autoSens, &CTafelKiC::m_autoSens>(523),
-    TafelKiC::Value<&S::sensIndex, &CTafelKiC::m_sensIndex>(321),
-    TafelKiC::Tell<&CTafelKiC::m_sensListChoice, kDecadeList>(),
-    TafelKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kTafelKiC = TellingDecades<CTafelKiC, &CTafelKiC::m_sensListChoice>(series::shared::kTafelKiCRows<S>);
 
 using CaKiC = Bind<S, CCaKiC>;
 constexpr auto kCaKiC = std::to_array({
@@ -161,79 +144,16 @@ constexpr auto kCaKiC = std::to_array({
     CaKiC::HookOut<AuxByInterval>(),
 });
 
-using CcKiC = Bind<S, CCcKiC>;
-constexpr auto kCcKiC = std::to_array({
-    CcKiC::Value<&S::initE, &CCcKiC::m_initE>(134),
-    CcKiC::Value<&S::finalE, &CCcKiC::m_finalE>(135),
-    CcKiC::Count<&S::sweepSegments, &CCcKiC::m_steps>(128),
-    CcKiC::Value<&S::sampleInterval, &CCcKiC::m_sampleInterval>(138),
-    CcKiC::Value<&S::pulseWidth, &CCcKiC::m_pulseWidth>(152),
-    CcKiC::Value<&S::quietTime, &CCcKiC::m_quietTime>(139),
-    CcKiC::Value<&S::sensIndex, &CCcKiC::m_sensIndex>(321),
-    CcKiC::Tell<&CCcKiC::m_sensList, kDecadeList>(),
-    CcKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kCcKiC = TellingDecades<CCcKiC, &CCcKiC::m_sensList>(series::shared::kCcKiCRows<S>);
 
-using DpvKiC = Bind<S, CDpvKiC>;
-constexpr auto kDpvKiC = std::to_array({
-    DpvKiC::Value<&S::initE, &CDpvKiC::m_initE>(134),
-    DpvKiC::Value<&S::finalE, &CDpvKiC::m_finalE>(135),
-    DpvKiC::Value<&S::incrE, &CDpvKiC::m_incrE>(153),
-    DpvKiC::Value<&S::amplitude, &CDpvKiC::m_amplitude>(154),
-    DpvKiC::Value<&S::pulseWidth, &CDpvKiC::m_pulseWidth>(152),
-    DpvKiC::Value<&S::sampleWidth, &CDpvKiC::m_sampleWidth>(155),
-    DpvKiC::Value<&S::pulsePeriod, &CDpvKiC::m_pulsePeriod>(156),
-    DpvKiC::Value<&S::quietTime, &CDpvKiC::m_quietTime>(139),
-    DpvKiC::Value<&S::sensIndex, &CDpvKiC::m_sensIndex>(321),
-    DpvKiC::Tell<&CDpvKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kDpvKiC = TellingDecades<CDpvKiC, &CDpvKiC::m_sensList>(series::shared::kDpvKiCRows<S>);
 
-using NpvKiC = Bind<S, CNpvKiC>;
-constexpr auto kNpvKiC = std::to_array({
-    NpvKiC::Value<&S::initE, &CNpvKiC::m_initE>(134),
-    NpvKiC::Value<&S::finalE, &CNpvKiC::m_finalE>(135),
-    NpvKiC::Value<&S::incrE, &CNpvKiC::m_incrE>(153),
-    NpvKiC::Value<&S::pulseWidth, &CNpvKiC::m_pulseWidth>(152),
-    NpvKiC::Value<&S::sampleWidth, &CNpvKiC::m_sampleWidth>(155),
-    NpvKiC::Value<&S::pulsePeriod, &CNpvKiC::m_pulsePeriod>(156),
-    NpvKiC::Value<&S::quietTime, &CNpvKiC::m_quietTime>(139),
-    NpvKiC::Value<&S::sensIndex, &CNpvKiC::m_sensIndex>(321),
-    NpvKiC::Tell<&CNpvKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kNpvKiC = TellingDecades<CNpvKiC, &CNpvKiC::m_sensList>(series::shared::kNpvKiCRows<S>);
 
-using SwvKiC = Bind<S, CSwvKiC>;
-constexpr auto kSwvKiC = std::to_array({
-    SwvKiC::Value<&S::initE, &CSwvKiC::m_initE>(134),
-    SwvKiC::Value<&S::finalE, &CSwvKiC::m_finalE>(135),
-    SwvKiC::Value<&S::incrE, &CSwvKiC::m_incrE>(153),
-    SwvKiC::Value<&S::amplitude, &CSwvKiC::m_amplitude>(154),
-    SwvKiC::Value<&S::frequency, &CSwvKiC::m_frequency>(157),
-    SwvKiC::Value<&S::quietTime, &CSwvKiC::m_quietTime>(139),
-    SwvKiC::Value<&S::sensIndex, &CSwvKiC::m_sensIndex>(321),
-    SwvKiC::Tell<&CSwvKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kSwvKiC = TellingDecades<CSwvKiC, &CSwvKiC::m_sensList>(series::shared::kSwvKiCRows<S>);
 
-// A.C. voltammetry and its second harmonic share one exchange.
-template <class Dialog>
-constexpr auto AcRow()
-{
-    using B = Bind<S, Dialog>;
-    return std::to_array({
-        B::template Value<&S::initE, &Dialog::m_initE>(134),
-        B::template Value<&S::finalE, &Dialog::m_finalE>(135),
-        B::template Value<&S::incrE, &Dialog::m_incrE>(153),
-        B::template Value<&S::amplitude, &Dialog::m_amplitude>(154),
-        B::template Value<&S::frequency, &Dialog::m_frequency>(157),
-        B::template Value<&S::pulsePeriod, &Dialog::m_pulsePeriod>(156),
-        B::template Value<&S::quietTime, &Dialog::m_quietTime>(139),
-        B::template Value<&S::sensIndex, &Dialog::m_sensIndex>(321),
-        B::template Value<&S::autoSens, &Dialog::m_autoSens>(523),
-        B::template Value<&S::impBias, &Dialog::m_biasDcCurrent>(1338),
-        B::template Tell<&Dialog::m_sensListChoice, kDecadeList>(),
-    });
-}
-constexpr auto kAcvKiC = AcRow<CAcvKiC>();
-constexpr auto kShacvKiC = AcRow<CShacvKiC>();
+constexpr auto kAcvKiC = TellingDecades<CAcvKiC, &CAcvKiC::m_sensListChoice>(series::shared::kAcvKiCRows<S>);
+constexpr auto kShacvKiC = TellingDecades<CShacvKiC, &CShacvKiC::m_sensListChoice>(series::shared::kShacvKiCRows<S>);
 
 using ItKiC = Bind<S, CItKiC>;
 constexpr auto kItKiC = std::to_array({
@@ -250,32 +170,9 @@ constexpr auto kItKiC = std::to_array({
     ItKiC::HookOut<AuxByInterval>(),
 });
 
-using BeKiC = Bind<S, CBeKiC>;
-constexpr auto kBeKiC = std::to_array({
-    BeKiC::Value<&S::initE, &CBeKiC::m_electrolysisE>(134),
-    BeKiC::Value<&S::sampleInterval, &CBeKiC::m_dataStorageInterval>(138),
-    BeKiC::Value<&S::endCurrentRatio, &CBeKiC::m_endCurrentRatio>(477),
-    BeKiC::Value<&S::runTime, &CBeKiC::m_runTime>(1681),
-    BeKiC::Value<&S::preelectrolysisE, &CBeKiC::m_preelectrolysisE>(503),
-    BeKiC::Value<&S::holdTime, &CBeKiC::m_preelectrolysisTime>(504),
-    BeKiC::Value<&S::sensIndex, &CBeKiC::m_sensIndex>(321),
-    BeKiC::Value<&S::autoSens, &CBeKiC::m_autoSens>(523),
-    BeKiC::Tell<&CBeKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kBeKiC = TellingDecades<CBeKiC, &CBeKiC::m_sensList>(series::shared::kBeKiCRows<S>);
 
-using HmvKiC = Bind<S, CHmvKiC>;
-constexpr auto kHmvKiC = std::to_array({
-    HmvKiC::Value<&S::initE, &CHmvKiC::m_initE>(134),
-    HmvKiC::Value<&S::finalE, &CHmvKiC::m_finalE>(135),
-    HmvKiC::Value<&S::incrE, &CHmvKiC::m_incrE>(153),
-    HmvKiC::Value<&S::rdeRate, &CHmvKiC::m_rdeRate>(155),
-    HmvKiC::Count<&S::frequency, &CHmvKiC::m_frequency>(157),
-    HmvKiC::Value<&S::amplitude, &CHmvKiC::m_amplitude>(154),
-    HmvKiC::Count<&S::segments, &CHmvKiC::m_segments>(465),
-    HmvKiC::Value<&S::quietTime, &CHmvKiC::m_quietTime>(139),
-    HmvKiC::Value<&S::sensIndex, &CHmvKiC::m_sensIndex>(321),
-    HmvKiC::Tell<&CHmvKiC::m_sensListChoice, kDecadeList>(),
-});
+constexpr auto kHmvKiC = TellingDecades<CHmvKiC, &CHmvKiC::m_sensListChoice>(series::shared::kHmvKiCRows<S>);
 
 using CpKiC = Bind<S, CCpKiC>;
 constexpr auto kCpKiC = std::to_array({
@@ -297,84 +194,13 @@ constexpr auto kCpKiC = std::to_array({
     CpKiC::HookOut<PotentiometryAuxAfter>(),
 });
 
-using DpaKiC = Bind<S, CDpaKiC>;
-constexpr auto kDpaKiC = std::to_array({
-    DpaKiC::Value<&S::initE, &CDpaKiC::m_initE>(134),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_cleaningE>(531, 0),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE1>(522, 1),
-    DpaKiC::Value<&S::levelE, &CDpaKiC::m_pulseE2>(535, 2),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_cleaningTime>(524, 0),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT1>(525, 1),
-    DpaKiC::Value<&S::levelT, &CDpaKiC::m_pulseT2>(526, 2),
-    DpaKiC::Count<&S::sweepSegments, &CDpaKiC::m_cycles>(128),
-    DpaKiC::Value<&S::quietTime, &CDpaKiC::m_quietTime>(139),
-    DpaKiC::Value<&S::scalesDuringRun, &CDpaKiC::m_scalesIndex>(377),
-    DpaKiC::Value<&S::sensIndex, &CDpaKiC::m_sensIndex>(321),
-    DpaKiC::Value<&S::openCircuit, &CDpaKiC::m_openCircuitCleaning>(450),
-    DpaKiC::Tell<&CDpaKiC::m_sensList, kDecadeList>(),
-    DpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kDpaKiC = TellingDecades<CDpaKiC, &CDpaKiC::m_sensList>(series::shared::kDpaKiCRows<S>);
 
-using TpaKiC = Bind<S, CTpaKiC>;
-constexpr auto kTpaKiC = std::to_array({
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential1>(531, 0),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential2>(522, 1),
-    TpaKiC::Value<&S::levelE, &CTpaKiC::m_potential3>(535, 2),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration1>(524, 0),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration2>(525, 1),
-    TpaKiC::Value<&S::levelT, &CTpaKiC::m_duration3>(526, 2),
-    TpaKiC::Value<&S::incrE, &CTpaKiC::m_incrE>(153),
-    TpaKiC::Value<&S::initE, &CTpaKiC::m_initE>(134),
-    TpaKiC::Value<&S::finalE, &CTpaKiC::m_finalE>(135),
-    TpaKiC::Count<&S::sweepSegments, &CTpaKiC::m_cycles>(128),
-    TpaKiC::Value<&S::quietTime, &CTpaKiC::m_quietTime>(139),
-    TpaKiC::Value<&S::scalesDuringRun, &CTpaKiC::m_scalesIndex>(377),
-    TpaKiC::Value<&S::sensIndex, &CTpaKiC::m_sensIndex>(321),
-    TpaKiC::Value<&S::openCircuit, &CTpaKiC::m_openCircuit>(450),
-    TpaKiC::Tell<&CTpaKiC::m_sensList, kDecadeList>(),
-    TpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kTpaKiC = TellingDecades<CTpaKiC, &CTpaKiC::m_sensList>(series::shared::kTpaKiCRows<S>);
 
-using DdpaKiC = Bind<S, CDdpaKiC>;
-constexpr auto kDdpaKiC = std::to_array({
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE1>(531, 0),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE1>(522, 1),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE2>(535, 2),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_cleaningE2>(532, 3),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE3>(523, 4),
-    DdpaKiC::Value<&S::levelE, &CDdpaKiC::m_pulseE4>(536, 5),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime1>(524, 0),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT1>(525, 1),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT2>(526, 2),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_cleaningTime2>(527, 3),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT3>(528, 4),
-    DdpaKiC::Value<&S::levelT, &CDdpaKiC::m_pulseT4>(529, 5),
-    DdpaKiC::Value<&S::initE, &CDdpaKiC::m_initE>(134),
-    DdpaKiC::Count<&S::sweepSegments, &CDdpaKiC::m_cycles>(128),
-    DdpaKiC::Value<&S::quietTime, &CDdpaKiC::m_quietTime>(139),
-    DdpaKiC::Value<&S::scalesDuringRun, &CDdpaKiC::m_scalesIndex>(377),
-    DdpaKiC::Value<&S::sensIndex, &CDdpaKiC::m_sensIndex>(321),
-    DdpaKiC::Value<&S::openCircuit, &CDdpaKiC::m_openCircuitCleaning1>(450),
-    DdpaKiC::Value<&S::openCircuit2, &CDdpaKiC::m_openCircuitCleaning2>(452),
-    DdpaKiC::Tell<&CDdpaKiC::m_sensList, kDecadeList>(),
-    DdpaKiC::HookOut<SegmentsFollowSweepSegments>(),
-});
+constexpr auto kDdpaKiC = TellingDecades<CDdpaKiC, &CDdpaKiC::m_sensList>(series::shared::kDdpaKiCRows<S>);
 
-using DnpvKiC = Bind<S, CDnpvKiC>;
-constexpr auto kDnpvKiC = std::to_array({
-    DnpvKiC::Value<&S::initE, &CDnpvKiC::m_initE>(134),
-    DnpvKiC::Value<&S::finalE, &CDnpvKiC::m_finalE>(135),
-    DnpvKiC::Value<&S::incrE, &CDnpvKiC::m_incrE>(153),
-    DnpvKiC::Value<&S::amplitude, &CDnpvKiC::m_amplitude>(154),
-    DnpvKiC::Value<&S::pulseWidth, &CDnpvKiC::m_pulseWidth>(157),
-    DnpvKiC::Value<&S::pulseWidth2, &CDnpvKiC::m_pulseWidth2>(540),
-    DnpvKiC::Value<&S::sampleWidth, &CDnpvKiC::m_sampleWidth>(155),
-    DnpvKiC::Value<&S::pulsePeriod, &CDnpvKiC::m_pulsePeriod>(156),
-    DnpvKiC::Value<&S::quietTime, &CDnpvKiC::m_quietTime>(139),
-    DnpvKiC::Value<&S::sensIndex, &CDnpvKiC::m_sensIndex>(321),
-    DnpvKiC::Value<&S::openCircuit, &CDnpvKiC::m_openCircuitInitE>(450),
-    DnpvKiC::Tell<&CDnpvKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kDnpvKiC = TellingDecades<CDnpvKiC, &CDnpvKiC::m_sensList>(series::shared::kDnpvKiCRows<S>);
 
 using OcptKiD = Bind<S, COcptKiD>;
 constexpr auto kOcptKiD = std::to_array({
@@ -385,71 +211,11 @@ constexpr auto kOcptKiD = std::to_array({
 });
 
 // Step E and step times 7..12 travel in `stepInitE` and `stepFinalE`.
-using StepKiC = Bind<S, CStepKiC>;
-constexpr auto kStepKiC = std::to_array({
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1076, 0, 0),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1077, 1, 1),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1080, 2, 2),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1084, 3, 3),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1088, 4, 4),
-    StepKiC::Value<&S::levelE, &CStepKiC::m_stepE>(1092, 5, 5),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1094, 0, 6),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1097, 1, 7),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1099, 2, 8),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1101, 3, 9),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1103, 4, 10),
-    StepKiC::Value<&S::stepInitE, &CStepKiC::m_stepE>(1105, 5, 11),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1072, 0, 0),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1075, 1, 1),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1081, 2, 2),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1085, 3, 3),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1089, 4, 4),
-    StepKiC::Value<&S::levelT, &CStepKiC::m_stepTime>(1093, 5, 5),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1096, 0, 6),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1098, 1, 7),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1100, 2, 8),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1102, 3, 9),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1104, 4, 10),
-    StepKiC::Value<&S::stepFinalE, &CStepKiC::m_stepTime>(1106, 5, 11),
-    StepKiC::Value<&S::initE, &CStepKiC::m_initE>(134),
-    StepKiC::Count<&S::segments, &CStepKiC::m_cycles>(128),
-    StepKiC::Value<&S::sampleInterval, &CStepKiC::m_sampleInterval>(1095),
-    StepKiC::Value<&S::quietTime, &CStepKiC::m_quietTime>(139),
-    StepKiC::Value<&S::sensIndex, &CStepKiC::m_sensIndex>(321),
-    StepKiC::Tell<&CStepKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kStepKiC = TellingDecades<CStepKiC, &CStepKiC::m_sensList>(series::shared::kStepKiCRows<S>);
 
-using IpadKiC = Bind<S, CIpadKiC>;
-constexpr auto kIpadKiC = std::to_array({
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_startE>(1076, 0),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_peakE>(1077, 1),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_returnE>(1080, 2),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_holdE>(1084, 3),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_oxdE>(1088, 4),
-    IpadKiC::Value<&S::levelE, &CIpadKiC::m_redE>(1092, 5),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_startHoldTime>(1072, 0),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_forwardScanTime>(1075, 1),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_reverseScanTime>(1081, 2),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_holdTime>(1085, 3),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_oxdTime>(1089, 4),
-    IpadKiC::Value<&S::levelT, &CIpadKiC::m_redTime>(1093, 5),
-    IpadKiC::Count<&S::segments, &CIpadKiC::m_cycles>(128),
-    IpadKiC::Value<&S::quietTime, &CIpadKiC::m_quietTime>(139),
-    IpadKiC::Value<&S::scalesDuringRun, &CIpadKiC::m_scalesIndex>(377),
-    IpadKiC::Value<&S::sensIndex, &CIpadKiC::m_sensIndex>(321),
-    IpadKiC::Tell<&CIpadKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kIpadKiC = TellingDecades<CIpadKiC, &CIpadKiC::m_sensList>(series::shared::kIpadKiCRows<S>);
 
-using EcnKiC = Bind<S, CEcnKiC>;
-constexpr auto kEcnKiC = std::to_array({
-    EcnKiC::Value<&S::sampleInterval, &CEcnKiC::m_sampleInterval>(138),
-    EcnKiC::Value<&S::runTime, &CEcnKiC::m_runTime>(158),
-    EcnKiC::Value<&S::quietTime, &CEcnKiC::m_quietTime>(139),
-    EcnKiC::Value<&S::sensIndex, &CEcnKiC::m_sensIndex>(321),
-    EcnKiC::Value<&S::sens2Index, &CEcnKiC::m_potentialGain>(204),
-    EcnKiC::Value<&S::ecnMode, &CEcnKiC::m_measureMode>(201),
-    EcnKiC::Tell<&CEcnKiC::m_sensList, kDecadeList>(),
-});
+constexpr auto kEcnKiC = TellingDecades<CEcnKiC, &CEcnKiC::m_sensList>(series::shared::kEcnKiCRows<S>);
 
 // ---- Routing: one dialog per technique.
 
@@ -530,112 +296,6 @@ void Warn(int code)
 
 // ---- Normaliser rules of this series alone.
 
-// The initial polarity from where the initial potential lies against the window; inside it the
-// edited polarity stays.
-void PolarityFromWindow(S& set)
-{
-    if (set.initE > set.highE) {
-        set.initPolarity = 0.0f;
-    }
-    if (set.initE < set.lowE) {
-        set.initPolarity = 1.0f;
-    }
-    if (set.initE == set.lowE && set.initE != set.highE) {
-        set.initPolarity = 1.0f;
-    }
-    if (set.initE == set.highE && set.initE != set.lowE) {
-        set.initPolarity = 0.0f;
-    }
-}
-
-// The final potential lies in the window; a scan that already ends within 10 mV of it drops its
-// last segment and the final potential.
-void FinalPotentialWithinReach(S& set)
-{
-    if (set.finalE > set.highE) {
-        set.finalE = set.highE;
-    }
-    if (set.finalE < set.lowE) {
-        set.finalE = set.lowE;
-    }
-    const int segments = plat::SaturateToInt(F(set.segments) + F(0.001f));
-    const bool nearLow = F(set.finalE) < F(set.lowE) + F(0.01f);
-    const bool nearHigh = F(set.finalE) > F(set.highE) - F(0.01f);
-    const bool negative = set.initPolarity == 0.0f;
-    const bool positive = set.initPolarity == 1.0f;
-    const bool endsThere = segments % 2 == 1 ? (negative && nearHigh) || (positive && nearLow)
-                                             : (negative && nearLow) || (positive && nearHigh);
-    if (endsThere) {
-        set.segments -= 1.0f;
-        set.sweepSegments -= 1.0f;
-        set.finalEOn = 0;
-    }
-}
-
-// Cyclic voltammetry: a single segment has no final potential; equal limits open towards the
-// initial potential; the window is not widened to take in the initial potential otherwise.
-void CyclicWindow(S& set)
-{
-    if (set.sweepSegments == 1.0f) {
-        set.finalEOn = 0;
-    }
-    if (set.lowE == set.highE) {
-        if (set.highE < set.initE) {
-            set.highE = set.initE;
-            set.initPolarity = 0.0f;
-        } else if (set.highE > set.initE) {
-            set.lowE = set.initE;
-            set.initPolarity = 1.0f;
-        }
-    }
-    if (set.lowE > set.highE) {
-        std::swap(set.lowE, set.highE);
-    }
-    PolarityFromWindow(set);
-    if (set.finalEOn != 0) {
-        FinalPotentialWithinReach(set);
-    }
-}
-
-// Chronoamperometry: limits in order, the polarity from the window, then equal limits open
-// towards the initial potential.
-void StepWindow(S& set)
-{
-    if (set.lowE > set.highE) {
-        std::swap(set.lowE, set.highE);
-    }
-    PolarityFromWindow(set);
-    if (set.lowE == set.highE && set.lowE != set.initE) {
-        if (set.highE < set.initE) {
-            set.highE = set.initE;
-        }
-        if (set.lowE > set.initE) {
-            set.lowE = set.initE;
-        }
-    }
-}
-
-// Chronopotentiometry with auxiliary recording has no hold times at the limits.
-void NoHoldWhileRecording(S& set)
-{
-    if (set.auxInputOn != 0) {
-        set.levelT[2] = 0.0f;
-        set.levelT[3] = 0.0f;
-    }
-}
-
-// A.C. impedance: the frequency limits in order and a decade apart when equal; they stay off the
-// decades.
-void ImpedanceLimits(S& set)
-{
-    if (set.highFreq < set.lowFreq) {
-        std::swap(set.highFreq, set.lowFreq);
-    }
-    if (set.highFreq == set.lowFreq) {
-        set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
-    }
-}
-
 using series::Techniques;
 
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
@@ -648,10 +308,10 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     // Potential window.
-    {Techniques::Of({TechId::CV}), &CyclicWindow},
-    {Techniques::Of({TechId::CA}), &StepWindow},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
-    {Techniques::Of({TechId::CP}), &NoHoldWhileRecording},
+    {Techniques::Of({TechId::CP}), &ZeroElementsWhileOn<&S::auxInputOn, &S::levelT, 2, 3>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),
      &WindowFromInitAndFinal<S>},
     // Grids and limits; the sweep interval is announced where it is corrected.
@@ -671,7 +331,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::BE}), &WholeNearHalf<&S::holdTime>},
     {Techniques::Of({TechId::HMV}), &Tolerance<&S::incrE, 0.001f>},
     {Techniques::Of({TechId::HMV}), &ModulationWithinRotation<S>},
-    {Techniques::Of({TechId::IMP}), &ImpedanceLimits},
+    {Techniques::Of({TechId::IMP}), &OrderFrequencies<S>},
     {Techniques::Of({TechId::IMPT}), &ImpedanceTimeInterval<S, kImpedanceTime>},
     {Techniques::Of({TechId::TPA}), &TriplePulseIncrement<S>},
     {Techniques::Of({TechId::SSTEP}), &SpecialStepSampling<S>},

@@ -9,6 +9,7 @@
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
 #include "series/SeriesRulesMultiElectrode.h"
+#include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
 #include "series/StepTableExchange.h"
 #include "techdlg/ChronoamperometryDialogs.h"
@@ -390,6 +391,9 @@ void FourierFrequency(S& set)
     }
 }
 
+// A count of -1 is odd.
+constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::ByParity};
+
 constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Millivolts<S, &S::initE, &S::highE, &S::lowE, &S::finalE>},
     {Techniques::Every(), &MillivoltsOfFirst<&S::levelE, 6>},
@@ -402,7 +406,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::ACV}), &SimultaneousAcFrequency<20.0>},
     {Techniques::Of({TechId::SHACV}), &SimultaneousAcFrequency<40.0>},
     // Window and polarity.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, &S::sweepSegments, true>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, kCyclicWindow>},
     {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::OCPT}), &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::DPA, TechId::TPA, TechId::OCPT}), &WindowFromInitAndFinal<S>},

@@ -9,7 +9,8 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesMembers.h"
 
-// Sensitivity scales of the second group: per class and channel, the index -> value table of the
+// Sensitivity scales of the series sets: per class and channel (the second group's classes by
+// name), the index -> value table of the
 // dialogs' lists (largest first; channel 1 of some classes goes on with the chronocoulometry charge
 // ranges) and the value -> index ladder with exact double boundaries. Every value is the single
 // precision value nearest its decimal.
@@ -116,13 +117,7 @@ inline constexpr std::array<float, 12> kDecadeValues = ValuesOf(kUpwardDecadeLad
 inline constexpr std::span<const float, 10> kOneTwoFiveCharges = std::span(kOneTwoFiveValues).subspan<15, 10>();
 inline constexpr std::array<float, 4> kDecadeCharges = {1e-6f, 1e-7f, 1e-8f, 1e-9f};
 
-// One channel of one class: what its index means and how a value finds its index. `chargeFrom`
-// is the first charge index of the table (-1: none).
-struct ChannelScale {
-    std::span<const float> values;
-    std::span<const Rung> ladder;
-    std::int32_t chargeFrom = -1;
-};
+using series::ChannelScale;
 
 namespace detail {
 
@@ -133,14 +128,19 @@ inline constexpr auto kMilliDecadesWithCharges =
 
 }  // namespace detail
 
+// The current scales followed by the chronocoulometry charges, as the single channel of series KeA
+// and KiC (decades) and of series KiB (1-2-5 steps) has them.
+inline constexpr ChannelScale kDecadesWithChargesScale{detail::kDecadesWithCharges, kUpwardDecadeLadder, 12};
+inline constexpr ChannelScale kOneTwoFiveWithChargesScale{detail::kOneTwoFiveWithCharges, kOneTwoFiveLadder, 34};
+
 // Suffix 1: channel 1 (sensIndex, sensitivity); suffix 2: channel 2 (sens2Index, sensitivity2); no
 // suffix where both channels of the class are the same.
 inline constexpr ChannelScale kKoAScale1{kOneTwoFiveValues, kOneTwoFiveLadder};
 inline constexpr ChannelScale kKoAScale2{std::span(kOneTwoFiveValues).first(28),
                                          std::span(kOneTwoFiveLadder).first(28)};
-inline constexpr ChannelScale kKoBScale1{detail::kOneTwoFiveWithCharges, kOneTwoFiveLadder, 34};
+inline constexpr ChannelScale kKoBScale1 = kOneTwoFiveWithChargesScale;
 inline constexpr ChannelScale kKoBScale2{kOneTwoFiveValues, kOneTwoFiveLadder};
-inline constexpr ChannelScale kKoCScale1{detail::kDecadesWithCharges, kUpwardDecadeLadder, 12};
+inline constexpr ChannelScale kKoCScale1 = kDecadesWithChargesScale;
 inline constexpr ChannelScale kKoCScale2{kDecadeValues, kUpwardDecadeLadder};
 inline constexpr ChannelScale kKuScale{std::span(kOneTwoFiveValues).subspan(6, 23),
                                        std::span(kOneTwoFiveLadder).subspan(6, 23)};
@@ -165,9 +165,6 @@ constexpr SensitivityChannel<ClassOf<IndexMember>> Channel(const ChannelScale& s
     return {&Field<IndexMember>, &Field<ValueMember>, scale.values};
 }
 
-// Value -> index. For chronocoulometry with a charge index, the value becomes that charge range
-// and the index stays; otherwise the first rung whose boundary the value exceeds gives both (a
-// charge index never comes out), and a value above none of them (NaN included) changes nothing.
-void SensitivityToIndex(const ChannelScale& scale, std::int32_t technique, float& value, std::int32_t& index);
+using series::SensitivityToIndex;
 
 }  // namespace series::second

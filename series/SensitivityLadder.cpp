@@ -1,5 +1,7 @@
 #include "series/SensitivityLadder.h"
 
+#include "app/TechniqueIds.h"
+
 namespace series {
 
 void IndexToValue(std::span<const float> values, std::int32_t index, float& value)
@@ -24,6 +26,17 @@ void SnapToLadder(const Ladder& ladder, float& value, std::int32_t& index)
         value = ladder.rungs[rung].value;
         index = static_cast<std::int32_t>(rung);
     }
+}
+
+void SensitivityToIndex(const ChannelScale& scale, std::int32_t technique, float& value, std::int32_t& index)
+{
+    const bool chargeIndex = scale.chargeFrom >= 0 && index >= scale.chargeFrom &&
+                             static_cast<std::size_t>(index) < scale.values.size();
+    if (technique == TechId::CC && chargeIndex) {
+        value = scale.values[static_cast<std::size_t>(index)];
+        return;
+    }
+    SnapToLadder({scale.ladder}, value, index);
 }
 
 }  // namespace series

@@ -31,4 +31,17 @@ void IndexToValue(std::span<const float> values, std::int32_t index, float& valu
 // boundary changes nothing unless the last rung takes the rest.
 void SnapToLadder(const Ladder& ladder, float& value, std::int32_t& index);
 
+// One channel of one class: what its index means and how a value finds its index. `chargeFrom`
+// is the first charge index of the table (-1: none).
+struct ChannelScale {
+    std::span<const float> values;
+    std::span<const Rung> ladder;
+    std::int32_t chargeFrom = -1;
+};
+
+// Value -> index. For chronocoulometry with a charge index, the value becomes that charge range
+// and the index stays; otherwise the first rung whose boundary the value exceeds gives both (a
+// charge index never comes out), and a value above none of them (NaN included) changes nothing.
+void SensitivityToIndex(const ChannelScale& scale, std::int32_t technique, float& value, std::int32_t& index);
+
 }  // namespace series

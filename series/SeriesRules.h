@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "platform/Saturate.h"
@@ -85,6 +86,16 @@ void WholeNearHalf(ClassOf<Member>& set)
     set.*Member = static_cast<float>(plat::SaturateToInt(F(set.*Member) + F(0.49f)));
 }
 
+// Elements of a table set to 0 while a switch is on (hold times of chronopotentiometry while the
+// auxiliary channel records).
+template <auto Switch, auto Table, std::size_t... Indices>
+void ZeroElementsWhileOn(ClassOf<Switch>& set)
+{
+    if (set.*Switch != 0) {
+        ((Ref<Table>(set, static_cast<int>(Indices)) = 0.0f), ...);
+    }
+}
+
 // An element set to 0 when below the threshold.
 template <auto Member, int Index, double Threshold>
 void ZeroBelow(ClassOf<Member>& set)
@@ -107,14 +118,21 @@ void StaircaseIncrement(ClassOf<Member>& set)
     set.*Member = param_grid::StaircaseIncrement(set.*Member);
 }
 
+// The potential limits in order.
+template <class Set>
+void OrderLimits(Set& set)
+{
+    if (set.lowE > set.highE) {
+        std::swap(set.lowE, set.highE);
+    }
+}
+
 // Cyclic voltammetry and chronoamperometry, each test on the values as the previous left them:
 // limits in order, the initial potential inside them, and the initial polarity from where it lies.
 template <class Set>
 void ScanWindow(Set& set)
 {
-    if (set.lowE > set.highE) {
-        std::swap(set.lowE, set.highE);
-    }
+    OrderLimits(set);
     if (set.highE < set.initE) {
         set.highE = set.initE;
         set.initPolarity = 0.0f;
@@ -128,15 +146,6 @@ void ScanWindow(Set& set)
     }
     if (set.initE == set.highE && set.initE != set.lowE) {
         set.initPolarity = 0.0f;
-    }
-}
-
-// Limits of a time-base technique in order.
-template <class Set>
-void OrderLimits(Set& set)
-{
-    if (set.lowE > set.highE) {
-        std::swap(set.lowE, set.highE);
     }
 }
 
@@ -249,17 +258,39 @@ struct ImpedanceDecades {
     std::array<DecadeBand, 3> low;
 };
 
-// Each test on the values as the previous left them: limits in order, equal limits a decade
-// apart, then the high and the low limit onto their decades.
-template <class Set, const ImpedanceDecades& Decades>
-void SnapImpedanceRange(Set& set)
+// A.C. impedance: the frequency limits in order; equal limits a decade apart, the high one raised
+// or the low one lowered.
+enum class EqualLimits { RaiseHigh, LowerLow };
+
+template <class Set, EqualLimits Equal = EqualLimits::RaiseHigh>
+void OrderFrequencies(Set& set)
 {
     if (set.highFreq < set.lowFreq) {
         std::swap(set.highFreq, set.lowFreq);
     }
     if (set.highFreq == set.lowFreq) {
-        set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
+        if (Equal == EqualLimits::RaiseHigh) {
+            set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
+        } else {
+            set.lowFreq = static_cast<float>(F(set.highFreq) / 10.0);
+        }
     }
+}
+
+// The high limit snaps up onto the decades 100 Hz .. 100 kHz, the low one down onto 10 Hz .. 1 kHz.
+inline constexpr ImpedanceDecades kDecadesTo100kHz{
+    10100.0,
+    100000.0f,
+    {{{1010.0, 10000.0, 10000.0f}, {101.0, 1000.0, 1000.0f}, {10.1, 100.0, 100.0f}}},
+    {{{990.0, 10000.0, 1000.0f}, {99.0, 1000.0, 100.0f}, {9.9, 100.0, 10.0f}}},
+};
+
+// Each test on the values as the previous left them: the limits in order and a decade apart,
+// then the high and the low limit onto their decades.
+template <class Set, const ImpedanceDecades& Decades>
+void SnapImpedanceRange(Set& set)
+{
+    OrderFrequencies(set);
     if (F(set.highFreq) > Decades.highAbove) {
         set.highFreq = Decades.highTop;
     }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 
 #include "series/SeriesMembers.h"
 #include "series/SeriesRules.h"
@@ -147,20 +146,9 @@ void SwitchOffAboveWithWarning(ClassOf<Switch>& set)
     }
 }
 
-// Elements of a table set to 0 while a switch is on (hold times of chronopotentiometry while the
-// auxiliary channel records).
-template <auto Switch, auto Table, std::size_t... Indices>
-void ZeroElementsWhileOn(ClassOf<Switch>& set)
-{
-    if (set.*Switch != 0) {
-        ((Ref<Table>(set, static_cast<int>(Indices)) = 0.0f), ...);
-    }
-}
-
-// A.C. impedance: the limits in order; equal limits a decade apart (the high one raised or the low
-// one lowered); then per measurement mode a highest frequency: above it the high limit becomes it,
-// the low limit at most a tenth of it, then the warning.
-enum class EqualLimits { RaiseHigh, LowerLow };
+// A.C. impedance: the limits in order and a decade apart; then per measurement mode a highest
+// frequency: above it the high limit becomes it, the low limit at most a tenth of it, then the
+// warning.
 
 struct FrequencyCap {
     std::int32_t mode;  // impMeasureMode the cap holds for; a negative mode holds for none
@@ -177,16 +165,7 @@ struct ImpedanceLimitsForm {
 template <class Set, ImpedanceLimitsForm Form>
 void ImpedanceLimits(Set& set)
 {
-    if (set.highFreq < set.lowFreq) {
-        std::swap(set.highFreq, set.lowFreq);
-    }
-    if (set.highFreq == set.lowFreq) {
-        if (Form.equal == EqualLimits::RaiseHigh) {
-            set.highFreq = static_cast<float>(10.0 * F(set.lowFreq));
-        } else {
-            set.lowFreq = static_cast<float>(F(set.highFreq) / 10.0);
-        }
-    }
+    OrderFrequencies<Set, Form.equal>(set);
     for (const FrequencyCap& cap : {Form.first, Form.second}) {
         if (cap.mode >= 0 && set.impMeasureMode == cap.mode && F(set.highFreq) > cap.most) {
             set.highFreq = static_cast<float>(cap.most);

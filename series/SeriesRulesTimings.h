@@ -3,8 +3,7 @@
 #include "series/SeriesRules.h"
 #include "setup/ParamGrid.h"
 
-// Pulse and modulation timing rule kinds shared by the sets of series Zi, ZiA and ZiB (and any
-// set with the same members).
+// Pulse and modulation timing rule kinds of the series sets.
 namespace series::rule {
 
 // Differential normal pulse: both widths and 10 ms fit the period (else each is a third of it);
@@ -25,15 +24,22 @@ void DoublePulseTiming(Set& set)
     }
 }
 
-// Triple pulse amperometry: the increment on the 1 mV grid; a scanned third potential sets the
-// polarity from where the final potential lies.
+// Triple pulse amperometry with an increment (a scanned third potential): the polarity from where
+// the final potential lies against the third potential.
+template <class Set>
+void PolarityFromThirdPotential(Set& set)
+{
+    if (set.incrE != 0.0f) {
+        set.initPolarity = set.finalE < set.levelE[2] ? 0.0f : 1.0f;
+    }
+}
+
+// Triple pulse amperometry: the increment on the 1 mV grid, then the polarity.
 template <class Set>
 void TriplePulseIncrement(Set& set)
 {
     set.incrE = param_grid::Tolerance(set.incrE, 0.001f);
-    if (set.incrE != 0.0f) {
-        set.initPolarity = set.finalE < set.levelE[2] ? 0.0f : 1.0f;
-    }
+    PolarityFromThirdPotential(set);
 }
 
 // Hydrodynamic modulation: the modulation amplitude (rpm) is at most the rotation rate.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "series/ElectrodeExchange.h"
 #include "series/SecondGroupFrame.h"
@@ -40,6 +42,14 @@ namespace series::shared {
 
 template <class S>
 inline constexpr auto SegmentsFollowSweepSegments = &rule::Follows<&S::segments, &S::sweepSegments>;
+
+// A dialog's shared rows with the dialog told which sensitivity list to show (`List`, written into
+// `ListMember` before the dialog runs).
+template <class S, class Dialog, auto ListMember, std::int32_t List, std::size_t N>
+constexpr auto TellingList(const std::array<Exchange<S, Dialog>, N>& rows)
+{
+    return electrodes::Join(rows, std::to_array({Bind<S, Dialog>::template Tell<ListMember, List>()}));
+}
 
 // ---- AcDialogs
 

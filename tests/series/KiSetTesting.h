@@ -137,7 +137,7 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     return shown;
 }
 
-// A row of a routing table as the series' description gives it: technique, dialog template, the
+// One expected row of a routing table: technique, dialog template, the
 // members with their controls.
 struct Row {
     int technique;

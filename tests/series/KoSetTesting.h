@@ -111,7 +111,7 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     return shown;
 }
 
-// One row of a routing table as the series' description gives it: the technique, the dialog
+// One expected row of a routing table: the technique, the dialog
 // template, the members with their controls, and the first entry and size of the channel-1 list
 // the dialog shows (empty: none checked).
 struct Row {

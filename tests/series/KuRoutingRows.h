@@ -4,7 +4,7 @@
 
 #include "tests/series/KuSetTesting.h"
 
-// The routing of series Ku C and Ku D as their description gives it, transcribed apart from the
+// The expected routing of series Ku C and Ku D, transcribed apart from the
 // sets: the rows both series share; each test file adds the sweeps and the A.C. voltammetry of its
 // series.
 namespace kutest {

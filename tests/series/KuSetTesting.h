@@ -108,7 +108,7 @@ std::map<std::string, Shown> FillDistinct(Set& s)
     return shown;
 }
 
-// One row of a routing table as the series' description gives it: the technique, the dialog
+// One expected row of a routing table: the technique, the dialog
 // templates of both variants (the same where one dialog serves both), the members with their
 // controls, the two-channel additions, and the first entry of the channel-1 list the dialog shows
 // (empty: the dialog has no sensitivity list).

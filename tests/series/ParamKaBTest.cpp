@@ -31,7 +31,7 @@ struct Row {
     const char* members;
 };
 
-// The routing table as the series' description gives it.
+// The expected routing table of series KaB.
 const Row kKaBRows[] = {
     {0, 773,
      "initE@134 highE@149 lowE@150 finalE@135 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 "

@@ -24,7 +24,7 @@ using plat::HeadlessDialogScript;
 using seriestest::OnGrid;
 using seriestest::SameBits;
 
-// The routing tables as the series' descriptions give them: technique, dialog template, the
+// The expected routing tables of series Ka and KaA: technique, dialog template, the
 // members with their controls.
 struct Row {
     int technique;

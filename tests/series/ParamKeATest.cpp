@@ -27,7 +27,7 @@ struct Row {
     const char* members;
 };
 
-// The routing table as the series' description gives it.
+// The expected routing table of series KeA.
 const Row kKeARows[] = {
     {0, 635,
      "initE@134 highE@149 lowE@150 finalE@135 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 "
@@ -515,14 +515,17 @@ TEST(ParamKeANormalise, ImpedanceDecadesUpToOneMegahertzAndTheFtAmplitude)
     }
 }
 
-TEST(ParamKeANormalise, ImpedanceTimeBelowTenHertzAndAnIntervalNeverZero)
+// An interval that rounds to 0 s divides the run time into an infinite quotient: the run time
+// keeps its whole seconds and nothing else changes.
+TEST(ParamKeANormalise, ImpedanceTimeBelowTenHertzAndAnIntervalRoundedToZero)
 {
     struct Timing {
         float frequency, cycles, interval, runTime, expectedInterval, expectedRunTime;
     };
     const Timing timings[] = {
-        {1, 10, 2, 50, 10, 100},    {20, 10, 2.5f, 400, 2, 400}, {20, 10, 0.5f, 400, 1, 400},
-        {5, 1, 0.1f, 5, 1, 10},     {10.0f, 1, 2.7f, 400, 3, 400}, {0.5f, 10, 1, 30, 20, 200},
+        {1, 10, 2, 50, 10, 100},    {20, 10, 2.5f, 400, 2, 400},   {20, 10, 0.5f, 400, 0, 400},
+        {5, 1, 0.1f, 5.3f, 0, 5},   {10.0f, 1, 2.7f, 400, 3, 400}, {0.5f, 10, 1, 30, 20, 200},
+        {20, 10, 0.5f, 0, 0, 0},
     };
     for (const Timing& t : timings) {
         const CParamKeA set = Normalised(17, [&](CParamKeA& s) {

@@ -16,7 +16,7 @@ namespace {
 using plat::HeadlessDialogScript;
 using seriestest::OnGrid;
 
-// The routing table as the series' description gives it.
+// The expected routing table of series KiA.
 const kitest::Row kKiARows[] = {
     {0, 345,
      "initE@134 highE@149 lowE@150 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 sensIndex@321 "

@@ -16,7 +16,7 @@ namespace {
 
 using plat::HeadlessDialogScript;
 
-// The routing table as the series' description gives it.
+// The expected routing table of series KiC.
 const kitest::Row kKiCRows[] = {
     {0, 635,
      "initE@134 highE@149 lowE@150 finalE@135 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 "

@@ -18,7 +18,7 @@ using plat::HeadlessDialogScript;
 using seriestest::OnGrid;
 using seriestest::SameBits;
 
-// The routing table as the series' description gives it.
+// The expected routing table of series Ki.
 const kitest::Row kKiRows[] = {
     {0, 144,
      "initE@134 highE@149 lowE@150 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 sensIndex@321 "

@@ -21,7 +21,7 @@ constexpr const char* kList = "1.e-001";
 // Two models of the series strip with a set current; the set's own default is not one of them.
 constexpr std::int32_t kStrippingModels[] = {261, 262};
 
-// The routing of series Ko A as its description gives it, transcribed apart from the set; the
+// The expected routing of series Ko A, transcribed apart from the set; the
 // stripping row is that of every model but the two.
 const std::vector<kotest::Row> kRows = {
     {0, 347,

@@ -21,7 +21,7 @@ using seriestest::OnGrid;
 
 constexpr const char* kList = "1.e-001";
 
-// The routing of series Ko B as its description gives it, transcribed apart from the set.
+// The expected routing of series Ko B, transcribed apart from the set.
 const std::vector<kotest::Row> kRows = {
     {0, 520,
      "initE@134 highE@149 lowE@150 scanRate@137 sweepSegments@128 sampleInterval@138 quietTime@139 sensIndex@321 "

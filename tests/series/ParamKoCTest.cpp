@@ -114,7 +114,7 @@ std::map<std::string, Shown> FillDistinct(CParamKoC& s)
     return shown;
 }
 
-// The routing as the series' description gives it, transcribed apart from the set: the dialog
+// The expected routing of series Ko C, transcribed apart from the set: the dialog
 // template, the members with their controls, and the first entry and length of the channel-1
 // list the dialog shows (empty: no such list). The electrode-2 radio group of the sweeps opens on
 // the later word that is set: with `e2On` and `e2Scan` both set, "Scan" (control 203).

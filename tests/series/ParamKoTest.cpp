@@ -16,7 +16,7 @@ namespace {
 using plat::HeadlessDialogScript;
 using seriestest::SameBits;
 
-// The routing table as the series' description gives it: technique, dialog template, the
+// The expected routing table of series Ko: technique, dialog template, the
 // members with their controls.
 struct KoRow {
     int technique;

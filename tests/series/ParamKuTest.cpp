@@ -24,7 +24,7 @@ using seriestest::SameBits;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// The series' routing as its description gives it: technique, template of the one-channel dialog,
+// The expected routing of series Ku: technique, template of the one-channel dialog,
 // of the two-channel dialog, the members with their controls, and the two-channel additions.
 struct KuRow {
     int technique;

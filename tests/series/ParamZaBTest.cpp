@@ -56,7 +56,7 @@ int IdOf()
     return Dialog().Id();
 }
 
-// ---- The series' routing as its description gives it.
+// ---- The expected routing of series Za B.
 
 const std::string kElectrode2 = "e2On@521 e2Scan@538 levelE[1]@522 sens2Index@510";
 // The sweeps' electrode-2 radio group shows electrode 2 scanning (e2On and e2Scan set).
@@ -940,7 +940,7 @@ const NormaliseCase kNormaliseCases[] = {
      [](const CParamZaB& s) { EXPECT_EQ(s.e2On, 1); }, {}},
 };
 
-// The warning texts as the series' description writes them.
+// The warning texts of series Za B, word for word.
 const std::map<int, std::string> kWarningTexts = {
     {1, "Maximum 20 V/s for two channel measurement."},
     {2, "Minimum 2 points needed for X direction.\nPlease readjust distance or increment."},

@@ -53,7 +53,7 @@ int IdOf()
     return Dialog().Id();
 }
 
-// ---- The series' routing as its description gives it.
+// ---- The expected routing of series Za.
 
 const std::string kElectrode2 = "e2On@521 e2Scan@538 levelE[1]@522 sens2Index@510";
 

@@ -38,7 +38,7 @@ const std::vector<int> kScanIds = {1200, 1201, 1202, 1203, 1204, 1205};
 const std::vector<int> kPotentialIds = {522, 535, 532, 523, 536, 533, 529};
 const std::vector<int> kSensitivityIds = {321, 510, 511, 512, 513, 514, 515, 516};
 
-// The electrode block as the series' description gives it: on checks, scan checks, potentials
+// The expected electrode block: on checks, scan checks, potentials
 // from levelE[firstLevel], the eight sensitivity combos.
 std::string Block(const std::vector<int>& onIds, bool scans, int firstLevel)
 {

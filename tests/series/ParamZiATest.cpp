@@ -23,7 +23,7 @@ using seriestest::SameBits;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The routing table as the series' description gives it: technique, dialog template, whether the
+// The expected routing table of series ZiA: technique, dialog template, whether the
 // dialog is told the 34-step sensitivity list, the members with their controls (a radio group by
 // the button its value checks).
 struct Row {

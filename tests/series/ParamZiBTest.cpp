@@ -22,7 +22,7 @@ using seriestest::SameBits;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The routing table as the series' description gives it: technique, dialog template, the entries
+// The expected routing table of series ZiB: technique, dialog template, the entries
 // of the sensitivity list the dialog shows when told the list that starts at 0.2 A/V (0: not
 // told), the members with their controls (a radio group by the button its value checks).
 struct Row {

@@ -24,7 +24,7 @@ using seriestest::SameBits;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The routing table as the series' description gives it: technique, dialog template, the
+// The expected routing table of series Zi: technique, dialog template, the
 // members with their controls (a radio group by the button its value checks).
 struct Row {
     int technique;

@@ -15,7 +15,7 @@ namespace {
 using plat::HeadlessDialogScript;
 using seriestest::SameBits;
 
-// The routing table as the series' description gives it: technique, template of the one-channel
+// The expected routing table of series Zo: technique, template of the one-channel
 // dialog, of the two-channel dialog, the members with their controls, and the two-channel
 // additions.
 struct ZoRow {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -307,57 +308,92 @@ TEST(SecondGroupFrame, TheScaleCountGoesInLessOneAndComesBackPlusOne)
 
 // ---- Sensitivity scales.
 
+// The steps and thresholds written out: 1-2-5 steps from 0.1 down to 1e-12 with the threshold
+// below each, decades from 0.1 down to 1e-12 with the upward (1.001) thresholds, decades from 1e-3
+// down with the nearest (5.001) thresholds, and the charge ranges of chronocoulometry.
+const std::vector<float> kOneTwoFive = {
+    0.1f,  0.05f, 0.02f, 0.01f, 0.005f, 0.002f, 0.001f, 5e-4f,  2e-4f,  1e-4f,  5e-5f,  2e-5f,
+    1e-5f, 5e-6f, 2e-6f, 1e-6f, 5e-7f,  2e-7f,  1e-7f,  5e-8f,  2e-8f,  1e-8f,  5e-9f,  2e-9f,
+    1e-9f, 5e-10f, 2e-10f, 1e-10f, 5e-11f, 2e-11f, 1e-11f, 5e-12f, 2e-12f, 1e-12f,
+};
+const std::vector<double> kOneTwoFiveBounds = {
+    0.05001,  0.02001,  0.01001,  0.005001, 0.002001, 0.001001, 5.001e-4, 2.001e-4, 1.001e-4,
+    5.001e-5, 2.001e-5, 1.001e-5, 5.001e-6, 2.001e-6, 1.001e-6, 5.001e-7, 2.001e-7, 1.001e-7,
+    5.001e-8, 2.001e-8, 1.001e-8, 5.001e-9, 2.001e-9, 1.001e-9, 5.001e-10, 2.001e-10, 1.001e-10,
+    5.001e-11, 2.001e-11, 1.001e-11, 5.001e-12, 2.001e-12, 1.001e-12, 5.001e-13,
+};
+const std::vector<float> kDecades = {0.1f, 0.01f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f, 1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
+const std::vector<double> kUpwardBounds = {0.01001,  0.001001, 1.001e-4,  1.001e-5,  1.001e-6,  1.001e-7,
+                                           1.001e-8, 1.001e-9, 1.001e-10, 1.001e-11, 1.001e-12, 1.001e-13};
+const std::vector<float> kMilliDecades = {1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f, 1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f};
+const std::vector<double> kMilliUpwardBounds = {1.001e-4, 1.001e-5,  1.001e-6,  1.001e-7,  1.001e-8,
+                                                1.001e-9, 1.001e-10, 1.001e-11, 1.001e-12, 1.001e-13};
+const std::vector<double> kNearestBounds = {5.001e-4, 5.001e-5,  5.001e-6,  5.001e-7,  5.001e-8,
+                                            5.001e-9, 5.001e-10, 5.001e-11, 5.001e-12, 5.001e-13};
+const std::vector<float> kOneTwoFiveCharges = {1e-6f, 5e-7f, 2e-7f, 1e-7f, 5e-8f, 2e-8f, 1e-8f, 5e-9f, 2e-9f, 1e-9f};
+const std::vector<float> kDecadeCharges = {1e-6f, 1e-7f, 1e-8f, 1e-9f};
+
+template <class T>
+std::vector<T> Part(const std::vector<T>& all, std::size_t from, std::size_t count)
+{
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+std::vector<float> Then(std::vector<float> currents, const std::vector<float>& charges)
+{
+    currents.insert(currents.end(), charges.begin(), charges.end());
+    return currents;
+}
+
+// A class's channel: the index -> value table, the ladder's steps and their thresholds.
 struct ScaleCase {
     const char* name;
-    const second::ChannelScale& scale;
-    std::size_t values;
-    std::size_t rungs;
-    float first;
-    float lastRung;
-    double lastBoundary;
+    second::ChannelScale scale;
+    std::vector<float> values;
+    std::vector<float> steps;
+    std::vector<double> bounds;
 };
 
-const ScaleCase kScales[] = {
-    {"KoA 1", second::kKoAScale1, 34, 34, 0.1f, 1e-12f, 5.001e-13},
-    {"KoA 2", second::kKoAScale2, 28, 28, 0.1f, 1e-10f, 5.001e-11},
-    {"KoB 1", second::kKoBScale1, 44, 34, 0.1f, 1e-12f, 5.001e-13},
-    {"KoB 2", second::kKoBScale2, 34, 34, 0.1f, 1e-12f, 5.001e-13},
-    {"KoC 1", second::kKoCScale1, 16, 12, 0.1f, 1e-12f, 1.001e-13},
-    {"KoC 2", second::kKoCScale2, 12, 12, 0.1f, 1e-12f, 1.001e-13},
-    {"Ku", second::kKuScale, 23, 23, 1e-3f, 5e-11f, 2.001e-11},
-    {"KuC 1", second::kKuCScale1, 14, 10, 1e-3f, 1e-12f, 1.001e-13},
-    {"KuC 2", second::kKuCScale2, 10, 10, 1e-3f, 1e-12f, 1.001e-13},
-    {"KuD 1", second::kKuDScale1, 14, 10, 1e-3f, 1e-12f, 1.001e-13},
-    {"Za", second::kZaScale, 10, 10, 1e-3f, 1e-12f, 5.001e-13},
-    {"ZaB 1", second::kZaBScale1, 14, 10, 1e-3f, 1e-12f, 5.001e-13},
-    {"ZaB 2", second::kZaBScale2, 10, 10, 1e-3f, 1e-12f, 5.001e-13},
-    {"ZaC 1", second::kZaCScale1, 16, 12, 0.1f, 1e-12f, 1.001e-13},
-    {"ZaD 2", second::kZaDScale2, 12, 12, 0.1f, 1e-12f, 1.001e-13},
+const std::vector<ScaleCase> kScales = {
+    {"KoA 1", second::kKoAScale1, kOneTwoFive, kOneTwoFive, kOneTwoFiveBounds},
+    {"KoA 2", second::kKoAScale2, Part(kOneTwoFive, 0, 28), Part(kOneTwoFive, 0, 28), Part(kOneTwoFiveBounds, 0, 28)},
+    {"KoB 1", second::kKoBScale1, Then(kOneTwoFive, kOneTwoFiveCharges), kOneTwoFive, kOneTwoFiveBounds},
+    {"KoB 2", second::kKoBScale2, kOneTwoFive, kOneTwoFive, kOneTwoFiveBounds},
+    {"KoC 1", second::kKoCScale1, Then(kDecades, kDecadeCharges), kDecades, kUpwardBounds},
+    {"KoC 2", second::kKoCScale2, kDecades, kDecades, kUpwardBounds},
+    {"Ku", second::kKuScale, Part(kOneTwoFive, 6, 23), Part(kOneTwoFive, 6, 23), Part(kOneTwoFiveBounds, 6, 23)},
+    {"KuC 1", second::kKuCScale1, Then(kMilliDecades, kDecadeCharges), kMilliDecades, kMilliUpwardBounds},
+    {"KuC 2", second::kKuCScale2, kMilliDecades, kMilliDecades, kMilliUpwardBounds},
+    {"KuD 1", second::kKuDScale1, Then(kMilliDecades, kDecadeCharges), kMilliDecades, kMilliUpwardBounds},
+    {"KuD 2", second::kKuDScale2, kMilliDecades, kMilliDecades, kMilliUpwardBounds},
+    {"Za", second::kZaScale, kMilliDecades, kMilliDecades, kNearestBounds},
+    {"ZaB 1", second::kZaBScale1, Then(kMilliDecades, kDecadeCharges), kMilliDecades, kNearestBounds},
+    {"ZaB 2", second::kZaBScale2, kMilliDecades, kMilliDecades, kNearestBounds},
+    {"ZaC 1", second::kZaCScale1, Then(kDecades, kDecadeCharges), kDecades, kUpwardBounds},
+    {"ZaC 2", second::kZaCScale2, kDecades, kDecades, kUpwardBounds},
+    {"ZaD 1", second::kZaDScale1, Then(kDecades, kDecadeCharges), kDecades, kUpwardBounds},
+    {"ZaD 2", second::kZaDScale2, kDecades, kDecades, kUpwardBounds},
+    // The first group's sets that take these tables.
+    {"KeA, KiC", second::kDecadesWithChargesScale, Then(kDecades, kDecadeCharges), kDecades, kUpwardBounds},
+    {"KiB", second::kOneTwoFiveWithChargesScale, Then(kOneTwoFive, kOneTwoFiveCharges), kOneTwoFive,
+     kOneTwoFiveBounds},
+    {"Ka, KaA, Ki, KiA", {second::kOneTwoFiveValues, second::kOneTwoFiveLadder}, kOneTwoFive, kOneTwoFive,
+     kOneTwoFiveBounds},
 };
 
-TEST(SecondGroupScales, EachClassesTablesHaveTheirLengthsEndsAndLastBoundary)
+TEST(SecondGroupScales, EveryIndexValueStepAndThresholdIsTheWrittenDecimal)
 {
     for (const ScaleCase& c : kScales) {
-        EXPECT_EQ(c.scale.values.size(), c.values) << c.name;
-        ASSERT_EQ(c.scale.ladder.size(), c.rungs) << c.name;
-        EXPECT_EQ(c.scale.values.front(), c.first) << c.name;
-        EXPECT_EQ(c.scale.ladder.back().value, c.lastRung) << c.name;
-        EXPECT_EQ(c.scale.ladder.back().boundary, c.lastBoundary) << c.name;
-        // The current part of the index table is the ladder, rung for rung.
-        for (std::size_t i = 0; i < c.rungs; ++i) {
-            EXPECT_EQ(c.scale.values[i], c.scale.ladder[i].value) << c.name << " " << i;
+        EXPECT_EQ(std::vector<float>(c.scale.values.begin(), c.scale.values.end()), c.values) << c.name;
+        // The charge ranges, where there are any, follow the current steps.
+        const bool charges = c.values.size() > c.steps.size();
+        EXPECT_EQ(c.scale.chargeFrom, charges ? static_cast<std::int32_t>(c.steps.size()) : -1) << c.name;
+        ASSERT_EQ(c.scale.ladder.size(), c.steps.size()) << c.name;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            EXPECT_EQ(c.scale.ladder[i].value, c.steps[i]) << c.name << " step " << i;
+            EXPECT_EQ(c.scale.ladder[i].boundary, c.bounds[i]) << c.name << " step " << i;
         }
     }
-    // The charge ranges after the currents.
-    EXPECT_EQ(std::vector<float>(second::kKoBScale1.values.begin() + 34, second::kKoBScale1.values.end()),
-              (std::vector<float>{1e-6f, 5e-7f, 2e-7f, 1e-7f, 5e-8f, 2e-8f, 1e-8f, 5e-9f, 2e-9f, 1e-9f}));
-    for (const second::ChannelScale* scale : {&second::kKoCScale1, &second::kKuCScale1, &second::kZaBScale1}) {
-        EXPECT_EQ(std::vector<float>(scale->values.end() - 4, scale->values.end()),
-                  (std::vector<float>{1e-6f, 1e-7f, 1e-8f, 1e-9f}));
-    }
-    EXPECT_EQ(second::kKuScale.values[4], 5e-5f);
-    EXPECT_EQ(second::kKoAScale1.values[3], 0.01f);
-    EXPECT_EQ(second::kZaScale.values[9], 1e-12f);
 }
 
 TEST(SecondGroupScales, EveryRungMapsBackToItsOwnIndexAndJustAboveItsBoundaryTakesIt)

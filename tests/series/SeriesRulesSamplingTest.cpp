@@ -277,6 +277,10 @@ TEST(SamplingPointBudget, TheIntervalDoublesUntilTheRunAndEachStepFit)
         {"one long step", 0, 262144, {100, 0, 0, 0, 0, 0}, none, 1.0f, 0.0001f, Doubled(0.0001f, 4)},
         {"a step of the second six", 0, 262144 << 6, none, {0, 0, 0, 0, 0, 200}, 1.0f, 0.002f, 0.004f},
         {"it fits", 0, 262144, six1, none, 1.0f, 0.01f, 0.01f},
+        // 262140 points: above the slow link's 262120, within the 262144 of the arrays.
+        {"262140 points on the slow link", 0, 262144, six1, none, 43.69f, 0.001f, 0.002f},
+        {"262140 points on the fast link", 1, 262144, six1, none, 43.69f, 0.001f, 0.001f},
+        {"262080 points on the slow link", 0, 262144, six1, none, 43.68f, 0.001f, 0.001f},
         {"no cycles", 0, 262144, six1, six1, 0.0f, 0.0001f, 0.0001f},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@
 // Helpers of the tests of the scanning-probe sets Za and Za B.
 namespace zabtest {
 
-// A routing row as the series' description gives it: technique, the one-channel and the
+// One expected routing row: technique, the one-channel and the
 // two-channel dialog (the same where one serves both), "member@control" of the exchanged members
 // and the two-channel additions. "member#group" names a radio group by its first button.
 struct Row {

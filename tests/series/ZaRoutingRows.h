@@ -5,7 +5,7 @@
 
 #include "tests/series/ZaSetTesting.h"
 
-// The routing of series Za C and Za D as their description gives it, transcribed apart from the
+// The expected routing of series Za C and Za D, transcribed apart from the
 // sets: dialog templates, members with their controls, two-channel additions. The rows both
 // series share; each test file adds its cyclic voltammetry, its impedance and the additions of
 // its model B and C dialogs.
