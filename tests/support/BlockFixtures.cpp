@@ -320,14 +320,14 @@ ChannelOnFixture::ChannelOnFixture() : TechniqueDialog(kChannelOn) {}
 std::span<const TechniqueClassEntry> BlockFixtureClasses()
 {
     static const TechniqueClassEntry classes[] = {
-        TechniqueClass<ScalarElectrodeFixture>("ScalarElectrodeFixture", 12),
-        TechniqueClass<ArrayElectrodeZeFixture>("ArrayElectrodeZeFixture", 13),
-        TechniqueClass<ArrayElectrodeZeAFixture>("ArrayElectrodeZeAFixture", 13),
-        TechniqueClass<FourChannelFixture>("FourChannelFixture", 13),
-        TechniqueClass<SecondElectrodeFixture>("SecondElectrodeFixture", 13),
-        TechniqueClass<SecondElectrodeUnruledFixture>("SecondElectrodeUnruledFixture", 13),
-        TechniqueClass<ApplyToChannelFixture>("ApplyToChannelFixture", 12),
-        TechniqueClass<ChannelOnFixture>("ChannelOnFixture", 14),
+        TechniqueClass<ScalarElectrodeFixture>("ScalarElectrodeFixture", TechniqueFamily::SweepAndAc),
+        TechniqueClass<ArrayElectrodeZeFixture>("ArrayElectrodeZeFixture", TechniqueFamily::Pulse),
+        TechniqueClass<ArrayElectrodeZeAFixture>("ArrayElectrodeZeAFixture", TechniqueFamily::Pulse),
+        TechniqueClass<FourChannelFixture>("FourChannelFixture", TechniqueFamily::Pulse),
+        TechniqueClass<SecondElectrodeFixture>("SecondElectrodeFixture", TechniqueFamily::Pulse),
+        TechniqueClass<SecondElectrodeUnruledFixture>("SecondElectrodeUnruledFixture", TechniqueFamily::Pulse),
+        TechniqueClass<ApplyToChannelFixture>("ApplyToChannelFixture", TechniqueFamily::SweepAndAc),
+        TechniqueClass<ChannelOnFixture>("ChannelOnFixture", TechniqueFamily::StepTimeBaseAndProbe),
     };
     return classes;
 }
