@@ -299,7 +299,7 @@ const TechniqueDescriptor<P> kApplyToChannel{.dialogTemplate = kApplyToChannelTe
 using C = ChannelOnMembers;
 const plat::DialogTemplate kChannelOnTemplate{9107, "Channels, Channel On", ChannelFixtureControls()};
 const ChannelGroup<C> kChannelOnGroup{kIdcChannelBoxFirst, kIdcAllChannels, &C::m_channelOn, &C::m_allChannels,
-                                      &C::m_currentChannel};
+                                      &C::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<C, ChannelGroup> kChannelOnBlocksShared{kChannelOnGroup};
 const TechniqueBlock<C>* const kChannelOnBlocks[] = {&kChannelOnBlocksShared};
 const TechniqueDescriptor<C> kChannelOn{.dialogTemplate = kChannelOnTemplate,
