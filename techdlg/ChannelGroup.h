@@ -6,10 +6,14 @@
 #include "macro/ChannelRunFlags.h"
 #include "platform/Dialog.h"
 
+// Whether the group keeps channels with a run in progress out (the sweep dialogs and the run status
+// of the eight-channel instrument) or knows nothing of runs (the step and time-base dialogs).
+enum class ChannelRuns { Excluded, Ignored };
+
 // "Also apply to": the channel boxes "CH1" .. "CH8" and "All" of the eight-channel instrument's
-// dialogs. The channel being edited is always among those that receive the parameters; a channel
-// with a run in progress shows indeterminate and cannot be chosen. The handlers keep the flags
-// and set the boxes themselves.
+// dialogs. The channel being edited is always among those that receive the parameters; where runs
+// are excluded, a channel with a run in progress shows indeterminate and cannot be chosen. The
+// handlers keep the flags and set the boxes themselves.
 template <class M>
 struct ChannelGroup {
     int firstBoxId;  // the eight boxes have consecutive ids
@@ -17,15 +21,17 @@ struct ChannelGroup {
     std::array<std::int32_t, 8> M::*channels;
     std::int32_t M::*all;
     std::int32_t M::*current;  // the edited channel, 0 .. 7; any other value names none
+    ChannelRuns runs = ChannelRuns::Excluded;
 };
 
 namespace channel_group {
 
 inline constexpr int kIndeterminate = 2;
 
-inline bool IsRunning(int channel)
+template <class M>
+bool IsRunning(const ChannelGroup<M>& group, int channel)
 {
-    return g_channelRunning[static_cast<std::size_t>(channel)] != 0;
+    return group.runs == ChannelRuns::Excluded && g_channelRunning[static_cast<std::size_t>(channel)] != 0;
 }
 
 template <class M>
@@ -40,7 +46,7 @@ template <class M>
 void ShowChannelBoxes(plat::Dialog& dialog, const M& members, const ChannelGroup<M>& group)
 {
     for (int channel = 0; channel < 8; ++channel) {
-        if (!IsRunning(channel)) {
+        if (!IsRunning(group, channel)) {
             dialog.SetCheck(group.firstBoxId + channel, (members.*group.channels)[static_cast<std::size_t>(channel)]);
         }
     }
@@ -52,7 +58,7 @@ void UpdateApplyToAll(plat::Dialog& dialog, M& members, const ChannelGroup<M>& g
 {
     bool all = true;
     for (int channel = 0; channel < 8; ++channel) {
-        all = all && (IsRunning(channel) || (members.*group.channels)[static_cast<std::size_t>(channel)] != 0);
+        all = all && (IsRunning(group, channel) || (members.*group.channels)[static_cast<std::size_t>(channel)] != 0);
     }
     members.*group.all = all ? 1 : 0;
     ShowChannelBoxes(dialog, members, group);
@@ -68,7 +74,7 @@ void OpenChannelGroup(plat::Dialog& dialog, M& members, const ChannelGroup<M>& g
         (members.*group.channels)[static_cast<std::size_t>(current)] = 1;
     }
     for (int channel = 0; channel < 8; ++channel) {
-        if (channel_group::IsRunning(channel)) {
+        if (channel_group::IsRunning(group, channel)) {
             dialog.SetCheck(group.firstBoxId + channel, channel_group::kIndeterminate);
         }
     }
@@ -85,7 +91,7 @@ bool ChannelGroupClick(plat::Dialog& dialog, M& members, const ChannelGroup<M>& 
         std::int32_t& all = members.*group.all;
         all = all == 0 ? 1 : 0;
         for (int channel = 0; channel < 8; ++channel) {
-            if (!channel_group::IsRunning(channel)) {
+            if (!channel_group::IsRunning(group, channel)) {
                 flags[static_cast<std::size_t>(channel)] = all;
             }
         }
@@ -100,7 +106,7 @@ bool ChannelGroupClick(plat::Dialog& dialog, M& members, const ChannelGroup<M>& 
         return false;
     }
     std::int32_t& flag = flags[static_cast<std::size_t>(channel)];
-    if (channel_group::IsRunning(channel)) {
+    if (channel_group::IsRunning(group, channel)) {
         dialog.SetCheck(id, channel_group::kIndeterminate);
         flag = 0;
         return true;

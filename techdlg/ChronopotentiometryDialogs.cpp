@@ -108,7 +108,7 @@ const ListFill<CpWa> kCpWaLists[] = {
     {377, g_batteryPolarityNames, &CpWa::m_polarityIndex},
 };
 const ChannelGroup<CpWa> kCpWaChannels{kIdcChannelBoxFirst, kIdcAllChannels, &CpWa::m_channelOn,
-    &CpWa::m_allChannels, &CpWa::m_currentChannel};
+    &CpWa::m_allChannels, &CpWa::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<CpWa, ChannelGroup> kCpWaChannelBlock{kCpWaChannels};
 const TechniqueBlock<CpWa>* const kCpWaBlocks[] = {&kCpWaChannelBlock};
 const TechniqueDescriptor<CpWa> kCpWa{.dialogTemplate = CpWaTemplate(),

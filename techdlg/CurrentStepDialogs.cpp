@@ -176,7 +176,7 @@ const CpcsWaField kCpcsWaFields[] = {
     CpcsWaField::Check<&CpcsWa::m_allChannels>(1752),
 };
 const ChannelGroup<CpcsWa> kCpcsWaChannels{kIdcChannelBoxFirst, kIdcAllChannels, &CpcsWa::m_channelOn,
-    &CpcsWa::m_allChannels, &CpcsWa::m_currentChannel};
+    &CpcsWa::m_allChannels, &CpcsWa::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<CpcsWa, ChannelGroup> kCpcsWaChannelBlock{kCpcsWaChannels};
 const TechniqueBlock<CpcsWa>* const kCpcsWaBlocks[] = {&kCpcsWaChannelBlock};
 const TechniqueDescriptor<CpcsWa> kCpcsWa{.dialogTemplate = CpcsWaTemplate(),

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "techdlg/TechniqueDescriptor.h"
 
 // The frequency decades of the A.C. impedance dialogs and the blocks that keep their manual
 // current sensitivities: the "Automatic" box and "Manual" button of an impedance dialog, the
@@ -27,6 +31,18 @@ struct ManualBandRow {
     int M::*sens;
     int comboId;
 };
+
+// The list fills of a manual sensitivity dialog: its list goes into every band row's combo, which
+// then selects the row's member.
+template <class M, std::size_t N>
+std::array<ListFill<M>, N> BandListFills(const ManualBandRow<M> (&rows)[N], std::span<const std::string_view> entries)
+{
+    std::array<ListFill<M>, N> lists{};
+    for (std::size_t i = 0; i < N; ++i) {
+        lists[i] = {rows[i].comboId, entries, rows[i].sens};
+    }
+    return lists;
+}
 
 inline constexpr int kIdcSensAutomatic = 508;
 inline constexpr int kIdcSensManual = 507;

@@ -1,5 +1,7 @@
 #include "techdlg/ImpedanceDialogs.h"
 
+#include <array>
+
 #include "res/ImpedanceTemplates.h"
 #include "techdlg/CurrentTechniqueLists.h"
 #include "techdlg/DialogBlocks.h"
@@ -26,13 +28,7 @@ const ManualBandRow<ImpsnsKi> kImpsnsKiRows[] = {
     {Band::k0p01, &ImpsnsKi::m_sens0p01, 515},       {Band::k0p001, &ImpsnsKi::m_sens0p001, 516},
     {Band::k0p0001, &ImpsnsKi::m_sens0p0001, 517},   {Band::k0p00001, &ImpsnsKi::m_sens0p00001, 518},
 };
-const ListFill<ImpsnsKi> kImpsnsKiLists[] = {
-    {509, SensAutoLadder1to10, &ImpsnsKi::m_sens10k},     {510, SensAutoLadder1to10, &ImpsnsKi::m_sens1k},
-    {511, SensAutoLadder1to10, &ImpsnsKi::m_sens100},     {512, SensAutoLadder1to10, &ImpsnsKi::m_sens10},
-    {513, SensAutoLadder1to10, &ImpsnsKi::m_sens1},       {514, SensAutoLadder1to10, &ImpsnsKi::m_sens0p1},
-    {515, SensAutoLadder1to10, &ImpsnsKi::m_sens0p01},    {516, SensAutoLadder1to10, &ImpsnsKi::m_sens0p001},
-    {517, SensAutoLadder1to10, &ImpsnsKi::m_sens0p0001}, {518, SensAutoLadder1to10, &ImpsnsKi::m_sens0p00001},
-};
+const auto kImpsnsKiLists = BandListFills(kImpsnsKiRows, SensAutoLadder1to10);
 const ManualAllAutomatic<ImpsnsKi> kImpsnsKiReset{kImpsnsKiRows};
 const SharedBlock<ImpsnsKi, ManualAllAutomatic> kImpsnsKiResetBlock{kImpsnsKiReset};
 const TechniqueBlock<ImpsnsKi>* const kImpsnsKiBlocks[] = {&kImpsnsKiResetBlock};
@@ -98,19 +94,7 @@ const ManualBandRow<ImpSnsKeA> kImpSnsKeARows[] = {
     {Band::k0p0001, &ImpSnsKeA::m_sens0p0001, 517},
     {Band::k0p00001, &ImpSnsKeA::m_sens0p00001, 518},
 };
-const ListFill<ImpSnsKeA> kImpSnsKeALists[] = {
-    {520, SensAutoDecade0to12, &ImpSnsKeA::m_sens100k},
-    {509, SensAutoDecade0to12, &ImpSnsKeA::m_sens10k},
-    {510, SensAutoDecade0to12, &ImpSnsKeA::m_sens1k},
-    {511, SensAutoDecade0to12, &ImpSnsKeA::m_sens100},
-    {512, SensAutoDecade0to12, &ImpSnsKeA::m_sens10},
-    {513, SensAutoDecade0to12, &ImpSnsKeA::m_sens1},
-    {514, SensAutoDecade0to12, &ImpSnsKeA::m_sens0p1},
-    {515, SensAutoDecade0to12, &ImpSnsKeA::m_sens0p01},
-    {516, SensAutoDecade0to12, &ImpSnsKeA::m_sens0p001},
-    {517, SensAutoDecade0to12, &ImpSnsKeA::m_sens0p0001},
-    {518, SensAutoDecade0to12, &ImpSnsKeA::m_sens0p00001},
-};
+const auto kImpSnsKeALists = BandListFills(kImpSnsKeARows, SensAutoDecade0to12);
 const ManualAllAutomatic<ImpSnsKeA> kImpSnsKeAReset{kImpSnsKeARows};
 const SharedBlock<ImpSnsKeA, ManualAllAutomatic> kImpSnsKeAResetBlock{kImpSnsKeAReset};
 const TechniqueBlock<ImpSnsKeA>* const kImpSnsKeABlocks[] = {&kImpSnsKeAResetBlock};
@@ -146,18 +130,7 @@ const ManualBandRow<ImpSnsKiC> kImpSnsKiCRows[] = {
     {Band::k0p0001, &ImpSnsKiC::m_sens0p0001, 517},
     {Band::k0p00001, &ImpSnsKiC::m_sens0p00001, 518},
 };
-const ListFill<ImpSnsKiC> kImpSnsKiCLists[] = {
-    {509, SensAutoDecade0to12, &ImpSnsKiC::m_sens10k},
-    {510, SensAutoDecade0to12, &ImpSnsKiC::m_sens1k},
-    {511, SensAutoDecade0to12, &ImpSnsKiC::m_sens100},
-    {512, SensAutoDecade0to12, &ImpSnsKiC::m_sens10},
-    {513, SensAutoDecade0to12, &ImpSnsKiC::m_sens1},
-    {514, SensAutoDecade0to12, &ImpSnsKiC::m_sens0p1},
-    {515, SensAutoDecade0to12, &ImpSnsKiC::m_sens0p01},
-    {516, SensAutoDecade0to12, &ImpSnsKiC::m_sens0p001},
-    {517, SensAutoDecade0to12, &ImpSnsKiC::m_sens0p0001},
-    {518, SensAutoDecade0to12, &ImpSnsKiC::m_sens0p00001},
-};
+const auto kImpSnsKiCLists = BandListFills(kImpSnsKiCRows, SensAutoDecade0to12);
 const ManualAllAutomatic<ImpSnsKiC> kImpSnsKiCReset{kImpSnsKiCRows};
 const SharedBlock<ImpSnsKiC, ManualAllAutomatic> kImpSnsKiCResetBlock{kImpSnsKiCReset};
 const TechniqueBlock<ImpSnsKiC>* const kImpSnsKiCBlocks[] = {&kImpSnsKiCResetBlock};
@@ -166,123 +139,91 @@ const TechniqueDescriptor<ImpSnsKiC> kImpSnsKiC{.dialogTemplate = ImpSnsKiCTempl
     .lists = kImpSnsKiCLists,
     .blocks = kImpSnsKiCBlocks};
 
-// ---- CImpZaD ----
-using ImpZaD = ImpZaDMembers;
-using ImpZaDField = plat::DialogField<ImpZaD>;
-const ImpZaDField kImpZaDFields[] = {
-    ImpZaDField::Real<&ImpZaD::m_amplitude>(154, 0.00001, 0.7),
-    ImpZaDField::Real<&ImpZaD::m_initE>(134, -10, 10),
-    ImpZaDField::Real<&ImpZaD::m_highFreq>(159, 0.0001, 1000000),
-    ImpZaDField::Real<&ImpZaD::m_lowFreq>(469, 0.00001, 100000),
-    ImpZaDField::Real<&ImpZaD::m_quietTime>(139, 0, 100000),
-    ImpZaDField::Integer<&ImpZaD::m_cycles0p1>(466, 1, 25),
-    ImpZaDField::Integer<&ImpZaD::m_cycles0p01>(467, 1, 25),
-    ImpZaDField::Integer<&ImpZaD::m_cycles0p001>(468, 1, 25),
-    ImpZaDField::Integer<&ImpZaD::m_cycles0p0001>(470, 1, 16),
-    ImpZaDField::Integer<&ImpZaD::m_cycles0p00001>(471, 1, 4),
-    ImpZaDField::Selection<&ImpZaD::m_biasIndex>(1338),
-    ImpZaDField::Integer<&ImpZaD::m_points0p00001>(1429, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points0p0001>(1428, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points0p001>(1427, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points0p01>(1426, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points0p1>(1425, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points1>(1424, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points10>(1423, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points10k>(1420, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points1k>(1421, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points100>(1422, 0, 100),
-    ImpZaDField::Integer<&ImpZaD::m_points100k>(1419, 0, 100),
-    ImpZaDField::Real<&ImpZaD::m_cycles1>(1409, 1, 256),
-    ImpZaDField::Real<&ImpZaD::m_cycles10k>(279, 0.1, 4),
-    ImpZaDField::Real<&ImpZaD::m_cycles1k>(280, 0.1, 4),
-    ImpZaDField::Real<&ImpZaD::m_cycles100>(281, 1, 256),
-    ImpZaDField::Real<&ImpZaD::m_cycles100k>(283, 0.1, 4),
-    ImpZaDField::Real<&ImpZaD::m_cycles10>(282, 1, 256),
-    ImpZaDField::Radio<&ImpZaD::m_measureMode>(201),
-};
-const ListFill<ImpZaD> kImpZaDLists[] = {
-    {1338, BiasDcList, &ImpZaD::m_biasIndex},
-};
-const BandSensitivity<ImpZaD> kImpZaDBands[] = {
-    {Band::k100k, &ImpZaD::m_sens100k},
-    {Band::k10k, &ImpZaD::m_sens10k},
-    {Band::k1k, &ImpZaD::m_sens1k},
-    {Band::k100, &ImpZaD::m_sens100},
-    {Band::k10, &ImpZaD::m_sens10},
-    {Band::k1, &ImpZaD::m_sens1},
-    {Band::k0p1, &ImpZaD::m_sens0p1},
-    {Band::k0p01, &ImpZaD::m_sens0p01},
-    {Band::k0p001, &ImpZaD::m_sens0p001},
-    {Band::k0p0001, &ImpZaD::m_sens0p0001},
-    {Band::k0p00001, &ImpZaD::m_sens0p00001},
-};
-const SensitivityScale<ImpZaD> kImpZaDScale{kImpZaDBands, &ImpZaD::m_sensAutomatic,
-                                          &RunManualSensitivity<CImpSnsKeA, ImpZaD>};
-const SharedBlock<ImpZaD, SensitivityScale> kImpZaDScaleBlock{kImpZaDScale};
-const TechniqueBlock<ImpZaD>* const kImpZaDBlocks[] = {&kImpZaDScaleBlock};
-const TechniqueDescriptor<ImpZaD> kImpZaD{.dialogTemplate = ImpZaDTemplate(),
-    .fields = kImpZaDFields,
-    .lists = kImpZaDLists,
-    .blocks = kImpZaDBlocks};
+// ---- CImpZaD and CImpKeA ----
+using BandTable = ImpBandTableMembers;
+using BandTableField = plat::DialogField<BandTable>;
+constexpr std::size_t kBandTableFieldCount = 29;
 
-// ---- CImpKeA ----
-using ImpKeA = ImpKeAMembers;
-using ImpKeAField = plat::DialogField<ImpKeA>;
-const ImpKeAField kImpKeAFields[] = {
-    ImpKeAField::Real<&ImpKeA::m_amplitude>(154, 0.00001, 0.7),
-    ImpKeAField::Real<&ImpKeA::m_initE>(134, -10, 10),
-    ImpKeAField::Real<&ImpKeA::m_highFreq>(159, 0.0001, 2000000),
-    ImpKeAField::Real<&ImpKeA::m_lowFreq>(469, 0.00001, 100000),
-    ImpKeAField::Real<&ImpKeA::m_quietTime>(139, 0, 100000),
-    ImpKeAField::Integer<&ImpKeA::m_cycles0p1>(466, 1, 25),
-    ImpKeAField::Integer<&ImpKeA::m_cycles0p01>(467, 1, 25),
-    ImpKeAField::Integer<&ImpKeA::m_cycles0p001>(468, 1, 25),
-    ImpKeAField::Integer<&ImpKeA::m_cycles0p0001>(470, 1, 16),
-    ImpKeAField::Integer<&ImpKeA::m_cycles0p00001>(471, 1, 4),
-    ImpKeAField::Selection<&ImpKeA::m_biasIndex>(1338),
-    ImpKeAField::Integer<&ImpKeA::m_points0p00001>(1429, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points0p0001>(1428, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points0p001>(1427, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points0p01>(1426, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points0p1>(1425, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points1>(1424, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points10>(1423, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points10k>(1420, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points1k>(1421, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points100>(1422, 0, 100),
-    ImpKeAField::Integer<&ImpKeA::m_points100k>(1419, 0, 100),
-    ImpKeAField::Real<&ImpKeA::m_cycles1>(1409, 1, 256),
-    ImpKeAField::Real<&ImpKeA::m_cycles10k>(279, 0.1, 4),
-    ImpKeAField::Real<&ImpKeA::m_cycles1k>(280, 0.1, 4),
-    ImpKeAField::Real<&ImpKeA::m_cycles100>(281, 1, 256),
-    ImpKeAField::Real<&ImpKeA::m_cycles100k>(283, 0.1, 4),
-    ImpKeAField::Real<&ImpKeA::m_cycles10>(282, 1, 256),
-    ImpKeAField::Radio<&ImpKeA::m_measureMode>(201),
+std::array<BandTableField, kBandTableFieldCount> BandTableFields(double highestFrequency)
+{
+    return {
+        BandTableField::Real<&BandTable::m_amplitude>(154, 0.00001, 0.7),
+        BandTableField::Real<&BandTable::m_initE>(134, -10, 10),
+        BandTableField::Real<&BandTable::m_highFreq>(159, 0.0001, highestFrequency),
+        BandTableField::Real<&BandTable::m_lowFreq>(469, 0.00001, 100000),
+        BandTableField::Real<&BandTable::m_quietTime>(139, 0, 100000),
+        BandTableField::Integer<&BandTable::m_cycles0p1>(466, 1, 25),
+        BandTableField::Integer<&BandTable::m_cycles0p01>(467, 1, 25),
+        BandTableField::Integer<&BandTable::m_cycles0p001>(468, 1, 25),
+        BandTableField::Integer<&BandTable::m_cycles0p0001>(470, 1, 16),
+        BandTableField::Integer<&BandTable::m_cycles0p00001>(471, 1, 4),
+        BandTableField::Selection<&BandTable::m_biasIndex>(1338),
+        BandTableField::Integer<&BandTable::m_points0p00001>(1429, 0, 100),
+        BandTableField::Integer<&BandTable::m_points0p0001>(1428, 0, 100),
+        BandTableField::Integer<&BandTable::m_points0p001>(1427, 0, 100),
+        BandTableField::Integer<&BandTable::m_points0p01>(1426, 0, 100),
+        BandTableField::Integer<&BandTable::m_points0p1>(1425, 0, 100),
+        BandTableField::Integer<&BandTable::m_points1>(1424, 0, 100),
+        BandTableField::Integer<&BandTable::m_points10>(1423, 0, 100),
+        BandTableField::Integer<&BandTable::m_points10k>(1420, 0, 100),
+        BandTableField::Integer<&BandTable::m_points1k>(1421, 0, 100),
+        BandTableField::Integer<&BandTable::m_points100>(1422, 0, 100),
+        BandTableField::Integer<&BandTable::m_points100k>(1419, 0, 100),
+        BandTableField::Real<&BandTable::m_cycles1>(1409, 1, 256),
+        BandTableField::Real<&BandTable::m_cycles10k>(279, 0.1, 4),
+        BandTableField::Real<&BandTable::m_cycles1k>(280, 0.1, 4),
+        BandTableField::Real<&BandTable::m_cycles100>(281, 1, 256),
+        BandTableField::Real<&BandTable::m_cycles100k>(283, 0.1, 4),
+        BandTableField::Real<&BandTable::m_cycles10>(282, 1, 256),
+        BandTableField::Radio<&BandTable::m_measureMode>(201),
+    };
+}
+
+const ListFill<BandTable> kBandTableLists[] = {
+    {1338, BiasDcList, &BandTable::m_biasIndex},
 };
-const ListFill<ImpKeA> kImpKeALists[] = {
-    {1338, BiasDcList, &ImpKeA::m_biasIndex},
+const BandSensitivity<BandTable> kBandTableBands[] = {
+    {Band::k100k, &BandTable::m_sens100k},
+    {Band::k10k, &BandTable::m_sens10k},
+    {Band::k1k, &BandTable::m_sens1k},
+    {Band::k100, &BandTable::m_sens100},
+    {Band::k10, &BandTable::m_sens10},
+    {Band::k1, &BandTable::m_sens1},
+    {Band::k0p1, &BandTable::m_sens0p1},
+    {Band::k0p01, &BandTable::m_sens0p01},
+    {Band::k0p001, &BandTable::m_sens0p001},
+    {Band::k0p0001, &BandTable::m_sens0p0001},
+    {Band::k0p00001, &BandTable::m_sens0p00001},
 };
-const BandSensitivity<ImpKeA> kImpKeABands[] = {
-    {Band::k100k, &ImpKeA::m_sens100k},
-    {Band::k10k, &ImpKeA::m_sens10k},
-    {Band::k1k, &ImpKeA::m_sens1k},
-    {Band::k100, &ImpKeA::m_sens100},
-    {Band::k10, &ImpKeA::m_sens10},
-    {Band::k1, &ImpKeA::m_sens1},
-    {Band::k0p1, &ImpKeA::m_sens0p1},
-    {Band::k0p01, &ImpKeA::m_sens0p01},
-    {Band::k0p001, &ImpKeA::m_sens0p001},
-    {Band::k0p0001, &ImpKeA::m_sens0p0001},
-    {Band::k0p00001, &ImpKeA::m_sens0p00001},
+const SensitivityScale<BandTable> kBandTableScale{kBandTableBands, &BandTable::m_sensAutomatic,
+                                                  &RunManualSensitivity<CImpSnsKeA, BandTable>};
+const SharedBlock<BandTable, SensitivityScale> kBandTableScaleBlock{kBandTableScale};
+const TechniqueBlock<BandTable>* const kBandTableBlocks[] = {&kBandTableScaleBlock};
+
+// The tables of one eleven-band dialog: the two differ in their template and in the highest
+// frequency they accept.
+class BandTableDescriptor {
+public:
+    BandTableDescriptor(const plat::DialogTemplate& dialogTemplate, double highestFrequency)
+        : m_fields(BandTableFields(highestFrequency)),
+          m_descriptor{.dialogTemplate = dialogTemplate,
+                       .fields = m_fields,
+                       .lists = kBandTableLists,
+                       .blocks = kBandTableBlocks}
+    {
+    }
+    BandTableDescriptor(const BandTableDescriptor&) = delete;
+    BandTableDescriptor& operator=(const BandTableDescriptor&) = delete;
+
+    const TechniqueDescriptor<BandTable>& Descriptor() const { return m_descriptor; }
+
+private:
+    std::array<BandTableField, kBandTableFieldCount> m_fields;
+    TechniqueDescriptor<BandTable> m_descriptor;
 };
-const SensitivityScale<ImpKeA> kImpKeAScale{kImpKeABands, &ImpKeA::m_sensAutomatic,
-                                          &RunManualSensitivity<CImpSnsKeA, ImpKeA>};
-const SharedBlock<ImpKeA, SensitivityScale> kImpKeAScaleBlock{kImpKeAScale};
-const TechniqueBlock<ImpKeA>* const kImpKeABlocks[] = {&kImpKeAScaleBlock};
-const TechniqueDescriptor<ImpKeA> kImpKeA{.dialogTemplate = ImpKeATemplate(),
-    .fields = kImpKeAFields,
-    .lists = kImpKeALists,
-    .blocks = kImpKeABlocks};
+
+const BandTableDescriptor kImpZaD{ImpZaDTemplate(), 1000000};
+const BandTableDescriptor kImpKeA{ImpKeATemplate(), 2000000};
 
 // ---- CImpKiA ----
 using ImpKiA = ImpKiAMembers;
@@ -472,8 +413,8 @@ std::span<const ManualBandRow<ImpSnsKiCMembers>> CImpSnsKiC::Bands()
     return kImpSnsKiCRows;
 }
 
-CImpZaD::CImpZaD() : TechniqueDialog(kImpZaD) {}
-CImpKeA::CImpKeA() : TechniqueDialog(kImpKeA) {}
+CImpZaD::CImpZaD() : TechniqueDialog(kImpZaD.Descriptor()) {}
+CImpKeA::CImpKeA() : TechniqueDialog(kImpKeA.Descriptor()) {}
 CImpKiA::CImpKiA() : TechniqueDialog(kImpKiA) {}
 CImpKiB::CImpKiB() : TechniqueDialog(kImpKiB) {}
 CImpKiC::CImpKiC() : TechniqueDialog(kImpKiC) {}

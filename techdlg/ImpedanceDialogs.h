@@ -106,7 +106,8 @@ public:
 
 // ---- Impedance dialogs with a band table ----
 
-struct ImpZaDMembers {
+// Series ZaD and KeA share one dialog but for its template and its highest frequency.
+struct ImpBandTableMembers {
     float m_amplitude = 0.0f;
     float m_initE = 0.0f;
     float m_highFreq = 0.0f;
@@ -150,56 +151,12 @@ struct ImpZaDMembers {
     int m_sens0p00001 = 0;
 };
 
-class CImpZaD : public TechniqueDialog<ImpZaDMembers> {
+class CImpZaD : public TechniqueDialog<ImpBandTableMembers> {
 public:
     CImpZaD();
 };
 
-struct ImpKeAMembers {
-    float m_amplitude = 0.0f;
-    float m_initE = 0.0f;
-    float m_highFreq = 0.0f;
-    float m_lowFreq = 0.0f;
-    float m_quietTime = 0.0f;
-    int m_cycles0p1 = 1;
-    int m_cycles0p01 = 1;
-    int m_cycles0p001 = 1;
-    int m_cycles0p0001 = 1;
-    int m_cycles0p00001 = 1;
-    int m_biasIndex = 0;
-    int m_points0p00001 = 10;
-    int m_points0p0001 = 10;
-    int m_points0p001 = 10;
-    int m_points0p01 = 10;
-    int m_points0p1 = 10;
-    int m_points1 = 10;
-    int m_points10 = 10;
-    int m_points10k = 10;
-    int m_points1k = 10;
-    int m_points100 = 10;
-    int m_points100k = 10;
-    float m_cycles1 = 1.0f;
-    float m_cycles10k = 1.0f;
-    float m_cycles1k = 1.0f;
-    float m_cycles100 = 1.0f;
-    float m_cycles100k = 1.0f;
-    float m_cycles10 = 1.0f;
-    int m_measureMode = -1;
-    int m_sensAutomatic = 1;
-    int m_sens100k = 0;
-    int m_sens10k = 0;
-    int m_sens1k = 0;
-    int m_sens100 = 0;
-    int m_sens10 = 0;
-    int m_sens1 = 0;
-    int m_sens0p1 = 0;
-    int m_sens0p01 = 0;
-    int m_sens0p001 = 0;
-    int m_sens0p0001 = 0;
-    int m_sens0p00001 = 0;
-};
-
-class CImpKeA : public TechniqueDialog<ImpKeAMembers> {
+class CImpKeA : public TechniqueDialog<ImpBandTableMembers> {
 public:
     CImpKeA();
 };

@@ -760,7 +760,7 @@ const ItWaField kItWaFields[] = {
     ItWaField::Check<&ItWa::m_allChannels>(1752),
 };
 const ChannelGroup<ItWa> kItWaChannels{kIdcChannelBoxFirst, kIdcAllChannels, &ItWa::m_channelOn,
-                                       &ItWa::m_allChannels, &ItWa::m_currentChannel};
+    &ItWa::m_allChannels, &ItWa::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<ItWa, ChannelGroup> kItWaChannelBlock{kItWaChannels};
 const TechniqueBlock<ItWa>* const kItWaBlocks[] = {&kItWaChannelBlock};
 const TechniqueDescriptor<ItWa> kItWa{.dialogTemplate = ItDialogTemplate(kIddItWa),

@@ -60,7 +60,7 @@ const OcptWaField kOcptWaFields[] = {
     OcptWaField::Check<&OcptWa::m_allChannels>(1752),
 };
 const ChannelGroup<OcptWa> kOcptWaChannels{kIdcChannelBoxFirst, kIdcAllChannels, &OcptWa::m_channelOn,
-                                        &OcptWa::m_allChannels, &OcptWa::m_currentChannel};
+    &OcptWa::m_allChannels, &OcptWa::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<OcptWa, ChannelGroup> kOcptWaChannelBlock{kOcptWaChannels};
 const TechniqueBlock<OcptWa>* const kOcptWaBlocks[] = {&kOcptWaChannelBlock};
 const TechniqueDescriptor<OcptWa> kOcptWa{.dialogTemplate = OcptDialogTemplate(kIddOcptWa),

@@ -273,7 +273,7 @@ const StepWaField kStepWaFields[] = {
     StepWaField::Check<&StepWa::m_allChannels>(1752),
 };
 const ChannelGroup<StepWa> kStepWaChannels{kIdcChannelBoxFirst, kIdcAllChannels, &StepWa::m_channelOn,
-    &StepWa::m_allChannels, &StepWa::m_currentChannel};
+    &StepWa::m_allChannels, &StepWa::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<StepWa, ChannelGroup> kStepWaChannelBlock{kStepWaChannels};
 const TechniqueBlock<StepWa>* const kStepWaBlocks[] = {&kStepWaChannelBlock};
 const TechniqueDescriptor<StepWa> kStepWa{.dialogTemplate = StepWaTemplate(),

@@ -1,110 +1,44 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "platform/Dialog.h"
-#include "platform/DialogField.h"
-#include "techdlg/TechniqueDialog.h"
+#include "techdlg/TechniqueTableFacts.h"
 
 // The technique dialog classes as entries of one list, each with what its tables say, so that the
 // checks over every table, the random-text and layout checks and the dialog opener of the tests
 // reach every class the same way. A family adds its classes to TechniqueClasses().
 
-struct TechniqueFieldFacts {
-    plat::FieldKind kind;
-    int controlId;
-    bool bounded;
-    double minimum;
-    double maximum;
-    // The bound member's value in a dialog of the class.
-    std::function<double(const plat::Dialog&)> value;
-};
-
-struct TechniqueTableFacts {
-    const plat::DialogTemplate* dialogTemplate = nullptr;
-    std::vector<TechniqueFieldFacts> fields;  // exchange order
-    // The entries the dialog fills into its fixed lists, by combo id.
-    std::vector<std::pair<int, std::span<const std::string_view>>> listEntries;
-    // Every control id that a list, an enabling rule, a handler or a block names.
-    std::vector<int> namedControlIds;
-    // The first buttons of the radio groups the tables use, and the size each must have (0: any).
-    std::vector<std::pair<int, int>> radioGroups;
-    bool hasSelectorMember = false;  // `m_sensList` or `m_sensListChoice`
-    const SensitivityConvention* convention = nullptr;
-    int selectorDefault = 0;         // the selector's value in a freshly built class
+// The families of technique dialogs, by the techniques they set up.
+enum class TechniqueFamily {
+    SupportedSeries,      // every technique of the supported series
+    SweepAndAc,           // other series: sweep, staircase, Tafel, A.C., hydrodynamic and sweep-step
+    Pulse,                // other series: pulse voltammetries, pulse amperometries and stripping
+    StepTimeBaseAndProbe, // other series: step, current, time-base, impedance and scanning-probe
 };
 
 struct TechniqueClassEntry {
     std::string_view className;
-    int subsystem;  // 3 for the supported series' dialogs, else 12, 13 or 14
+    TechniqueFamily family;
     std::unique_ptr<plat::Dialog> (*create)();
     TechniqueTableFacts (*facts)();
 };
 
-template <class M>
-TechniqueTableFacts DescribeTable(const TechniqueDescriptor<M>& descriptor)
+// Built through its base alone: a unit that lists many classes then instantiates none of their
+// engines (the class's own unit does), which kept the list's unit from compiling in minutes.
+template <class Class>
+std::unique_ptr<DescribedTechniqueDialog> NewTechniqueDialog()
 {
-    TechniqueTableFacts facts;
-    facts.dialogTemplate = &descriptor.dialogTemplate;
-    for (const plat::DialogField<M>& field : descriptor.fields) {
-        facts.fields.push_back({field.Kind(), field.ControlId(), field.Bounded(), field.Minimum(), field.Maximum(),
-                                [field](const plat::Dialog& dialog) {
-                                    return field.Value(dynamic_cast<const TechniqueDialog<M>&>(dialog));
-                                }});
-        if (field.Kind() == plat::FieldKind::Radio) {
-            facts.radioGroups.push_back({field.ControlId(), 0});
-        }
-    }
-    std::vector<int>& ids = facts.namedControlIds;
-    for (const ListFill<M>& list : descriptor.lists) {
-        ids.push_back(list.comboId);
-        facts.listEntries.emplace_back(list.comboId, list.entries);
-    }
-    for (const Toggle<M>& toggle : descriptor.toggles) {
-        ids.insert(ids.end(), {toggle.checkId, toggle.targetId});
-    }
-    for (const ExclusiveChecks<M>& pair : descriptor.exclusions) {
-        ids.insert(ids.end(), {pair.dominantId, pair.yieldingId});
-    }
-    if (const ElectrodeModeGroup<M>* group = descriptor.electrodeMode) {
-        for (int id = group->firstRadioId; id < group->firstRadioId + 4; ++id) {
-            ids.push_back(id);
-        }
-        ids.insert(ids.end(), {group->potentialId, group->differentialId});
-        facts.radioGroups.push_back({group->firstRadioId, 4});
-    }
-    for (const RadioClick<M>& radio : descriptor.radioClicks) {
-        ids.push_back(radio.firstRadioId);
-        facts.radioGroups.push_back({radio.firstRadioId, 0});
-    }
-    for (const SubDialogButton<M>& button : descriptor.subDialogs) {
-        ids.push_back(button.buttonId);
-    }
-    for (const TechniqueBlock<M>* block : descriptor.blocks) {
-        const std::vector<int> blockIds = block->NamedControlIds();
-        ids.insert(ids.end(), blockIds.begin(), blockIds.end());
-    }
-    const M fresh{};
-    if (const SensitivitySelector<M>* sensitivity = descriptor.sensitivity) {
-        for (const SensitivityCombo<M>& combo : sensitivity->combos) {
-            ids.push_back(combo.comboId);
-        }
-        facts.convention = &sensitivity->convention;
-        facts.selectorDefault = fresh.*sensitivity->selector;
-    }
-    facts.hasSelectorMember = requires { &M::m_sensList; } || requires { &M::m_sensListChoice; };
-    return facts;
+    return std::unique_ptr<DescribedTechniqueDialog>(new Class);
 }
 
 template <class Class>
-TechniqueClassEntry TechniqueClass(std::string_view className, int subsystem)
+TechniqueClassEntry TechniqueClass(std::string_view className, TechniqueFamily family)
 {
-    return {className, subsystem, [] { return std::unique_ptr<plat::Dialog>(std::make_unique<Class>()); },
-            [] { return DescribeTable(Class().Descriptor()); }};
+    return {className, family, [] { return std::unique_ptr<plat::Dialog>(NewTechniqueDialog<Class>()); },
+            [] { return NewTechniqueDialog<Class>()->TableFacts(); }};
 }
 
 // Every technique dialog class of the program's tables.

@@ -7,20 +7,22 @@
 #include "platform/RadioGroup.h"
 #include "techdlg/TechniqueDescriptor.h"
 #include "techdlg/TechniqueHelp.h"
+#include "techdlg/TechniqueTableFacts.h"
 
 // The one engine behind every technique dialog: a modal dialog over the descriptor of its class,
 // holding the class's members. The opener writes the members, runs DoModal and reads them back
 // after OK; the dialog refuses out-of-range numbers with the exchange's standard messages. OK,
 // Cancel, Escape and the close box are the base dialog's; Help asks for the topic of the template.
 template <class M>
-class TechniqueDialog : public plat::Dialog, public M {
+class TechniqueDialog : public DescribedTechniqueDialog, public M {
 public:
     explicit TechniqueDialog(const TechniqueDescriptor<M>& descriptor)
-        : plat::Dialog(descriptor.dialogTemplate), m_descriptor(descriptor)
+        : DescribedTechniqueDialog(descriptor.dialogTemplate), m_descriptor(descriptor)
     {
     }
 
     const TechniqueDescriptor<M>& Descriptor() const { return m_descriptor; }
+    TechniqueTableFacts TableFacts() const override { return DescribeTable(m_descriptor); }
 
 protected:
     // A refused range leaves the typed value in its member: the blocks' copy handlers use it.

@@ -47,7 +47,7 @@ TEST(PulseAmperometryDialogLayout, EveryDialogShowsEveryControlUnclippedInTabOrd
     const plat::QtUserInput user(application.Dialogs());
     int checked = 0;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.subsystem == 13 && OfTheseFamilies(entry.className)) {
+        if (entry.family == TechniqueFamily::Pulse && OfTheseFamilies(entry.className)) {
             EXPECT_EQ(Unexpected(entry.className, CheckTechniqueLayout(entry, user)), std::vector<std::string>{})
                 << entry.className;
             ++checked;

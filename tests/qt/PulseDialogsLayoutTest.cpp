@@ -15,7 +15,7 @@ namespace {
 // The pulse voltammetry dialogs of the other series and the square wave generator.
 bool IsPulseVoltammetryDialog(const TechniqueClassEntry& entry)
 {
-    if (entry.subsystem != 13) {
+    if (entry.family != TechniqueFamily::Pulse) {
         return false;
     }
     for (const std::string_view prefix : {"CDpv", "CNpv", "CSwv", "CDnpv", "CSwg"}) {

@@ -27,7 +27,7 @@ TEST(TechniqueLayout, StepTechniqueDialogsShowEveryControlUnclippedInTabOrder)
     const plat::QtUserInput user(application.Dialogs());
     int checked = 0;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.subsystem == 14 && IsStepTechniqueClass(entry.className)) {
+        if (entry.family == TechniqueFamily::StepTimeBaseAndProbe && IsStepTechniqueClass(entry.className)) {
             EXPECT_EQ(CheckTechniqueLayout(entry, user), std::vector<std::string>{}) << entry.className;
             ++checked;
         }

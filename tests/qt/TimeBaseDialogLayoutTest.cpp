@@ -46,7 +46,7 @@ TEST(TimeBaseDialogLayout, EveryDialogShowsEveryControlUnclippedInTabOrder)
     const plat::QtUserInput user(application.Dialogs());
     int checked = 0;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.subsystem == 14 && OfTheseFamilies(entry.className)) {
+        if (entry.family == TechniqueFamily::StepTimeBaseAndProbe && OfTheseFamilies(entry.className)) {
             EXPECT_EQ(Unexpected(entry.className, CheckTechniqueLayout(entry, user)), std::vector<std::string>{});
             ++checked;
         }

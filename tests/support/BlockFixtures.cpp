@@ -299,7 +299,7 @@ const TechniqueDescriptor<P> kApplyToChannel{.dialogTemplate = kApplyToChannelTe
 using C = ChannelOnMembers;
 const plat::DialogTemplate kChannelOnTemplate{9107, "Channels, Channel On", ChannelFixtureControls()};
 const ChannelGroup<C> kChannelOnGroup{kIdcChannelBoxFirst, kIdcAllChannels, &C::m_channelOn, &C::m_allChannels,
-                                      &C::m_currentChannel};
+                                      &C::m_currentChannel, ChannelRuns::Ignored};
 const SharedBlock<C, ChannelGroup> kChannelOnBlocksShared{kChannelOnGroup};
 const TechniqueBlock<C>* const kChannelOnBlocks[] = {&kChannelOnBlocksShared};
 const TechniqueDescriptor<C> kChannelOn{.dialogTemplate = kChannelOnTemplate,
@@ -320,14 +320,14 @@ ChannelOnFixture::ChannelOnFixture() : TechniqueDialog(kChannelOn) {}
 std::span<const TechniqueClassEntry> BlockFixtureClasses()
 {
     static const TechniqueClassEntry classes[] = {
-        TechniqueClass<ScalarElectrodeFixture>("ScalarElectrodeFixture", 12),
-        TechniqueClass<ArrayElectrodeZeFixture>("ArrayElectrodeZeFixture", 13),
-        TechniqueClass<ArrayElectrodeZeAFixture>("ArrayElectrodeZeAFixture", 13),
-        TechniqueClass<FourChannelFixture>("FourChannelFixture", 13),
-        TechniqueClass<SecondElectrodeFixture>("SecondElectrodeFixture", 13),
-        TechniqueClass<SecondElectrodeUnruledFixture>("SecondElectrodeUnruledFixture", 13),
-        TechniqueClass<ApplyToChannelFixture>("ApplyToChannelFixture", 12),
-        TechniqueClass<ChannelOnFixture>("ChannelOnFixture", 14),
+        TechniqueClass<ScalarElectrodeFixture>("ScalarElectrodeFixture", TechniqueFamily::SweepAndAc),
+        TechniqueClass<ArrayElectrodeZeFixture>("ArrayElectrodeZeFixture", TechniqueFamily::Pulse),
+        TechniqueClass<ArrayElectrodeZeAFixture>("ArrayElectrodeZeAFixture", TechniqueFamily::Pulse),
+        TechniqueClass<FourChannelFixture>("FourChannelFixture", TechniqueFamily::Pulse),
+        TechniqueClass<SecondElectrodeFixture>("SecondElectrodeFixture", TechniqueFamily::Pulse),
+        TechniqueClass<SecondElectrodeUnruledFixture>("SecondElectrodeUnruledFixture", TechniqueFamily::Pulse),
+        TechniqueClass<ApplyToChannelFixture>("ApplyToChannelFixture", TechniqueFamily::SweepAndAc),
+        TechniqueClass<ChannelOnFixture>("ChannelOnFixture", TechniqueFamily::StepTimeBaseAndProbe),
     };
     return classes;
 }

@@ -63,8 +63,8 @@ std::vector<DialogClass> ImpedanceRegistry()
     return {
         Class<CImpKi, ImpKiMembers, ImpKiList<ImpKiMembers>>("CImpKi"),
         Class<CImpsnsKi, ImpsnsKiMembers, ImpsnsKiList<ImpsnsKiMembers>>("CImpsnsKi"),
-        Class<CImpZaD, ImpZaDMembers, ImpBandTableList<ImpZaDMembers>>("CImpZaD"),
-        Class<CImpKeA, ImpKeAMembers, ImpBandTableList<ImpKeAMembers>>("CImpKeA"),
+        Class<CImpZaD, ImpBandTableMembers, ImpBandTableList<ImpBandTableMembers>>("CImpZaD"),
+        Class<CImpKeA, ImpBandTableMembers, ImpBandTableList<ImpBandTableMembers>>("CImpKeA"),
         Class<CImpKiA, ImpKiAMembers, ImpKiAList<ImpKiAMembers>>("CImpKiA"),
         Class<CImpKiB, ImpKiBMembers, ImpKiBList<ImpKiBMembers>>("CImpKiB"),
         Class<CImpKiC, ImpKiCMembers, ImpKiCList<ImpKiCMembers>>("CImpKiC"),

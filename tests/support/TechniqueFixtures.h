@@ -291,12 +291,12 @@ public:
 };
 
 inline const TechniqueClassEntry kFixtureClasses[] = {
-    TechniqueClass<CFixtureReals>("CFixtureReals", 13),
-    TechniqueClass<CFixtureIntegers>("CFixtureIntegers", 13),
-    TechniqueClass<CFixtureChoices>("CFixtureChoices", 13),
-    TechniqueClass<CFixtureSweepFrame>("CFixtureSweepFrame", 12),
-    TechniqueClass<CFixtureE2Scan>("CFixtureE2Scan", 12),
-    TechniqueClass<CFixturePulseFrame>("CFixturePulseFrame", 13),
+    TechniqueClass<CFixtureReals>("CFixtureReals", TechniqueFamily::Pulse),
+    TechniqueClass<CFixtureIntegers>("CFixtureIntegers", TechniqueFamily::Pulse),
+    TechniqueClass<CFixtureChoices>("CFixtureChoices", TechniqueFamily::Pulse),
+    TechniqueClass<CFixtureSweepFrame>("CFixtureSweepFrame", TechniqueFamily::SweepAndAc),
+    TechniqueClass<CFixtureE2Scan>("CFixtureE2Scan", TechniqueFamily::SweepAndAc),
+    TechniqueClass<CFixturePulseFrame>("CFixturePulseFrame", TechniqueFamily::Pulse),
 };
 
 }  // namespace fixture

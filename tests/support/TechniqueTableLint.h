@@ -59,7 +59,7 @@ inline std::vector<std::string> LintTechniqueTables(std::span<const TechniqueCla
         if (name != "CSonicKiB" && !has(plat::kIdHelp)) {
             problem("no Help button");
         }
-        if (entry.subsystem == 13 || entry.subsystem == 14) {
+        if (entry.family == TechniqueFamily::Pulse || entry.family == TechniqueFamily::StepTimeBaseAndProbe) {
             const auto [previous, fresh] = pulseAndStepTemplates.emplace(shown.id, entry.className);
             if (!fresh) {
                 problem("template id " + std::to_string(shown.id) + " also used by " + std::string(previous->second));

@@ -6,6 +6,11 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "res/ElectrodeBlockControls.h"
+#include "techdlg/ChronopotentiometryDialogs.h"
+#include "techdlg/CurrentStepDialogs.h"
+#include "techdlg/ItDialogs.h"
+#include "techdlg/OcptDialogs.h"
+#include "techdlg/StepFunctionDialogs.h"
 #include "tests/TestEnvironment.h"
 #include "tests/support/BlockFixtures.h"
 
@@ -27,19 +32,19 @@ struct ChannelOnShape {
     static int& Current(Dialog& d) { return d.m_currentChannel; }
 };
 
+// Opens the dialog on that channel, runs the script and presses OK; the flags read back.
 template <class Shape>
-class ChannelGroupTest : public testing::Test {
-protected:
-    // Opens the dialog on that channel, runs the script and presses OK; the flags read back.
-    std::array<int, 8> Run(int current, HeadlessDialogScript script)
-    {
-        typename Shape::Dialog dialog;
-        Shape::Current(dialog) = current;
-        TestDialogs().Script(dialog.Id(), std::move(script.PressOk()));
-        EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
-        return Shape::Flags(dialog);
-    }
-};
+std::array<int, 8> RunChannels(int current, HeadlessDialogScript script)
+{
+    typename Shape::Dialog dialog;
+    Shape::Current(dialog) = current;
+    TestDialogs().Script(dialog.Id(), std::move(script.PressOk()));
+    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
+    return Shape::Flags(dialog);
+}
+
+template <class Shape>
+class ChannelGroupTest : public testing::Test {};
 
 using Shapes = testing::Types<ApplyToShape, ChannelOnShape>;
 TYPED_TEST_SUITE(ChannelGroupTest, Shapes);
@@ -63,7 +68,7 @@ TYPED_TEST(ChannelGroupTest, TheEditedChannelCannotBeClearedAndAllTogglesTheOthe
     script.Click(kIdcAllChannels);
     ExpectBoxes(script, {0, 0, 1, 0, 0, 0, 0, 0});
     script.Click(1744);
-    EXPECT_EQ(this->Run(2, script), (std::array<int, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(RunChannels<TypeParam>(2, script), (std::array<int, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
 }
 
 TYPED_TEST(ChannelGroupTest, AnEditedChannelOutsideTheEightNamesNone)
@@ -73,7 +78,7 @@ TYPED_TEST(ChannelGroupTest, AnEditedChannelOutsideTheEightNamesNone)
         ExpectBoxes(script, {0, 0, 0, 0, 0, 0, 0, 0});
         script.Click(kIdcAllChannels).Click(kIdcAllChannels);
         ExpectBoxes(script, {0, 0, 0, 0, 0, 0, 0, 0});
-        EXPECT_EQ(this->Run(current, script), (std::array<int, 8>{})) << current;
+        EXPECT_EQ(RunChannels<TypeParam>(current, script), (std::array<int, 8>{})) << current;
     }
 }
 
@@ -86,10 +91,11 @@ TYPED_TEST(ChannelGroupTest, EveryChannelTickedByHandMakesTheNextAllClickClearTh
     }
     script.Click(kIdcAllChannels);
     ExpectBoxes(script, {1, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(this->Run(0, script), (std::array<int, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(RunChannels<TypeParam>(0, script), (std::array<int, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TYPED_TEST(ChannelGroupTest, ARunningChannelShowsIndeterminateAndCannotBeChosen)
+// Where the group excludes channels with a run in progress.
+TEST(ChannelGroupRuns, ARunningChannelShowsIndeterminateAndCannotBeChosen)
 {
     g_channelUnavailable[4] = 1;
     HeadlessDialogScript script;
@@ -98,9 +104,56 @@ TYPED_TEST(ChannelGroupTest, ARunningChannelShowsIndeterminateAndCannotBeChosen)
     ExpectBoxes(script, {1, 0, 0, 0, kIndeterminate, 0, 0, 0});
     script.Click(kIdcAllChannels);
     ExpectBoxes(script, {1, 1, 1, 1, kIndeterminate, 1, 1, 1});
-    const std::array<int, 8> flags = this->Run(0, script);
+    const std::array<int, 8> flags = RunChannels<ApplyToShape>(0, script);
     EXPECT_EQ(flags[4], kIndeterminate) << "the box reads back as it shows";
     EXPECT_EQ(g_channelRunning[4], 1) << "the dialog only reads the run flags";
+    ResetChannelRunFlags();
+}
+
+TEST(ChannelGroupRuns, WhereRunsAreIgnoredARunningChannelIsChosenLikeAnyOther)
+{
+    g_channelRunning[4] = 1;
+    HeadlessDialogScript script;
+    ExpectBoxes(script, {1, 0, 0, 0, 0, 0, 0, 0});
+    script.Click(1748);
+    ExpectBoxes(script, {1, 0, 0, 0, 1, 0, 0, 0});
+    script.Click(kIdcAllChannels);
+    ExpectBoxes(script, {1, 1, 1, 1, 1, 1, 1, 1});
+    script.Click(kIdcAllChannels);
+    ExpectBoxes(script, {1, 0, 0, 0, 0, 0, 0, 0});
+    script.Click(1748);
+    EXPECT_EQ(RunChannels<ChannelOnShape>(0, script), (std::array<int, 8>{1, 0, 0, 0, 1, 0, 0, 0}));
+    ResetChannelRunFlags();
+}
+
+// The step and time-base dialogs of the eight-channel instrument carry the group that ignores runs.
+template <class Dialog>
+class WaChannelBlockTest : public testing::Test {
+protected:
+    void TearDown() override { ResetChannelRunFlags(); }
+};
+
+using WaDialogs = testing::Types<CCpWa, CCpcsWa, CItWa, COcptWa, CStepWa>;
+TYPED_TEST_SUITE(WaChannelBlockTest, WaDialogs);
+
+TYPED_TEST(WaChannelBlockTest, ARunningChannelIsShownAndChosenLikeAnyOther)
+{
+    g_channelRunning.fill(1);
+    HeadlessDialogScript script;
+    ExpectBoxes(script, {0, 0, 1, 0, 0, 0, 0, 0});
+    script.Click(1748).Click(1746);
+    ExpectBoxes(script, {0, 0, 1, 0, 1, 0, 0, 0});
+    script.Click(kIdcAllChannels);
+    ExpectBoxes(script, {1, 1, 1, 1, 1, 1, 1, 1});
+    script.Click(kIdcAllChannels);
+    ExpectBoxes(script, {0, 0, 1, 0, 0, 0, 0, 0});
+    script.Click(1751);
+    ExpectBoxes(script, {0, 0, 1, 0, 0, 0, 0, 1});
+    TypeParam dialog;
+    dialog.m_currentChannel = 2;
+    TestDialogs().Script(dialog.Id(), std::move(script.PressCancel()));
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_channelOn, (std::array<int, 8>{0, 0, 1, 0, 0, 0, 0, 1}));
 }
 
 }  // namespace

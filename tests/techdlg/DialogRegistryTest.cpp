@@ -79,7 +79,7 @@ bool IsBiasCurrentList(std::string_view className, std::string_view member)
     const auto classes = TechniqueClasses();
     return member == "m_biasDcCurrent" &&
            std::any_of(classes.begin(), classes.end(), [className](const TechniqueClassEntry& entry) {
-               return entry.className == className && entry.subsystem == 12;
+               return entry.className == className && entry.family == TechniqueFamily::SweepAndAc;
            });
 }
 

@@ -26,9 +26,9 @@
 
 namespace family_check {
 
-// One class as its Part gives it. Id lists are written "134, 139, 158"; OK, Cancel and Help are
-// 1, 2 and 57670 in the template order. Members are "name=default" in declaration order, as the
-// registry prints them. Labels are "id=text" pairs separated by "|".
+// One class as its family's tables give it. Id lists are written "134, 139, 158"; OK, Cancel and
+// Help are 1, 2 and 57670 in the template order. Members are "name=default" in declaration order,
+// as the registry prints them. Labels are "id=text" pairs separated by "|".
 struct TranscribedClass {
     std::string_view name;
     int idd;

@@ -41,12 +41,46 @@ const Controls kFrequencyRange{"134 Init E (V)", "159 High Frequency (Hz)", "469
                                "154 Amplitude (V)", "139 Quiet Time (sec)"};
 const Controls kSensitivityScale{"[Sensitivity Scale Setting]", "508 Automatic", "507 Manual"};
 
+// The cells of a band table go without labels: their row's caption and their column's head name them.
+Controls Cells(std::initializer_list<int> ids)
+{
+    Controls cells;
+    for (const int id : ids) {
+        cells.push_back(std::to_string(id) + " ");
+    }
+    return cells;
+}
+
+// Each caption of a table from its top row down, then its cells.
+Controls Captioned(int firstRow, std::initializer_list<std::pair<int, const char*>> rows)
+{
+    Controls controls;
+    int caption = 2470 + firstRow - 1;
+    for (const auto& [id, text] : rows) {
+        controls.push_back(std::to_string(caption++) + " " + text);
+        if (id != 0) {
+            controls.push_back(std::to_string(id) + " ");
+        }
+    }
+    return controls;
+}
+
 // ---- Manual sensitivity dialogs ----
 
-const Controls kManualRows{"2461 Frequency Range",     "2462 Sensitivity (A/V)",    "509 10K - 100K Hz",
-                           "510 1K - 10K Hz",        "511 100 - 1000 Hz",       "512 10 - 100 Hz",
-                           "513 1 - 10 Hz",          "514 0.1 - 1 Hz",          "515 0.01 - 0.1 Hz",
-                           "516 0.001 - 0.01 Hz",    "517 0.0001 - 0.001 Hz",   "518 0.00001 - 0.0001 Hz"};
+Controls ManualRows(int firstRow)
+{
+    return Controls{"2461 Frequency Range", "2462 Sensitivity (A/V)"} +
+           Captioned(firstRow, {{509, "10K - 100K Hz"},
+                                {510, "1K - 10K Hz"},
+                                {511, "100 - 1000 Hz"},
+                                {512, "10 - 100 Hz"},
+                                {513, "1 - 10 Hz"},
+                                {514, "0.1 - 1 Hz"},
+                                {515, "0.01 - 0.1 Hz"},
+                                {516, "0.001 - 0.01 Hz"},
+                                {517, "0.0001 - 0.001 Hz"},
+                                {518, "0.00001 - 0.0001 Hz"}});
+}
 
 Fields ManualCombos()
 {
@@ -62,7 +96,7 @@ ClassTable ManualTenBands(const char* name, int idd)
     return {name,
             idd,
             "Manual Sensitivity Setting",
-            kManualRows + kButtons + Controls{"519 Automatic"},
+            ManualRows(1) + kButtons + Controls{"519 Automatic"},
             ManualCombos(),
             {},
             SensMembers(1, 10, "-1") + Members{{"m_sensAutomatic", "1"}}};
@@ -103,7 +137,7 @@ ClassTable ManualElevenBands()
     return {"CImpSnsKeA",
             674,
             "Manual Sensitivity Setting",
-            kManualRows + kButtons + Controls{"519 Automatic", "520 100K - 1M Hz"},
+            ManualRows(2) + kButtons + Controls{"519 Automatic"} + Captioned(1, {{520, "100K - 1M Hz"}}),
             Fields{L(520, "m_sens100k")} + ManualCombos(),
             {},
             SensMembers(0, 10, "-1") + Members{{"m_sensAutomatic", "1"}}};
@@ -114,33 +148,22 @@ ClassTable ManualElevenBands()
 ClassTable ElevenBands(const char* name, int idd, double highFrequencyTo, bool galvanostatic)
 {
     Controls controls = kFrequencyRange + kSensitivityScale +
-                        Controls{"[Measuring Time or Cycles and Points]",
-                                 "2461 Freq Range",
-                                 "2462 Avrg/Cycles",
-                                 "283 100K - 1M Hz :",
-                                 "279 10K - 100K Hz :",
-                                 "280 1K - 10K Hz :",
-                                 "281 100 - 1K Hz :",
-                                 "282 10 - 100 Hz :",
-                                 "1409 1 - 10 Hz :",
-                                 "466 0.1 - 1 Hz (cycles)",
-                                 "467 0.01 - 0.1 Hz (cycles)",
-                                 "468 0.001 - 0.01 Hz (cycles)",
-                                 "470 .0001 - .001 Hz (cycles)",
-                                 "471 .00001 - .0001 Hz (cyc)",
-                                 "2463 Points / Decade Freq",
-                                 "1419 100K - 1M Hz :",
-                                 "1420 10K - 100K Hz :",
-                                 "1421 1K - 10K Hz :",
-                                 "1422 100 - 1K Hz :",
-                                 "1423 10 - 100 Hz :",
-                                 "1424 1 - 10 Hz :",
-                                 "1425 0.1 - 1 Hz (cycles)",
-                                 "1426 0.01 - 0.1 Hz (cycles)",
-                                 "1427 0.001 - 0.01 Hz (cycles)",
-                                 "1428 .0001 - .001 Hz (cycles)",
-                                 "1429 .00001 - .0001 Hz (cyc)",
-                                 "1338 Bias DC Current During Run :"} +
+                        Controls{"[Measuring Time or Cycles and Points]", "2461 Freq Range", "2462 Avrg/Cycles",
+                                 "2463 Points / Decade Freq"} +
+                        Captioned(1, {{0, "100K - 1M Hz :"},
+                                      {0, "10K - 100K Hz :"},
+                                      {0, "1K - 10K Hz :"},
+                                      {0, "100 - 1K Hz :"},
+                                      {0, "10 - 100 Hz :"},
+                                      {0, "1 - 10 Hz :"},
+                                      {0, "0.1 - 1 Hz (cycles)"},
+                                      {0, "0.01 - 0.1 Hz (cycles)"},
+                                      {0, "0.001 - 0.01 Hz (cycles)"},
+                                      {0, ".0001 - .001 Hz (cycles)"},
+                                      {0, ".00001 - .0001 Hz (cyc)"}}) +
+                        Cells({283, 279, 280, 281, 282, 1409, 466, 467, 468, 470, 471}) +
+                        Cells({1419, 1420, 1421, 1422, 1423, 1424, 1425, 1426, 1427, 1428, 1429}) +
+                        Controls{"1338 Bias DC Current During Run :"} +
                         kButtons + Controls{"[Measurement Mode above 100 Hz]", "201 FT", "202 Single Freq."};
     if (galvanostatic) {
         controls.push_back("203 Galvanostatic");
@@ -193,10 +216,24 @@ ClassTable ElevenBands(const char* name, int idd, double highFrequencyTo, bool g
 // ---- Series KiA, KiB and KiC: cycles and points combos per low band, the FT switch ----
 
 const Controls kMeasurementMode{"[Measurement Mode above 100 Hz]", "201 FT", "202 Single Freq."};
-const Controls kLowBandRows{"466 0.1 - 1 Hz",      "1068 0.1 - 1 Hz",      "467 0.01 - 0.1 Hz",
-                            "1071 0.01 - 0.1 Hz",  "468 0.001 - 0.01 Hz",  "1072 0.001 - 0.01 Hz",
-                            "470 .0001 - .001 Hz", "1073 .0001 - .001 Hz"};
-const Controls kLowestBandRow{"471 .00001 - .0001 Hz", "1074 .00001 - .0001 Hz"};
+// The low bands' rows, each caption followed by its cycles edit and its points combo.
+Controls LowBandRows(int firstRow, bool lowest)
+{
+    struct Row {
+        const char* caption;
+        int edit;
+        int combo;
+    };
+    const Row rows[] = {{"0.1 - 1 Hz", 466, 1068}, {"0.01 - 0.1 Hz", 467, 1071}, {"0.001 - 0.01 Hz", 468, 1072},
+                        {".0001 - .001 Hz", 470, 1073}, {".00001 - .0001 Hz", 471, 1074}};
+    Controls controls;
+    for (int band = 0; band < (lowest ? 5 : 4); ++band) {
+        const Row& row = rows[band];
+        controls = controls + Captioned(firstRow + band, {{row.edit, row.caption}}) + Cells({row.combo});
+    }
+    return controls;
+}
+
 const Controls kTimeTableHeads{"[Measuring Time or Cycles and Points]", "2461 Freq Range", "2462 Time/Cycles",
                                "2463 Points / Decade Freq"};
 
@@ -243,7 +280,7 @@ ClassTable ImpKiA()
             "A.C. Impedance Parameters",
             kFrequencyRange + kSensitivityScale + kMeasurementMode +
                 Controls{"[Cycles and Points]", "2461 Freq Range", "2462 Cycles", "2463 Points / Decade Freq"} +
-                kLowBandRows + kButtons,
+                LowBandRows(1, false) + kButtons,
             LowBandExchange(0.4, 0.0001, false),
             {},
             LowBandMembers("0", false) + kAutomaticFt + SensMembers(1, 9, "0")};
@@ -255,7 +292,7 @@ ClassTable ImpKiB()
             525,
             "A.C. Impedance Parameters",
             kFrequencyRange + kSensitivityScale + kMeasurementMode + kTimeTableHeads +
-                Controls{"278 1 - 100 Hz (sec)"} + kLowBandRows + kLowestBandRow +
+                Captioned(1, {{278, "1 - 100 Hz (sec)"}}) + LowBandRows(2, true) +
                 Controls{"1338 Bias DC Current During Run :"} + kButtons,
             LowBandExchange(1.5, 0.00001, true) + Fields{L(1338, "m_biasIndex"), R(278, "m_time1to100", 1, 10)},
             {},
@@ -268,11 +305,11 @@ ClassTable ImpKiC()
     return {"CImpKiC",
             664,
             "A.C. Impedance Parameters",
-            kFrequencyRange + kSensitivityScale + kMeasurementMode + kTimeTableHeads + Controls{"1409 1 - 10 Hz"} +
-                kLowBandRows + kLowestBandRow + Controls{"1338 Bias DC Current During Run :"} + kButtons +
-                Controls{"279 10K - 100K Hz", "280 1K - 10K Hz", "281 100 - 1K Hz", "282 10 - 100 Hz",
-                         "1075 10K - 100K Hz", "1076 1K - 10K Hz", "1077 100 - 1K Hz", "1078 10 - 100 Hz",
-                         "1079 1 - 10 Hz"},
+            kFrequencyRange + kSensitivityScale + kMeasurementMode + kTimeTableHeads +
+                Captioned(5, {{1409, "1 - 10 Hz"}}) + LowBandRows(6, true) +
+                Controls{"1338 Bias DC Current During Run :"} + kButtons +
+                Captioned(1, {{279, "10K - 100K Hz"}, {280, "1K - 10K Hz"}, {281, "100 - 1K Hz"}, {282, "10 - 100 Hz"}}) +
+                Cells({1075, 1076, 1077, 1078, 1079}),
             LowBandExchange(1.5, 0.00001, true) +
                 Fields{L(1338, "m_biasIndex"), I(1409, "m_cycles1", 1, 100), I(282, "m_cycles10", 1, 100),
                        I(279, "m_cycles10k", 1, 100), I(280, "m_cycles1k", 1, 100), I(281, "m_cycles100", 1, 100),

@@ -55,7 +55,7 @@ std::array<int, 7> Sensitivities(const D& d)
 void FillInRange(plat::Dialog& shown)
 {
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.facts().dialogTemplate->id != shown.Id() || entry.subsystem != 12) {
+        if (entry.facts().dialogTemplate->id != shown.Id() || entry.family != TechniqueFamily::SweepAndAc) {
             continue;
         }
         for (const TechniqueFieldFacts& field : entry.facts().fields) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/DialogTemplate.h"
-#include "techdlg/SeriesProfiles.h"
+#include "tests/techdlg/SeriesProfiles.h"
 #include "tests/techdlg/OtherSeriesSweepRuns.h"
 
 namespace {

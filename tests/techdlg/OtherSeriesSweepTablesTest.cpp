@@ -22,7 +22,7 @@ TEST(OtherSeriesSweepTables, AreTheFortyFourDescribedClasses)
         SCOPED_TRACE(listed.name);
         const TechniqueClassEntry* entry = FindTechniqueClass(listed.name);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->subsystem, 12);
+        EXPECT_EQ(entry->family, TechniqueFamily::SweepAndAc);
         ASSERT_NE(FindDialogClass(listed.name), nullptr) << "not reachable by the dialog opener";
         const TechniqueTableFacts facts = entry->facts();
         EXPECT_EQ(facts.dialogTemplate->id, listed.dialogId);

@@ -509,9 +509,9 @@ TEST(PulseAmperometryDialogTables, EveryBoundIsAcceptedAndRefusedJustOutsideWith
     }
 }
 
-// Every class that the pulse technique Parts name, and no other, is a dialog of subsystem 13.
-// The voltammetry families come from their own issues; until they are all merged this fails.
-TEST(PulseAmperometryDialogTables, SubsystemThirteenHoldsEveryPulseDialogOfTheOtherSeries)
+// Every dialog of the pulse voltammetries, pulse amperometries and stripping of the other series,
+// and no other, is in the pulse family.
+TEST(PulseAmperometryDialogTables, ThePulseFamilyHoldsEveryPulseDialogOfTheOtherSeries)
 {
     const std::set<std::string> expected{
         // Differential pulse voltammetry.
@@ -532,7 +532,7 @@ TEST(PulseAmperometryDialogTables, SubsystemThirteenHoldsEveryPulseDialogOfTheOt
         "CTpaZeA", "CTpaZi", "CTpaZo", "CTpaZu", "CTpaKi", "CTpaKiC", "CTpaKu", "CTpaZa", "CTpaYoB", "CTpaZaB"};
     std::set<std::string> listed;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.subsystem == 13) {
+        if (entry.family == TechniqueFamily::Pulse) {
             EXPECT_TRUE(listed.insert(std::string(entry.className)).second) << entry.className << " twice";
         }
     }

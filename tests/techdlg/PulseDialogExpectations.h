@@ -186,7 +186,7 @@ inline void CheckClassTable(const ExpectedDialog& listed, const std::map<int, st
     SCOPED_TRACE(listed.name);
     const TechniqueClassEntry* entry = FindClass(listed.name);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->subsystem, 13);
+    EXPECT_EQ(entry->family, TechniqueFamily::Pulse);
     const TechniqueTableFacts facts = entry->facts();
     EXPECT_EQ(facts.dialogTemplate->id, listed.idd);
     EXPECT_EQ(facts.dialogTemplate->caption, listed.caption);

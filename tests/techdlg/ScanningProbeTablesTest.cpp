@@ -541,7 +541,7 @@ TEST_P(ClassTable, TemplateExchangeAndMembersAreTheTablesOnes)
 {
     const ClassSheet& sheet = GetParam();
     const TechniqueClassEntry& entry = EntryOf(sheet.name);
-    EXPECT_EQ(entry.subsystem, 14);
+    EXPECT_EQ(entry.family, TechniqueFamily::StepTimeBaseAndProbe);
     const TechniqueTableFacts facts = entry.facts();
     const plat::DialogTemplate& shown = *facts.dialogTemplate;
     EXPECT_EQ(shown.id, sheet.idd);

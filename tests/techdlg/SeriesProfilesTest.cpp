@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "techdlg/SeriesProfiles.h"
+#include "tests/techdlg/SeriesProfiles.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST(SeriesProfiles, EverySeriesOnceWithASymmetricRangeAndAScaleOrAChoice)
         EXPECT_TRUE(seen.insert(series).second) << series;
         EXPECT_GE(profile.potentialLimit, 0.0f) << series;
         const bool modeGroup = profile.electrode2 == Electrode2Controls::ModeGroup;
-        EXPECT_EQ(modeGroup, profile.differentialLimit > 0.0f) << series;
+        EXPECT_EQ(modeGroup, profile.cyclicDifferentialLimit > 0.0f) << series;
+        EXPECT_EQ(modeGroup, profile.linearDifferentialLimit > 0.0f) << series;
         const bool channels = profile.electrode2 == Electrode2Controls::ChannelBoxes;
         const bool hasScale = !profile.sensitivity.empty() || profile.choice != nullptr;
         EXPECT_EQ(hasScale, !channels) << series;
@@ -32,18 +33,20 @@ TEST(SeriesProfiles, RowsAsTheSweepDialogsUseThem)
         SensitivityList sensitivity;
         const SensitivityConvention* choice;
         Electrode2Controls electrode2;
-        float differentialLimit;
+        float cyclicDifferentialLimit;
+        float linearDifferentialLimit;
     };
     const Row rows[] = {
-        {"Zi", 10, g_sensDecadeFrom2e1To1e10, nullptr, Electrode2Controls::None, 0},
-        {"Yu", 2, g_sensDecadeFrom1e3To1e9, nullptr, Electrode2Controls::OnAndScan, 0},
-        {"Ki", 10, g_sens125From1e1To1e12, &kFlagChoice, Electrode2Controls::None, 0},
-        {"Ko", 10, g_sensDecadeFrom1e1To1e12, &kTwoWayChoice, Electrode2Controls::OnOnly, 0},
-        {"KoC", 10, g_sensDecadeFrom1e1To1e12, &kThreeWayChoice, Electrode2Controls::ModeGroup, 0.4f},
-        {"Yi", 3.275f, g_sensDecadeFrom1e3To1e12, nullptr, Electrode2Controls::None, 0},
-        {"YoD", 10, g_sensDecadeFrom1e1To1e12, nullptr, Electrode2Controls::ModeGroup, 5},
-        {"Yid", 10, {}, &kThreeWayChoice, Electrode2Controls::None, 0},
-        {"Wa", 5, {}, nullptr, Electrode2Controls::ChannelBoxes, 0},
+        {"Zi", 10, g_sensDecadeFrom2e1To1e10, nullptr, Electrode2Controls::None, 0, 0},
+        {"Yu", 2, g_sensDecadeFrom1e3To1e9, nullptr, Electrode2Controls::OnAndScan, 0, 0},
+        {"Ki", 10, g_sens125From1e1To1e12, &kFlagChoice, Electrode2Controls::None, 0, 0},
+        {"Ko", 10, g_sensDecadeFrom1e1To1e12, &kTwoWayChoice, Electrode2Controls::OnOnly, 0, 0},
+        {"KoB", 10, g_sens125From1e1To1e12, nullptr, Electrode2Controls::ModeGroup, 0.2f, 0.2f},
+        {"KoC", 10, g_sensDecadeFrom1e1To1e12, &kThreeWayChoice, Electrode2Controls::ModeGroup, 0.4f, 0.2f},
+        {"Yi", 3.275f, g_sensDecadeFrom1e3To1e12, nullptr, Electrode2Controls::None, 0, 0},
+        {"YoD", 10, g_sensDecadeFrom1e1To1e12, nullptr, Electrode2Controls::ModeGroup, 5, 5},
+        {"Yid", 10, {}, &kThreeWayChoice, Electrode2Controls::None, 0, 0},
+        {"Wa", 5, {}, nullptr, Electrode2Controls::ChannelBoxes, 0, 0},
     };
     for (const Row& row : rows) {
         const SeriesProfile* profile = FindSeriesProfile(row.series);
@@ -52,7 +55,8 @@ TEST(SeriesProfiles, RowsAsTheSweepDialogsUseThem)
         EXPECT_EQ(profile->sensitivity.data(), row.sensitivity.data()) << row.series;
         EXPECT_EQ(profile->choice, row.choice) << row.series;
         EXPECT_EQ(profile->electrode2, row.electrode2) << row.series;
-        EXPECT_EQ(profile->differentialLimit, row.differentialLimit) << row.series;
+        EXPECT_EQ(profile->cyclicDifferentialLimit, row.cyclicDifferentialLimit) << row.series;
+        EXPECT_EQ(profile->linearDifferentialLimit, row.linearDifferentialLimit) << row.series;
     }
     EXPECT_EQ(FindSeriesProfile("Ko")->electrode2Sensitivity.data(), g_sensDecadeFrom1e1To1e7.data());
     EXPECT_EQ(FindSeriesProfile("KoA")->electrode2Sensitivity.data(), g_sens125From1e1To1e10.data());

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "techdlg/SeriesProfiles.h"
+#include "tests/techdlg/SeriesProfiles.h"
 #include "tests/techdlg/SweepDialogsOtherSupport.h"
 
 namespace {
@@ -321,8 +321,8 @@ TEST(SweepProfiles, EveryPotentialEditCarriesItsSeriesRangeAndTheControlsFollowT
                 EXPECT_EQ(float(field.maximum), profile->potentialLimit) << field.controlId;
             }
             if (field.controlId == 1257) {
-                // The linear sweep dialog of KoC keeps the narrower range of its family.
-                const float limit = row.name == "CLsvKoC" ? 0.2f : profile->differentialLimit;
+                const bool linear = row.name.starts_with("CLsv");
+                const float limit = linear ? profile->linearDifferentialLimit : profile->cyclicDifferentialLimit;
                 EXPECT_EQ(float(field.maximum), limit);
                 EXPECT_EQ(float(field.minimum), -limit);
             }

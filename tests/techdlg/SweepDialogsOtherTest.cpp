@@ -21,7 +21,7 @@ TEST_P(SweepDialogOther, TableMatchesTheFixture)
     const ClassRow& row = GetParam();
     const TechniqueClassEntry* entry = FindEntry(row.name);
     ASSERT_NE(entry, nullptr) << row.name;
-    EXPECT_EQ(entry->subsystem, 12);
+    EXPECT_EQ(entry->family, TechniqueFamily::SweepAndAc);
     const TechniqueTableFacts facts = entry->facts();
     const plat::DialogTemplate& resource = *facts.dialogTemplate;
     EXPECT_EQ(resource.id, row.dialogId);

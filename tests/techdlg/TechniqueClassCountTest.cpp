@@ -1,6 +1,6 @@
 // The engine's class table holds exactly the pulse, step, time-base, impedance and scanning-probe
-// technique dialogs: every class by name with its template id and subsystem, each on a table of
-// its own, and no other class of those subsystems.
+// technique dialogs: every class by name with its template id and family, each on a table of its
+// own, and no other class of those families.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,79 +12,82 @@
 
 namespace {
 
+constexpr TechniqueFamily Pulse = TechniqueFamily::Pulse;
+constexpr TechniqueFamily Step = TechniqueFamily::StepTimeBaseAndProbe;
+
 struct ExpectedClass {
     const char* name;
     int idd;
-    int subsystem;
+    TechniqueFamily family;
 };
 
 // Transcribed from the member and class tables of the technique dialog families.
 const ExpectedClass kExpectedClasses[] = {
-    // Subsystem 13: 98 classes.
-    {"CDdpaKi", 191, 13}, {"CDdpaKiC", 637, 13}, {"CDdpaKu", 192, 13}, {"CDdpaZa", 316, 13},
-    {"CDdpaZaB", 569, 13}, {"CDdpaZi", 456, 13}, {"CDdpaZo", 494, 13}, {"CDnpvKi", 193, 13},
-    {"CDnpvKiC", 638, 13}, {"CDnpvKoB", 534, 13}, {"CDnpvKoC", 660, 13}, {"CDnpvYu", 498, 13},
-    {"CDnpvZi", 458, 13}, {"CDnpvZo", 497, 13}, {"CDpaKi", 194, 13}, {"CDpaKiC", 639, 13},
-    {"CDpaKu", 195, 13}, {"CDpaZa", 315, 13}, {"CDpaZaB", 568, 13}, {"CDpaZaC", 762, 13},
-    {"CDpaZe", 442, 13}, {"CDpaZeA", 689, 13}, {"CDpaZi", 457, 13}, {"CDpaZo", 493, 13},
-    {"CDpaZu", 844, 13}, {"CDpvKi", 148, 13}, {"CDpvKiC", 640, 13}, {"CDpvKo", 196, 13},
-    {"CDpvKoB", 531, 13}, {"CDpvKoC", 659, 13}, {"CDpvYa", 197, 13}, {"CDpvYe", 198, 13},
-    {"CDpvYi", 311, 13}, {"CDpvYiB", 562, 13}, {"CDpvYo", 312, 13}, {"CDpvYoB", 563, 13},
-    {"CDpvYu", 488, 13}, {"CDpvZe", 437, 13}, {"CDpvZeA", 681, 13}, {"CDpvZi", 459, 13},
-    {"CDpvZo", 487, 13}, {"CDpvZu", 845, 13}, {"CIpad", 515, 13}, {"CIpadKiC", 656, 13},
-    {"CNpvKi", 173, 13}, {"CNpvKiC", 648, 13}, {"CNpvKo", 207, 13}, {"CNpvKoB", 533, 13},
-    {"CNpvKoC", 657, 13}, {"CNpvYa", 208, 13}, {"CNpvYe", 209, 13}, {"CNpvYi", 319, 13},
-    {"CNpvYiB", 560, 13}, {"CNpvYo", 320, 13}, {"CNpvYoB", 561, 13}, {"CNpvYu", 490, 13},
-    {"CNpvZe", 438, 13}, {"CNpvZeA", 682, 13}, {"CNpvZi", 462, 13}, {"CNpvZo", 489, 13},
-    {"CNpvZu", 848, 13}, {"CPsaKi", 225, 13}, {"CPsaKiB", 517, 13}, {"CPsaKo", 210, 13},
-    {"CPsaKu", 211, 13}, {"CPsaZa", 321, 13}, {"CPsaZaA", 419, 13}, {"CPsaZaB", 559, 13},
-    {"CPsaZi", 472, 13}, {"CSwg", 587, 13}, {"CSwvKi", 250, 13}, {"CSwvKiC", 652, 13},
-    {"CSwvKo", 214, 13}, {"CSwvKoB", 535, 13}, {"CSwvKoC", 653, 13}, {"CSwvYa", 215, 13},
-    {"CSwvYe", 216, 13}, {"CSwvYi", 322, 13}, {"CSwvYiB", 564, 13}, {"CSwvYo", 323, 13},
-    {"CSwvYoB", 565, 13}, {"CSwvYu", 492, 13}, {"CSwvZe", 441, 13}, {"CSwvZeA", 687, 13},
-    {"CSwvZi", 466, 13}, {"CSwvZo", 491, 13}, {"CSwvZu", 852, 13}, {"CTpaKi", 217, 13},
-    {"CTpaKiC", 655, 13}, {"CTpaKu", 218, 13}, {"CTpaYoB", 673, 13}, {"CTpaZa", 324, 13},
-    {"CTpaZaB", 570, 13}, {"CTpaZe", 443, 13}, {"CTpaZeA", 690, 13}, {"CTpaZi", 468, 13},
-    {"CTpaZo", 495, 13}, {"CTpaZu", 853, 13},
-    // Subsystem 14: 150 classes.
-    {"CBeKaA", 726, 14}, {"CBeKi", 136, 14}, {"CBeKiC", 725, 14}, {"CBeKu", 181, 14},
-    {"CBeZa", 307, 14}, {"CBeZaB", 571, 14}, {"CBeZi", 454, 14}, {"CBeZiA", 727, 14},
-    {"CCaKa", 365, 14}, {"CCaKaA", 584, 14}, {"CCaKaB", 776, 14}, {"CCaKi", 138, 14},
-    {"CCaKiA", 333, 14}, {"CCaKiB", 526, 14}, {"CCaKiC", 632, 14}, {"CCaKo", 182, 14},
-    {"CCaKoA", 349, 14}, {"CCaKoB", 527, 14}, {"CCaKoC", 634, 14}, {"CCaKu", 183, 14},
-    {"CCaYe", 370, 14}, {"CCaYiB", 556, 14}, {"CCaYo", 502, 14}, {"CCaYoB", 557, 14},
-    {"CCaYu", 479, 14}, {"CCaZa", 299, 14}, {"CCaZe", 435, 14}, {"CCaZeA", 683, 14},
-    {"CCaZi", 453, 14}, {"CCaZiA", 598, 14}, {"CCaZo", 478, 14}, {"CCaZu", 841, 14},
-    {"CCcKi", 139, 14}, {"CCcKiA", 334, 14}, {"CCcKiB", 513, 14}, {"CCcKiC", 633, 14},
-    {"CCcKo", 185, 14}, {"CCcKoA", 351, 14}, {"CCcKu", 184, 14}, {"CCcZa", 308, 14},
-    {"CCcZaB", 558, 14}, {"CCcZe", 436, 14}, {"CCcZeA", 684, 14}, {"CCcZi", 455, 14},
-    {"CCcZo", 486, 14}, {"CCcZu", 842, 14}, {"CCpKa", 377, 14}, {"CCpKaA", 586, 14},
-    {"CCpKaB", 777, 14}, {"CCpKi", 150, 14}, {"CCpKiB", 530, 14}, {"CCpKiC", 760, 14},
-    {"CCpKia", 447, 14}, {"CCpWa", 802, 14}, {"CCpZaB", 572, 14}, {"CCpZaC", 713, 14},
-    {"CCpZi", 469, 14}, {"CCpZiA", 600, 14}, {"CCpcrKi", 186, 14}, {"CCpcrZaB", 577, 14},
-    {"CCpcrZaC", 712, 14}, {"CCpcrZi", 470, 14}, {"CCpcs", 512, 14}, {"CCpcsWa", 890, 14},
-    {"CCpcsZaB", 573, 14}, {"CCpcsZaC", 714, 14}, {"CEcnKiC", 667, 14}, {"CITKuC", 794, 14},
-    {"CITWeC", 795, 14}, {"CImpEKi", 352, 14}, {"CImpKeA", 671, 14}, {"CImpKi", 156, 14},
-    {"CImpKiA", 336, 14}, {"CImpKiB", 525, 14}, {"CImpKiC", 664, 14}, {"CImpSnsKeA", 674, 14},
-    {"CImpSnsKiC", 665, 14}, {"CImpZaD", 826, 14}, {"CImpeKiB", 545, 14}, {"CImpeKiC", 642, 14},
-    {"CImpsnsKi", 157, 14}, {"CImptKi", 133, 14}, {"CImptKiC", 643, 14}, {"CImptKib", 544, 14},
-    {"CImptKo", 200, 14}, {"CItKa", 364, 14}, {"CItKaA", 585, 14}, {"CItKaB", 775, 14},
-    {"CItKi", 253, 14}, {"CItKiA", 335, 14}, {"CItKiB", 519, 14}, {"CItKiC", 644, 14},
-    {"CItKo", 201, 14}, {"CItKoA", 350, 14}, {"CItKoB", 528, 14}, {"CItKoC", 645, 14},
-    {"CItWa", 803, 14}, {"CItYa", 202, 14}, {"CItYe", 203, 14}, {"CItYi", 313, 14},
-    {"CItYiB", 566, 14}, {"CItYo", 314, 14}, {"CItYoB", 567, 14}, {"CItYu", 485, 14},
-    {"CItZe", 427, 14}, {"CItZeA", 688, 14}, {"CItZi", 460, 14}, {"CItZiA", 599, 14},
-    {"CItZo", 484, 14}, {"CItZu", 839, 14}, {"CLvdt", 780, 14}, {"CMps", 361, 14},
-    {"CMpsZi", 465, 14}, {"COcptKaA", 759, 14}, {"COcptKab", 833, 14}, {"COcptKi", 341, 14},
-    {"COcptKiD", 832, 14}, {"COcptKia", 446, 14}, {"COcptWa", 856, 14}, {"COcptZi", 463, 14},
-    {"COcptZu", 849, 14}, {"CPacWiC", 736, 14}, {"CPacZa", 303, 14}, {"CPacZaB", 550, 14},
-    {"CPacZaC", 735, 14}, {"CPxcWiC", 734, 14}, {"CPxcZa", 327, 14}, {"CPxcZaB", 551, 14},
-    {"CPxcZaC", 733, 14}, {"CQcm", 376, 14}, {"CScZa", 542, 14}, {"CSecmWiC", 732, 14},
-    {"CSecmZa", 298, 14}, {"CSecmZaB", 552, 14}, {"CSecmZaC", 731, 14}, {"CSisecm", 761, 14},
-    {"CSmpl", 728, 14}, {"CSonicKiB", 666, 14}, {"CSpcZaB", 553, 14}, {"CSpcZaC", 740, 14},
-    {"CSstep", 439, 14}, {"CStepKiB", 536, 14}, {"CStepKiC", 651, 14}, {"CStepKoA", 509, 14},
-    {"CStepWa", 889, 14}, {"CStepZaB", 576, 14}, {"CStepZe", 445, 14}, {"CStepZeA", 692, 14},
-    {"CStepZu", 851, 14}, {"CZcccZaC", 796, 14},
+    // The pulse family: 98 classes.
+    {"CDdpaKi", 191, Pulse}, {"CDdpaKiC", 637, Pulse}, {"CDdpaKu", 192, Pulse}, {"CDdpaZa", 316, Pulse},
+    {"CDdpaZaB", 569, Pulse}, {"CDdpaZi", 456, Pulse}, {"CDdpaZo", 494, Pulse}, {"CDnpvKi", 193, Pulse},
+    {"CDnpvKiC", 638, Pulse}, {"CDnpvKoB", 534, Pulse}, {"CDnpvKoC", 660, Pulse}, {"CDnpvYu", 498, Pulse},
+    {"CDnpvZi", 458, Pulse}, {"CDnpvZo", 497, Pulse}, {"CDpaKi", 194, Pulse}, {"CDpaKiC", 639, Pulse},
+    {"CDpaKu", 195, Pulse}, {"CDpaZa", 315, Pulse}, {"CDpaZaB", 568, Pulse}, {"CDpaZaC", 762, Pulse},
+    {"CDpaZe", 442, Pulse}, {"CDpaZeA", 689, Pulse}, {"CDpaZi", 457, Pulse}, {"CDpaZo", 493, Pulse},
+    {"CDpaZu", 844, Pulse}, {"CDpvKi", 148, Pulse}, {"CDpvKiC", 640, Pulse}, {"CDpvKo", 196, Pulse},
+    {"CDpvKoB", 531, Pulse}, {"CDpvKoC", 659, Pulse}, {"CDpvYa", 197, Pulse}, {"CDpvYe", 198, Pulse},
+    {"CDpvYi", 311, Pulse}, {"CDpvYiB", 562, Pulse}, {"CDpvYo", 312, Pulse}, {"CDpvYoB", 563, Pulse},
+    {"CDpvYu", 488, Pulse}, {"CDpvZe", 437, Pulse}, {"CDpvZeA", 681, Pulse}, {"CDpvZi", 459, Pulse},
+    {"CDpvZo", 487, Pulse}, {"CDpvZu", 845, Pulse}, {"CIpad", 515, Pulse}, {"CIpadKiC", 656, Pulse},
+    {"CNpvKi", 173, Pulse}, {"CNpvKiC", 648, Pulse}, {"CNpvKo", 207, Pulse}, {"CNpvKoB", 533, Pulse},
+    {"CNpvKoC", 657, Pulse}, {"CNpvYa", 208, Pulse}, {"CNpvYe", 209, Pulse}, {"CNpvYi", 319, Pulse},
+    {"CNpvYiB", 560, Pulse}, {"CNpvYo", 320, Pulse}, {"CNpvYoB", 561, Pulse}, {"CNpvYu", 490, Pulse},
+    {"CNpvZe", 438, Pulse}, {"CNpvZeA", 682, Pulse}, {"CNpvZi", 462, Pulse}, {"CNpvZo", 489, Pulse},
+    {"CNpvZu", 848, Pulse}, {"CPsaKi", 225, Pulse}, {"CPsaKiB", 517, Pulse}, {"CPsaKo", 210, Pulse},
+    {"CPsaKu", 211, Pulse}, {"CPsaZa", 321, Pulse}, {"CPsaZaA", 419, Pulse}, {"CPsaZaB", 559, Pulse},
+    {"CPsaZi", 472, Pulse}, {"CSwg", 587, Pulse}, {"CSwvKi", 250, Pulse}, {"CSwvKiC", 652, Pulse},
+    {"CSwvKo", 214, Pulse}, {"CSwvKoB", 535, Pulse}, {"CSwvKoC", 653, Pulse}, {"CSwvYa", 215, Pulse},
+    {"CSwvYe", 216, Pulse}, {"CSwvYi", 322, Pulse}, {"CSwvYiB", 564, Pulse}, {"CSwvYo", 323, Pulse},
+    {"CSwvYoB", 565, Pulse}, {"CSwvYu", 492, Pulse}, {"CSwvZe", 441, Pulse}, {"CSwvZeA", 687, Pulse},
+    {"CSwvZi", 466, Pulse}, {"CSwvZo", 491, Pulse}, {"CSwvZu", 852, Pulse}, {"CTpaKi", 217, Pulse},
+    {"CTpaKiC", 655, Pulse}, {"CTpaKu", 218, Pulse}, {"CTpaYoB", 673, Pulse}, {"CTpaZa", 324, Pulse},
+    {"CTpaZaB", 570, Pulse}, {"CTpaZe", 443, Pulse}, {"CTpaZeA", 690, Pulse}, {"CTpaZi", 468, Pulse},
+    {"CTpaZo", 495, Pulse}, {"CTpaZu", 853, Pulse},
+    // The step, time-base, impedance and scanning-probe family: 150 classes.
+    {"CBeKaA", 726, Step}, {"CBeKi", 136, Step}, {"CBeKiC", 725, Step}, {"CBeKu", 181, Step},
+    {"CBeZa", 307, Step}, {"CBeZaB", 571, Step}, {"CBeZi", 454, Step}, {"CBeZiA", 727, Step},
+    {"CCaKa", 365, Step}, {"CCaKaA", 584, Step}, {"CCaKaB", 776, Step}, {"CCaKi", 138, Step},
+    {"CCaKiA", 333, Step}, {"CCaKiB", 526, Step}, {"CCaKiC", 632, Step}, {"CCaKo", 182, Step},
+    {"CCaKoA", 349, Step}, {"CCaKoB", 527, Step}, {"CCaKoC", 634, Step}, {"CCaKu", 183, Step},
+    {"CCaYe", 370, Step}, {"CCaYiB", 556, Step}, {"CCaYo", 502, Step}, {"CCaYoB", 557, Step},
+    {"CCaYu", 479, Step}, {"CCaZa", 299, Step}, {"CCaZe", 435, Step}, {"CCaZeA", 683, Step},
+    {"CCaZi", 453, Step}, {"CCaZiA", 598, Step}, {"CCaZo", 478, Step}, {"CCaZu", 841, Step},
+    {"CCcKi", 139, Step}, {"CCcKiA", 334, Step}, {"CCcKiB", 513, Step}, {"CCcKiC", 633, Step},
+    {"CCcKo", 185, Step}, {"CCcKoA", 351, Step}, {"CCcKu", 184, Step}, {"CCcZa", 308, Step},
+    {"CCcZaB", 558, Step}, {"CCcZe", 436, Step}, {"CCcZeA", 684, Step}, {"CCcZi", 455, Step},
+    {"CCcZo", 486, Step}, {"CCcZu", 842, Step}, {"CCpKa", 377, Step}, {"CCpKaA", 586, Step},
+    {"CCpKaB", 777, Step}, {"CCpKi", 150, Step}, {"CCpKiB", 530, Step}, {"CCpKiC", 760, Step},
+    {"CCpKia", 447, Step}, {"CCpWa", 802, Step}, {"CCpZaB", 572, Step}, {"CCpZaC", 713, Step},
+    {"CCpZi", 469, Step}, {"CCpZiA", 600, Step}, {"CCpcrKi", 186, Step}, {"CCpcrZaB", 577, Step},
+    {"CCpcrZaC", 712, Step}, {"CCpcrZi", 470, Step}, {"CCpcs", 512, Step}, {"CCpcsWa", 890, Step},
+    {"CCpcsZaB", 573, Step}, {"CCpcsZaC", 714, Step}, {"CEcnKiC", 667, Step}, {"CITKuC", 794, Step},
+    {"CITWeC", 795, Step}, {"CImpEKi", 352, Step}, {"CImpKeA", 671, Step}, {"CImpKi", 156, Step},
+    {"CImpKiA", 336, Step}, {"CImpKiB", 525, Step}, {"CImpKiC", 664, Step}, {"CImpSnsKeA", 674, Step},
+    {"CImpSnsKiC", 665, Step}, {"CImpZaD", 826, Step}, {"CImpeKiB", 545, Step}, {"CImpeKiC", 642, Step},
+    {"CImpsnsKi", 157, Step}, {"CImptKi", 133, Step}, {"CImptKiC", 643, Step}, {"CImptKib", 544, Step},
+    {"CImptKo", 200, Step}, {"CItKa", 364, Step}, {"CItKaA", 585, Step}, {"CItKaB", 775, Step},
+    {"CItKi", 253, Step}, {"CItKiA", 335, Step}, {"CItKiB", 519, Step}, {"CItKiC", 644, Step},
+    {"CItKo", 201, Step}, {"CItKoA", 350, Step}, {"CItKoB", 528, Step}, {"CItKoC", 645, Step},
+    {"CItWa", 803, Step}, {"CItYa", 202, Step}, {"CItYe", 203, Step}, {"CItYi", 313, Step},
+    {"CItYiB", 566, Step}, {"CItYo", 314, Step}, {"CItYoB", 567, Step}, {"CItYu", 485, Step},
+    {"CItZe", 427, Step}, {"CItZeA", 688, Step}, {"CItZi", 460, Step}, {"CItZiA", 599, Step},
+    {"CItZo", 484, Step}, {"CItZu", 839, Step}, {"CLvdt", 780, Step}, {"CMps", 361, Step},
+    {"CMpsZi", 465, Step}, {"COcptKaA", 759, Step}, {"COcptKab", 833, Step}, {"COcptKi", 341, Step},
+    {"COcptKiD", 832, Step}, {"COcptKia", 446, Step}, {"COcptWa", 856, Step}, {"COcptZi", 463, Step},
+    {"COcptZu", 849, Step}, {"CPacWiC", 736, Step}, {"CPacZa", 303, Step}, {"CPacZaB", 550, Step},
+    {"CPacZaC", 735, Step}, {"CPxcWiC", 734, Step}, {"CPxcZa", 327, Step}, {"CPxcZaB", 551, Step},
+    {"CPxcZaC", 733, Step}, {"CQcm", 376, Step}, {"CScZa", 542, Step}, {"CSecmWiC", 732, Step},
+    {"CSecmZa", 298, Step}, {"CSecmZaB", 552, Step}, {"CSecmZaC", 731, Step}, {"CSisecm", 761, Step},
+    {"CSmpl", 728, Step}, {"CSonicKiB", 666, Step}, {"CSpcZaB", 553, Step}, {"CSpcZaC", 740, Step},
+    {"CSstep", 439, Step}, {"CStepKiB", 536, Step}, {"CStepKiC", 651, Step}, {"CStepKoA", 509, Step},
+    {"CStepWa", 889, Step}, {"CStepZaB", 576, Step}, {"CStepZe", 445, Step}, {"CStepZeA", 692, Step},
+    {"CStepZu", 851, Step}, {"CZcccZaC", 796, Step},
 };
 
 std::string Joined(const std::vector<std::string>& names)
@@ -108,7 +111,7 @@ TEST(TechniqueClassTable, HoldsExactlyThePulseStepAndScanningProbeDialogs)
     std::set<std::string> present;
     std::map<const plat::DialogTemplate*, std::string> tables;
     for (const TechniqueClassEntry& entry : TechniqueClasses()) {
-        if (entry.subsystem != 13 && entry.subsystem != 14) {
+        if (entry.family != Pulse && entry.family != Step) {
             continue;
         }
         const std::string name(entry.className);
@@ -119,9 +122,9 @@ TEST(TechniqueClassTable, HoldsExactlyThePulseStepAndScanningProbeDialogs)
         }
         present.insert(name);
         const TechniqueTableFacts facts = entry.facts();
-        if (facts.dialogTemplate->id != found->second->idd || entry.subsystem != found->second->subsystem) {
-            wrong.push_back(name + " (template " + std::to_string(facts.dialogTemplate->id) + ", subsystem " +
-                            std::to_string(entry.subsystem) + ")");
+        if (facts.dialogTemplate->id != found->second->idd || entry.family != found->second->family) {
+            wrong.push_back(name + " (template " + std::to_string(facts.dialogTemplate->id) + ", family " +
+                            std::to_string(static_cast<int>(entry.family)) + ")");
         }
         const auto [other, own] = tables.emplace(facts.dialogTemplate, name);
         if (!own) {

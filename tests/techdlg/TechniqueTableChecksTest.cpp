@@ -82,9 +82,9 @@ public:
 TEST(TechniqueTableLint, NamesEachFault)
 {
     const TechniqueClassEntry broken[] = {
-        TechniqueClass<CBroken>("CBroken", 13),
-        TechniqueClass<COffDefault>("COffDefault", 14),
-        TechniqueClass<fixture::CFixtureReals>("CFixtureRealsAgain", 14),
+        TechniqueClass<CBroken>("CBroken", TechniqueFamily::Pulse),
+        TechniqueClass<COffDefault>("COffDefault", TechniqueFamily::StepTimeBaseAndProbe),
+        TechniqueClass<fixture::CFixtureReals>("CFixtureRealsAgain", TechniqueFamily::StepTimeBaseAndProbe),
     };
     const std::vector<std::string> expected = {
         "CBroken: control id 134 twice in the template",
@@ -101,8 +101,8 @@ TEST(TechniqueTableLint, NamesEachFault)
     EXPECT_EQ(found, expected);
     // The same template id twice among the pulse and step dialogs.
     const TechniqueClassEntry twice[] = {
-        TechniqueClass<fixture::CFixtureReals>("CFixtureReals", 13),
-        TechniqueClass<fixture::CFixtureReals>("CFixtureRealsAgain", 14),
+        TechniqueClass<fixture::CFixtureReals>("CFixtureReals", TechniqueFamily::Pulse),
+        TechniqueClass<fixture::CFixtureReals>("CFixtureRealsAgain", TechniqueFamily::StepTimeBaseAndProbe),
     };
     EXPECT_EQ(LintTechniqueTables(twice),
               std::vector<std::string>{"CFixtureRealsAgain: template id 9101 also used by CFixtureReals"});
@@ -151,7 +151,7 @@ TEST(TechniqueRandomText, FindsAValueHandedBackOutsideItsBounds)
 {
     std::mt19937 random(7);
     const std::vector<std::string> problems =
-        TypeRandomTextAndPressOk(TechniqueClass<CUnchecked>("CUnchecked", 13), random, 40);
+        TypeRandomTextAndPressOk(TechniqueClass<CUnchecked>("CUnchecked", TechniqueFamily::Pulse), random, 40);
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems[0].rfind("CUnchecked: control 134 handed back ", 0), 0u) << problems[0];
 }

@@ -6,10 +6,11 @@
 #include "techdlg/SensitivityConventions.h"
 #include "techdlg/SensitivityLists.h"
 
-// What the sweep and A.C. dialogs of each hardware series share: the range of every potential edit,
-// the sensitivity scale, the second electrode's controls and the extra controls that occur in the
-// series (which dialog has which, and their labels, stand in each family's table). A dialog's
-// profile goes with the series in its class name, whoever opens it.
+// What the sweep and A.C. dialogs of each hardware series share, for the tests to hold every dialog
+// of the series to: the range of every potential edit, the sensitivity scale, the second
+// electrode's controls and the extra controls that occur in the series (which dialog has which,
+// and their labels, stand in each family's table). A dialog's profile goes with the series in its
+// class name, whoever opens it.
 
 enum class Electrode2Controls {
     None,
@@ -43,7 +44,9 @@ struct SeriesProfile {
     const SensitivityConvention* choice;
     Electrode2Controls electrode2;
     SensitivityList electrode2Sensitivity;  // empty: the series' own scale
-    float differentialLimit;                // "Differential E" accepts -limit..limit (cyclic sweep)
+    // "Differential E" accepts -limit..limit, in the cyclic and in the linear sweep dialogs.
+    float cyclicDifferentialLimit;
+    float linearDifferentialLimit;
     unsigned extras;
 };
 
