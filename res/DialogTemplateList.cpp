@@ -33,6 +33,11 @@
 #include "res/CurrentStepTemplates.h"
 #include "res/StepperBenchTemplates.h"
 #include "res/ImpedanceTemplates.h"
+#include "res/DpaDialogTemplates.h"
+#include "res/DdpaDialogTemplates.h"
+#include "res/TpaDialogTemplates.h"
+#include "res/IpadDialogTemplates.h"
+#include "res/PsaDialogTemplates.h"
 
 std::vector<const plat::DialogTemplate*> AllDialogTemplates()
 {
@@ -124,5 +129,20 @@ std::vector<const plat::DialogTemplate*> AllDialogTemplates()
         &ImpZaDTemplate(), &ImpKeATemplate(), &ImpKiATemplate(), &ImpKiBTemplate(),
         &ImpKiCTemplate(), &ImpSnsKeATemplate(), &ImpSnsKiCTemplate(),
         &ProbeWiCTemplate(),
+        &DpaDialogTemplate(kIddDpaKiC), &DpaDialogTemplate(kIddDpaZi), &DpaDialogTemplate(kIddDpaKi),
+        &DpaDialogTemplate(kIddDpaZaB), &DpaDialogTemplate(kIddDpaZaC), &DpaDialogTemplate(kIddDpaZo),
+        &DpaDialogTemplate(kIddDpaKu), &DpaDialogTemplate(kIddDpaZa), &DpaDialogTemplate(kIddDpaZe),
+        &DpaDialogTemplate(kIddDpaZeA), &DpaDialogTemplate(kIddDpaZu),
+        &DdpaDialogTemplate(kIddDdpaKiC), &DdpaDialogTemplate(kIddDdpaZi), &DdpaDialogTemplate(kIddDdpaZo),
+        &DdpaDialogTemplate(kIddDdpaKi), &DdpaDialogTemplate(kIddDdpaKu), &DdpaDialogTemplate(kIddDdpaZa),
+        &DdpaDialogTemplate(kIddDdpaZaB),
+        &TpaDialogTemplate(kIddTpaKiC), &TpaDialogTemplate(kIddTpaZi), &TpaDialogTemplate(kIddTpaKi),
+        &TpaDialogTemplate(kIddTpaZaB), &TpaDialogTemplate(kIddTpaYoB), &TpaDialogTemplate(kIddTpaZo),
+        &TpaDialogTemplate(kIddTpaKu), &TpaDialogTemplate(kIddTpaZa), &TpaDialogTemplate(kIddTpaZe),
+        &TpaDialogTemplate(kIddTpaZeA), &TpaDialogTemplate(kIddTpaZu),
+        &IpadDialogTemplate(kIddIpad), &IpadDialogTemplate(kIddIpadKiC),
+        &PsaDialogTemplate(kIddPsaZi), &PsaDialogTemplate(kIddPsaKi), &PsaDialogTemplate(kIddPsaKiB),
+        &PsaDialogTemplate(kIddPsaKo), &PsaDialogTemplate(kIddPsaKu), &PsaDialogTemplate(kIddPsaZa),
+        &PsaDialogTemplate(kIddPsaZaA), &PsaDialogTemplate(kIddPsaZaB),
     };
 }

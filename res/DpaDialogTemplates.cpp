@@ -126,7 +126,7 @@ std::map<int, plat::DialogTemplate> MakeTemplates()
                                           Number(1416, "Potential (V)", kGroup),
                                           List(510, "Sensitivity (A/V)", kGroup),
                                       },
-                                      {Check(521, "On"), Check(538, "Pulse")}));
+                                      {Check(521, "On", kGroup), Check(538, "Pulse", kGroup)}));
     templates.emplace(kIddDpaZo, Framed(kIddDpaZo, "Parameters for Differential Pulse Amperometry",
                                       {
                                           Number(134, "Initial E (V)"),

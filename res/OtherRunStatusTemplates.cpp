@@ -67,7 +67,7 @@ std::vector<ControlTemplate> Options(const RunStatusLayout& layout)
         controls.emplace_back(ControlKind::CheckBox, kIdcE2OffDuringQuietTime, layout.e2OffLabel);
     }
     if (layout.smdeDrops) {
-        controls.emplace_back(ControlKind::Edit, kIdcSmdeDrops, "SMDE &Drops Before Run", plat::kGroupStart);
+        controls.emplace_back(ControlKind::Edit, kIdcSmdeDrops, "SMDE &Drops Before Run ....", plat::kGroupStart);
     }
     return controls;
 }

@@ -244,14 +244,14 @@ std::vector<ControlTemplate> ProbeControls()
     AddAxisButtons(c, "&Move", kIdcClickMove, kClickMoveGroup);
     AddAxisButtons(c, "S&top", kIdcClickStop, kClickMoveGroup);
     c.emplace_back(ControlKind::GroupBox, kClickCellGroup, "Cell", plat::kGroupStart);
-    c.push_back(Field(kIdcProbeE, "Probe &E (V)", kClickCellGroup));
-    c.push_back(Field(kIdcSubstrateE, "S&ubstrate E (V)", kClickCellGroup));
+    c.push_back(Field(kIdcProbeE, "Probe &E (V) .........", kClickCellGroup));
+    c.push_back(Field(kIdcSubstrateE, "S&ubstrate E (V) ........", kClickCellGroup));
     c.emplace_back(ControlKind::CheckBox, kIdcProbeOn, "Probe E &On", plat::kGroupStart, kClickCellGroup);
     c.emplace_back(ControlKind::CheckBox, kIdcSubstrateOn, "Substrate E O&n", plat::kGroupStart, kClickCellGroup);
     c.emplace_back(ControlKind::ComboDropList, kIdcProbeSens, "Probe (A/V)", plat::kGroupStart, kClickCellGroup);
     c.emplace_back(ControlKind::ComboDropList, kIdcSubstrateSens, "Substrate (A/V)", plat::kGroupStart,
                    kClickCellGroup);
-    c.push_back(Field(kIdcProbeRadius, "Prode &Radius (um)", kClickCellGroup));
+    c.push_back(Field(kIdcProbeRadius, "Prode &Radius (um) .....", kClickCellGroup));
     c.emplace_back(ControlKind::GroupBox, kClickCalibrationGroup, "Motor Calibration", plat::kGroupStart);
     AddAxisFields(c, "Number of Clicks", kIdcCalibClicks, kClickCalibrationGroup);
     AddAxisFields(c, "Distance (um)", kIdcCalibDistance, kClickCalibrationGroup);

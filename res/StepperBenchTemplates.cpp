@@ -64,7 +64,7 @@ void AddDacControls(std::vector<ControlTemplate>& c)
     c.push_back(Button(kIdcBenchWriteCalibration, "Write", kCalibrationGroup));
 
     c.emplace_back(ControlKind::GroupBox, kWaveformGroup, "Waveform Generation", plat::kGroupStart);
-    c.push_back(Field(kIdcBenchAmplitude, "Amplitude (V)", kWaveformGroup));
+    c.push_back(Field(kIdcBenchAmplitude, "Amplitude (V) ........", kWaveformGroup));
     c.push_back(Field(kIdcBenchWaveform, "Waveform:", kWaveformGroup));
     c.push_back(Button(kIdcBenchGenerate, "Generate", kWaveformGroup));
 }
@@ -113,11 +113,11 @@ void AddMoveControls(std::vector<ControlTemplate>& c)
     c.emplace_back(ControlKind::GroupBox, kMotorGroup, "Motor Selection", plat::kGroupStart);
     AddRadios(c, {{kIdcBenchMotor, "X Moter"}, {kIdcBenchMotor + 1, "Y Moter"}, {kIdcBenchMotor + 2, "Z Moter"}},
               kMotorGroup);
-    c.push_back(Field(kIdcBenchIncrement, "Increment (um)", 0));
-    c.push_back(Field(kIdcBenchFrequency, "Frequency (Hz)", 0));
-    c.push_back(Field(kIdcBenchSpeed, "Speed (um/sec)", 0));
-    c.push_back(Field(kIdcBenchTravel, "Travel (um)", 0));
-    c.emplace_back(ControlKind::Edit, kIdcBenchPosition, "Position (um)", plat::kGroupStart | plat::kDisabled);
+    c.push_back(Field(kIdcBenchIncrement, "Increment (um) .....", 0));
+    c.push_back(Field(kIdcBenchFrequency, "Frequency (Hz) .....", 0));
+    c.push_back(Field(kIdcBenchSpeed, "Speed (um/sec) ...", 0));
+    c.push_back(Field(kIdcBenchTravel, "Travel (um) ...........", 0));
+    c.emplace_back(ControlKind::Edit, kIdcBenchPosition, "Position (um) ........", plat::kGroupStart | plat::kDisabled);
     c.push_back(Button(kIdcBenchMove, "Move", 0));
     c.push_back(Button(kIdcBenchReadPosition, "Read", 0));
     c.push_back(Button(kIdcBenchStop, "Stop", 0));

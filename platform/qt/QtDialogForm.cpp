@@ -29,6 +29,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/DialogDrawingOrder.h"
 #include "platform/qt/QPainterDrawContext.h"
 #include "platform/qt/QtLeaderLabel.h"
 
@@ -90,42 +91,6 @@ bool IsStandardButton(const DialogControl& control)
     return control.IsPushButton() && (control.id == kIdOk || control.id == kIdCancel || control.id == kIdHelp);
 }
 
-// The index of the group box that encloses each control: the one the template names, else for a
-// group box that no control names, the controls that follow it up to the next group box (push
-// buttons stay outside).
-std::vector<std::optional<std::size_t>> EnclosingGroupBoxes(const Dialog& dialog)
-{
-    const std::size_t count = dialog.ControlCount();
-    const auto namesGroupBox = [](const DialogControl& control) {
-        return control.groupBox != 0 && control.groupBox != kIdStatic;
-    };
-    std::set<int> named;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (namesGroupBox(dialog.ControlAt(i)))
-            named.insert(dialog.ControlAt(i).groupBox);
-    }
-    std::vector<std::optional<std::size_t>> enclosing(count);
-    std::optional<std::size_t> following;
-    for (std::size_t i = 0; i < count; ++i) {
-        const DialogControl& control = dialog.ControlAt(i);
-        if (control.kind == ControlKind::GroupBox) {
-            following.reset();
-            if (control.id == kIdStatic || !named.contains(control.id))
-                following = i;
-            continue;
-        }
-        if (namesGroupBox(control)) {
-            for (std::size_t k = 0; k < count; ++k) {
-                if (dialog.ControlAt(k).kind == ControlKind::GroupBox && dialog.ControlAt(k).id == control.groupBox)
-                    enclosing[i] = k;
-            }
-        } else if (!control.IsPushButton()) {
-            enclosing[i] = following;
-        }
-    }
-    return enclosing;
-}
-
 // A list or a text that only shows grows to show its content whole, as far as a small screen has
 // room: the longest entry or line across, and the rows down to the height of the form.
 constexpr int kMaxContentWidth = 1000;
@@ -141,6 +106,24 @@ void FitListToContent(QListWidget& list)
         list.setMinimumHeight(std::min(rows * list.sizeHintForRow(0) + frame, kMaxFormHeight / 2));
 }
 
+// A text of several lines opens with room to read or write a page of it: so many columns and
+// lines at least.
+constexpr int kPageColumns = 72;
+constexpr int kPageLines = 16;
+
+int TextFrame(const QPlainTextEdit& edit)
+{
+    return 2 * edit.frameWidth() + 2 * static_cast<int>(edit.document()->documentMargin());
+}
+
+void FitTextToPage(QPlainTextEdit& edit)
+{
+    const QFontMetrics metrics(edit.font());
+    const int scrollBar = edit.verticalScrollBar()->sizeHint().width();
+    edit.setMinimumWidth(kPageColumns * metrics.averageCharWidth() + TextFrame(edit) + scrollBar);
+    edit.setMinimumHeight(kPageLines * metrics.lineSpacing() + TextFrame(edit));
+}
+
 void FitTextToContent(QPlainTextEdit& edit)
 {
     const QFontMetrics metrics(edit.font());
@@ -148,9 +131,10 @@ void FitTextToContent(QPlainTextEdit& edit)
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int frame = 2 * edit.frameWidth() + 2 * static_cast<int>(edit.document()->documentMargin());
+    const int frame = TextFrame(edit);
     const int scrollBar = edit.verticalScrollBar()->sizeHint().width();
-    edit.setMinimumWidth(std::min(widest + frame + scrollBar, kMaxContentWidth));
+    const int page = kPageColumns * metrics.averageCharWidth();
+    edit.setMinimumWidth(std::min(std::max(widest, page) + frame + scrollBar, kMaxContentWidth));
     const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + frame;
     edit.setMinimumHeight(std::min(height, kMaxFormHeight - 2 * metrics.lineSpacing()));
 }
@@ -321,10 +305,11 @@ void QtDialogForm::Build()
     std::map<std::size_t, std::pair<QGroupBox*, std::vector<FormRow>>> groups;
     std::vector<FormRow> topRows;
     const std::size_t count = m_dialog->ControlCount();
-    const std::vector<std::optional<std::size_t>> enclosing = EnclosingGroupBoxes(*m_dialog);
+    const std::vector<std::size_t> order = DrawingOrder(m_dialog->Template());
+    const std::vector<std::optional<std::size_t>> enclosing = EnclosingGroupBoxes(m_dialog->Template(), order);
     m_widgets.assign(count, nullptr);
     m_labels.assign(count, nullptr);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const std::size_t i : order) {
         const DialogControl& control = m_dialog->ControlAt(i);
         QWidget* widget = CreateWidget(i);
         m_widgets[i] = widget;
@@ -459,36 +444,71 @@ std::vector<std::vector<QWidget*>> QtDialogForm::TableCells(const std::vector<Fo
 
 // The rows go down one column until it would make the dialog taller than a small screen, then
 // on in the next column; a new column starts only with a row that begins a group of rows, so that
-// a caption stays with its fields (rows without any such beginning break anywhere).
+// a caption stays with its fields (rows without any such beginning break anywhere). A field
+// without a label of its own stands in one line beside the text, radio button or check box
+// before it.
 void QtDialogForm::LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight)
 {
+    const std::vector<FormLine> lines = Lines(rows);
     int total = 0;
-    for (const FormRow& row : rows)
-        total += RowHeight(row);
+    for (const FormLine& line : lines)
+        total += LineHeight(line);
     const int columnCount = std::max(1, (total + maxHeight - 1) / maxHeight);
     const int perColumn = total / columnCount + 1;
     const bool grouped = std::any_of(rows.begin(), rows.end(), [](const FormRow& row) { return row.startsGroup; });
-    // The height of the group that each row begins (its own height for a row inside a group).
-    std::vector<int> groupHeight(rows.size(), 0);
-    for (std::size_t i = rows.size(); i-- > 0;) {
-        const bool last = i + 1 == rows.size();
-        groupHeight[i] = RowHeight(rows[i]) + (last || rows[i + 1].startsGroup ? 0 : groupHeight[i + 1]);
+    // The height of the group that each line begins (its own height for a line inside a group).
+    std::vector<int> groupHeight(lines.size(), 0);
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        const bool last = i + 1 == lines.size();
+        groupHeight[i] = LineHeight(lines[i]) + (last || lines[i + 1].front().startsGroup ? 0 : groupHeight[i + 1]);
     }
     QFormLayout* column = nullptr;
     int filled = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const FormRow& row = rows[i];
-        const bool mayBreak = !grouped || row.startsGroup;
-        const int needed = row.startsGroup ? groupHeight[i] : RowHeight(row);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FormLine& line = lines[i];
+        const bool startsGroup = line.front().startsGroup;
+        const bool mayBreak = !grouped || startsGroup;
+        const int needed = startsGroup ? groupHeight[i] : LineHeight(line);
         if (column == nullptr || (mayBreak && filled + needed > perColumn && filled > 0)) {
             column = new QFormLayout;
             column->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             columns.addLayout(column, 1);
             filled = 0;
         }
-        AddRow(*column, row);
-        filled += RowHeight(row);
+        AddLine(*column, line);
+        filled += LineHeight(line);
     }
+}
+
+// The rows in lines: each with the fields that stand beside it.
+std::vector<QtDialogForm::FormLine> QtDialogForm::Lines(const std::vector<FormRow>& rows) const
+{
+    const auto isField = [this](const FormRow& row) {
+        const DialogControl& control = m_dialog->ControlAt(row.index);
+        const bool singleLine = control.kind == ControlKind::Edit && (control.style & kMultiLine) == 0;
+        return row.label == nullptr && (singleLine || control.IsCombo());
+    };
+    const auto takesFieldBeside = [this](const FormRow& row) {
+        const DialogControl& control = m_dialog->ControlAt(row.index);
+        return row.label == nullptr &&
+               (control.IsCheckable() || (control.kind == ControlKind::Label && !control.label.empty()));
+    };
+    std::vector<FormLine> lines;
+    for (const FormRow& row : rows) {
+        if (!lines.empty() && isField(row) && takesFieldBeside(lines.back().front()))
+            lines.back().push_back(row);
+        else
+            lines.push_back({row});
+    }
+    return lines;
+}
+
+int QtDialogForm::LineHeight(const FormLine& line)
+{
+    int height = 0;
+    for (const FormRow& row : line)
+        height = std::max(height, RowHeight(row));
+    return height;
 }
 
 int QtDialogForm::RowHeight(const FormRow& row)
@@ -498,12 +518,19 @@ int QtDialogForm::RowHeight(const FormRow& row)
     return std::max(field, label) + kRowSpacing;
 }
 
-void QtDialogForm::AddRow(QFormLayout& layout, const FormRow& row)
+void QtDialogForm::AddLine(QFormLayout& layout, const FormLine& line)
 {
-    if (row.label != nullptr)
+    const FormRow& row = line.front();
+    if (line.size() > 1) {
+        auto* beside = new QHBoxLayout;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            beside->addWidget(line[i].field);
+        layout.addRow(row.field, beside);
+    } else if (row.label != nullptr) {
         layout.addRow(row.label, row.field);
-    else
+    } else {
         layout.addRow(row.field);
+    }
 }
 
 QLineEdit* QtDialogForm::NumberWideLineEdit()
@@ -530,7 +557,14 @@ QWidget* QtDialogForm::CreateWidget(std::size_t index)
         if ((control.style & kMultiLine) != 0) {
             auto* edit = new QPlainTextEdit(this);
             edit->installEventFilter(this);
+            FitTextToPage(*edit);
             return edit;
+        }
+        if ((control.style & kReadOnly) != 0) {
+            // A reading grows to show its whole value, such as a stage position of "-12000.000".
+            QLineEdit* line = NumberWideLineEdit();
+            m_fitToText.insert(line);
+            return line;
         }
         return NumberWideLineEdit();
     case ControlKind::CheckBox:

@@ -64,14 +64,18 @@ private:
         bool startsGroup = false;  // a caption, a group box or a check box: columns break only here
         std::size_t index = 0;     // the control's
     };
+    // A row with the fields drawn beside it.
+    using FormLine = std::vector<FormRow>;
 
     void Build();
     std::size_t LayOutTable(QGridLayout& table, const std::vector<FormRow>& rows);
     std::vector<std::vector<QWidget*>> TableCells(const std::vector<FormRow>& rows, std::size_t& next) const;
     void FitLineToText(QLineEdit& line) const;
     void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight);
+    std::vector<FormLine> Lines(const std::vector<FormRow>& rows) const;
+    static int LineHeight(const FormLine& line);
     static int RowHeight(const FormRow& row);
-    static void AddRow(QFormLayout& layout, const FormRow& row);
+    static void AddLine(QFormLayout& layout, const FormLine& line);
     QLineEdit* NumberWideLineEdit();
     QWidget* CreateWidget(std::size_t index);
     void Connect(std::size_t index, QWidget* widget);
@@ -81,7 +85,7 @@ private:
     Dialog* m_dialog;
     std::vector<QWidget*> m_widgets;  // per control index; the field's own widget
     std::vector<QWidget*> m_labels;   // field labels with their leaders, or null
-    std::set<const QWidget*> m_fitToText;  // a table's read-only fields: as wide as what they show
+    std::set<const QWidget*> m_fitToText;  // readings and a table's fields: as wide as what they show
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
     bool m_syncing = false;
     bool m_finished = false;

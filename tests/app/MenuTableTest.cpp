@@ -86,14 +86,14 @@ const char* const kDocumentMenu = R"([&File]
   57602 &Close\tCtrl+W | Close the active document\nClose
   57604 Save &As...\tCtrl+S | Save the active document with a new name\nSave As
   32847 &Delete... | Delete data files
-  32968 Retrieve | Retrieve last experimental data in disk
+  32968 Retr&ieve | Retrieve last experimental data in disk
   -
   32970 &Update Instrument Program | Update the program in the instrument
   -
   32841 &List Data File | List an existing data file in text format
-  32842 Convert to Text... | Convert an existing data files to text files\nConvert to Text Files
+  32842 Conv&ert to Text... | Convert an existing data files to text files\nConvert to Text Files
   32843 &Text File Format... | Choose text file format\nText File Format
-  32971 Import Text File... | Import text file
+  32971 Import Text &File... | Import text file
   -
   57607 &Print...\tCtrl+P | Print the active document\nPrint
   32848 Print &Multiple Files... | Print multiple data files
