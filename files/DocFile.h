@@ -215,14 +215,16 @@ private:
     void RebuildExtraX();
     int Refuse(int errorCode);
 
-    void RefuseText(int code);
+    // Shows the error; a reason names the line m_lineNumber and what in it is wrong.
+    void RefuseText(int code, const std::string& reason = {});
     bool ReadTextDate();
     bool TakeTextTitle(std::span<const TextImportTables::TechniqueTitle> titles);
     void ReadTextHeaderLines();
     bool ReadParameterLines(std::span<const TextImportTables::ParamLabel> first,
                             std::span<const TextImportTables::ParamLabel> common);
     int TextColumnCount() const;
-    bool ReadTextRows(int columns, bool stopAtSummary);
+    // Why the rows were refused; empty when they were read.
+    std::string ReadTextRows(int columns, bool stopAtSummary);
     void CutRowsBeyondTheRange();
     void FinishTextImport();
     void RecordSegmentEnd(std::int32_t& segment, std::int32_t rowsSoFar, std::string_view line);

@@ -2,10 +2,10 @@
 // into the members that the binary reader fills.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "app/FileExists.h"
@@ -23,9 +23,14 @@ namespace T = TextImportTables;
 namespace {
 
 constexpr int kNotProperText = 9;
+constexpr const char* kNoParameterValue = "the parameter line ends before its value.";
 constexpr int kNonValidTechnique = 5;
 // A number of the data rows is copied into a buffer of this many characters before conversion.
 constexpr std::size_t kMaxNumberChars = 257;
+// Said after the reason a text was refused: what an importable file holds.
+constexpr std::string_view kListingNeeded =
+    "A text file to import is a listing that this program wrote: its date line, the technique's title, the "
+    "header and parameter lines, the column heading and then one data row a line.";
 
 constexpr std::array<std::string_view, 24> kOldMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                                           "Sep", "Oct", "Nov", "Dec", "JAN", "FEB", "MAR", "APR",
@@ -39,8 +44,27 @@ int MonthIn(std::string_view line, const std::array<std::string_view, Count>& na
     return 0;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+// Classes of the characters a row is made of, looked up once per character.
+enum CharClass : unsigned char { kDigit = 1, kNumberChar = 2, kWordChar = 4, kPlainRowChar = 8 };
+
+constexpr std::array<unsigned char, 256> kCharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    const auto add = [&classes](std::string_view chars, unsigned char mask) {
+        for (const char c : chars) classes[static_cast<unsigned char>(c)] |= mask;
+    };
+    constexpr std::string_view kDigits = "0123456789";
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    add(kDigits, kDigit | kNumberChar | kWordChar | kPlainRowChar);
+    add(".eE+-", kNumberChar | kPlainRowChar);
+    add(kLetters, kWordChar);
+    add("#.", kWordChar);
+    add(", \t\r", kPlainRowChar);
+    return classes;
+}();
+
+bool HasClass(char c, unsigned char mask) { return (kCharClasses[static_cast<unsigned char>(c)] & mask) != 0; }
+bool IsDigit(char c) { return HasClass(c, kDigit); }
+bool IsNumberChar(char c) { return HasClass(c, kNumberChar); }
 bool Contains(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
 // Lines keep the carriage return of a CR LF file; a file with bare line feeds has none to drop.
@@ -60,9 +84,14 @@ std::string TextFrom(std::string_view line, std::size_t column, std::size_t maxC
 
 bool IsRowStart(std::string_view line) { return !line.empty() && (IsDigit(line[0]) || line[0] == '-' || line[0] == '+'); }
 
-enum class RowRead { Numbers, NotFinite, Refused };
+// A line of numbers and separators only: it holds no heading, no "Summary" and no word for a value
+// that is not a finite number, so those searches are left out for it.
+bool IsPlainRow(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return HasClass(c, kPlainRowChar); });
+}
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool ContainsNoCase(std::string_view line, std::string_view text)
 {
@@ -70,7 +99,7 @@ bool ContainsNoCase(std::string_view line, std::string_view text)
                        [](char a, char b) { return Lower(a) == b; }) != line.end();
 }
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '#' || c == '.'; }
+bool IsWordChar(char c) { return HasClass(c, kWordChar); }
 
 bool EqualsNoCase(std::string_view word, std::string_view lower)
 {
@@ -107,33 +136,76 @@ bool IsRowOfNoNumbers(std::string_view line)
            line.find('/') == std::string_view::npos;
 }
 
-// A number of a row that overflows a float is not finite; one that underflows is zero.
+// A number of a row that overflows a float is not finite; one that underflows is zero. Decided
+// on the number's value as a double, so a value just beyond the largest float is not finite.
 bool IsFiniteNumber(std::string_view number)
 {
-    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) return ContainsNoCase(number, "e-");
     return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-// The first `count` numbers of a data row; Refused when the row has fewer or one is too long.
-RowRead SplitRow(std::string_view line, int count, std::array<float, 4>& values)
+// A number of a row as a float (0 when its leading part forms none), or nothing when it is not
+// finite. Converted once; only a value at the largest float or out of its range is looked at again.
+std::optional<float> RowNumber(std::string_view number)
 {
-    if (HasNotFiniteWord(line)) return RowRead::NotFinite;
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::invalid_argument) return 0.0f;
+    if (error == std::errc() && std::fabs(value) < std::numeric_limits<float>::max()) return value;
+    if (!IsFiniteNumber(number)) return std::nullopt;
+    return error == std::errc() ? value : 0.0f;
+}
+
+struct RowRead {
+    enum class Kind { Numbers, NotFinite, TooFew, TooLong } kind = Kind::Numbers;
+    int numbers = 0;  // numbers found before a refusal
+};
+
+// The first `count` numbers of a data row; refused when the row has fewer or one is too long.
+RowRead SplitRow(std::string_view line, bool plain, int count, std::array<float, 4>& values)
+{
+    using Kind = RowRead::Kind;
+    if (!plain && HasNotFiniteWord(line)) return {Kind::NotFinite};
     std::size_t i = 0;
     for (int k = 0; k < count; ++k) {
         if (k > 0)
             while (i < line.size() && !IsNumberChar(line[i])) ++i;
         std::size_t end = i;
         while (end < line.size() && IsNumberChar(line[end])) ++end;
-        if (end == i || end - i > kMaxNumberChars) return RowRead::Refused;
-        const std::string_view number = line.substr(i, end - i);
-        if (!IsFiniteNumber(number)) return RowRead::NotFinite;
-        values[static_cast<std::size_t>(k)] = T::LenientFloat(number);
+        if (end == i) return {Kind::TooFew, k};
+        if (end - i > kMaxNumberChars) return {Kind::TooLong, k};
+        const std::optional<float> number = RowNumber(line.substr(i, end - i));
+        if (!number) return {Kind::NotFinite};
+        values[static_cast<std::size_t>(k)] = *number;
         i = end;
     }
-    return RowRead::Numbers;
+    return {Kind::Numbers, count};
+}
+
+std::string Counted(int count, const char* noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string RowRefusal(const RowRead& read, int columns)
+{
+    if (read.kind == RowRead::Kind::TooLong)
+        return "it holds a number longer than " + std::to_string(kMaxNumberChars) + " characters.";
+    return "it holds " + Counted(read.numbers, "number") + " where each data row of this listing holds " +
+           std::to_string(columns) + ".";
+}
+
+// The old layout's first three lines: the date, the time and the label.
+std::string OldHeadRefusal(std::int32_t line)
+{
+    switch (line) {
+    case 1: return "it holds no date, such as \"Date: 07-JUL-98\".";
+    case 2: return "it holds no time, such as \"Time: 09:07:03\".";
+    default: return "it holds no label line (\"Label: \" and the label).";
+    }
 }
 
 bool TechniqueOffered(std::int32_t technique)
@@ -244,9 +316,17 @@ void CDocFile::ParseText()
     else ParseTextHeader();
 }
 
-void CDocFile::RefuseText(int code)
+void CDocFile::RefuseText(int code, const std::string& reason)
 {
-    ShowError(code);
+    if (reason.empty()) {
+        ShowError(code);
+    } else {
+        plat::Ui().Beep(plat::BeepKind::Default);
+        plat::ShowMessage("Error",
+                          ErrorText(code) + "\nLine " + std::to_string(m_lineNumber) + ": " + reason + "\n" +
+                              std::string(kListingNeeded),
+                          plat::MessageIcon::Warning);
+    }
     m_textImported = 0;
 }
 
@@ -285,7 +365,7 @@ bool CDocFile::TakeTextTitle(std::span<const TextImportTables::TechniqueTitle> t
     m_text[1] = std::string(WithoutReturn(m_line));
     const T::TechniqueTitle* title = T::FindTitle(titles, m_text[1]);
     if (!title) {
-        RefuseText(kNotProperText);
+        RefuseText(kNotProperText, "it is not the title of a technique, such as \"Cyclic Voltammetry\".");
         return false;
     }
     ExperimentParams& p = m_fields;
@@ -343,11 +423,12 @@ bool CDocFile::ReadParameterLines(std::span<const TextImportTables::ParamLabel> 
 
 void CDocFile::ParseTextHeader()
 {
-    if (!ReadTextDate()) return RefuseText(kNotProperText);
+    if (!ReadTextDate())
+        return RefuseText(kNotProperText, "it holds no date and time, such as \"Sept. 5, 2026   09:07:03\".");
     ReadLine();
     if (!TakeTextTitle(T::CurrentTitles())) return;
     ReadTextHeaderLines();
-    if (!ReadParameterLines({}, T::CurrentLabels())) return RefuseText(kNotProperText);
+    if (!ReadParameterLines({}, T::CurrentLabels())) return RefuseText(kNotProperText, kNoParameterValue);
     ParseTextData();
 }
 
@@ -368,7 +449,7 @@ int CDocFile::TextColumnCount() const
     }
 }
 
-bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
+std::string CDocFile::ReadTextRows(int columns, bool stopAtSummary)
 {
     const std::size_t n = static_cast<std::size_t>(m_maxPoints);
     const std::size_t capacity = columns >= 3 ? n / 3 : n;
@@ -381,16 +462,18 @@ bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
         ReadLine();
         const bool last = m_endOfText != 0;
         if (last && m_line.empty()) break;
-        if (stopAtSummary && Contains(m_line, "Summary")) break;
-        if (m_fields.technique == 27 && Contains(m_line, "Segment")) {
+        const bool plain = IsPlainRow(m_line);
+        if (!plain && stopAtSummary && Contains(m_line, "Summary")) break;
+        if (!plain && m_fields.technique == 27 && Contains(m_line, "Segment")) {
             RecordSegmentEnd(segment, static_cast<std::int32_t>(stored), m_line);
-        } else if (Contains(m_line, "Hold Time/sec, Current/A") && holdStart < 0) {
+        } else if (!plain && holdStart < 0 && Contains(m_line, "Hold Time/sec, Current/A")) {
             holdStart = static_cast<std::int32_t>(stored);
         } else if (IsRowStart(m_line)) {
             std::array<float, 4> values{};
-            const RowRead read = SplitRow(m_line, columns, values);
-            if (read == RowRead::Refused) return false;
-            if (read == RowRead::NotFinite) {
+            const RowRead read = SplitRow(m_line, plain, columns, values);
+            if (read.kind == RowRead::Kind::TooFew || read.kind == RowRead::Kind::TooLong)
+                return RowRefusal(read, columns);
+            if (read.kind == RowRead::Kind::NotFinite) {
                 m_importNotice.NotFinite(m_lineNumber);
             } else {
                 if (stored < capacity) {
@@ -402,7 +485,7 @@ bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
                 }
                 ++rows;
             }
-        } else if (IsSplitLikeARow(m_line) && HasNotFiniteWord(m_line)) {
+        } else if (!plain && IsSplitLikeARow(m_line) && HasNotFiniteWord(m_line)) {
             m_importNotice.NotFinite(m_lineNumber);
         } else if (IsRowOfNoNumbers(m_line)) {
             m_importNotice.NoNumbers(m_lineNumber);
@@ -413,7 +496,7 @@ bool CDocFile::ReadTextRows(int columns, bool stopAtSummary)
     if (holdStart >= 0) SplitHoldPoints(holdStart);
     if (m_fields.technique == 27) m_fields.segmentFlags[static_cast<std::size_t>(segment)] = m_fields.pointCount;
     if (static_cast<std::size_t>(rows) > stored) WarnTruncation(rows * (columns >= 3 ? 3 : 1), 1);
-    return true;
+    return {};
 }
 
 // A "Segment" line of a sweep-step listing: the segment before it ends at the rows read so far.
@@ -499,9 +582,9 @@ void CDocFile::MoveSecondChannel()
 void CDocFile::ParseTextData()
 {
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    const bool read = ReadTextRows(TextColumnCount(), true);
+    const std::string refusal = ReadTextRows(TextColumnCount(), true);
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    if (!read) return RefuseText(kNotProperText);
+    if (!refusal.empty()) return RefuseText(kNotProperText, refusal);
     CompleteTextSegments();
     CompleteTextTechnique();
     CutRowsBeyondTheRange();
@@ -560,7 +643,7 @@ bool CDocFile::ReadOldTextHead()
 
 void CDocFile::ParseOldText()
 {
-    if (!ReadOldTextHead()) return RefuseText(kNotProperText);
+    if (!ReadOldTextHead()) return RefuseText(kNotProperText, OldHeadRefusal(m_lineNumber));
     ReadLine();
     if (!TakeTextTitle(T::OldTitles())) return;
     ExperimentParams& p = m_fields;
@@ -568,7 +651,7 @@ void CDocFile::ParseOldText()
     ReadLine();
     ReadLine();
     if (!ReadParameterLines(T::OldTechniqueLabels(p.technique), T::OldLabels()))
-        return RefuseText(kNotProperText);
+        return RefuseText(kNotProperText, kNoParameterValue);
     if (p.technique == 18) {
         p.levelE[1] = p.initE;
         p.levelE[2] = p.finalE;
@@ -621,9 +704,9 @@ void CDocFile::CompleteOldTechnique()
 void CDocFile::ParseOldTextData()
 {
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    const bool read = ReadTextRows(m_fields.technique == 14 ? 3 : 2, false);
+    const std::string refusal = ReadTextRows(m_fields.technique == 14 ? 3 : 2, false);
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    if (!read) return RefuseText(kNotProperText);
+    if (!refusal.empty()) return RefuseText(kNotProperText, refusal);
     CompleteTextSegments();
     CompleteOldTechnique();
     CutRowsBeyondTheRange();

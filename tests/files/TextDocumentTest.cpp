@@ -107,7 +107,7 @@ TEST_F(TextDocument, UnreadableTextOpensTitledWithItsNameAndKeepsTheDefaults)
     ASSERT_TRUE(doc->OnOpenDocument(path.string()));
     const auto& shown = TestUi().Messages();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, "Not a proper text file.");
+    EXPECT_TRUE(shown[0].text.starts_with("Not a proper text file.\nLine 1: ")) << shown[0].text;
     EXPECT_EQ(shown[1].text, "Open Document: error reading " + path.string());
     EXPECT_EQ(doc->m_titleText, "bad.txt");
     EXPECT_EQ(doc->m_dataParams.pointCount, before.pointCount);

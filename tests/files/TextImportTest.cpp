@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <fstream>
 #include <string>
@@ -316,21 +317,45 @@ struct RefusalCase {
     std::string message;
 };
 
+// The refusal of a file that is not a listing: the line, what is wrong with it, and what the file
+// must hold.
+std::string NotProper(int line, const std::string& reason)
+{
+    return "Not a proper text file.\nLine " + std::to_string(line) + ": " + reason +
+           "\nA text file to import is a listing that this program wrote: its date line, the technique's title, "
+           "the header and parameter lines, the column heading and then one data row a line.";
+}
+
 TEST_F(TextImportTest, RefusedFilesShowTheirMessageAndGiveNothing)
 {
-    const std::string notProper = "Not a proper text file.";
+    const std::string noDate = "it holds no date and time, such as \"Sept. 5, 2026   09:07:03\".";
+    std::vector<std::string> shortRow = CurrentListing("Cyclic Voltammetry", {""});
+    shortRow.insert(shortRow.end(), {"0.369, 1e-6", "0.370", "0.371, 1e-6"});
     const RefusalCase cases[] = {
-        {"no month", {"Hello", "Cyclic Voltammetry"}, notProper},
-        {"date line too short", {"May 5"}, notProper},
-        {"unknown title", {"May 5, 2026   09:07:03", "Cyclic Voltammetryx"}, notProper},
+        {"no month", {"Hello", "Cyclic Voltammetry"}, NotProper(1, noDate)},
+        {"spreadsheet values", {"Potential,Current", "0.1,2e-6", "0.2,3e-6"}, NotProper(1, noDate)},
+        {"date line too short", {"May 5"}, NotProper(1, noDate)},
+        {"unknown title",
+         {"May 5, 2026   09:07:03", "Cyclic Voltammetryx"},
+         NotProper(2, "it is not the title of a technique, such as \"Cyclic Voltammetry\".")},
         {"technique not offered",
          {"May 5, 2026   09:07:03", "Square Wave Voltammetry"},
          "This file belongs to a non-valid technique.\nData can not be read."},
-        {"short row", CurrentListing("Cyclic Voltammetry", {"", "2nd E (V) = 0.1"}), notProper},
-        {"column beyond the line", CurrentListing("Cyclic Voltammetry", {"", "Init E"}), notProper},
-        {"old layout without time", {"Date: 07-JUL-98", "Label: x"}, notProper},
-        {"old layout without label", {"Date: 07-JUL-98", "Time: 01:02:03", "x"}, notProper},
-        {"old layout short date", {"Date: 07-JUL"}, notProper},
+        {"rows of two numbers where a second channel needs three",
+         CurrentListing("Cyclic Voltammetry", {"", "2nd E (V) = 0.1"}),
+         NotProper(8, "it holds 2 numbers where each data row of this listing holds 3.")},
+        {"one short row among whole ones", shortRow,
+         NotProper(10, "it holds 1 number where each data row of this listing holds 2.")},
+        {"column beyond the line",
+         CurrentListing("Cyclic Voltammetry", {"", "Init E"}),
+         NotProper(4, "the parameter line ends before its value.")},
+        {"old layout without time",
+         {"Date: 07-JUL-98", "Label: x"},
+         NotProper(2, "it holds no time, such as \"Time: 09:07:03\".")},
+        {"old layout without label",
+         {"Date: 07-JUL-98", "Time: 01:02:03", "x"},
+         NotProper(3, "it holds no label line (\"Label: \" and the label).")},
+        {"old layout short date", {"Date: 07-JUL"}, NotProper(1, "it holds no date, such as \"Date: 07-JUL-98\".")},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +378,7 @@ TEST_F(TextImportTest, MissingFileAndOverlongNumbersAreRefused)
     EXPECT_EQ(ImportLines(longNumber, {"May 5, 2026   09:07:03", "Cyclic Voltammetry", "", "Auto Sens",
                                        "1" + std::string(300, '0') + ", 1"}),
               0);
-    EXPECT_EQ(LastMessage(), "Not a proper text file.");
+    EXPECT_EQ(LastMessage(), NotProper(5, "it holds a number longer than 257 characters."));
 }
 
 TEST_F(TextImportTest, LastRowWithoutLineFeedIsRead)
@@ -412,6 +437,9 @@ TEST_F(TextImportTest, RowsPassedOverAreSaidByLineInOneWarning)
         {"negative infinity", {"-inf, 2", "3, 4"}, {{3, 4}}, notFinite + "line 7."},
         {"printed by an old library", {"1, -1.#IND", "1.#QNAN, 2", "3, 4"}, {{3, 4}}, notFinite + "lines 7, 8."},
         {"beyond a float", {"1, 1e39", "3, 4"}, {{3, 4}}, notFinite + "line 7."},
+        {"beyond the largest float though a float rounds it there", {"1, 3.4028235e38", "3, 4"}, {{3, 4}},
+         notFinite + "line 7."},
+        {"beyond a double", {"1, -1e400", "3, 4"}, {{3, 4}}, notFinite + "line 7."},
         {"many",
          {"1, 2", "a, b", "a, b", "a, b", "a, b", "a, b", "a, b", "a, b", "3, 4"},
          {{1, 2}, {3, 4}},
@@ -438,6 +466,15 @@ TEST_F(TextImportTest, HeadingsLabelsAndTinyNumbersAreReadWithoutAWord)
                                                  "3, 4"})),
               1);
     ExpectPoints(file, {{1, 0}, {3, 4}});
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(TextImportTest, NumbersAtTheEdgesOfAFloatAreReadAsTheFloatNearest)
+{
+    CDocFile file;
+    ASSERT_EQ(ImportLines(file, ListingWithRows({"1, 3.4028234e38", "2, -1e-50", "3, 1e-400", "4, +.5e", "5, -."})),
+              1);
+    ExpectPoints(file, {{1, std::numeric_limits<float>::max()}, {2, 0}, {3, 0}, {4, 0.5f}, {5, 0}});
     EXPECT_TRUE(ui.Messages().empty());
 }
 
