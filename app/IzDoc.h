@@ -359,6 +359,7 @@ public:
     void RunCvFitting(plat::DrawContext& dc);
     bool TakeCvFitData();
     void TakeCvFitMechanism();
+    void MapCvFitData();
     void StoreCvFit();
     // Probe approach curves (IzDocProbeApproach.cpp): CV Simulate and CV Fitting of techniques 24
     // and 25, both through "Probe Approach Curve Simulation and Fitting".

@@ -71,14 +71,11 @@ bool CIzDoc::TakeCvFitData()
     }
     fit.m_simCapacitance = m_simValues[2];
     fit.m_system = m_simOptions2[1];
-    fit.m_yOrigin = p.axisYMin;
     fit.m_pointCount = n;
     fit.m_maxIndex = fit.m_minIndex = 0;
     for (std::int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         fit.m_expCurrent[k] = m_yRaw[k];
-        fit.m_screenX[k] = static_cast<int>(std::trunc((m_xRaw[k] - fit.m_leftEdgeE) * fit.m_xScale + 2000.0f));
-        fit.m_screenExpY[k] = static_cast<int>(std::trunc((m_yRaw[k] - p.axisYMin) * fit.m_yScale)) + 2000;
         fit.m_maxIndex = m_yRaw[k] > m_yRaw[static_cast<std::size_t>(fit.m_maxIndex)] ? i : fit.m_maxIndex;
         fit.m_minIndex = m_yRaw[k] < m_yRaw[static_cast<std::size_t>(fit.m_minIndex)] ? i : fit.m_minIndex;
     }
@@ -107,6 +104,21 @@ bool CIzDoc::TakeCvFitData()
         m_simValues[46] = 0.001f;
     }
     return true;
+}
+
+// The data's places on the plot as the view has just drawn it (its y origin is the bottom edge of
+// the axis as drawn, not the data's smallest current), for every fit: the axes may have changed
+// since the data were taken.
+void CIzDoc::MapCvFitData()
+{
+    CCvFitEngine& fit = m_cvFit;
+    for (std::int32_t i = 0; i < fit.m_pointCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        fit.m_screenX[k] = static_cast<int>(std::trunc((m_xRaw[k] - fit.m_leftEdgeE) * fit.m_xScale + 2000.0f));
+        fit.m_screenExpY[k] = static_cast<int>(std::trunc((m_yRaw[k] - fit.m_yOrigin) * fit.m_yScale)) + 2000;
+    }
+    g_cvFitClientWidth = fit.m_clientWidth;
+    g_cvFitClientHeight = fit.m_clientHeight;
 }
 
 void CIzDoc::TakeCvFitMechanism()
@@ -203,6 +215,7 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
         EndFitCommand(fit);
         return;
     }
+    MapCvFitData();
     EditSimMechanism(dc);
     const bool haveMechanism = (m_simOptions2[1] == 0 || m_simOptions2[1] == 1) && m_simOptions2[3] > 0 &&
                                !m_simMechanism.empty();

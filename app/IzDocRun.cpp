@@ -644,6 +644,11 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
         m_displayMode = 0;
         return;
     }
+    // New present data end a derived plot (X-Y, peak-parameter, semilog ...) and its fit; the
+    // series keeps its own display mode.
+    const std::int32_t displayMode = m_displayMode;
+    ResetProcessingState();
+    m_displayMode = displayMode;
     StampRunTime(m_params);
     SetHeaderWords(*this);
     TakeEngineValues(m_params, engine);

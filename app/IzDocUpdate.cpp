@@ -197,8 +197,11 @@ void UpdateIrCompensation(CIzDoc& doc, CommandUi& ui)
 void UpdateRunExperiment(const CIzDoc& doc, CommandUi& ui)
 {
     // A run started during a fit would stop the fit's clock and write into the data being fitted.
+    // During a run the command only ends a wait (quiet time, deposition, preconditioning,
+    // trigger): while the run measures it has nothing to do.
+    const bool waitToSkip = doc.m_running != 0 && g_runWaitSkippable != 0;
     ui.Enable(g_cvFitActive <= 0 && doc.IsOtherRunGoing() == 0 &&
-              (doc.m_running != 0 || !plat::Pump().IsInLongLoop()));
+              (waitToSkip || (doc.m_running == 0 && !plat::Pump().IsInLongLoop())));
 }
 
 void UpdatePauseResume(const CIzDoc& doc, CommandUi& ui)

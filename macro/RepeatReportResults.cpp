@@ -6,6 +6,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/TechniqueIds.h"
+#include "dataproc/ConverterLimit.h"
 #include "macro/RepeatReport.h"
 #include "macro/SeriesGlobals.h"
 #include "platform/Format.h"
@@ -298,6 +299,10 @@ std::string CRepeatReport::PeakItems(const ExperimentParams& header, std::int32_
         }
         items += timeBased ? plat::Format("tp (s) = %.2f\t", position) : plat::Format("Ep (V) = %.3f\t", position);
         items += plat::Format("ip (A) = %.3e\t", height);
+        // As the results panel marks it: this peak is the converter's limit, not the curve's.
+        if (PeakAtConverterLimit(m_engine, k, header)) {
+            items += "Overflow\t";
+        }
         const char* unit = charge ? "C" : "VA";
         const float value = charge ? area / header.scanRate : area;
         items += plat::Format(shape == kGaussian ? "Ap (%s) = %.3e\t" : "Ah (%s) = %.3e\t", unit, value);

@@ -13,6 +13,7 @@
 #include "platform/Saturate.h"
 #include "platform/SerialDevice.h"
 #include "run/RunEngine.h"
+#include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
 
 namespace {
@@ -294,6 +295,7 @@ void CRunEngine::WaitForTrigger(plat::DrawContext& dc)
         return;
     }
     DrawStatus(dc, kTriggerTextX, m_word.I(RunSlot::kStatusLine1), "Waiting for trigger...");
+    g_runWaitSkippable = 1;
     for (;;) {
         const std::size_t waiting = g_hComPort->BytesWaiting();
         if (g_runNowRequest != 0) {
@@ -311,6 +313,7 @@ void CRunEngine::WaitForTrigger(plat::DrawContext& dc)
         // The trigger may be long in coming: give the processor back between polls.
         plat::CurrentClock().Sleep(1);
     }
+    g_runWaitSkippable = 0;
     DrawStatus(dc, kTriggerTextX, m_word.I(RunSlot::kStatusLine1), std::string(49, ' '));
 }
 

@@ -23,8 +23,8 @@ enum class Pass { Continue, EndStage, LinkLost };
 
 // One timed stage of `seconds`: the work runs once per pass (or only when the tick count moved),
 // Run pressed ends the stage early, Stop ends it with 1. The work gets the elapsed seconds.
-std::int32_t RunTimedStage(CRunEngine& engine, float seconds, bool onTickChangeOnly,
-                           const std::function<Pass(float elapsed)>& work)
+std::int32_t TimedStageLoop(CRunEngine& engine, float seconds, bool onTickChangeOnly,
+                            const std::function<Pass(float elapsed)>& work)
 {
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t t0 = clock.TickCount();
@@ -58,6 +58,16 @@ std::int32_t RunTimedStage(CRunEngine& engine, float seconds, bool onTickChangeO
             return 1;
         }
     }
+}
+
+// The stage with Run offered to end it.
+std::int32_t RunTimedStage(CRunEngine& engine, float seconds, bool onTickChangeOnly,
+                           const std::function<Pass(float elapsed)>& work)
+{
+    g_runWaitSkippable = 1;
+    const std::int32_t stopped = TimedStageLoop(engine, seconds, onTickChangeOnly, work);
+    g_runWaitSkippable = 0;
+    return stopped;
 }
 
 // The next step of the 1-2-5 series used by the graphical quiet-time display.

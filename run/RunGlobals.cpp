@@ -1,6 +1,7 @@
 #include "run/RunGlobals.h"
 
 std::int32_t g_runRedrawRequest = 0;
+std::int32_t g_runWaitSkippable = 0;
 std::int32_t g_yFreezeDuringRun = 0;
 std::int32_t g_macroExecuting = 0;
 std::int32_t g_dblClickMark = 0;
@@ -11,6 +12,7 @@ std::vector<std::int32_t> g_acTableSent;
 void ResetRunGlobals()
 {
     g_runRedrawRequest = 0;
+    g_runWaitSkippable = 0;
     g_yFreezeDuringRun = 0;
     g_macroExecuting = 0;
     g_dblClickMark = 0;

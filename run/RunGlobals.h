@@ -10,6 +10,8 @@
 
 // The view repainted while a run draws: the running loop redraws its live plot.
 extern std::int32_t g_runRedrawRequest;
+// The run waits where Run ends the wait early (preconditioning, deposition, quiet time, trigger).
+extern std::int32_t g_runWaitSkippable;
 // Graph Options "Y Freeze during Run": the live current axes are never rescaled. Not stored.
 extern std::int32_t g_yFreezeDuringRun;
 // A macro is executing: an abort at a level ends the run without its message box.

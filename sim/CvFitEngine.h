@@ -68,6 +68,9 @@ public:
     void SimulateSurface();
     void NormaliseCurve(bool simulated);
     double Residual();
+    // Is the point inside the fitting window? How many stride points are?
+    bool InWindow(std::size_t point) const;
+    int PointsInWindow() const;
     // m_invStep for the sample interval and the present stride.
     void SetTimeStep();
 
@@ -213,6 +216,8 @@ private:
     void RepairFitValues();
     void FillFitDialog(CSimCvFit_K& dialog, int skipChoices) const;
     void TakeFitDialog(const CSimCvFit_K& dialog, int skipChoices);
+    bool EnoughPointsInWindow(int freeCount) const;
+    bool WindowEdgeShown(float e, bool lowEdge) const;
     void DrawWindowMark(plat::DrawContext& dc, float e, ColorRef colour);
     void DrawWindowLabels(plat::DrawContext& dc, float low, float high, ColorRef colour);
     void DrawCurve(plat::DrawContext& dc, bool simulated, ColorRef colour, bool erase);

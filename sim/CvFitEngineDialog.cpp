@@ -6,12 +6,16 @@
 #include "app/DocGlobals.h"
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
+#include "platform/Format.h"
+#include "platform/UiServices.h"
 #include "sim/CvFitEngine.h"
 #include "sim/SimCvFitK.h"
 
 namespace {
 
 constexpr int kMaxDerived = 12;
+// The fit error of a failed simulation or of an empty window is far above this.
+constexpr double kNoResultError = 1e20;
 
 }  // namespace
 
@@ -49,6 +53,12 @@ int CCvFitEngine::Fit(plat::DrawContext& dc)
     }
     dc.SelectPen({plat::PenStyle::Solid, 1, {0, 0, 0}});
     dc.SetTextColour({0, 0, 0});
+    // An error that no simulation reached is no result: the start values are not passed off as one.
+    if (!(m_bestError < kNoResultError)) {
+        plat::ShowMessage("CV Fitting", "No simulated curve could be compared with the data; nothing was fitted.",
+                          plat::MessageIcon::Warning);
+        return 0;
+    }
     return 1;
 }
 
@@ -113,8 +123,10 @@ void CCvFitEngine::FillFitDialog(CSimCvFit_K& dialog, int skipChoices) const
     } else {
         dialog.m_capacitance = m_fitCapacitance;
         dialog.m_targetError = g_cvFitTargetError;
-        dialog.m_fitLowE = g_cvFitLow;
-        dialog.m_fitHighE = g_cvFitHigh;
+        // No window was confirmed yet (the first opening was cancelled): the proposed one again.
+        const bool remembered = g_cvFitLow < g_cvFitHigh;
+        dialog.m_fitLowE = remembered ? g_cvFitLow : m_windowLowShown;
+        dialog.m_fitHighE = remembered ? g_cvFitHigh : m_windowHighShown;
     }
     if (m_dimensionless != 0) {
         dialog.m_capacitance = 0.0f;
@@ -157,6 +169,22 @@ void CCvFitEngine::TakeFitDialog(const CSimCvFit_K& dialog, int skipChoices)
     }
 }
 
+// A window with fewer measured points than free parameters determines nothing: refused.
+bool CCvFitEngine::EnoughPointsInWindow(int freeCount) const
+{
+    const int points = PointsInWindow();
+    if (points >= freeCount) {
+        return true;
+    }
+    plat::ShowMessage("CV Fitting",
+                      plat::Format("The fitting window from %.3f V to %.3f V holds %d data points at this skip; fitting "
+                                   "%d parameters needs at least %d. Widen the window or lower the skip.",
+                                   static_cast<double>(m_windowLow), static_cast<double>(m_windowHigh), points,
+                                   freeCount, freeCount),
+                      plat::MessageIcon::Warning);
+    return false;
+}
+
 int CCvFitEngine::EditFitParameters()
 {
     RepairFitValues();
@@ -178,6 +206,9 @@ int CCvFitEngine::EditFitParameters()
         }
         m_x[static_cast<std::size_t>(ParamCount())] = m_simCapacitance;
         n = 0;
+    }
+    if (n > 0 && !EnoughPointsInWindow(n)) {
+        return -1;
     }
     if (n > 0) {
         m_currentError = FitError(m_x, true);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/DocGlobals.h"
 #include "platform/Clock.h"
@@ -18,7 +19,8 @@ constexpr int kOrigin = 2000;
 constexpr int kTopEdge = 9490;
 constexpr int kBottomEdge = 2010;
 constexpr int kMarkTop = 9400;
-constexpr int kLabelY = 10050;
+// The labels hang from the top of the plot area, above the plot box.
+constexpr int kLabelY = 10000;
 constexpr ColorRef kWindowColour = MakeColorRef(127, 127, 255);
 constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
 constexpr ColorRef kMeasuredColour = MakeColorRef(255, 0, 0);
@@ -52,14 +54,27 @@ int CCvFitEngine::ScreenXOf(float e) const
     return static_cast<int>(std::trunc((e - m_leftEdgeE) * m_xScale)) + kOrigin;
 }
 
+// A resize during the search keeps the plot's own mapping: the view lays the plot out in
+// proportion to its client size, so the viewport scales with it.
 int CCvFitEngine::PollStop(plat::DrawContext& dc)
 {
     plat::Pump().PumpPending();
-    if (m_stopRequested == 0 && (m_clientWidth != g_cvFitClientWidth || m_clientHeight != g_cvFitClientHeight)) {
-        dc.SetViewportOrg({0, m_clientHeight});
-        const int width = static_cast<int>(0.8 * m_clientWidth);
-        const int height = m_titleShown != 0 ? static_cast<int>(0.95 * m_clientHeight) : m_clientHeight;
-        dc.SetViewportExt({width, -height});
+    const bool resized = m_clientWidth != g_cvFitClientWidth || m_clientHeight != g_cvFitClientHeight;
+    if (m_stopRequested == 0 && resized && g_cvFitClientWidth > 0 && g_cvFitClientHeight > 0) {
+        const plat::Mapping& mapping = dc.GetMapping();
+        const auto scaled = [](int value, int now, int before) {
+            return static_cast<int>(static_cast<std::int64_t>(value) * now / before);
+        };
+        const auto extentScaled = [&scaled](int value, int now, int before) {
+            const int extent = scaled(value, now, before);
+            return extent != 0 ? extent : (value < 0 ? -1 : 1);
+        };
+        const plat::Point origin = mapping.ViewportOrg();
+        const plat::Size extent = mapping.ViewportExt();
+        dc.SetViewportOrg({scaled(origin.x, m_clientWidth, g_cvFitClientWidth),
+                           scaled(origin.y, m_clientHeight, g_cvFitClientHeight)});
+        dc.SetViewportExt({extentScaled(extent.cx, m_clientWidth, g_cvFitClientWidth),
+                           extentScaled(extent.cy, m_clientHeight, g_cvFitClientHeight)});
         g_cvFitClientWidth = m_clientWidth;
         g_cvFitClientHeight = m_clientHeight;
         m_bestError = FitError(m_best, true);
@@ -100,15 +115,21 @@ void CCvFitEngine::DrawFitSummary(plat::DrawContext& dc, int iteration)
     dc.SelectFont(previous);
 }
 
+// A window edge is marked when it lies inside the plotted potentials, whichever way the axis runs.
+bool CCvFitEngine::WindowEdgeShown(float e, bool lowEdge) const
+{
+    const float margin = 2.0f * m_sampleInterval;
+    return lowEdge ? e > std::min(m_leftEdgeE, m_rightEdgeE) + margin : e < std::max(m_leftEdgeE, m_rightEdgeE) - margin;
+}
+
 void CCvFitEngine::DrawWindowLabels(plat::DrawContext& dc, float low, float high, ColorRef colour)
 {
-    const float dE = m_sampleInterval;
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     dc.SetTextColour(ViewColour(colour));
-    if (low > m_rightEdgeE + 2.0f * dE) {
+    if (WindowEdgeShown(low, true)) {
         dc.TextOut({ScreenXOf(low), kLabelY}, TrimTrailingZeros(plat::Format("%.3f", low)) + "V");
     }
-    if (high < m_leftEdgeE - 2.0f * dE) {
+    if (WindowEdgeShown(high, false)) {
         dc.TextOut({ScreenXOf(high), kLabelY}, TrimTrailingZeros(plat::Format("%.3f", high)) + "V");
     }
 }
@@ -125,22 +146,20 @@ void CCvFitEngine::DrawWindowMark(plat::DrawContext& dc, float e, ColorRef colou
 
 void CCvFitEngine::DrawFitWindowMarks(plat::DrawContext& dc)
 {
-    const float dE = m_sampleInterval;
-    if (m_windowLowShown > m_rightEdgeE + 2.0f * dE) {
+    if (WindowEdgeShown(m_windowLowShown, true)) {
         DrawWindowMark(dc, m_windowLowShown, kWindowColour);
     }
-    if (m_windowHighShown < m_leftEdgeE - 2.0f * dE) {
+    if (WindowEdgeShown(m_windowHighShown, false)) {
         DrawWindowMark(dc, m_windowHighShown, kWindowColour);
     }
 }
 
 void CCvFitEngine::EraseFitWindowMarks(plat::DrawContext& dc)
 {
-    const float dE = m_sampleInterval;
-    if (m_prevWindowLow > m_rightEdgeE + 2.0f * dE) {
+    if (WindowEdgeShown(m_prevWindowLow, true)) {
         DrawWindowMark(dc, m_prevWindowLow, kWhite);
     }
-    if (m_prevWindowHigh < m_leftEdgeE - 2.0f * dE) {
+    if (WindowEdgeShown(m_prevWindowHigh, false)) {
         DrawWindowMark(dc, m_prevWindowHigh, kWhite);
     }
     DrawWindowLabels(dc, m_prevWindowLow, m_prevWindowHigh, kWhite);

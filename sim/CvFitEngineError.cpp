@@ -162,6 +162,21 @@ void CCvFitEngine::NormaliseCurve(bool simulated)
     }
 }
 
+bool CCvFitEngine::InWindow(std::size_t point) const
+{
+    const double e = m_potentialAxis[point];
+    return e > m_windowLow && e < m_windowHigh;
+}
+
+int CCvFitEngine::PointsInWindow() const
+{
+    int count = 0;
+    for (int i = 0; i < m_pointCount; i += std::max(1, m_stride)) {
+        count += InWindow(static_cast<std::size_t>(i)) ? 1 : 0;
+    }
+    return count;
+}
+
 double CCvFitEngine::Residual()
 {
     double largest = -1e20;
@@ -189,8 +204,7 @@ double CCvFitEngine::Residual()
     int count = 0;
     for (int i = 0; i < m_pointCount; i += m_stride) {
         const auto k = static_cast<std::size_t>(i);
-        const double e = m_potentialAxis[k];
-        if (e > m_windowLow && e < m_windowHigh) {
+        if (InWindow(k)) {
             const double d = (m_expNormalised[k] - static_cast<double>(m_simCurrent[k])) *
                              (m_expNormalised[k] - static_cast<double>(m_simCurrent[k]));
             ++count;

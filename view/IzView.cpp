@@ -5,7 +5,6 @@
 #include "app/IzDoc.h"
 #include "app/ProcOptions.h"
 #include "platform/Format.h"
-#include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "run/RunGlobals.h"
 #include "view/AxisDirection.h"
@@ -246,16 +245,15 @@ void CIzView::DrawFitAnnotation(plat::DrawContext& dc)
         return;
     }
     const CCvFitEngine& fit = doc.m_cvFit;
+    // The window's potentials stand above the plot at their own x, as the live fit drew them.
+    const plat::Mapping mapping = dc.GetMapping();
+    SetGraphMapping(dc);
     dc.SetTextAlign({plat::HorizontalAlign::Center, plat::VerticalAlign::Top});
     dc.SetTextColour({127, 127, 255});
-    const int y = fit.m_titleShown ? 9500 : 10000;
-    const int x0 = m_plotLeft - 300;
-    const float span = fit.m_leftEdgeE - fit.m_rightEdgeE;
-    const float scale = span != 0.0f ? 5800.0f / span : 0.0f;
     for (const float value : {fit.m_windowLowShown, fit.m_windowHighShown}) {
-        const int x = x0 + plat::SaturateToInt((value - fit.m_rightEdgeE) * scale);
-        dc.TextOut({x, y}, TrimmedPotential(value) + "V");
+        dc.TextOut({DataToLogicalX(value), 10000}, TrimmedPotential(value) + "V");
     }
+    dc.SetMapping(mapping);
     dc.SetTextAlign({plat::HorizontalAlign::Left, plat::VerticalAlign::Top});
     dc.SetTextColour(ViewColour(doc.m_fitValueColor));
     dc.SetBackgroundMode(plat::BackgroundMode::Opaque);

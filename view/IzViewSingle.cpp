@@ -182,15 +182,21 @@ void CIzView::StartCvFit(plat::DrawContext& dc, PaintState& paint)
     CDrawGraph& graph = paint.graph;
     fit.m_fitRequested = 0;
     fit.m_titleShown = (m_showHeader && !doc.m_dataText[2].empty()) ? 1 : 0;
-    // The live fit draws in the plot's own mapping: the edges follow the axis direction.
+    // The live fit draws in the plot's own mapping, on the axes as drawn: the edges follow the
+    // axis directions.
     const float leftEdge = graph.m_xReversed ? graph.m_xMax : graph.m_xMin;
     const float rightEdge = graph.m_xReversed ? graph.m_xMin : graph.m_xMax;
+    const float bottomEdge = graph.m_yReversed ? graph.m_yMax : graph.m_yMin;
+    const float topEdge = graph.m_yReversed ? graph.m_yMin : graph.m_yMax;
     const float xSpan = rightEdge - leftEdge;
-    const float ySpan = graph.m_yMax - graph.m_yMin;
+    const float ySpan = topEdge - bottomEdge;
     fit.m_xScale = xSpan != 0.0f ? static_cast<float>(m_plotRight - m_plotLeft) / xSpan : 0.0f;
     fit.m_yScale = ySpan != 0.0f ? static_cast<float>(m_plotTop - m_plotBottom) / ySpan : 0.0f;
     fit.m_rightEdgeE = rightEdge;
     fit.m_leftEdgeE = leftEdge;
+    fit.m_yOrigin = bottomEdge;
+    fit.m_clientWidth = g_plotWidth;
+    fit.m_clientHeight = g_plotHeight;
     if (graph.m_labelFont) {
         dc.SelectFont(*graph.m_labelFont);
     }

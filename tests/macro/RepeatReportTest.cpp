@@ -188,6 +188,32 @@ TEST_F(RepeatReportResults, PulseAmperometryPeaksAreTimesWithoutAnIncrementAndPo
     EXPECT_NE(byPotential.find("Ap (VA) = "), std::string::npos) << byPotential;
 }
 
+// A peak measured at the current converter's limit is no measured peak: the report marks it as
+// the results panel does, right after its current; a peak inside the range has no mark.
+TEST_F(RepeatReportResults, APeakAtTheConvertersLimitIsMarkedOverflow)
+{
+    header.technique = TechId::DPV;
+    header.pointCount = 400;
+    header.sampleIntervalUsed = 0.001f;
+    header.scanRate = 0.1f;
+    for (std::size_t k = 0; k < 400; ++k) {
+        const double e = 0.2 - 0.001 * static_cast<double>(k);
+        x[k] = static_cast<float>(e);
+        y[k] = static_cast<float>(1e-6 * std::exp(-e * e / (2.0 * 0.03 * 0.03)));
+    }
+    current.peakWidth = 0.02f;
+    current.peakParamB = 0.3f;
+    current.peakParamC = 1e-9f;
+    header.sensitivity = 1e-5f;
+    const std::string inRange = Results();
+    ASSERT_EQ(ValuesOf(inRange, "ip (A)").size(), 1u) << inRange;
+    EXPECT_EQ(inRange.find("Overflow"), std::string::npos) << inRange;
+    // 1e-6 A on 1e-7 A/V is 10 V of the converter's 2.5 V.
+    header.sensitivity = 1e-7f;
+    const std::string overflowed = Results();
+    EXPECT_NE(overflowed.find("ip (A) = 1.000e-006\tOverflow\tAp"), std::string::npos) << overflowed;
+}
+
 // Counts from a run file are checked against its arrays before any is indexed; a file that does
 // not fit gives no line, and any file whatever reads only inside the arrays (the sanitizer build
 // watches).

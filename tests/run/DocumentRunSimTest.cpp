@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
@@ -29,7 +30,9 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/CommandIds.h"
 #include "res/ListingTemplates.h"
+#include "res/PlotDialogTemplates.h"
 #include "run/RunEngine.h"
 #include "run/RunHooks.h"
 #include "setup/CalibrationGlobals.h"
@@ -445,6 +448,56 @@ TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNot
     EXPECT_EQ(TestUi().Messages().size(), texts.size());
     EXPECT_EQ(m_doc->m_runFailed, 0);
     EXPECT_EQ(m_doc->m_params.pointCount, 2000);
+}
+
+// The last point of each pulse voltammetry is measured like its neighbours: the run keeps the
+// current the instrument sent for it, not a zero.
+TEST_F(DocumentRunSimTest, TheLastPointOfEveryPulseVoltammetryIsMeasured)
+{
+    for (const std::int32_t technique : {TechId::DPV, TechId::NPV, TechId::DNPV}) {
+        SCOPED_TRACE(technique);
+        ExperimentParams& p = m_doc->m_params;
+        p.technique = technique;
+        p.initE = 0.2f;
+        p.finalE = -0.3f;
+        p.incrE = 0.004f;
+        p.amplitude = 0.05f;
+        p.pulseWidth = 0.05f;
+        p.pulseWidth2 = 0.05f;
+        p.sampleWidth = 0.02f;
+        p.pulsePeriod = 0.5f;
+        p.sensIndex = 3;
+        p.quietTime = 0.0f;
+        Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+        const std::int32_t n = m_doc->m_params.pointCount;
+        ASSERT_EQ(n, 125);
+        const float last = m_doc->m_yRaw[static_cast<std::size_t>(n - 1)];
+        const float before = m_doc->m_yRaw[static_cast<std::size_t>(n - 2)];
+        EXPECT_FLOAT_EQ(m_doc->m_xRaw[static_cast<std::size_t>(n - 1)], -0.3f);
+        EXPECT_NE(before, 0.0f);
+        EXPECT_NEAR(last, before, 0.2f * std::fabs(before)) << "the last point " << last << ", the one before " << before;
+    }
+}
+
+// New present data end the X-Y plot and its straight-line fit: the run's voltammogram is drawn
+// as a voltammogram, with its own axis titles, while the fit switch keeps its choice.
+TEST_F(DocumentRunSimTest, ARunEndsTheXYPlotAndItsFit)
+{
+    SetCyclicSweep();
+    TestDialogs().Script(kIddXYPlot, plat::HeadlessDialogScript()
+                                         .SetText(kIdcPlotFrom, "0,1\n1,3\n2,5")
+                                         .SetText(kIdcXYXTitle, "Concentration")
+                                         .Click(kIdcPlotLinearFit)
+                                         .Click(kIdcXYPlot));
+    ASSERT_TRUE(DocCommandTarget(*m_doc).OnCommand(kIdXyPlot));
+    ASSERT_EQ(m_doc->m_analysisPlot, 1);
+    ASSERT_EQ(m_doc->m_dataText[4], "Concentration");
+    Run({"--cell=couple", "--e0=0", "--time-scale=50"});
+    ASSERT_EQ(m_doc->m_params.pointCount, 2000);
+    EXPECT_EQ(m_doc->m_analysisPlot, 0);
+    EXPECT_EQ(m_doc->m_xyPlot, 1);
+    EXPECT_EQ(m_doc->m_dataParams.pointCount, 2000);
+    EXPECT_EQ(m_doc->m_dataText[4], m_doc->m_paramText[4]);
 }
 
 }  // namespace

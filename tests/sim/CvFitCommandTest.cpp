@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DocCommandTarget.h"
@@ -99,6 +100,8 @@ protected:
     }
 
     static constexpr int kMechanismText = 349;
+    static constexpr int kFitLowEdit = 1549;
+    static constexpr int kFitHighEdit = 1550;
 
     apptest::FakeFrameHost host;
     CMainFrame frame;
@@ -214,6 +217,42 @@ TEST_F(CvFitCommand, NineSpeciesWithALetterOfTheOtherCaseAreRefusedBeforeTheFit)
     EXPECT_EQ(TestUi().Messages()[0].text, "The mechanism does not match its species and lines; please enter it again.");
     EXPECT_EQ(doc.m_fitState.counter, 0);
     EXPECT_FLOAT_EQ(doc.m_simValues[4], 0.02f);
+    EXPECT_EQ(g_cvFitActive, 0);
+    EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
+}
+
+// The window the parameter dialog offers: a second opening after a Cancel proposes the window
+// again instead of an empty one, which would "fit" nothing and pass the start values off as a
+// result.
+TEST_F(CvFitCommand, ASecondOpeningAfterCancelProposesTheWindowAgain)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    std::vector<std::pair<float, float>> windows;
+    const auto seeWindow = [&windows](CSimCvFit_K& dialog) { windows.emplace_back(dialog.m_fitLowE, dialog.m_fitHighE); };
+    FitOnPaint(plat::HeadlessDialogScript().RunAs<CSimCvFit_K>(seeWindow).PressCancel());
+    FitOnPaint(plat::HeadlessDialogScript().RunAs<CSimCvFit_K>(seeWindow).PressCancel());
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(document->m_cvFit.m_firstFit, 0);
+    EXPECT_LT(windows[0].first, windows[0].second);
+    EXPECT_EQ(windows[1], windows[0]);
+}
+
+// A window holding fewer points than the free parameters is refused with a box; nothing is
+// stored as a result, and the set-up keeps its values.
+TEST_F(CvFitCommand, AWindowWithFewerPointsThanParametersIsRefused)
+{
+    SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
+    TestUi().Reset();
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    FitOnPaint(plat::HeadlessDialogScript().SetText(kFitLowEdit, "0.1").SetText(kFitHighEdit, "0.11").PressOk());
+    const CIzDoc& doc = *document;
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].caption, "CV Fitting");
+    EXPECT_NE(TestUi().Messages()[0].text.find("fitting 4 parameters needs at least 4"), std::string::npos) << TestUi().Messages()[0].text;
+    EXPECT_EQ(doc.m_fitState.counter, 0);
+    EXPECT_FALSE(doc.HasFitResults());
+    EXPECT_FLOAT_EQ(doc.m_simValues[4], 0.02f);
+    EXPECT_FLOAT_EQ(doc.m_simValues[18], 0.0f);
     EXPECT_EQ(g_cvFitActive, 0);
     EXPECT_EQ(doc.m_cvFit.m_fitRunning, 0);
 }
