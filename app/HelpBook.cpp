@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -89,6 +90,7 @@ std::string RangeText(const TechniqueFieldFacts& field)
 struct TableFacts {
     std::map<std::pair<int, int>, std::string> ranges;
     std::map<std::pair<int, int>, std::vector<std::string_view>> entries;
+    std::map<int, std::string_view> classes;  // the technique dialog class of a template id
 };
 
 TableFacts TechniqueTableFactsOf(std::vector<const plat::DialogTemplate*>& templates)
@@ -98,6 +100,7 @@ TableFacts TechniqueTableFactsOf(std::vector<const plat::DialogTemplate*>& templ
         const TechniqueTableFacts facts = entry.facts();
         const int id = facts.dialogTemplate->id;
         templates.push_back(facts.dialogTemplate);
+        tables.classes.try_emplace(id, entry.className);
         for (const TechniqueFieldFacts& field : facts.fields) {
             if (field.bounded) {
                 tables.ranges[{id, field.controlId}] = RangeText(field);
@@ -163,6 +166,24 @@ std::string ButtonList(const plat::DialogTemplate& form)
         }
     }
     return buttons.empty() ? std::string() : "<p>Buttons: " + buttons + ".</p>\n";
+}
+
+std::string MenuTitle(int menuId)
+{
+    switch (menuId) {
+    case kMenuGraphContext:
+        return "The graph's context menu";
+    case kMenuMainFrame:
+        return "Menus without a document";
+    case kMenuMovePopup:
+        return "The Move button's menu";
+    case kMenuRankPopup:
+        return "The Rank button's menu";
+    case kMenuCustomizePopup:
+        return "The Customize button's menu";
+    default:
+        return "Menus";
+    }
 }
 
 // Menu text without its key: "&Equations...\tCtrl+E" gives "Equations...".
@@ -241,6 +262,7 @@ HelpBook::HelpBook()
     AddDataFilePage();
     AddListingPage();
     AddMacroPage();
+    NameSharedTitles();
     AddContents();
 }
 
@@ -268,6 +290,9 @@ void HelpBook::AddDialogPages()
     for (const plat::DialogTemplate* form : templates) {
         const int topic = kResourceHelpBase + form->id;
         At(topic, form->caption);
+        const auto named = tables.classes.find(form->id);
+        m_distinctions.try_emplace(topic, named != tables.classes.end() ? std::string(named->second)
+                                                                        : "dialog " + std::to_string(form->id));
         const std::string section = FieldTable(*form, tables) + ButtonList(*form);
         std::vector<std::string>& sections = sectionsOfTopic[topic];
         const std::string headed = "<h2>" + Escape(form->caption) + "</h2>\n" + section;
@@ -297,8 +322,8 @@ void HelpBook::AddMenuPages()
     }
     std::map<plat::CommandId, CommandPlace> commands;
     for (const plat::Menu& menu : menus) {
+        Page& page = At(kResourceHelpBase + menu.resourceId, MenuTitle(menu.resourceId));
         const bool context = menu.resourceId == kMenuGraphContext;
-        Page& page = At(kResourceHelpBase + menu.resourceId, context ? "The graph's context menu" : "Menus");
         page.body += MenuTree(menu.items, table);
         CollectCommands(menu.items, context ? "Context menu > " : "", commands);
     }
@@ -307,10 +332,28 @@ void HelpBook::AddMenuPages()
     for (const auto& [command, place] : commands) {
         const std::string tip = table.ToolTip(command);
         Page& page = At(kCommandHelpBase + command, place.title);
+        m_distinctions.try_emplace(kCommandHelpBase + command, place.path);
         page.body += "<p>Menu: " + Escape(place.path) + "</p>\n" +
                      (place.key.empty() ? "" : "<p>Key: " + Escape(place.key) + "</p>\n") + "<p>" +
                      Escape(table.StatusPrompt(command)) + ".</p>\n" +
                      (tip.empty() ? "" : "<p>Tool tip: " + Escape(tip) + "</p>\n");
+    }
+}
+
+// Pages of one title (a technique's dialogs of the instrument series, commands of one name in
+// several menus) are told apart in their titles, so that the contents lists each page once under
+// a title of its own.
+void HelpBook::NameSharedTitles()
+{
+    std::map<std::string, int> pagesOfTitle;
+    for (const auto& [topic, page] : m_pages) {
+        ++pagesOfTitle[page.title];
+    }
+    for (auto& [topic, page] : m_pages) {
+        const auto distinction = m_distinctions.find(topic);
+        if (pagesOfTitle[page.title] > 1 && distinction != m_distinctions.end()) {
+            page.title += " (" + distinction->second + ")";
+        }
     }
 }
 
@@ -319,8 +362,10 @@ void HelpBook::AddContents()
     Page& contents = At(0, "izlab Help");
     std::multimap<std::string, std::string> dialogs;
     std::multimap<std::string, std::string> commands;
+    // A page that repeats another (the context menu's own topic) is listed once.
+    std::set<std::pair<std::string, std::string>> listed;
     for (const auto& [topic, page] : m_pages) {
-        if (topic != 0) {
+        if (topic != 0 && listed.emplace(page.title, page.body).second) {
             (topic >= kResourceHelpBase ? dialogs : commands).emplace(page.title, Link(topic, page.title));
         }
     }

@@ -33,9 +33,13 @@ private:
     void AddDataFilePage();
     void AddListingPage();
     void AddMacroPage();
+    void NameSharedTitles();
     void AddContents();
 
     Page& At(int topic, const std::string& title);
 
     std::map<int, Page> m_pages;
+    // What tells a page apart from others of the same title: the dialog's class or the command's
+    // menu path.
+    std::map<int, std::string> m_distinctions;
 };

@@ -203,4 +203,6 @@ void CIzDoc::OnFileTextFileFormat()
         g_textPointInterval = 1;
         ErrorMessage(41);
     }
+    // Every document built later reads the settings file: the choices go there at once.
+    WriteSettingsFile(0);
 }

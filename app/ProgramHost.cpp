@@ -203,6 +203,8 @@ bool ProgramHost::CreateMainFrame()
 
 void ProgramHost::ShowMainFrame()
 {
+    if (const OpenDocument* startup = Find(m_startupDocument))
+        m_startupSetup = startup->document->m_params;
     m_mainWindow->Show();
     m_mainWindow->RefreshCommandStates();
 }
@@ -220,11 +222,14 @@ void ProgramHost::SetLandscapePrintDefault()
 
 CIzDoc* ProgramHost::NewDocument()
 {
+    const bool startup = m_documents.empty() && (m_app == nullptr || m_app->IsInitialised() == 0);
     OpenDocument* opened = CreateDocumentWindow();
     if (!opened->document->OnNewDocument()) {
         m_mainWindow->CloseDocumentWindow(*opened->window);
         return nullptr;
     }
+    if (startup)
+        m_startupDocument = opened->window;
     return opened->document.get();
 }
 
@@ -236,7 +241,24 @@ CIzDoc* ProgramHost::OpenDocumentFile(const std::filesystem::path& path)
         m_mainWindow->CloseDocumentWindow(*opened->window);
         return nullptr;
     }
+    CloseUntouchedStartupDocument();
     return opened->document.get();
+}
+
+// The empty "Untitled" the program started with would stay beside the file as a tab nobody asked
+// for: it goes, unless the user set it up, ran or drew something in it.
+void ProgramHost::CloseUntouchedStartupDocument()
+{
+    const OpenDocument* startup = Find(m_startupDocument);
+    m_startupDocument = nullptr;
+    if (startup == nullptr || !m_startupSetup)
+        return;
+    const CIzDoc& document = *startup->document;
+    const bool untouched = document.m_dataFilePath.empty() && document.m_running == 0 &&
+                           document.m_params.pointCount <= 0 && document.m_dataParams.pointCount <= 0 &&
+                           document.m_dataSaved != 0 && document.m_params == *m_startupSetup;
+    if (untouched)
+        CloseDocument(*startup->window);
 }
 
 CIzDoc* ProgramHost::ActiveDocument()
@@ -563,6 +585,8 @@ void ProgramHost::DiscardDocument(plat::QtDocumentWindow& window)
     const auto found = m_documents.find(&window);
     if (found == m_documents.end())
         return;
+    if (&window == m_startupDocument)
+        m_startupDocument = nullptr;
     // The activation handler names the next active document once the window is gone.
     m_router.SetActiveView(nullptr);
     m_router.SetActiveDocument(nullptr);

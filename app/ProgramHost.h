@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppHost.h"
+#include "app/ExperimentParams.h"
 #include "app/MainFrameHost.h"
 #include "app/WindowListHost.h"
 #include "platform/CommandRouter.h"
@@ -95,6 +97,7 @@ private:
     struct OpenDocument;
 
     OpenDocument* CreateDocumentWindow();
+    void CloseUntouchedStartupDocument();
     void DiscardDocument(plat::QtDocumentWindow& window);
     void CloseDocument(plat::QtDocumentWindow& window);
     OpenDocument* Find(const plat::QtDocumentWindow* window);
@@ -117,4 +120,8 @@ private:
     std::map<const plat::QtDocumentWindow*, std::unique_ptr<OpenDocument>> m_documents;
     std::vector<std::filesystem::path> m_shownRecentFiles;
     bool m_frameDestroyed = false;
+    // The empty document the program started with, and its set-up when the window was shown: a
+    // file opened beside it replaces it while nothing was done in it.
+    plat::QtDocumentWindow* m_startupDocument = nullptr;
+    std::optional<ExperimentParams> m_startupSetup;
 };

@@ -25,6 +25,12 @@ std::string MissingHelpFileText(const std::filesystem::path& helpFile)
            " Help file. Check to see that the file exists on your disk. If it doesn't, you need to reinstall it.";
 }
 
+std::string UnopenedHelpPageText(const std::filesystem::path& page)
+{
+    return "Cannot show the Help page " + page.string() +
+           ". No program to show web pages was found on this desktop; open the page in a web browser.";
+}
+
 MessageResult ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                           MessageButtons buttons, const Window* owner)
 {

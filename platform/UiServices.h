@@ -86,7 +86,7 @@ public:
     virtual std::optional<Rgb> ChooseColour(Rgb initial, std::array<Rgb, 16>& customColours, const Window* owner) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, const Window* owner) = 0;
     // Help for a topic id (0 = contents) from the help file at the given path; a missing file is
-    // reported with MissingHelpFileText.
+    // reported with MissingHelpFileText, a page the desktop cannot show with UnopenedHelpPageText.
     virtual void RequestHelp(const std::filesystem::path& helpFile, int topic) = 0;
     virtual void SetCursor(CursorShape shape) = 0;
     // Puts the picture on the clipboard in place of what it held; false when it cannot.
@@ -99,6 +99,8 @@ void InstallUi(UiServices* services);
 
 // The one message for a help file that is not there (caption "Help").
 std::string MissingHelpFileText(const std::filesystem::path& helpFile);
+// The message for a help page that the desktop could not open (caption "Help").
+std::string UnopenedHelpPageText(const std::filesystem::path& page);
 
 // A filter text "label|patterns|label|patterns||" as the file dialogs of the original texts give
 // it; patterns of one filter are separated by ';'.

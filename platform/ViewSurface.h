@@ -14,8 +14,11 @@ public:
     virtual ~ViewSurface() = default;
     // Null while the window has no picture or its paint handler is drawing.
     virtual std::unique_ptr<ControlDrawing> DrawOnClient() = 0;
-    // Moves and the release reach the view even outside it while captured.
-    virtual void SetCapture(bool captured) = 0;
+    // Moves and the release reach the view even outside it while captured. A window that may not
+    // hold the mouse now (a modal box is up) refuses; true when the view holds it afterwards.
+    virtual bool SetCapture(bool captured) = 0;
+    // The capture can also end without the view asking: a box that opens takes the mouse back.
+    virtual bool HasCapture() const = 0;
 };
 
 }  // namespace plat

@@ -64,6 +64,10 @@ bool CColor::OnInitDialog()
     FillStyleLists();
     FillSizeLists();
     SelectAll();
+    // The swatches show their colours from the start, not only once the pointer moves over the
+    // dialog (which does not happen when it opens under a resting pointer).
+    PaintSwatches();
+    m_swatchesPainted = 1;
     return true;
 }
 

@@ -297,6 +297,8 @@ public:
     std::int32_t m_axisOptionA = 0;
     std::int32_t m_axisOptionB = 0;
     std::int32_t m_graphPanes = 1;
+    // By how many spans the fold moved the point plotted last: a line breaks where that changes.
+    long m_foldSpans = 0;
     std::array<std::int32_t, 5> m_graphStyle{};  // grid style, symbols of curves 1 and 2, their sizes
     std::array<std::int32_t, 3> m_plotStyle{};   // axis thickness, point sizes of plot fonts 0 and 1
     std::array<ColorRef, 11> m_plotColors{};     // curves 1, 2, background, grid, axis, six fonts
@@ -653,6 +655,7 @@ private:
     void ApplyTiming();
     void ChooseRanges();
     void SetUpLivePlot(plat::DrawContext& dc);
+    bool LiveLineStyle() const;
     void SetPlotRanges();
     void SendFilterSetup();
     void SetUpSecondChannel();

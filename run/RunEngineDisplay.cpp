@@ -167,7 +167,15 @@ float CRunEngine::Fold(float y)
 
 void CRunEngine::PlotFolded(plat::DrawContext& dc, float x, float y)
 {
-    m_graph.PlotPoint(dc, x, Fold(y));
+    const float folded = Fold(y);
+    // A line does not run across the box where the fold moves the curve by a span.
+    const float span = m_graph.m_yMax - m_graph.m_yMin;
+    const long spans = span > 0.0f && std::isfinite(y) ? std::lround((y - folded) / span) : 0;
+    if (spans != m_foldSpans) {
+        m_graph.m_penUp = 1;
+    }
+    m_foldSpans = spans;
+    m_graph.PlotPoint(dc, x, folded);
 }
 
 float CRunEngine::ChannelValue(std::int32_t k, std::int32_t channel) const

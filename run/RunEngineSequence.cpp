@@ -357,6 +357,14 @@ void CRunEngine::SetPlotRanges()
     m_graph.m_yMax = m_word.F(RunSlot::kHalfRange1);
 }
 
+// The curve style "Solid Line" joins the points as they come, so that a coarse sampling still shows
+// a curve; where the run draws in several panes in turn it keeps to one dot a point.
+bool CRunEngine::LiveLineStyle() const
+{
+    const bool panes = IsOneOf(m_technique, {11, 18, 19, 20, 33}) && m_graphPanes > 1;
+    return m_graphStyle[1] == 0 && !panes && m_technique != 20;
+}
+
 void CRunEngine::SetUpLivePlot(plat::DrawContext& dc)
 {
     m_graph.m_technique = m_technique;
@@ -373,8 +381,9 @@ void CRunEngine::SetUpLivePlot(plat::DrawContext& dc)
         m_graph.m_symbol = m_graphStyle[1];
         m_graph.m_lineWidth = m_graphStyle[3];
     } else {
-        m_graph.m_symbol = 1;
+        m_graph.m_symbol = LiveLineStyle() ? 0 : 1;
     }
+    m_foldSpans = 0;
     m_graph.m_axisThickness = m_plotStyle[0];
     m_graph.m_curveColor = m_plotColors[0];
     m_graph.m_backColor = m_plotColors[2];
@@ -511,6 +520,10 @@ std::int32_t CRunEngine::Dispatch(plat::DrawContext& dc, const AcquisitionEntry&
     }
     if (dual) {
         m_dualChannelData = 1;
+        // Two panes drawn in turn: a line would run from one to the other.
+        if (m_graph.m_symbol == 0) {
+            m_graph.m_symbol = 1;
+        }
         if (m_quietCurrentDisplay == 2) {
             m_quietCurrentDisplay = 1;
         }

@@ -46,6 +46,7 @@ public:
     void SelectSymbol(plat::DrawContext& dc);
     void PlotPoint(plat::DrawContext& dc, float x, float y);
     void DrawPoint(plat::DrawContext& dc, int px, int py);
+    void DrawPoint(plat::DrawContext& dc, plat::Point at);
     // PlotPoint for each point of [from, to) of a line curve drawn in the normal point mode, with
     // the same picture; the caller checks those conditions with CanPlotLineRun (DrawGraphRun.cpp).
     // A long curve on a context that batches lines is mapped and reduced on several threads.
@@ -94,6 +95,11 @@ public:
     std::int32_t m_printing = 0;
     std::int32_t m_liveDisplay = 0;
     std::int32_t m_penUp = 1;
+    // The last point a line curve was given, and whether it lay outside the box: the segment from
+    // it to the next point is clipped at the box's edges. Valid while the pen is down.
+    float m_lastX = 0.0f;
+    float m_lastY = 0.0f;
+    bool m_lastOutside = false;
 
     // What is drawn.
     std::int32_t m_technique = 0;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/Saturate.h"
+#include "view/CurveMap.h"
 #include "view/DrawGraph.h"
 #include "view/GraphGlobals.h"
 
@@ -130,23 +131,41 @@ void CDrawGraph::SelectSymbol(plat::DrawContext& dc)
 
 void CDrawGraph::PlotPoint(plat::DrawContext& dc, float x, float y)
 {
-    const double xMin = m_xMin;
-    const double xMax = m_xMax;
-    const double tolerance = std::fabs(xMax - xMin) * 1e-6;
-    const bool inside = x >= xMin - tolerance && x <= xMax + tolerance && y >= m_yMin && y <= m_yMax;
-    if (!inside) {
-        // A line does not join across the gap; symbols just leave the point out.
-        if (m_symbol == kLine || m_fourierData) {
+    const CurveMap map = CurveMap::Of(*this);
+    const bool inside = map.Inside(x, y);
+    const bool line = m_symbol == kLine || m_fourierData;
+    if (!line || g_pointDrawMode == kMoveOnlyMode) {
+        // Symbols just leave an outside point out; a pen that only moves does not join across it.
+        if (inside) {
+            DrawPoint(dc, map.Logical(x, y));
+        } else if (line) {
             m_penUp = 1;
         }
+        m_lastOutside = false;
         return;
     }
-    int px = plat::SaturateToInt((m_plotRight - m_plotLeft) * (x - xMin) / (xMax - xMin));
-    int py = plat::SaturateToInt((m_plotTop - m_plotBottom) * (static_cast<double>(y) - m_yMin) /
-                                 (static_cast<double>(m_yMax) - m_yMin));
-    px = m_xReversed ? m_plotRight - px : m_plotLeft + px;
-    py = m_yReversed ? m_plotTop - py : m_plotBottom + py;
-    DrawPoint(dc, px, py);
+    // A line that leaves the box, comes back or passes through it is cut at its edges.
+    if (!m_penUp && (m_lastOutside || !inside)) {
+        if (const auto piece = map.Clip(m_lastX, m_lastY, x, y)) {
+            if (m_lastOutside) {
+                m_penUp = 1;
+                DrawPoint(dc, piece->first);
+            }
+            DrawPoint(dc, piece->second);
+        }
+    } else if (inside) {
+        DrawPoint(dc, map.Logical(x, y));
+    }
+    // A point that is not a number breaks the line.
+    m_penUp = std::isfinite(x) && std::isfinite(y) ? 0 : 1;
+    m_lastOutside = !inside;
+    m_lastX = x;
+    m_lastY = y;
+}
+
+void CDrawGraph::DrawPoint(plat::DrawContext& dc, plat::Point at)
+{
+    DrawPoint(dc, at.x, at.y);
 }
 
 void CDrawGraph::DrawPoint(plat::DrawContext& dc, int px, int py)

@@ -18,6 +18,7 @@
 #include "platform/ColumnRunTables.h"
 #include "platform/Saturate.h"
 #include "platform/WorkerPool.h"
+#include "view/CurveMap.h"
 #include "view/DrawGraph.h"
 #include "view/GraphGlobals.h"
 
@@ -33,36 +34,6 @@ constexpr std::int64_t kLeastStretch = std::int64_t{1} << 16;
 // not hold up the others.
 constexpr std::int64_t kStretchesPerThread = 4;
 
-// One axis as PlotPoint maps it: origin + sign * trunc(scale * (value - min) / span).
-struct AxisMap {
-    double scale;  // the plot's width or height in logical units
-    double min;    // the data value at the axis origin
-    double span;
-    int origin;    // the logical coordinate of the origin
-    int sign;      // -1 on a reversed axis
-
-    int Logical(float value) const
-    {
-        return origin + sign * plat::SaturateToInt(scale * (static_cast<double>(value) - min) / span);
-    }
-};
-
-// PlotPoint's test and mapping for a point of a line curve.
-struct LineRunMap {
-    AxisMap x;
-    AxisMap y;
-    double xLow;  // the x range widened by PlotPoint's tolerance
-    double xHigh;
-    float yLow;
-    float yHigh;
-
-    bool Inside(float px, float py) const
-    {
-        const double wide = px;
-        return wide >= xLow && wide <= xHigh && py >= yLow && py <= yHigh;
-    }
-};
-
 // Two lanes of SSE2, which every x86-64 processor has. Written out with the compiler's vector
 // types: the automatic vectoriser leaves a loop with a conversion after a select alone.
 using Doubles = double __attribute__((vector_size(16)));
@@ -76,7 +47,7 @@ struct MappedBlock {
     std::array<int, kBlock> x;  // trunc of the quotient, before origin and sign
     std::array<int, kBlock> y;
 
-    void Map(const LineRunMap& map, const float* __restrict xs, const float* __restrict ys)
+    void Map(const CurveMap& map, const float* __restrict xs, const float* __restrict ys)
     {
         const Doubles zero = {0.0, 0.0};
         const Doubles highest = {2147483647.0, 2147483647.0};
@@ -103,23 +74,53 @@ struct MappedBlock {
     }
 };
 
-// Where a walk stands: a pen lift pending, or on the logical position of the last point.
+// Where a walk stands: a pen lift pending, or on the logical position of the last point drawn,
+// with the last point given (the next segment is clipped from it when it lay outside the box).
 struct WalkState {
     bool penUp = true;
     plat::Point at;
+    bool lastOutside = false;
+    float lastX = 0.0f;
+    float lastY = 0.0f;
 };
 
 // The state the point at index leaves, whatever came before it.
-WalkState StateAfter(const LineRunMap& map, const float* x, const float* y, std::int64_t index)
+WalkState StateAfter(const CurveMap& map, const float* x, const float* y, std::int64_t index)
 {
-    if (!map.Inside(x[index], y[index]))
-        return {true, {}};
-    return {false, {map.x.Logical(x[index]), map.y.Logical(y[index])}};
+    const float px = x[index];
+    const float py = y[index];
+    if (!std::isfinite(px) || !std::isfinite(py))
+        return {true, {}, true, px, py};
+    const bool inside = map.Inside(px, py);
+    return {false, inside ? map.Logical(px, py) : plat::Point{}, !inside, px, py};
+}
+
+// PlotPoint's pen handling for a point where the line starts, or leaves, enters or passes the box.
+template <typename Pen>
+void Step(Pen& pen, const CurveMap& map, WalkState& state, float px, float py, bool inside)
+{
+    if (!state.penUp && (state.lastOutside || !inside)) {
+        if (const auto piece = map.Clip(state.lastX, state.lastY, px, py)) {
+            if (state.lastOutside) {
+                pen.MoveTo(piece->first);
+                state.at = piece->first;
+            }
+            if (piece->second != state.at) {
+                pen.LineTo(piece->second);
+                state.at = piece->second;
+            }
+        }
+    } else if (inside) {
+        state.at = map.Logical(px, py);
+        pen.MoveTo(state.at);
+    }
+    state.penUp = !std::isfinite(px) || !std::isfinite(py);
+    state.lastOutside = !inside;
 }
 
 // PlotPoint's pen handling for every point of [from, to), handing moves and segments to the pen.
 template <typename Pen>
-WalkState Walk(Pen& pen, const LineRunMap& map, WalkState state, const float* x, const float* y, std::int64_t from,
+WalkState Walk(Pen& pen, const CurveMap& map, WalkState state, const float* x, const float* y, std::int64_t from,
                std::int64_t to)
 {
     std::array<float, kBlock> tailX{};
@@ -138,25 +139,29 @@ WalkState Walk(Pen& pen, const LineRunMap& map, WalkState state, const float* x,
         }
         block.Map(map, bx, by);
         for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-            if (!block.inside[k]) {
-                state.penUp = true;
+            if (!block.inside[k] || state.penUp || state.lastOutside) {
+                const std::int64_t index = base + static_cast<std::int64_t>(k);
+                if (index > from) {
+                    state.lastX = x[index - 1];
+                    state.lastY = y[index - 1];
+                }
+                Step(pen, map, state, bx[k], by[k], block.inside[k] != 0);
                 continue;
             }
             const plat::Point p{xOrigin + xSign * block.x[k], yOrigin + ySign * block.y[k]};
-            if (state.penUp) {
-                pen.MoveTo(p);
-                state = {false, p};
-            } else if (p != state.at) {
+            if (p != state.at) {
                 pen.LineTo(p);
                 state.at = p;
             }
         }
     }
+    state.lastX = x[to - 1];
+    state.lastY = y[to - 1];
     return state;
 }
 
 // Reduces [from, to) in stretches side by side and draws them; returns the state at the end.
-WalkState ReduceRound(plat::DrawContext& dc, const plat::ColumnRunTables& tables, const LineRunMap& map,
+WalkState ReduceRound(plat::DrawContext& dc, const plat::ColumnRunTables& tables, const CurveMap& map,
                       WalkState state, const float* x, const float* y, std::int64_t from, std::int64_t to)
 {
     plat::WorkerPool& workers = plat::Workers();
@@ -188,19 +193,8 @@ void CDrawGraph::PlotLineRun(plat::DrawContext& dc, const float* x, const float*
 {
     if (from >= to)
         return;
-    const double xMin = m_xMin;
-    const double xMax = m_xMax;
-    const double tolerance = std::fabs(xMax - xMin) * 1e-6;
-    const LineRunMap map{
-        {static_cast<double>(m_plotRight - m_plotLeft), xMin, xMax - xMin, m_xReversed ? m_plotRight : m_plotLeft,
-         m_xReversed ? -1 : 1},
-        {static_cast<double>(m_plotTop - m_plotBottom), m_yMin, static_cast<double>(m_yMax) - m_yMin,
-         m_yReversed ? m_plotTop : m_plotBottom, m_yReversed ? -1 : 1},
-        xMin - tolerance,
-        xMax + tolerance,
-        m_yMin,
-        m_yMax};
-    WalkState state{m_penUp != 0, dc.CurrentPosition()};
+    const CurveMap map = CurveMap::Of(*this);
+    WalkState state{m_penUp != 0, dc.CurrentPosition(), m_lastOutside, m_lastX, m_lastY};
 
     const plat::Rect logicalRange{std::min(m_plotLeft, m_plotRight) - 1, std::min(m_plotBottom, m_plotTop) - 1,
                                   std::max(m_plotLeft, m_plotRight) + 1, std::max(m_plotBottom, m_plotTop) + 1};
@@ -215,4 +209,7 @@ void CDrawGraph::PlotLineRun(plat::DrawContext& dc, const float* x, const float*
             state = ReduceRound(dc, tables, map, state, x, y, round, std::min(to, round + kRoundPoints));
     }
     m_penUp = state.penUp ? 1 : 0;
+    m_lastOutside = state.lastOutside;
+    m_lastX = state.lastX;
+    m_lastY = state.lastY;
 }

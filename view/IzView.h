@@ -161,6 +161,10 @@ public:
     void DrawAnnotations(plat::DrawContext& dc);
     void DrawPrintFooter(plat::DrawContext& dc);
 
+    // --- Mouse capture (IzViewMouse.cpp) ---------------------------------------------------------
+    // The view holds the mouse now (a box that opened may have taken it back).
+    bool HasCapture() const;
+
     // --- Members shared by the paint, the panels and the mouse tools ---------------------------
     std::int32_t m_printing = 0;
     std::int32_t m_landscape = 1;

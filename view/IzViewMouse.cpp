@@ -90,10 +90,13 @@ void CIzView::SetCursor(plat::CursorShape shape) const
 
 void CIzView::SetCapture(bool captured)
 {
-    if (m_surface != nullptr) {
-        m_surface->SetCapture(captured);
-    }
-    m_mouseCaptured = captured ? 1 : 0;
+    const bool held = m_surface != nullptr ? m_surface->SetCapture(captured) : captured;
+    m_mouseCaptured = held ? 1 : 0;
+}
+
+bool CIzView::HasCapture() const
+{
+    return m_mouseCaptured != 0 && (m_surface == nullptr || m_surface->HasCapture());
 }
 
 ViewClientDrawing CIzView::OpenClient() const

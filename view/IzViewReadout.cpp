@@ -82,7 +82,7 @@ void CIzView::ReadOut(plat::DrawContext& dc, plat::Point at)
         (doc.m_params.technique == kProbeImageTechnique && doc.m_graphData >= 1)) {
         return;
     }
-    if (!m_mouseCaptured) {
+    if (!HasCapture()) {
         SetCapture(true);
     }
     if (ToolWaits()) {

@@ -1,5 +1,6 @@
 #include "platform/qt/QtDocumentWindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -222,12 +223,18 @@ std::unique_ptr<ControlDrawing> QtDocumentWindow::DrawOnClient()
     return std::make_unique<BackingDrawing>(backing, *m_viewWidget);
 }
 
-void QtDocumentWindow::SetCapture(bool captured)
+bool QtDocumentWindow::SetCapture(bool captured)
 {
-    if (captured)
+    if (captured && QApplication::activeModalWidget() == nullptr && m_viewWidget->isVisible())
         m_viewWidget->grabMouse();
-    else
+    else if (HasCapture())
         m_viewWidget->releaseMouse();
+    return HasCapture();
+}
+
+bool QtDocumentWindow::HasCapture() const
+{
+    return QWidget::mouseGrabber() == m_viewWidget;
 }
 
 RgbImage QtDocumentWindow::Picture() const

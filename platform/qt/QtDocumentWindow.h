@@ -79,8 +79,10 @@ public:
     // The backing image between paints (none while the paint handler draws into it); the widget
     // shows what was drawn when the drawing ends.
     std::unique_ptr<ControlDrawing> DrawOnClient() override;
-    // Mouse capture: moves and the release reach the view even outside it.
-    void SetCapture(bool captured) override;
+    // Mouse capture: moves and the release reach the view even outside it. Never while a modal box
+    // is up, and it ends when one opens or the window goes to the back: the box must have the mouse.
+    bool SetCapture(bool captured) override;
+    bool HasCapture() const override;
     // The backing image as shown.
     RgbImage Picture() const;
     int PaintCount() const { return m_paints; }

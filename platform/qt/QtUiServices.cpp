@@ -242,15 +242,17 @@ std::optional<FontChoice> QtUiServices::ChooseFont(const FontChoice& initial, co
 void QtUiServices::RequestHelp(const std::filesystem::path& helpFile, int topic)
 {
     std::error_code error;
+    std::string problem = MissingHelpFileText(helpFile);
     if (!helpFile.empty() && std::filesystem::exists(helpFile, error)) {
         // The topic's page of the HTML help; a help file without pages (the old help) as a whole.
         const std::filesystem::path page = HelpTopicPage(helpFile, topic);
-        const bool pageExists = std::filesystem::exists(page, error);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((pageExists ? page : helpFile).string())));
-        return;
+        const std::filesystem::path shown = std::filesystem::exists(page, error) ? page : helpFile;
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(shown.string()))))
+            return;
+        problem = UnopenedHelpPageText(shown);
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Help"), QString::fromStdString(MissingHelpFileText(helpFile)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Help"), QString::fromStdString(problem), QMessageBox::Ok,
+                    QApplication::activeWindow());
     const LoopDepthGuard modalLoop;
     box.exec();
 }

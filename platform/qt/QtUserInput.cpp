@@ -1,11 +1,13 @@
 #include "platform/qt/QtUserInput.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -22,9 +24,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -51,6 +55,12 @@
 // The toolkit's entry for keys that come from the window system, the one its own test tools use.
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+// And its entry for the mouse: the toolkit routes the event as one from the window system,
+// to the widget that holds the mouse, if any.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace plat {
 
@@ -90,6 +100,32 @@ QWindow* ActivatedWindowOf(QWidget* target)
     return window;
 }
 
+// Sees which command entry the toolkit hands a typed key to as its shortcut, before the entry
+// runs its command (which may open a modal loop that the typing only returns from later). A key
+// that two entries claim is handed to neither: the toolkit marks it ambiguous.
+class ShortcutWitness : public QObject {
+public:
+    explicit ShortcutWitness(QObject* parent) : QObject(parent) {}
+
+    std::optional<CommandId> reached;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* action = qobject_cast<QAction*>(watched);
+        if (event->type() == QEvent::Shortcut && action != nullptr && action->data().isValid() &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            reached = static_cast<CommandId>(action->data().toInt());
+        return false;
+    }
+};
+
+ShortcutWitness& WitnessOf(QWidget& window)
+{
+    auto* witness = window.findChild<ShortcutWitness*>(QString(), Qt::FindDirectChildrenOnly);
+    return witness != nullptr ? *witness : *new ShortcutWitness(&window);
+}
+
 // The keys of a chord as the window system hands them to the window of `target`, made the
 // active window first.
 bool TypeKeys(QWidget* target, const KeyChord& chord)
@@ -97,6 +133,10 @@ bool TypeKeys(QWidget* target, const KeyChord& chord)
     QWindow* window = ActivatedWindowOf(target);
     if (window == nullptr)
         return false;
+    // The witness goes with its window if a key closes it.
+    const QPointer<ShortcutWitness> witness = &WitnessOf(*target->window());
+    witness->reached.reset();
+    qApp->installEventFilter(witness);
     static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
         {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
     const Qt::KeyboardModifiers modifiers = QtModifiersOf(chord);
@@ -118,6 +158,8 @@ bool TypeKeys(QWidget* target, const KeyChord& chord)
             qt_handleKeyEvent(window, QEvent::KeyRelease, up->second, down);
         }
     }
+    if (witness != nullptr)
+        qApp->removeEventFilter(witness);
     return true;
 }
 
@@ -883,6 +925,38 @@ void QtUserInput::PressKeyInView(const QtDocumentWindow& window, Key key)
 bool QtUserInput::TypeKeyChord(const QtMainWindow& window, const KeyChord& chord)
 {
     return TypeKeys(window.Widget(), chord);
+}
+
+std::optional<CommandId> QtUserInput::ShortcutCommand(const QtMainWindow& window)
+{
+    auto* witness = window.Widget()->findChild<ShortcutWitness*>(QString(), Qt::FindDirectChildrenOnly);
+    return witness != nullptr ? witness->reached : std::nullopt;
+}
+
+bool QtUserInput::ClickButtonInModalWindow(const std::string& text)
+{
+    QWidget* front = QApplication::activeModalWidget();
+    QWindow* window = front != nullptr ? front->windowHandle() : nullptr;
+    if (window == nullptr)
+        return false;
+    for (QAbstractButton* button : front->findChildren<QAbstractButton*>()) {
+        if (!Usable(button) || button->text().remove(QLatin1Char('&')).toStdString() != text)
+            continue;
+        const QPointF local(button->mapTo(front, button->rect().center()));
+        const QPointF global(front->mapToGlobal(local));
+        const auto now = static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x3fffffff);
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, now);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, now + 1);
+        return true;
+    }
+    return false;
+}
+
+bool QtUserInput::ModalWindowShown()
+{
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 bool QtUserInput::TypeKeyChordInDialog(const KeyChord& chord) const

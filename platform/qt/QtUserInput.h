@@ -149,6 +149,15 @@ public:
     // widget that has the focus.
     static bool TypeKeyChord(const QtMainWindow& window, const KeyChord& chord);
     bool TypeKeyChordInDialog(const KeyChord& chord) const;
+    // The command whose entry the last chord typed into the main window set off, seen before the
+    // command runs; none when the toolkit handed the key to no entry (or found two that claim it).
+    static std::optional<CommandId> ShortcutCommand(const QtMainWindow& window);
+    // A left click on the button of that text (without access marks) in the modal window in front,
+    // handed over as the window system hands clicks over: a widget that holds the mouse gets it
+    // instead. False when no such button is shown.
+    static bool ClickButtonInModalWindow(const std::string& text);
+    // A modal window (a dialog, a chooser, a message box) is in front.
+    static bool ModalWindowShown();
     // Text typed on the keyboard into the top dialog's focused field, at its cursor: each key as
     // the window system hands it over; a line feed is the Enter key.
     bool TypeOnKeyboardInDialog(std::string_view text) const;

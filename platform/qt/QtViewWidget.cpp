@@ -13,6 +13,24 @@ QtViewWidget::QtViewWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The read-out holds the mouse while the pointer rests over the plot; a box that opens over the
+// window (the toolkit tells the window's widgets that it is blocked), the window going to the back
+// or the view being hidden end that hold, else the box would get none of the user's clicks.
+bool QtViewWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (mouseGrabber() == this)
+            releaseMouse();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void QtViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

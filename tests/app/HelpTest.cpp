@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,24 @@ TEST(HelpBook, EveryTopicTheProgramAsksForHasAPageThatNamesIt)
         ASSERT_NE(page, nullptr) << "topic " << topic << " " << text;
         EXPECT_NE((page->title + page->body).find(text), std::string::npos) << "topic " << topic << ": " << text;
     }
+}
+
+// The contents lists every page once, each under a title no other entry has: the technique
+// dialogs of the instrument series and commands of one name in several menus are told apart.
+TEST(HelpBook, TheContentsListsEachTitleOnce)
+{
+    const HelpBook book;
+    const std::string& contents = book.Find(0)->body;
+    std::map<std::string, int> entries;
+    for (std::size_t at = contents.find("<li><a "); at != std::string::npos; at = contents.find("<li><a ", at + 1)) {
+        const std::size_t from = contents.find('>', at + 7) + 1;
+        ++entries[contents.substr(from, contents.find("</a>", from) - from)];
+    }
+    EXPECT_GT(entries.size(), 500u);
+    for (const auto& [title, count] : entries) {
+        EXPECT_EQ(count, 1) << title;
+    }
+    EXPECT_EQ(entries.count("Cyclic Voltammetry Parameters (CCvZoA)"), 1u);
 }
 
 TEST(HelpBook, EveryDialogWithAHelpButtonHasItsFieldsOnItsPage)

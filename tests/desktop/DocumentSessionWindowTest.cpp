@@ -91,11 +91,12 @@ TEST_F(DocumentSessionWindowTest, SaveOpenNewOpenExitThenAgainInTheNextSession)
     failure = Perform({Menu(kIdAppExit, "File > Exit"), ProgramClosed()});
     ASSERT_FALSE(failure) << *failure;
 
-    // The next session lists the file and opens it from the list.
+    // The next session lists the file and opens it from the list, in place of the empty document
+    // the program started with.
     RestartProgram();
     failure = Perform(Joined({
-        {WindowReady(), Menu(kIdFileRecentFile, "the first recent file"), DocumentCount(2)},
-        NewThenOpen(saved, 2),
+        {WindowReady(), Menu(kIdFileRecentFile, "the first recent file"), DocumentCount(1)},
+        NewThenOpen(saved, 1),
     }));
     ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(RecentFileEntries(), std::vector<std::string>{"&1 " + saved});

@@ -9,6 +9,7 @@
 
 #include "app/DocGlobals.h"
 #include "res/CommandIds.h"
+#include "res/ListingTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -33,6 +34,8 @@ TEST_F(TextFileWindowTest, OpenedListingIsDrawnAndADeclinedImportKeepsIt)
     shot = SaveScreenshot("izlab-open-text-file.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     const CIzDoc& opened = *Document();
+    // The empty document the program started with gave way to the file.
+    EXPECT_EQ(MainWindow().DocumentWindows().size(), 1u);
     EXPECT_EQ(opened.m_dataParams.technique, TechId::LSV);
     EXPECT_EQ(opened.m_dataParams.pointCount, 5);
     EXPECT_EQ(opened.m_dataSaved, 0);
@@ -62,6 +65,35 @@ TEST_F(TextFileWindowTest, OpenedListingIsDrawnAndADeclinedImportKeepsIt)
     EXPECT_EQ(opened.m_dataParams.pointCount, 5);
     EXPECT_FLOAT_EQ(opened.m_yDisp[4], 4e-6f);
     EXPECT_EQ(opened.m_dataSaved, 0);
+}
+
+// A choice made in File > Text File Format stays when another document is made (which reads the
+// settings file), and in the next session.
+TEST_F(TextFileWindowTest, TextFormatChoicesStayForTheNextDocument)
+{
+    StartProgram({"--cell=resistor"});
+    const auto formatShows = [this](std::string figures) {
+        return std::vector<Step>{
+            Menu(kIdFileTextFormat, "File > Text File Format"),
+            DialogShown(kIddTextFormat, "Text File Format"),
+            {"see " + figures + " significant figures",
+             [this, figures] { return User().ShownText(kIdcTextSigFigures) == figures; }, {}},
+        };
+    };
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        formatShows("4"),
+        {Type(kIdcTextSigFigures, "6"), Click(plat::kIdOk, "OK"), Menu(kIdFileNew, "File > New"),
+         {"see the second document", [this] { return MainWindow().DocumentWindows().size() == 2; }, {}}},
+        formatShows("6"),
+        {Click(plat::kIdCancel, "Cancel")},
+    }));
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(g_textSigFigures, 6);
+
+    RestartProgram();
+    failure = Perform(Joined({{WindowReady()}, formatShows("6"), {Click(plat::kIdCancel, "Cancel")}}));
+    ASSERT_FALSE(failure) << *failure;
 }
 
 }  // namespace

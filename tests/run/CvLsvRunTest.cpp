@@ -176,6 +176,26 @@ TEST_F(CvLsvRunTest, ResistorGivesALineOfSlopeOneOverRInTheChosenSign)
     }
 }
 
+// A coarse sampling in the curve style "Solid Line" is drawn live as a line through its points,
+// not as dots far apart.
+TEST_F(CvLsvRunTest, ACoarseSamplingIsDrawnLiveAsALineThroughItsPoints)
+{
+    engine.m_sampleInterval = 0.05f;
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--time-scale=200"}));
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(engine.m_pointCount, 60);
+    const plat::Rgb curve{RedOf(engine.m_plotColors[0]), GreenOf(engine.m_plotColors[0]), BlueOf(engine.m_plotColors[0])};
+    std::size_t linePoints = 0;
+    std::size_t dots = 0;
+    for (const plat::RecordedOp& op : dc.Ops()) {
+        if (op.kind == plat::RecordedKind::Lines && dc.StateOf(op).pen.colour == curve)
+            linePoints += op.pointCount;
+        dots += op.kind == plat::RecordedKind::Pixel ? 1 : 0;
+    }
+    EXPECT_EQ(dots, 0u);
+    EXPECT_GE(linePoints, 60u);
+}
+
 TEST_F(CvLsvRunTest, PointGridIsExactAtEndsAndTurnsAndTheJournalHoldsEveryPoint)
 {
     g_saveRetrieveData = 1;

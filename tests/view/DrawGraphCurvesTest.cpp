@@ -62,16 +62,29 @@ TEST_F(Curves, ReversedAxesPutTheMinimumAtTheFarEdge)
     EXPECT_EQ(LinePoints(0), (Points{{9500, 9500}, {8000, 2000}}));
 }
 
-TEST_F(Curves, LineLeavingTheRangeIsDrawnInTwoPieces)
+// A line that leaves the box is cut at its edge where it leaves and where it comes back, not
+// left open between the last point inside and the first one back.
+TEST_F(Curves, LineLeavingTheRangeIsClippedAtTheEdge)
 {
     CDrawGraph& g = canvas.graph;
     g.PlotPoint(canvas.dc, 0.0f, 0.5f);
-    g.PlotPoint(canvas.dc, 0.1f, 0.6f);
-    g.PlotPoint(canvas.dc, 0.2f, 1.5f);  // above the range: lifts the pen
-    g.PlotPoint(canvas.dc, 0.3f, 0.6f);
-    g.PlotPoint(canvas.dc, 0.4f, 0.5f);
-    EXPECT_EQ(LinePoints(0), (Points{{2000, 5750}, {2750, 6500}}));
-    EXPECT_EQ(LinePoints(1), (Points{{4250, 6500}, {5000, 5750}}));
+    g.PlotPoint(canvas.dc, 0.25f, 0.75f);
+    g.PlotPoint(canvas.dc, 0.5f, 1.25f);  // above the range: the segment ends at the top edge
+    g.PlotPoint(canvas.dc, 0.75f, 0.75f);
+    g.PlotPoint(canvas.dc, 1.0f, 0.5f);
+    EXPECT_EQ(LinePoints(0), (Points{{2000, 5750}, {3875, 7625}, {4812, 9500}}));
+    EXPECT_EQ(LinePoints(1), (Points{{6687, 9500}, {7625, 7625}, {9500, 5750}}));
+}
+
+TEST_F(Curves, SegmentWithBothEndsOutsideShowsWhatCrossesTheBox)
+{
+    CDrawGraph& g = canvas.graph;
+    g.PlotPoint(canvas.dc, 0.5f, -1.0f);  // below the box: the line starts here
+    g.PlotPoint(canvas.dc, 0.5f, 2.0f);   // above it: the vertical line through the box
+    g.PlotPoint(canvas.dc, 1.5f, 2.0f);   // along the outside: nothing
+    g.PlotPoint(canvas.dc, 1.5f, -1.0f);
+    EXPECT_EQ(LinePoints(0), (Points{{5750, 2000}, {5750, 9500}}));
+    EXPECT_EQ(canvas.OpsOf(plat::RecordedKind::Lines).size(), 1u);
 }
 
 TEST_F(Curves, ToleranceInXButNoneInY)
@@ -80,20 +93,18 @@ TEST_F(Curves, ToleranceInXButNoneInY)
     g.PlotPoint(canvas.dc, 0.5f, 0.5f);
     g.PlotPoint(canvas.dc, 1.0f + 0.5e-6f, 0.5f);  // within x tolerance
     EXPECT_EQ(LinePoints(0).size(), 2u);
-    g.PlotPoint(canvas.dc, 0.6f, 1.0000001f);  // any amount above y: skipped and the pen lifted
-    EXPECT_EQ(g.m_penUp, 1);
-    g.PlotPoint(canvas.dc, 0.5f, 0.5f);
-    g.PlotPoint(canvas.dc, 0.6f, 0.5f);
-    EXPECT_EQ(canvas.OpsOf(plat::RecordedKind::Lines).size(), 2u);
+    g.PlotPoint(canvas.dc, 1.0f, 1.0000001f);  // any amount above y is outside: the line stops at the edge
+    EXPECT_EQ(LinePoints(0), (Points{{5750, 5750}, {9500, 5750}, {9500, 9500}}));
 }
 
-TEST_F(Curves, NotANumberIsOutside)
+TEST_F(Curves, NotANumberBreaksTheLine)
 {
     CDrawGraph& g = canvas.graph;
     g.PlotPoint(canvas.dc, 0.5f, 0.5f);
-    g.m_penUp = 0;
     g.PlotPoint(canvas.dc, std::nanf(""), 0.5f);
     EXPECT_EQ(g.m_penUp, 1);
+    g.PlotPoint(canvas.dc, 0.75f, 0.5f);
+    EXPECT_TRUE(canvas.OpsOf(plat::RecordedKind::Lines).empty());
 }
 
 TEST_F(Curves, RepeatedPixelsAddNoSegments)

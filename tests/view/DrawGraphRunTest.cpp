@@ -29,6 +29,17 @@ Curve NoisyScan(std::size_t count)
     return curve;
 }
 
+// Points far outside the ranges, in turn above and below: each segment crosses the whole box.
+Curve Zigzag(std::size_t count)
+{
+    Curve curve;
+    for (std::size_t i = 0; i < count; ++i) {
+        curve.x.push_back(static_cast<float>(i) / static_cast<float>(count));
+        curve.y.push_back((i % 2 == 0 ? 5e-6f : -4e-6f) * (i % 7 == 0 ? 0.1f : 1.0f));
+    }
+    return curve;
+}
+
 void Prepare(GraphCanvas& canvas, int xReversed, int yReversed)
 {
     canvas.graph.m_xMin = 0.0f;
@@ -55,7 +66,7 @@ std::vector<plat::Point> AllPoints(const plat::RecordingDrawContext& dc)
 
 TEST(DrawGraphRun, SamePictureAsPointByPoint)
 {
-    const Curve curve = NoisyScan(50'000);
+    for (const Curve& curve : {NoisyScan(50'000), Zigzag(300'000)})
     for (const int reversed : {0, 1}) {
         GraphCanvas single(1920, 1080);
         GraphCanvas run(1920, 1080);
@@ -68,6 +79,7 @@ TEST(DrawGraphRun, SamePictureAsPointByPoint)
         run.graph.PlotLineRun(run.dc, curve.x.data(), curve.y.data(), 10, static_cast<std::int64_t>(curve.x.size()));
         EXPECT_EQ(AllPoints(single.dc), AllPoints(run.dc)) << reversed;
         EXPECT_EQ(single.graph.m_penUp, run.graph.m_penUp);
+        EXPECT_EQ(single.graph.m_lastOutside, run.graph.m_lastOutside);
     }
 }
 

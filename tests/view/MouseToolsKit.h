@@ -19,7 +19,12 @@ public:
         drawings.push_back(std::make_unique<plat::RecordingDrawContext>(caps));
         return std::make_unique<Drawing>(*drawings.back());
     }
-    void SetCapture(bool value) override { captured = value; }
+    bool SetCapture(bool value) override
+    {
+        captured = value;
+        return captured;
+    }
+    bool HasCapture() const override { return captured; }
 
     // Lines drawn with the inverting raster op, over every drawing so far.
     std::size_t InvertedSegments() const
