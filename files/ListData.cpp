@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "app/DocGlobals.h"
 #include "app/FileBytes.h"
 #include "app/TechniqueIds.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
+#include "platform/FormatReal.h"
 #include "platform/ReplacingFile.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -32,9 +33,11 @@ void CompactExponent(std::string& text)
     text.erase(digits, first - digits);
 }
 
-bool ReadsAsZero(const std::string& text)
+// A number text of the formatter whose digits are all zero: its exponent, if any, says nothing.
+bool ReadsAsZero(std::string_view text)
 {
-    return std::strtod(text.c_str(), nullptr) == 0.0;
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    return std::none_of(mantissa.begin(), mantissa.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 // A negative zero, or a small negative value that the decimals round to zero, is written as zero.
@@ -178,10 +181,12 @@ void CListData::WriteToFile(std::string_view text)
     if (!m_textFile || m_writeFailed) return;
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string converted = ascii ? std::string() : plat::Utf8ToCp1252(text);
-    for (const char c : ascii ? text : std::string_view(converted)) {
-        if (c == '\n') m_fileBuffer += '\r';
-        m_fileBuffer += c;
+    std::string_view rest = ascii ? text : std::string_view(converted);
+    for (std::size_t feed = rest.find('\n'); feed != std::string_view::npos; feed = rest.find('\n')) {
+        m_fileBuffer.append(rest.substr(0, feed)).append("\r\n");
+        rest.remove_prefix(feed + 1);
     }
+    m_fileBuffer.append(rest);
     if (m_fileBuffer.size() >= kFileBufferSize) FlushFile();
 }
 
@@ -223,7 +228,8 @@ const char* CListData::SeparatorText(std::int32_t separator)
 const std::string& CListData::FormatFixed(float value, int decimals)
 {
     if (decimals < 0 || decimals > 6) decimals = 6;
-    m_number = plat::Format("%.*f", decimals, static_cast<double>(value));
+    m_number.clear();
+    plat::AppendReal(m_number, static_cast<double>(value), 'f', decimals);
     DropSignOfZero(m_number);
     return m_number;
 }
@@ -231,7 +237,8 @@ const std::string& CListData::FormatFixed(float value, int decimals)
 const std::string& CListData::FormatExp(float value, int decimals)
 {
     if (decimals < 0 || decimals > 9) decimals = 9;
-    m_number = plat::Format("%.*e", decimals, static_cast<double>(value));
+    m_number.clear();
+    plat::AppendReal(m_number, static_cast<double>(value), 'e', decimals);
     CompactExponent(m_number);
     DropSignOfZero(m_number);
     return m_number;

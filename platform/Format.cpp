@@ -1,4 +1,5 @@
 #include "platform/Format.h"
+#include "platform/FormatReal.h"
 
 #include <algorithm>
 #include <array>
@@ -33,9 +34,10 @@ struct Conversion {
 };
 
 // A positive real as significant digits d0 d1 d2 ... with value d0.d1d2... x 10^exponent.
-// No digits means zero.
+// No digits means zero; the digits after the stored ones are zeros.
 struct Decimal {
-    std::string digits;
+    std::array<char, kSignificantDigits> digits{};
+    int count = 0;
     int exponent = 0;
 };
 
@@ -218,32 +220,24 @@ Decimal SignificantDigits(double magnitude)
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') decimal.digits += text[i];
+    const char* p = buffer.data();
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') decimal.digits[static_cast<std::size_t>(decimal.count++)] = *p;
     }
-    std::string_view exponent = text.substr(e + 1);
-    if (!exponent.empty() && exponent[0] == '+') exponent.remove_prefix(1);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+    ++p;
+    if (*p == '+') ++p;
+    std::from_chars(p, result.ptr, decimal.exponent);
     return decimal;
 }
 
 // Keeps count significant digits, rounding half up on the digit string.
 Decimal RoundTo(Decimal decimal, int count)
 {
-    if (decimal.digits.empty()) return decimal;
-    if (count >= static_cast<int>(decimal.digits.size())) {
-        decimal.digits.append(static_cast<std::size_t>(count) - decimal.digits.size(), '0');
-        return decimal;
-    }
+    if (decimal.count == 0 || count >= decimal.count) return decimal;
     if (count < 0) return Decimal{};
     const bool roundUp = decimal.digits[static_cast<std::size_t>(count)] >= '5';
-    decimal.digits.resize(static_cast<std::size_t>(count));
-    if (!roundUp) {
-        if (count == 0) return Decimal{};
-        return decimal;
-    }
+    decimal.count = count;
+    if (!roundUp) return count == 0 ? Decimal{} : decimal;
     int i = count - 1;
     while (i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9') {
         decimal.digits[static_cast<std::size_t>(i)] = '0';
@@ -252,7 +246,8 @@ Decimal RoundTo(Decimal decimal, int count)
     if (i >= 0) {
         ++decimal.digits[static_cast<std::size_t>(i)];
     } else {  // all nines: 99.9 becomes 100
-        decimal.digits = "1" + std::string(static_cast<std::size_t>(std::max(count - 1, 0)), '0');
+        decimal.digits[0] = '1';
+        decimal.count = std::max(count, 1);
         ++decimal.exponent;
     }
     return decimal;
@@ -261,34 +256,31 @@ Decimal RoundTo(Decimal decimal, int count)
 char DigitAt(const Decimal& decimal, int power)
 {
     const int index = decimal.exponent - power;
-    if (index < 0 || index >= static_cast<int>(decimal.digits.size())) return '0';
+    if (index < 0 || index >= decimal.count) return '0';
     return decimal.digits[static_cast<std::size_t>(index)];
 }
 
-std::string FixedText(const Decimal& decimal, int precision, bool alternate)
+void AppendFixedText(std::string& text, const Decimal& decimal, int precision, bool alternate)
 {
-    std::string text;
-    const int top = decimal.digits.empty() ? 0 : std::max(decimal.exponent, 0);
+    const int top = decimal.count == 0 ? 0 : std::max(decimal.exponent, 0);
     for (int power = top; power >= 0; --power) text += DigitAt(decimal, power);
     if (precision > 0 || alternate) text += '.';
     for (int power = -1; power >= -precision; --power) text += DigitAt(decimal, power);
-    return text;
 }
 
-std::string ScientificText(const Decimal& decimal, int precision, bool alternate, bool upper)
+void AppendScientificText(std::string& text, const Decimal& decimal, int precision, bool alternate, bool upper)
 {
-    std::string text;
-    text += decimal.digits.empty() ? '0' : decimal.digits[0];
+    text += decimal.count == 0 ? '0' : decimal.digits[0];
     if (precision > 0 || alternate) text += '.';
-    for (int i = 1; i <= precision; ++i) {
-        text += i < static_cast<int>(decimal.digits.size()) ? decimal.digits[static_cast<std::size_t>(i)] : '0';
-    }
-    const int exponent = decimal.digits.empty() ? 0 : decimal.exponent;
+    for (int i = 1; i <= precision; ++i) text += i < decimal.count ? decimal.digits[static_cast<std::size_t>(i)] : '0';
+    const int exponent = decimal.count == 0 ? 0 : decimal.exponent;
     text += upper ? 'E' : 'e';
     text += exponent < 0 ? '-' : '+';
-    std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (power.size() < 3) power.insert(0, 3 - power.size(), '0');
-    return text + power;
+    std::array<char, 8> power{};
+    const char* end = std::to_chars(power.data(), power.data() + power.size(), exponent < 0 ? -exponent : exponent).ptr;
+    const auto digits = static_cast<std::size_t>(end - power.data());
+    if (digits < 3) text.append(3 - digits, '0');
+    text.append(power.data(), digits);
 }
 
 void StripTrailingZeros(std::string& text)
@@ -307,10 +299,12 @@ std::string GeneralText(const Decimal& exact, int precision, bool alternate, boo
 {
     const int significant = precision < 0 ? 6 : std::max(precision, 1);
     const Decimal rounded = RoundTo(exact, significant);
-    const int exponent = rounded.digits.empty() ? 0 : rounded.exponent;
-    std::string text = (exponent < -4 || exponent >= significant)
-                           ? ScientificText(rounded, significant - 1, alternate, upper)
-                           : FixedText(rounded, significant - 1 - exponent, alternate);
+    const int exponent = rounded.count == 0 ? 0 : rounded.exponent;
+    std::string text;
+    if (exponent < -4 || exponent >= significant)
+        AppendScientificText(text, rounded, significant - 1, alternate, upper);
+    else
+        AppendFixedText(text, rounded, significant - 1 - exponent, alternate);
     if (!alternate) StripTrailingZeros(text);
     return text;
 }
@@ -329,10 +323,10 @@ void FormatReal(std::string& out, double value, const Conversion& conv)
     std::string text;
     switch (conv.conversion) {
     case 'e':
-    case 'E': text = ScientificText(RoundTo(exact, precision + 1), precision, conv.alternate, upper); break;
+    case 'E': AppendScientificText(text, RoundTo(exact, precision + 1), precision, conv.alternate, upper); break;
     case 'g':
     case 'G': text = GeneralText(exact, conv.precision, conv.alternate, upper); break;
-    default: text = FixedText(RoundTo(exact, exact.exponent + 1 + precision), precision, conv.alternate); break;
+    default: AppendFixedText(text, RoundTo(exact, exact.exponent + 1 + precision), precision, conv.alternate); break;
     }
     Pad(out, SignFor(negative, conv), text, conv, conv.zero);
 }
@@ -476,6 +470,14 @@ std::string FormatV(const char* format, va_list args)
     }
     va_end(arguments);
     return out;
+}
+
+void AppendReal(std::string& out, double value, char conversion, int precision)
+{
+    Conversion conv;
+    conv.conversion = conversion;
+    conv.precision = precision < 0 ? -1 : ClampWidth(precision);
+    FormatReal(out, value, conv);
 }
 
 std::string Format(const char* format, ...)
