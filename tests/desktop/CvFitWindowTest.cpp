@@ -76,7 +76,7 @@ protected:
     {
         const plat::Rgb red{255, 0, 0};
         const ColorRef colour = Document()->m_cvFit.m_textColour;
-        const plat::Rgb fitted{RedOf(colour), GreenOf(colour), BlueOf(colour)};
+        const plat::Rgb fitted{::RedOf(colour), ::GreenOf(colour), ::BlueOf(colour)};
         std::size_t missed = 0;
         for (const plat::Point& p : pixels) {
             bool found = false;

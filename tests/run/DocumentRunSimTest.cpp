@@ -451,15 +451,17 @@ TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNot
 }
 
 // The last point of each pulse voltammetry is measured like its neighbours: the run keeps the
-// current the instrument sent for it, not a zero.
+// current the instrument sent for it, not a zero. The scans end near the couple's potential, where
+// the currents are many converter steps large (far from it a pulse difference of the
+// noise-free cell may be less than one step, and reads 0 on a coarse range).
 TEST_F(DocumentRunSimTest, TheLastPointOfEveryPulseVoltammetryIsMeasured)
 {
     for (const std::int32_t technique : {TechId::DPV, TechId::NPV, TechId::DNPV}) {
         SCOPED_TRACE(technique);
         ExperimentParams& p = m_doc->m_params;
         p.technique = technique;
-        p.initE = 0.2f;
-        p.finalE = -0.3f;
+        p.initE = 0.3f;
+        p.finalE = 0.0f;
         p.incrE = 0.004f;
         p.amplitude = 0.05f;
         p.pulseWidth = 0.05f;
@@ -470,10 +472,10 @@ TEST_F(DocumentRunSimTest, TheLastPointOfEveryPulseVoltammetryIsMeasured)
         p.quietTime = 0.0f;
         Run({"--cell=couple", "--e0=0", "--time-scale=50"});
         const std::int32_t n = m_doc->m_params.pointCount;
-        ASSERT_EQ(n, 125);
+        ASSERT_EQ(n, 75);
         const float last = m_doc->m_yRaw[static_cast<std::size_t>(n - 1)];
         const float before = m_doc->m_yRaw[static_cast<std::size_t>(n - 2)];
-        EXPECT_FLOAT_EQ(m_doc->m_xRaw[static_cast<std::size_t>(n - 1)], -0.3f);
+        EXPECT_NEAR(m_doc->m_xRaw[static_cast<std::size_t>(n - 1)], 0.0f, 1e-6f);
         EXPECT_NE(before, 0.0f);
         EXPECT_NEAR(last, before, 0.2f * std::fabs(before)) << "the last point " << last << ", the one before " << before;
     }
