@@ -110,7 +110,9 @@ TEST(SweepStepSegmentEnds, EndsOutOfOrderOrBeyondThePointsShowNothingOfTheirSegm
         doc.m_params.plotKind = kind;
         doc.PreparePlotData();
         EXPECT_EQ(doc.m_dataParams.displayTo - doc.m_dataParams.displayFrom, e.count);
-        if (e.count > 0) EXPECT_EQ(doc.m_dataParams.displayFrom, e.from);
+        if (e.count > 0) {
+            EXPECT_EQ(doc.m_dataParams.displayFrom, e.from);
+        }
     }
     // The sweep segments moved together take only the segments that lie within the points.
     doc.m_params.plotKind = 12;
