@@ -91,14 +91,13 @@ PresentDataRefs CIzDoc::PresentDataFileRefs()
         m_overlayFileList, m_parallelFileList,
         m_modelNumber, m_dataSaved, m_dataStateWord, m_dataVersionWord, m_autoSaving, m_autoSaveBase,
         m_titleText, m_dataFilePath, m_openedPath, m_graphData, m_graphWordA, m_selectedSegment, m_running,
+        m_displayMode, m_graphData2, m_segmentIndex, m_peakPlotValues,
         [this](std::int32_t code) { ErrorMessage(code); },
         [this](std::int32_t code, const std::string& text) { ErrorMessage(code, text); },
         [this] {
             ResetProcessingState();
             ForgetFitResults();
         },
-        [this] { CopyHeaderToParams(); },
-        [this] { PreparePlotData(); },
         [this] {
             if (g_viewHooks.updateAllViews) {
                 g_viewHooks.updateAllViews(*this);
@@ -200,7 +199,7 @@ void CIzDoc::OnFileImportText()
 void CIzDoc::TakeImportedData(CDocFile& file)
 {
     PresentDataRefs refs = PresentDataFileRefs();
-    CPresentDataFile(refs).TakeImportedData(file);
+    if (!CPresentDataFile(refs).TakeImportedData(file)) return;
     ForgetFitResults();
     m_titlePending = 1;
 }

@@ -9,7 +9,6 @@
 #include "files/DocFileLayout.h"
 #include "files/DocFileText.h"
 #include "files/LoadScratch.h"
-#include "plot/FileDisplayRange.h"
 #include "platform/BinaryExchange.h"
 #include "platform/CodePage.h"
 #include "platform/ReplacingFile.h"
@@ -232,14 +231,7 @@ int CDocFile::ReadOpenedFile()
     m_signature = g_fileSignature;
     const int read = Serialize();
     CloseFile();
-    if (read == 0) return 0;
-    // Points that File Open would show none of are no data for any command that reads the file.
-    if (m_fields.pointCount > 0 && FileDisplayRange::Of(*this).Empty()) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-        plat::ShowMessage("Error", "No data available.", plat::MessageIcon::Warning);
-        return 0;
-    }
-    return 1;
+    return read;
 }
 
 int CDocFile::WriteFile(const std::string& path)

@@ -56,8 +56,8 @@ public:
     int ReadFile();
     // The one reader of data files for every command that takes their points: reads the file
     // opened with OpenForReading with the checks of Serialize and closes it; 0 when the file was
-    // refused, after the reason was shown. Points of which File Open would show none (an empty
-    // display range) are refused with "No data available.".
+    // refused, after the reason was shown. Whether the points show anything is for the command
+    // that takes them to decide.
     int ReadOpenedFile();
     // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);

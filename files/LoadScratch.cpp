@@ -9,8 +9,9 @@ namespace load_scratch {
 
 namespace {
 
-// The four arrays of one data file.
-constexpr std::size_t kKeptArrays = 4;
+// The six arrays a document gives up when it takes a load: the next load reads into three and
+// prepares its display in the other three.
+constexpr std::size_t kKeptArrays = 6;
 
 std::mutex g_lock;
 std::deque<DataArray> g_kept;

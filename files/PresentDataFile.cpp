@@ -9,6 +9,7 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "circuit/CircuitTables.h"
+#include "files/DataStage.h"
 #include "files/DocFileLayout.h"
 #include "files/FileGlobals.h"
 #include "platform/BinaryExchange.h"
@@ -25,17 +26,6 @@ std::string NameAfterLastSeparator(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file's array becomes the document's, and the document's earlier one goes with the file: the
-// same values as a copy of the whole capacity without writing them a second time. Arrays of another
-// capacity (the Data Length changed in between) are copied as far as both reach.
-void TakeAll(DataArray& from, DataArray& to)
-{
-    if (from.size() == to.size())
-        from.swap(to);
-    else
-        CopyAcross(from, to);
 }
 
 // The document's array is lent to the file's store, which writes it in place (no copy); one of
@@ -118,9 +108,9 @@ CPresentDataFile::CPresentDataFile(PresentDataRefs& doc) : m_doc(doc) {}
 bool CPresentDataFile::OpenDataDocument(const std::string& path)
 {
     if (m_doc.running || g_commandsLocked) return false;
-    m_doc.openedPath = path;
     g_openPath = path;
     if (!LoadDataFile()) return false;
+    m_doc.openedPath = path;
     m_doc.dataFilePath = path;
     return true;
 }
@@ -145,94 +135,82 @@ bool CPresentDataFile::LoadDataFile()
     // A refused or broken file, a refused technique and a file without points leave the present
     // data as they were; the reader has said why where there was a failure.
     if (file.ReadFile() == 0 || file.m_fields.pointCount == 0) return false;
-
-    m_doc.titleText = NameAfterLastSeparator(g_openPath);
-    return TakeFile(file, Road::DataFile);
+    return TakeFile(file, Road::DataFile, NameAfterLastSeparator(g_openPath));
 }
 
-void CPresentDataFile::TakeImportedData(CDocFile& file)
+bool CPresentDataFile::TakeImportedData(CDocFile& file)
 {
-    m_doc.titleText = file.m_fileTitle;
-    TakeFile(file, Road::TextImport);
+    return TakeFile(file, Road::TextImport, file.m_fileTitle);
 }
 
-// One copy for both roads; the text import keeps the document's own file-only state (version,
-// set-up-only fields, notes, simulation and circuit, replot lists) and its peak definition.
-// False when the data give nothing to display (the reason has been shown).
-bool CPresentDataFile::TakeFile(CDocFile& file, Road road)
+// One take-over for both roads; the text import keeps the document's own file-only state (version,
+// set-up-only fields, notes, simulation and circuit, replot lists) and its peak definition. The
+// data are staged and prepared first: data that show no points are refused with the document
+// untouched.
+bool CPresentDataFile::TakeFile(CDocFile& file, Road road, const std::string& title)
 {
+    if (road == Road::DataFile && file.m_fields.technique == TechId::IMP) AdjustImpedanceRange(file);
+    DataStage stage(m_doc, m_doc.xRaw.size());
+    StageFile(file, road, stage);
+    if (!stage.ShowsPoints(m_doc.errorMessage, m_doc.pointTags)) {
+        m_doc.errorMessage(kNoDataAvailable);
+        return false;
+    }
     const bool fromDataFile = road == Road::DataFile;
-    m_doc.paramText[0] = file.m_text[0];
+    m_doc.titleText = title;
     g_fileFolder = file.m_folder;
     if (fromDataFile) {
         m_doc.overlayFileList.assign(file.m_overlayFiles.begin(), file.m_overlayFiles.end());
         m_doc.parallelFileList.assign(file.m_parallelFiles.begin(), file.m_parallelFiles.end());
         m_doc.dataVersionWord = file.m_version;
-    }
-    m_doc.dataText = file.m_text;
-    m_doc.dataRefElectrode = file.m_refElectrode;
-    m_doc.dataText8 = file.m_text8;
-
-    if (fromDataFile && file.m_fields.technique == TechId::IMP) AdjustImpedanceRange(file);
-    if (fromDataFile) {
-        TakeParameters(file);
-        TakeArrays(file);
+        m_doc.simOptions[2] = file.m_simOptions[2];
         TakeNotes(file);
-    } else {
-        DocFileLayout::CopyStoredFields(file.m_fields, m_doc.dataParams);
-        m_doc.dataParams.axisDivisions.fill(0);
-        CopyAcross(file.m_xData, m_doc.xDisp);
-        CopyAcross(file.m_yData, m_doc.yDisp);
     }
+    // The texts and the settings of the header are the set-up's as well.
+    m_doc.dataText = m_doc.paramText = file.m_text;
+    m_doc.dataText8 = m_doc.paramText8 = file.m_text8;
+    m_doc.dataRefElectrode = g_refElectrode = file.m_refElectrode;
+    m_doc.resetProcessingState();
+    stage.SwapInto(m_doc);
+
     const std::int32_t technique = m_doc.dataParams.technique;
     if (fromDataFile) {
         if ((technique == TechId::CV || technique == TechId::LSV) && file.m_fields.srcSimulation) TakeSimulation(file);
         if (technique == TechId::IMP && (file.m_fields.srcSimulation || file.m_fields.srcFitted)) TakeCircuit(file);
     }
-
-    ExperimentParams& setup = m_doc.params;
-    ExperimentParams& header = m_doc.dataParams;
-    m_doc.graphData = header.plotKind;
-    m_doc.graphWordA = header.plotKind;
-    setup.plotOptionH = header.plotOptionH;
-    setup.plotOptionI = header.plotOptionI;
-    setup.plotData2 = header.plotData2;
-    setup.secmScanDir = header.secmScanDir;
-    setup.secmMotorMode = header.secmMotorMode;
-    setup.endCurrentMode = header.endCurrentMode;
-    setup.peakShape = header.peakShape;
-    setup.depositionCharge = header.depositionCharge;
-    ExperimentParams& peakFrom = fromDataFile ? header : setup;
-    ExperimentParams& peakTo = fromDataFile ? setup : header;
-    peakTo.peakDataForm = peakFrom.peakDataForm;
-    peakTo.peakWidth = peakFrom.peakWidth;
-    peakTo.peakParamB = peakFrom.peakParamB;
-    peakTo.peakParamC = peakFrom.peakParamC;
+    m_doc.graphData = m_doc.dataParams.plotKind;
+    m_doc.graphWordA = m_doc.dataParams.plotKind;
     m_doc.selectedSegment = technique >= TechId::CV && technique <= TechId::TAFEL ? 1 : 0;
     g_frameTechnique = technique;
-
-    m_doc.resetProcessingState();
-    m_doc.copyHeaderToParams();
-    m_doc.preparePlotData();
-    if (m_doc.dataParams.displayTo - m_doc.dataParams.displayFrom < 1) {
-        m_doc.errorMessage(kNoDataAvailable);
-        return false;
-    }
-    if (fromDataFile) {
-        m_doc.dataSaved = 1;
-        m_doc.dataStateWord = 0;
-    } else {
-        m_doc.dataSaved = 0;
-    }
+    g_rdeDuringRun = m_doc.dataParams.rdeDuringRun;
+    m_doc.dataSaved = fromDataFile ? 1 : 0;
+    if (fromDataFile) m_doc.dataStateWord = 0;
     m_doc.updateAllViews();
     return true;
 }
 
-void CPresentDataFile::TakeParameters(CDocFile& file)
+// The file's header, set-up and points as the document will hold them, on the stage. The header
+// then becomes the set-up, all but the set-up's own fields.
+void CPresentDataFile::StageFile(CDocFile& file, Road road, DataStage& stage)
 {
-    DocFileLayout::CopyStoredFields(file.m_fields, m_doc.dataParams);
-    DocFileLayout::CopySetupOnlyFields(file.m_fields, m_doc.params);
-    m_doc.simOptions[2] = file.m_simOptions[2];
+    ExperimentParams& setup = stage.setup;
+    ExperimentParams& header = stage.header;
+    DocFileLayout::CopyStoredFields(file.m_fields, header);
+    if (road == Road::DataFile) {
+        DocFileLayout::CopySetupOnlyFields(file.m_fields, setup);
+        stage.TakePoints(file, true);
+        if (file.m_fields.technique == TechId::CPWA) stage.TakePointTags(file, m_doc.pointTags);
+    } else {
+        header.axisDivisions.fill(0);
+        // Imported data keep the document's peak definition.
+        header.peakDataForm = setup.peakDataForm;
+        header.peakWidth = setup.peakWidth;
+        header.peakParamB = setup.peakParamB;
+        header.peakParamC = setup.peakParamC;
+        stage.TakePoints(file, false);
+        stage.CopyThirdSignal(m_doc.auxRaw, m_doc.auxDisp);
+    }
+    CopyHeaderFieldsToSetup(header, setup);
 }
 
 // The frequency range and the points per decade of impedance data follow the stored frequencies.
@@ -274,20 +252,6 @@ void CPresentDataFile::AdjustImpedanceRange(CDocFile& file)
     }
 }
 
-void CPresentDataFile::TakeArrays(CDocFile& file)
-{
-    TakeAll(file.m_xData, m_doc.xDisp);
-    TakeAll(file.m_yData, m_doc.yDisp);
-    // The third signal and the per-point tags travel with the data as well.
-    CopyAcross(file.m_zData, m_doc.auxRaw);
-    TakeAll(file.m_zData, m_doc.auxDisp);
-    if (file.m_fields.technique == TechId::CPWA) {
-        if (m_doc.pointTags.size() < file.m_wData.size()) m_doc.pointTags.resize(file.m_wData.size());
-        for (std::size_t i = 0; i < file.m_wData.size(); ++i)
-            std::memcpy(&m_doc.pointTags[i], &file.m_wData[i], sizeof(std::int32_t));
-    }
-}
-
 void CPresentDataFile::TakeNotes(const CDocFile& file)
 {
     const auto count = static_cast<std::size_t>(std::clamp(file.m_noteCount, 0, CDocFile::kMaxNotes));
@@ -305,7 +269,6 @@ void CPresentDataFile::TakeSimulation(const CDocFile& file)
     m_doc.simOptions[2] = file.m_simOptions[2];
     m_doc.simOptions2 = file.m_simOptions2;
     m_doc.simValues = file.m_simValues;
-    m_doc.params.electrodeArea = file.m_fields.electrodeArea;
     m_doc.simSpecies = file.m_simSpecies;
     m_doc.simReactions = file.m_simReactions;
     m_doc.simMechanism = file.m_simMechanism;

@@ -4,6 +4,8 @@
 
 #include "files/PresentDataRefs.h"
 
+class DataStage;
+
 // Loading a data file into the present data of a document and writing the present data to one:
 // through the Save As dialog, or to a name chosen by an automatic or macro save.
 class CPresentDataFile {
@@ -19,16 +21,16 @@ public:
     // File > Open of a data file into the document; false while a run or the circuit editor
     // holds the commands, and when the file gave no data.
     bool OpenDataDocument(const std::string& path);
-    // Takes over data read by the text import; the data are then unsaved.
-    void TakeImportedData(CDocFile& file);
+    // Takes over data read by the text import; the data are then unsaved. False when they show
+    // no points (the reason has been shown; the present data are as they were).
+    bool TakeImportedData(CDocFile& file);
 
 private:
     enum class Road { DataFile, TextImport };
 
-    bool TakeFile(CDocFile& file, Road road);
-    void TakeParameters(CDocFile& file);
+    bool TakeFile(CDocFile& file, Road road, const std::string& title);
+    void StageFile(CDocFile& file, Road road, DataStage& stage);
     void AdjustImpedanceRange(CDocFile& file);
-    void TakeArrays(CDocFile& file);
     void TakeNotes(const CDocFile& file);
     void TakeSimulation(const CDocFile& file);
     void TakeCircuit(CDocFile& file);

@@ -73,14 +73,17 @@ struct PresentDataRefs {
     std::int32_t& graphWordA;
     std::int32_t& selectedSegment;
     std::int32_t& running;
+    // The display members the preparation of the present data writes.
+    std::int32_t& displayMode;
+    std::int32_t& graphData2;
+    std::array<std::int32_t, 13>& segmentIndex;
+    std::array<float, 10>& peakPlotValues;
 
     // Document operations.
     std::function<void(std::int32_t)> errorMessage;
     // The numbered error's box, under the same rules, with a text that says more than the code's.
     std::function<void(std::int32_t, const std::string&)> errorMessageText;
     std::function<void()> resetProcessingState;
-    std::function<void()> copyHeaderToParams;
-    std::function<void()> preparePlotData;
     std::function<void()> updateAllViews;
     // The document's path name and its entry in the recent-file list.
     std::function<void(const std::string&)> setPathName;

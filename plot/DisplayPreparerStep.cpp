@@ -258,17 +258,26 @@ void CDisplayPreparer::PrepareSurfaceInterrogation()
     SetRange(n, end);
 }
 
-// Segment k of the display arrays: [start, end), bounded by the points of block 0.
 namespace {
 
+// The segment table of sweep-step data from the record's twelve segment ends: segment k runs from
+// entry k to entry k + 1, the first from point 0.
+std::array<std::int32_t, 13> SegmentTableOf(const std::array<std::int32_t, 12>& ends)
+{
+    std::array<std::int32_t, 13> table{};
+    std::copy(ends.begin(), ends.end(), table.begin() + 1);
+    return table;
+}
+
+// Segment k of the display arrays: [start, end) of block 0. A segment whose ends are out of order
+// or beyond the points (a damaged file) is empty.
 std::pair<std::size_t, std::size_t> SegmentBounds(const std::array<std::int32_t, 13>& index, std::size_t k,
                                                          std::size_t n)
 {
-    auto bound = [&](std::size_t at) {
-        return static_cast<std::size_t>(std::clamp<std::int64_t>(index[at], 0, static_cast<std::int64_t>(n)));
-    };
-    const std::size_t start = k == 0 ? 0 : bound(k);
-    return {start, std::max(start, bound(k + 1))};
+    const std::int64_t start = k == 0 ? 0 : index[k];
+    const std::int64_t end = index[k + 1];
+    if (start < 0 || end < start || end > static_cast<std::int64_t>(n)) return {0, 0};
+    return {static_cast<std::size_t>(start), static_cast<std::size_t>(end)};
 }
 
 }  // namespace
@@ -279,6 +288,7 @@ std::pair<std::size_t, std::size_t> SegmentBounds(const std::array<std::int32_t,
 void CDisplayPreparer::PrepareSweepStep()
 {
     const std::size_t n = m_n;
+    m_ctx.segmentIndex = SegmentTableOf(Rec().segmentFlags);
     DensityOnDisplay(0, n);
     if (Rec().dualChannelData) {
         // Loaded data keep their X.

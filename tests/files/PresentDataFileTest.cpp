@@ -54,7 +54,7 @@ TEST_F(PresentDataTest, SaveAndLoadCarryTheWholePresentData)
     EXPECT_EQ(dataSaved, 1);
     EXPECT_EQ(dataStateWord, 0);
     EXPECT_EQ(selectedSegment, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "headerToParams", "prepare", "views"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "views"}));
     EXPECT_GT(dataParams.displayTo, 0);
 }
 

@@ -97,22 +97,13 @@ protected:
         overlayFileList, parallelFileList,
         modelNumber, dataSaved, dataStateWord, dataVersionWord, autoSaving, autoSaveBase, titleText, dataFilePath,
         openedPath, graphData, graphWordA, selectedSegment, running,
+        displayMode, graphData2, segmentIndex, peakPlotValues,
         [this](std::int32_t code) { errors.push_back(code); },
         [this](std::int32_t code, const std::string& text) {
             errors.push_back(code);
             errorTexts.push_back(text);
         },
         [this] { calls.push_back("reset"); },
-        [this] {
-            calls.push_back("headerToParams");
-            CopyHeaderFieldsToSetup(dataParams, params);
-            xRaw = xDisp;
-            yRaw = yDisp;
-        },
-        [this] {
-            calls.push_back("prepare");
-            CDisplayPreparer(plot).Prepare();
-        },
         [this] { calls.push_back("views"); },
         [this](const std::string& path) { calls.push_back("path " + path); },
         [this](CDocFile& file, const std::string& path) {

@@ -237,7 +237,7 @@ TEST_F(PlotTest, SweepStepSegmentsMoveToTheFront)
     params.technique = TechId::SSF;
     params.pointCount = 6;
     // Segment 0: 0..2, segment 1 empty, segment 2: 2..4, segment 3: 4..6.
-    segmentIndex = {0, 2, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    params.segmentFlags = {2, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6};
     for (std::size_t i = 0; i < 6; ++i) xRaw[i] = static_cast<float>(i + 1), yRaw[i] = 10.0f * static_cast<float>(i);
     params.plotKind = 13;  // step segments; the offset stays 0 until a point is written
     Prepare();

@@ -62,6 +62,8 @@ protected:
         h.displayWordA = h.displayWordB = 1;
         h.stepRate = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
         h.stepInitE = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        for (std::size_t k = 0; k < h.segmentFlags.size(); ++k)
+            h.segmentFlags[k] = static_cast<std::int32_t>(std::min(k + 1, kPoints));
         return h;
     }
 
@@ -76,7 +78,6 @@ protected:
             data.y[i] = value(random);
             auxRaw[i] = value(random);
         }
-        for (std::size_t k = 1; k < 13; ++k) segmentIndex[k] = static_cast<std::int32_t>(std::min(k, kPoints));
         pointTags.assign(kPoints + kExtra, 0);
         for (std::size_t i = 0; i < kPoints; ++i) pointTags[i] = i / 3 % 2 == 0 ? 0 : 1;
         for (std::size_t i = kPoints; i < kPoints + kExtra; ++i) pointTags[i] = i % 2 == 0 ? 2 : 3;
