@@ -795,6 +795,18 @@ QtDocumentWindow& QtMainWindow::AddDocumentWindow(const std::string& title)
     QMdiSubWindow* sub = m_impl->mdi->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(&m_impl->widget);
+    // The area's own window menu gives Close the keys Ctrl+W and Ctrl+F4: a key that two entries
+    // claim is handed to neither, so the window's own keys are taken out of that menu.
+    if (QMenu* own = sub->systemMenu()) {
+        for (QAction* entry : own->actions()) {
+            QList<QKeySequence> kept;
+            for (const QKeySequence& key : entry->shortcuts()) {
+                if (!CommandForShortcutSequence(key))
+                    kept.append(key);
+            }
+            entry->setShortcuts(kept);
+        }
+    }
     auto window = std::make_unique<QtDocumentWindow>(this, view, sub);
     QtDocumentWindow& added = *window;
     m_impl->subWindows[sub] = &added;
@@ -849,7 +861,11 @@ std::vector<MenuItem> QtMainWindow::MenuBarItems() const
 
 std::optional<CommandId> QtMainWindow::CommandForShortcut(const KeyChord& chord) const
 {
-    const QKeySequence sequence = QtSequenceOf(chord);
+    return CommandForShortcutSequence(QtSequenceOf(chord));
+}
+
+std::optional<CommandId> QtMainWindow::CommandForShortcutSequence(const QKeySequence& sequence) const
+{
     for (const auto& [command, action] : m_impl->actions) {
         if (action->shortcuts().contains(sequence))
             return command;

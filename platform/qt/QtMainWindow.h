@@ -14,6 +14,7 @@
 #include "platform/qt/QtWidgetHolder.h"
 
 class QAction;
+class QKeySequence;
 
 namespace plat {
 
@@ -107,6 +108,7 @@ public:
     std::vector<MenuItem> MenuBarItems() const;
     // The command whose shortcut the key is, or none.
     std::optional<CommandId> CommandForShortcut(const KeyChord& chord) const;
+    std::optional<CommandId> CommandForShortcutSequence(const QKeySequence& sequence) const;
     // The pointer becomes the help pointer; the next click on a button or menu item shows its
     // help instead of running it.
     void EnterContextHelpMode();
