@@ -12,25 +12,27 @@ using plat::ControlKind;
 using plat::ControlTemplate;
 
 constexpr int kBox = 900;
+// Ids 1 and 2 are OK's and Cancel's.
+constexpr int kFirstId = 100;
 
 ControlTemplate Field(int id, int box = 0)
 {
-    return {ControlKind::Edit, id, "Field", plat::kStyleNone, box};
+    return {ControlKind::Edit, kFirstId + id, "Field", plat::kStyleNone, box};
 }
 
 ControlTemplate Bare(int id, int box = 0)
 {
-    return {ControlKind::Edit, id, "", plat::kStyleNone, box};
+    return {ControlKind::Edit, kFirstId + id, "", plat::kStyleNone, box};
 }
 
 ControlTemplate Check(int id, int box = 0)
 {
-    return {ControlKind::CheckBox, id, "Check", plat::kStyleNone, box};
+    return {ControlKind::CheckBox, kFirstId + id, "Check", plat::kStyleNone, box};
 }
 
 ControlTemplate Radio(int id, int box)
 {
-    return {ControlKind::RadioButton, id, "Radio", plat::kStyleNone, box};
+    return {ControlKind::RadioButton, kFirstId + id, "Radio", plat::kStyleNone, box};
 }
 
 ControlTemplate Box(int id)
@@ -75,8 +77,8 @@ TEST(DialogDrawingOrder, FieldsStandWithTheirKindAndBesideTheirRadios)
          {Box(kBox), Field(1, kBox), Field(2), Box(kBox + 1), Field(3, kBox + 1), Field(4), Field(5)},
          {0, 1, 3, 4, 2, 5, 6}},
         {"lone fields one after another all join them",
-         {Field(1), Box(kBox), Field(2), Box(kBox + 1), Field(3), Field(4)},
-         {1, 3, 0, 2, 4, 5}},
+         {Field(1), Box(kBox), Field(5, kBox), Field(2), Box(kBox + 1), Field(6, kBox + 1), Field(3), Field(4)},
+         {1, 2, 4, 5, 0, 3, 6, 7}},
         {"a run of fields stays where it is",
          {Field(1), Field(2), Box(kBox), Field(3, kBox), Field(4), Field(5)},
          {0, 1, 2, 3, 4, 5}},

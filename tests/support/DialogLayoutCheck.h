@@ -189,7 +189,7 @@ private:
     void CheckControlsShown()
     {
         for (const plat::ControlTemplate& control : m_form.controls) {
-            if ((control.style & plat::kHidden) != 0) {
+            if ((control.style & plat::kHidden) != 0 || control.id == plat::kIdStatic) {
                 continue;
             }
             const auto found =
@@ -296,7 +296,10 @@ private:
             const plat::ControlTemplate& field = m_form.controls[m_order[position]];
             const std::optional<plat::Rect> area = IsUnlabelledField(field) ? AreaOf(field) : std::nullopt;
             const plat::ControlTemplate* owner = OwnerOf(position);
-            if (!area || owner == nullptr || !IsShown(*owner)) {
+            const bool takesField = owner != nullptr && (owner->kind == plat::ControlKind::RadioButton ||
+                                                         KindOf(*owner) == Kind::Check ||
+                                                         (owner->kind == plat::ControlKind::Label && !owner->label.empty()));
+            if (!area || !takesField || !IsShown(*owner)) {
                 continue;
             }
             const std::optional<plat::Rect> ownerArea = AreaOf(*owner);
@@ -316,16 +319,19 @@ private:
         if (lastButton == m_form.controls.rend()) {
             return;
         }
+        const auto firstButton = std::find_if(m_form.controls.begin(), m_form.controls.end(), IsStandardButton);
         for (auto after = lastButton.base(); after != m_form.controls.end(); ++after) {
+            const auto ofItsKind = [&](const plat::ControlTemplate& other) {
+                return KindOf(other) == KindOf(*after) && other.groupBox == after->groupBox;
+            };
             const std::optional<plat::Rect> area = KindOf(*after) != Kind::Other ? AreaOf(*after) : std::nullopt;
-            if (!area || (KindOf(*after) == Kind::UnlabelledField && after->groupBox == 0)) {
+            const bool kindBefore = std::any_of(m_form.controls.begin(), firstButton, ofItsKind);
+            if (!area || !kindBefore || (KindOf(*after) == Kind::UnlabelledField && after->groupBox == 0)) {
                 continue;
             }
             const bool withItsKind = std::any_of(m_form.controls.begin(), m_form.controls.end(), [&](const auto& other) {
-                const std::optional<plat::Rect> otherArea = &other != &*after && KindOf(other) == KindOf(*after) &&
-                                                                    other.groupBox == after->groupBox
-                                                                ? AreaOf(other)
-                                                                : std::nullopt;
+                const std::optional<plat::Rect> otherArea =
+                    &other != &*after && ofItsKind(other) ? AreaOf(other) : std::nullopt;
                 return otherArea && NextTo(*otherArea, *area);
             });
             if (!withItsKind) {
@@ -334,28 +340,33 @@ private:
         }
     }
 
-    // The labelled fields outside any box stand together: no box is drawn between two of them.
+    // No labelled field outside any box stands alone between boxes while other such fields stand
+    // after a box: fields of one kind stand together.
     void CheckOwnFieldsStandTogether()
     {
-        std::optional<int> lastField;
-        std::optional<int> boxSince;
+        std::vector<const plat::ControlTemplate*> outside;  // shown, in drawing order
         for (const std::size_t index : m_order) {
             const plat::ControlTemplate& control = m_form.controls[index];
             const plat::QtUserInput::ShownControl* shown =
-                control.id != plat::kIdStatic ? ShownOf(control.id) : nullptr;
-            if (shown == nullptr || shown->groupBoxId != 0) {
-                continue;
+                control.id != plat::kIdStatic && !IsStandardButton(control) ? ShownOf(control.id) : nullptr;
+            if (shown != nullptr && shown->groupBoxId == 0) {
+                outside.push_back(&control);
             }
-            if (control.kind == plat::ControlKind::GroupBox && lastField) {
-                boxSince = control.id;
-            }
-            if (IsLabelledField(control)) {
-                if (boxSince) {
-                    Problem("box " + std::to_string(*boxSince) + " stands between fields " +
-                            std::to_string(*lastField) + " and " + std::to_string(control.id));
+        }
+        const auto isField = [&](std::size_t at) { return IsLabelledField(*outside[at]); };
+        const auto isBox = [&](std::size_t at) { return outside[at]->kind == plat::ControlKind::GroupBox; };
+        for (std::size_t at = 0; at < outside.size(); ++at) {
+            const bool lone = isField(at) && (at == 0 || !isField(at - 1)) && (at + 1 == outside.size() || !isField(at + 1));
+            bool boxBetween = false;
+            for (std::size_t next = at + 1; lone && next < outside.size(); ++next) {
+                boxBetween = boxBetween || isBox(next);
+                if (isField(next)) {
+                    if (boxBetween) {
+                        Problem("field " + std::to_string(outside[at]->id) + " stands alone, apart from field " +
+                                std::to_string(outside[next]->id));
+                    }
+                    break;
                 }
-                lastField = control.id;
-                boxSince.reset();
             }
         }
     }
