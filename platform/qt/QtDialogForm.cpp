@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -333,8 +334,16 @@ void QtDialogForm::Build()
         else
             topRows.push_back(row);
     }
-    for (auto& [id, group] : groups)
-        LayOutInColumns(*new QHBoxLayout(group.first), group.second, kMaxFormHeight);
+    for (auto& [id, group] : groups) {
+        auto* inside = new QVBoxLayout(group.first);
+        if (QGridLayout* grid = TakePlacedGrid(group.second))
+            inside->addLayout(grid);
+        auto* columnsInside = new QHBoxLayout;
+        inside->addLayout(columnsInside);
+        LayOutInColumns(*columnsInside, group.second, kMaxFormHeight);
+    }
+    if (QGridLayout* grid = TakePlacedGrid(topRows))
+        outer->insertLayout(0, grid);
     ensurePolished();
     auto* table = new QGridLayout;
     const std::size_t inTable = LayOutTable(*table, topRows);
@@ -366,6 +375,41 @@ void QtDialogForm::Build()
             setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+// Texts, edits and lists that carry their place (a table's heads, row captions and cells) make a
+// grid of their own, rows by their top edge and columns by their left edge, whatever their template order; the
+// tab order stays the template's. None: no grid.
+QGridLayout* QtDialogForm::TakePlacedGrid(std::vector<FormRow>& rows)
+{
+    const std::vector<ControlTemplate>& controls = m_dialog->Template().controls;
+    const auto placed = [&controls](const FormRow& row) {
+        const ControlTemplate& control = controls[row.index];
+        const bool cellKind = control.kind == ControlKind::Label || control.kind == ControlKind::Edit ||
+                              control.kind == ControlKind::ComboDropDown || control.kind == ControlKind::ComboDropList;
+        return cellKind && control.geometry.has_value();
+    };
+    std::vector<FormRow> cells;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(cells), placed);
+    if (cells.empty())
+        return nullptr;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), placed), rows.end());
+    std::set<int> lefts;
+    std::set<int> tops;
+    for (const FormRow& cell : cells) {
+        lefts.insert(controls[cell.index].geometry->x);
+        tops.insert(controls[cell.index].geometry->y);
+    }
+    auto* grid = new QGridLayout;
+    for (const FormRow& cell : cells) {
+        const DialogRect& place = *controls[cell.index].geometry;
+        const int row = static_cast<int>(std::distance(tops.begin(), tops.find(place.y)));
+        const int column = static_cast<int>(std::distance(lefts.begin(), lefts.find(place.x)));
+        grid->addWidget(cell.field, row, column);
+        if (auto* line = qobject_cast<QLineEdit*>(cell.field))
+            m_fitToText.insert(line);
+    }
+    return grid;
 }
 
 // Headings over rows alike: a form that begins with three or more headings, followed by rows that

@@ -69,6 +69,7 @@ private:
 
     void Build();
     std::size_t LayOutTable(QGridLayout& table, const std::vector<FormRow>& rows);
+    QGridLayout* TakePlacedGrid(std::vector<FormRow>& rows);
     std::vector<std::vector<QWidget*>> TableCells(const std::vector<FormRow>& rows, std::size_t& next) const;
     void FitLineToText(QLineEdit& line) const;
     void LayOutInColumns(QHBoxLayout& columns, const std::vector<FormRow>& rows, int maxHeight);
