@@ -314,7 +314,6 @@ TEST_F(ProbeFiles, RecordsWhoseSpanTheGainCannotUseAreRefusedWhole)
         ui.boxes.clear();
         ui.opens = {folder / "cal.pz"};
         CProbeWiC fresh;
-        const std::array<PiezoRecord, 3> before = fresh.m_calibrationRecord;
         TestDialogs().Script(kIddProbeWiC, HeadlessDialogScript().Click(kIdcLoadCalibration).PressCancel());
         fresh.DoModal();
         if (c.accepted) {
@@ -325,7 +324,8 @@ TEST_F(ProbeFiles, RecordsWhoseSpanTheGainCannotUseAreRefusedWhole)
             EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Not a piezo file."}) << c.high;
             EXPECT_TRUE(line->FramesOf(111).empty()) << c.high;
             EXPECT_TRUE(Requests15(*line).empty()) << c.high;
-            EXPECT_EQ(fresh.m_calibrationRecord[0].bytes, before[0].bytes) << c.high;
+            // The records stay those the opening read from the FLASH.
+            EXPECT_EQ(fresh.m_calibrationRecord[0].bytes, StageLine::kGoodRecord) << c.high;
         }
     }
 }

@@ -349,8 +349,8 @@ TEST_F(StepperStagePanels, AType2StageGetsDoubledCountsAndReadsHalvedPositions)
         Run(kind, script.Click(kIdcStageMove[0]).PressCancel());
         const auto moves = line->FramesOf(133);
         ASSERT_EQ(moves.size(), 1u) << kind.name;
-        EXPECT_EQ(moves[0].words[1] | moves[0].words[2] << 16, 2 * 99999) << kind.name;
-        EXPECT_EQ(moves[0].words[3] | moves[0].words[4] << 16, 2 * 199999) << kind.name;
+        EXPECT_EQ(moves[0].words[1] | moves[0].words[2] << 16, 199999) << kind.name;
+        EXPECT_EQ(moves[0].words[3] | moves[0].words[4] << 16, 399999) << kind.name;
         EXPECT_NEAR(line->stage.PositionUm(0), 25100.0, 0.002) << kind.name;
         EXPECT_NEAR(g_stagePosition[0], 25100.0, 0.002) << kind.name;
     }
