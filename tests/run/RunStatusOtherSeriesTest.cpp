@@ -127,6 +127,23 @@ TEST_P(RunStatusSeries, RunEndsLikeOkWithTheRunMarked)
     EXPECT_EQ(dialog->m_runAfterOk, 1);
 }
 
+// Run Now with a refused field keeps the dialog open; a plain OK afterwards must not start a run.
+TEST_P(RunStatusSeries, OkAfterARefusedRunNowDoesNotRun)
+{
+    const SeriesCase& c = GetParam();
+    const std::unique_ptr<RunStatusDialog> dialog = c.make();
+    const std::string above = plat::Format("%g", static_cast<double>(c.currentAboveMax) * 1.1);
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    TestDialogs().Script(c.id, HeadlessDialogScript()
+                                   .SetText(kIdcAbortCurrentAbove, above)
+                                   .Click(kIdcRunNow)
+                                   .ExpectFocus(kIdcAbortCurrentAbove)
+                                   .SetText(kIdcAbortCurrentAbove, "0")
+                                   .PressOk());
+    EXPECT_EQ(dialog->DoModal(), plat::kIdOk);
+    EXPECT_EQ(dialog->m_runAfterOk, 0);
+}
+
 // Smoothing is refused for some techniques: its box shows indeterminate and the setting stays off.
 TEST(RunStatusThreeStateTest, SmoothingIsRefusedForTheTechniquesItsSeriesNames)
 {
