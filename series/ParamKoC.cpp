@@ -337,6 +337,9 @@ constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFlo
 // The period gives way to the width: a width above half the period becomes that half.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
+// A count of -1 is odd.
+constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::ByParity};
+
 constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});
 constexpr Techniques kPulseGrids = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 
@@ -344,7 +347,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     series::second::kRoundPotentials<S>,
     series::second::kQuietTimeGrid<S>,
     // Potential windows.
-    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S>},
+    {Techniques::Of({TechId::CV}), &CyclicWindowWithFinalPotential<S, kCyclicWindow>},
     {Techniques::Of({TechId::CA}), &StepWindowKeepingLimits<S>},
     {Techniques::Of({TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}), &OrderLimits<S>},
     {Techniques::AllBut({TechId::CV, TechId::CA, TechId::CP, TechId::CPCR, TechId::OCPT, TechId::ISTEP}),

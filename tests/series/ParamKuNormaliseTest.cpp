@@ -158,10 +158,10 @@ std::vector<Case<S>> SharedCases()
              s.highE = 1.0f;
              s.lowE = -1.0f;
              s.finalE = -0.995f;
-             s.segments = -3.0f;
+             s.segments = -2.0f;  // counts trunc(-1.999) = -1
          },
          [](const S& s) {
-             EXPECT_EQ(s.segments, -3.0f);
+             EXPECT_EQ(s.segments, -2.0f);
              EXPECT_EQ(s.finalEOn, 1);
          },
          {}},

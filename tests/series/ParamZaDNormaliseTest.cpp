@@ -365,8 +365,9 @@ TEST_F(ZaDNormalise, AcAmperometryBudget)
          [](const S& s) { EXPECT_EQ(s.sampleInterval, 0.004f); }, {Inform(kLongData)}},
         {"an interval of 0 is left without boxes", 44, run(1000.0f, 0.0f, 100.0f),
          [](const S& s) { EXPECT_EQ(s.sampleInterval, 0.0f); }, {}},
-        {"a negative interval stays and aliases", 44, run(1000.0f, -0.001f, 100.0f),
-         [](const S& s) { EXPECT_EQ(s.sampleInterval, -0.001f); }, {Inform(kAliasing)}},
+        // 1.1 times a negative interval lies below it, and its reciprocal below twice any frequency.
+        {"a negative interval stays and gets both boxes", 44, run(1000.0f, -0.001f, 100.0f),
+         [](const S& s) { EXPECT_EQ(s.sampleInterval, -0.001f); }, {Inform(kLongData), Inform(kAliasing)}},
         {"262130 points are above the slow link's 262120", 44, run(262.13f, 0.001f, 100.0f),
          [](const S& s) { EXPECT_EQ(s.sampleInterval, 0.002f); }, {Inform(kLongData)}},
         {"262109 points fit the slow link", 44, run(262.11f, 0.001f, 100.0f),

@@ -134,31 +134,36 @@ TEST(CyclicWindowWithFinalPotential, WorkedExamples)
     EXPECT_EQ(counted.finalEOn, 0);
 }
 
-// A negative count: -1 is odd by parity, neither odd nor even as a signed remainder; -2 is even
-// unless no negative count drops.
+// The count is trunc(segments + 0.001), so -2 segments count -1 and -3 count -2, while -1 counts
+// 0 and is even in every form. A count of -1 is odd by parity and neither odd nor even as a signed
+// remainder; -2 is even unless no negative count drops.
 TEST(CyclicWindowWithFinalPotential, NegativeCountsByForm)
 {
     struct Case {
         const char* what;
         Rule rule;
-        float minusOne;  // segments after -1 with the final potential near the high limit
-        float minusTwo;  // segments after -2 with the final potential near the low limit
+        float countMinusOne;  // segments after -2 with the final potential near the high limit
+        float countMinusTwo;  // segments after -3 with the final potential near the low limit
     };
     const Case cases[] = {
-        {"signed remainder", &CyclicWindowWithFinalPotential<Probe>, -1, -3},
-        {"by parity", &CyclicWindowWithFinalPotential<Probe, kByParity>, -2, -3},
-        {"no negative drop", &CyclicWindowWithFinalPotential<Probe, kNoNegativeDrop>, -1, -2},
+        {"signed remainder", &CyclicWindowWithFinalPotential<Probe>, -2, -4},
+        {"by parity", &CyclicWindowWithFinalPotential<Probe, kByParity>, -3, -4},
+        {"no negative drop", &CyclicWindowWithFinalPotential<Probe, kNoNegativeDrop>, -2, -3},
     };
     for (const Case& c : cases) {
         Probe odd;
-        Fill(odd, {0, 0.5f, -0.5f, 0.495f, 0, -1});
+        Fill(odd, {0, 0.5f, -0.5f, 0.495f, 0, -2});
         c.rule(odd);
-        EXPECT_EQ(odd.segments, c.minusOne) << c.what;
-        EXPECT_EQ(odd.finalEOn, c.minusOne == -1 ? 1 : 0) << c.what;
+        EXPECT_EQ(odd.segments, c.countMinusOne) << c.what;
+        EXPECT_EQ(odd.finalEOn, c.countMinusOne == -2 ? 1 : 0) << c.what;
         Probe even;
-        Fill(even, {0, 0.5f, -0.5f, -0.495f, 0, -2});
+        Fill(even, {0, 0.5f, -0.5f, -0.495f, 0, -3});
         c.rule(even);
-        EXPECT_EQ(even.segments, c.minusTwo) << c.what;
+        EXPECT_EQ(even.segments, c.countMinusTwo) << c.what;
+        Probe zero;
+        Fill(zero, {0, 0.5f, -0.5f, -0.495f, 0, -1});
+        c.rule(zero);
+        EXPECT_EQ(zero.segments, -2.0f) << c.what << ": -1 segments count 0, an even count";
     }
 }
 
@@ -204,35 +209,36 @@ Outcome NormalisedCv(const Window& w)
 
 using Normalise = Outcome (*)(const Window&);
 
+// -2 segments count -1, -3 count -2.
 TEST(CyclicWindowWithFinalPotential, EverySeriesTakesItsOwnBranchForANegativeCount)
 {
     struct Case {
         const char* series;
         Normalise normalise;
-        float minusOne;  // segments after -1, final potential near the high limit, down first
-        float minusTwo;  // segments after -2, final potential near the end the last segment starts from
-        float nearStart;
+        float countMinusOne;  // segments after -2, final potential at the end an odd count starts from
+        float countMinusTwo;  // segments after -3, final potential at the end an even count starts from
+        float evenStart;      // that end: the low one when the first scan goes down
     };
     const Case cases[] = {
-        {"ZeA", &NormalisedCv<CParamZeA>, -1, -3, -0.495f},
-        {"Zu", &NormalisedCv<CParamZu>, -2, -3, -0.495f},
-        {"Wa", &NormalisedCv<CParamWa>, -2, -3, -0.495f},
-        {"ZiB", &NormalisedCv<CParamZiB>, -1, -3, -0.495f},
-        {"KaB", &NormalisedCv<CParamKaB>, -1, -3, -0.495f},
+        {"ZeA", &NormalisedCv<CParamZeA>, -2, -4, -0.495f},
+        {"Zu", &NormalisedCv<CParamZu>, -3, -4, -0.495f},
+        {"Wa", &NormalisedCv<CParamWa>, -3, -4, -0.495f},
+        {"ZiB", &NormalisedCv<CParamZiB>, -2, -4, -0.495f},
+        {"KaB", &NormalisedCv<CParamKaB>, -2, -4, -0.495f},
         // The vertex order makes the first scan go up.
-        {"KeA", &NormalisedCv<CParamKeA>, -1, -3, 0.495f},
-        {"KiC", &NormalisedCv<CParamKiC>, -1, -2, -0.495f},
-        {"Ko C", &NormalisedCv<CParamKoC>, -1, -3, -0.495f},
-        {"Ku C", &NormalisedCv<CParamKuC>, -1, -3, -0.495f},
-        {"Ku D", &NormalisedCv<CParamKuD>, -1, -3, -0.495f},
-        {"Za C", &NormalisedCv<CParamZaC>, -1, -3, -0.495f},
-        {"Za D", &NormalisedCv<CParamZaD>, -1, -3, -0.495f},
+        {"KeA", &NormalisedCv<CParamKeA>, -2, -4, 0.495f},
+        {"KiC", &NormalisedCv<CParamKiC>, -2, -3, -0.495f},
+        {"Ko C", &NormalisedCv<CParamKoC>, -3, -4, -0.495f},
+        {"Ku C", &NormalisedCv<CParamKuC>, -2, -4, -0.495f},
+        {"Ku D", &NormalisedCv<CParamKuD>, -2, -4, -0.495f},
+        {"Za C", &NormalisedCv<CParamZaC>, -2, -4, -0.495f},
+        {"Za D", &NormalisedCv<CParamZaD>, -2, -4, -0.495f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, 0.495f, 0, -1}).segments, c.minusOne) << c.series;
-        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, c.nearStart, 0, -2}).segments, c.minusTwo) << c.series;
+        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, -c.evenStart, 0, -2}).segments, c.countMinusOne) << c.series;
+        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, c.evenStart, 0, -3}).segments, c.countMinusTwo) << c.series;
         // Two segments drop one in every series.
-        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, c.nearStart, 0, 2}).segments, 1.0f) << c.series;
+        EXPECT_EQ(c.normalise({0, 0.5f, -0.5f, c.evenStart, 0, 2}).segments, 1.0f) << c.series;
     }
 }
 
