@@ -622,11 +622,11 @@ bool CDocFile::ReadOldTextHead()
 {
     ExperimentParams& p = m_fields;
     p.runMonth = MonthIn(m_line, kOldMonthNames);
-    const auto year = T::IntAt(m_line, 13, 4);
-    const auto day = T::IntAt(m_line, 6, 2);
-    if (p.runMonth == 0 || !year || !day) return false;
-    p.runYear = *year < 1990 ? *year + (*year > 90 ? 1900 : 2000) : *year;
-    p.runDay = *day;
+    if (p.runMonth == 0) return false;
+    // A year or day the line is too short to hold reads as 0, whatever ends the line.
+    const std::int32_t year = T::IntAt(m_line, 13, 4).value_or(0);
+    p.runYear = year < 1990 ? year + (year > 90 ? 1900 : 2000) : year;
+    p.runDay = T::IntAt(m_line, 6, 2).value_or(0);
     ReadLine();
     const auto hour = T::IntAt(m_line, 6, 2);
     const auto minute = T::IntAt(m_line, 9, 2);

@@ -316,11 +316,11 @@ TEST_F(PeakPlots, SegmentValuesFromAFileNeverReachOutsideTheData)
         const char* name;
         float interval;
         std::int32_t segmentFrom;
-        bool shown;  // File Open shows points of the file; every reader refuses one it does not
+        bool outsideTheData;  // the segment lies wholly outside the points: nothing to search
     };
-    const Case cases[] = {{"zero interval", 0.0f, 1, true},
-                          {"negative start", -0.001f, 3, false},
-                          {"huge segment", 0.001f, 1 << 30, false}};
+    const Case cases[] = {{"zero interval", 0.0f, 1, false},
+                          {"negative start", -0.001f, 3, true},
+                          {"huge segment", 0.001f, 1 << 30, true}};
     for (const Case& c : cases) {
         CIzDoc source;
         ExperimentParams& p = source.m_params;
@@ -335,11 +335,11 @@ TEST_F(PeakPlots, SegmentValuesFromAFileNeverReachOutsideTheData)
         ASSERT_TRUE(source.WriteDataFile()) << c.name;
         doc->m_overlayNames = {path.string()};
         const std::size_t before = TestUi().Messages().size();
-        if (!c.shown) TestUi().QueueMessageResult(plat::MessageResult::Ok);
         doc->ReadPeakOfNextFile(0.1f, 0.4f);  // no crash, no sanitizer report
-        ASSERT_EQ(TestUi().Messages().size() - before, c.shown ? 0u : 1u) << c.name;
-        if (!c.shown) {
-            EXPECT_EQ(TestUi().Messages().back().text, "No data available.") << c.name;
+        // The file is read as it is, without a word: only File Open refuses data it would not show.
+        EXPECT_EQ(TestUi().Messages().size(), before) << c.name;
+        if (c.outsideTheData) {
+            EXPECT_EQ(doc->m_peakPlotValues[7], 0.0f) << c.name;
         }
     }
 }

@@ -47,15 +47,19 @@ void SetSweepStep(ExperimentParams& p)
 
 constexpr SegmentPoints kRunSegments = {300, 50, 300, 30, 200, 0, 100, 0, 0, 0, 0, 0};
 
-// The points each plot kind 0 to 11 shows of the document's present data.
+// The points each plot kind 0 to 11 shows of the document's present data; the document keeps its
+// own kind (a file saved with an empty segment's kind shows nothing and is not opened).
 SegmentPoints ShownPerKind(CIzDoc& doc)
 {
+    const std::int32_t ownKind = doc.m_params.plotKind;
     SegmentPoints shown{};
     for (std::int32_t kind = 0; kind < 12; ++kind) {
         doc.m_params.plotKind = kind;
         doc.PreparePlotData();
         shown[static_cast<std::size_t>(kind)] = doc.m_dataParams.displayTo - doc.m_dataParams.displayFrom;
     }
+    doc.m_params.plotKind = ownKind;
+    doc.PreparePlotData();
     return shown;
 }
 
@@ -76,7 +80,9 @@ TEST_F(SweepStepSegments, EachSegmentShowsItsPointsAfterTheRunAndAfterSavingAndO
     m_doc->m_autoSaveBase = path.string();
     ASSERT_TRUE(m_doc->WriteDataFile());
     g_overrideWarning = 0;
+    // The reader takes a technique the chooser does not offer only with no instrument selected.
     CIzDoc reopened;
+    reopened.m_modelNumber = 0;
     ASSERT_TRUE(reopened.OnOpenDocument(path.string()));
     EXPECT_EQ(reopened.m_segmentIndex[0], 0);
     EXPECT_EQ(reopened.m_segmentIndex[12], 980);

@@ -163,13 +163,27 @@ TEST_F(PresentDataTest, DataWithoutDisplayPointsReportNoDataAvailable)
     autoSaving = 1;
     autoSaveBase = (dir / "far.bin").string();
     Save();
+    // Other present data, unsaved.
+    MakeCv(20);
+    params.segmentFrom = params.segmentTo = 1;
+    dataParams = params;
+    yDisp = yRaw;
     dataSaved = 0;
-    // The reader refuses the file with its own box before the present data take anything.
-    ui.QueueMessageResult(plat::MessageResult::Ok);
+    const ExperimentParams paramsBefore = params;
+    const ExperimentParams headerBefore = dataParams;
+    const DataArray yBefore = yRaw;
+    const DataArray yDisplayBefore = yDisp;
+    const std::string titleBefore = titleText;
+    // The file reads well; its take-over prepares the display first and refuses it untouched.
     Load(dir / "far.bin");
-    ASSERT_FALSE(ui.Messages().empty());
-    EXPECT_EQ(ui.Messages().back().text, "No data available.");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors, std::vector<std::int32_t>{37});
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(params, paramsBefore);
+    EXPECT_EQ(dataParams, headerBefore);
+    EXPECT_EQ(yRaw, yBefore);
+    EXPECT_EQ(yDisp, yDisplayBefore);
+    EXPECT_EQ(titleText, titleBefore);
     EXPECT_EQ(dataSaved, 0);
 }
 

@@ -355,14 +355,18 @@ TEST_F(TextImportTest, RefusedFilesShowTheirMessageAndGiveNothing)
         {"old layout without label",
          {"Date: 07-JUL-98", "Time: 01:02:03", "x"},
          NotProper(3, "it holds no label line (\"Label: \" and the label).")},
-        {"old layout short date", {"Date: 07-JUL"}, NotProper(1, "it holds no date, such as \"Date: 07-JUL-98\".")},
+        {"old layout without month", {"Date: 07-XYZ-98"}, NotProper(1, "it holds no date, such as \"Date: 07-JUL-98\".")},
+        // The month makes the date line; a year the line is too short for reads as 0.
+        {"old layout short date", {"Date: 07-JUL"}, NotProper(2, "it holds no time, such as \"Time: 09:07:03\".")},
     };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CDocFile file;
-        ui.QueueMessageResult(plat::MessageResult::Ok);
-        EXPECT_EQ(ImportLines(file, c.lines), 0);
-        EXPECT_EQ(LastMessage(), c.message);
+    for (const char* eol : {"\r\n", "\n"}) {
+        for (const RefusalCase& c : cases) {
+            SCOPED_TRACE(c.name + std::string(eol[0] == '\r' ? " (CR LF)" : " (LF)"));
+            CDocFile file;
+            ui.QueueMessageResult(plat::MessageResult::Ok);
+            EXPECT_EQ(ImportLines(file, c.lines, eol), 0);
+            EXPECT_EQ(LastMessage(), c.message);
+        }
     }
 }
 
