@@ -65,6 +65,7 @@ protected:
         ~DocGlobalsSnapshot()
         {
             g_running = 0;
+            g_runWaitSkippable = 0;
             g_pauseRequest = 0;
             g_commandsLocked = 0;
             g_cvFitActive = 0;
@@ -158,7 +159,8 @@ TEST_F(CommandEnabling, RunControlsAtTheirThresholds)
         {"Zero Time, CV", kIdZeroTime, nullptr, false},
         {"Run idle", kIdRunExperiment, nullptr, true},
         {"Run while another document runs", kIdRunExperiment, [](CIzDoc&) { g_running = 1; }, false},
-        {"Run during its own run (run-now request)", kIdRunExperiment, kRunning, true},
+        {"Run during its own run while it measures", kIdRunExperiment, kRunning, false},
+        {"Run during its own run's wait (skip request)", kIdRunExperiment, [](CIzDoc& d) { kRunning(d); g_runWaitSkippable = 1; }, true},
     };
     for (const EnablingCase& c : cases) {
         Check(c);

@@ -192,17 +192,18 @@ TEST_F(RepeatReportResults, PulseAmperometryPeaksAreTimesWithoutAnIncrementAndPo
 // the results panel does, right after its current; a peak inside the range has no mark.
 TEST_F(RepeatReportResults, APeakAtTheConvertersLimitIsMarkedOverflow)
 {
-    header.technique = TechId::DPV;
+    // A peak of 1e-6 A at 20 s, which the search's width limits below take.
+    header.technique = TechId::TPA;
     header.pointCount = 400;
-    header.sampleIntervalUsed = 0.001f;
+    header.sampleIntervalUsed = 0.1f;
     header.scanRate = 0.1f;
     for (std::size_t k = 0; k < 400; ++k) {
-        const double e = 0.2 - 0.001 * static_cast<double>(k);
-        x[k] = static_cast<float>(e);
-        y[k] = static_cast<float>(1e-6 * std::exp(-e * e / (2.0 * 0.03 * 0.03)));
+        const double t = 0.1 * static_cast<double>(k);
+        x[k] = static_cast<float>(t);
+        y[k] = static_cast<float>(1e-6 * std::exp(-(t - 20.0) * (t - 20.0) / 2.0));
     }
-    current.peakWidth = 0.02f;
-    current.peakParamB = 0.3f;
+    current.peakWidth = 0.5f;
+    current.peakParamB = 20.0f;
     current.peakParamC = 1e-9f;
     header.sensitivity = 1e-5f;
     const std::string inRange = Results();
@@ -211,7 +212,10 @@ TEST_F(RepeatReportResults, APeakAtTheConvertersLimitIsMarkedOverflow)
     // 1e-6 A on 1e-7 A/V is 10 V of the converter's 2.5 V.
     header.sensitivity = 1e-7f;
     const std::string overflowed = Results();
-    EXPECT_NE(overflowed.find("ip (A) = 1.000e-006\tOverflow\tAp"), std::string::npos) << overflowed;
+    ASSERT_EQ(ValuesOf(overflowed, "ip (A)").size(), 1u) << overflowed;
+    EXPECT_NEAR(ValuesOf(overflowed, "ip (A)")[0], 1e-6, 1e-9) << overflowed;
+    const std::size_t afterCurrent = overflowed.find('\t', overflowed.find("ip (A) = "));
+    EXPECT_EQ(overflowed.compare(afterCurrent, 13, "\tOverflow\tAp "), 0) << overflowed;
 }
 
 // Counts from a run file are checked against its arrays before any is indexed; a file that does

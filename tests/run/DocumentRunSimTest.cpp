@@ -453,7 +453,8 @@ TEST_F(DocumentRunSimTest, OkAtAnErasedCalibrationCalibratesAndTheNextRunDoesNot
 // The last point of each pulse voltammetry is measured like its neighbours: the run keeps the
 // current the instrument sent for it, not a zero. The scans end near the couple's potential, where
 // the currents are many converter steps large (far from it a pulse difference of the
-// noise-free cell may be less than one step, and reads 0 on a coarse range).
+// noise-free cell may be less than one step, and reads 0 on a coarse range). The range keeps
+// every pulse below full scale: two saturated pulses of a DNPV differ by exactly 0.
 TEST_F(DocumentRunSimTest, TheLastPointOfEveryPulseVoltammetryIsMeasured)
 {
     for (const std::int32_t technique : {TechId::DPV, TechId::NPV, TechId::DNPV}) {
@@ -468,7 +469,7 @@ TEST_F(DocumentRunSimTest, TheLastPointOfEveryPulseVoltammetryIsMeasured)
         p.pulseWidth2 = 0.05f;
         p.sampleWidth = 0.02f;
         p.pulsePeriod = 0.5f;
-        p.sensIndex = 3;
+        p.sensIndex = 2;
         p.quietTime = 0.0f;
         Run({"--cell=couple", "--e0=0", "--time-scale=50"});
         const std::int32_t n = m_doc->m_params.pointCount;

@@ -237,14 +237,14 @@ TEST_F(CvFitCommand, ASecondOpeningAfterCancelProposesTheWindowAgain)
     EXPECT_EQ(windows[1], windows[0]);
 }
 
-// A window holding fewer points than the free parameters is refused with a box; nothing is
-// stored as a result, and the set-up keeps its values.
+// A window holding fewer points than the free parameters (here only 0.1 V of each sweep on the
+// 5 mV grid) is refused with a box; nothing is stored as a result, and the set-up keeps its values.
 TEST_F(CvFitCommand, AWindowWithFewerPointsThanParametersIsRefused)
 {
     SetUpValues(0.02f, 0.0f, 0.4f, 5.0f);
     TestUi().Reset();
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    FitOnPaint(plat::HeadlessDialogScript().SetText(kFitLowEdit, "0.1").SetText(kFitHighEdit, "0.11").PressOk());
+    FitOnPaint(plat::HeadlessDialogScript().SetText(kFitLowEdit, "0.098").SetText(kFitHighEdit, "0.102").PressOk());
     const CIzDoc& doc = *document;
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].caption, "CV Fitting");
