@@ -87,6 +87,15 @@ inline bool IsUnlabelledField(const plat::ControlTemplate& control)
     return (line || combo) && control.label.empty();
 }
 
+// A text, edit or drop-down list that carries its place: a cell of a table laid out by rows and columns.
+inline bool IsPlacedCell(const plat::ControlTemplate& control)
+{
+    const bool cellKind = control.kind == plat::ControlKind::Label || control.kind == plat::ControlKind::Edit ||
+                          control.kind == plat::ControlKind::ComboDropDown ||
+                          control.kind == plat::ControlKind::ComboDropList;
+    return cellKind && control.geometry.has_value();
+}
+
 inline bool IsLabelledField(const plat::ControlTemplate& control)
 {
     const bool field = control.kind == plat::ControlKind::Edit || control.kind == plat::ControlKind::ComboDropDown ||
@@ -148,6 +157,7 @@ public:
         CheckControlsAfterButtonsStandWithTheirKind();
         CheckOwnFieldsStandTogether();
         CheckTableUnderHeads();
+        CheckPlacedCellsLineUp();
         return m_problems;
     }
 
@@ -294,7 +304,8 @@ private:
     {
         for (std::size_t position = 0; position < m_order.size(); ++position) {
             const plat::ControlTemplate& field = m_form.controls[m_order[position]];
-            const std::optional<plat::Rect> area = IsUnlabelledField(field) ? AreaOf(field) : std::nullopt;
+            const bool ownRow = IsUnlabelledField(field) && !IsPlacedCell(field);
+            const std::optional<plat::Rect> area = ownRow ? AreaOf(field) : std::nullopt;
             const plat::ControlTemplate* owner = OwnerOf(position);
             const bool takesField = owner != nullptr && (owner->kind == plat::ControlKind::RadioButton ||
                                                          KindOf(*owner) == Kind::Check ||
@@ -324,7 +335,8 @@ private:
             const auto ofItsKind = [&](const plat::ControlTemplate& other) {
                 return KindOf(other) == KindOf(*after) && other.groupBox == after->groupBox;
             };
-            const std::optional<plat::Rect> area = KindOf(*after) != Kind::Other ? AreaOf(*after) : std::nullopt;
+            const bool free = KindOf(*after) != Kind::Other && !IsPlacedCell(*after);
+            const std::optional<plat::Rect> area = free ? AreaOf(*after) : std::nullopt;
             const bool kindBefore = std::any_of(m_form.controls.begin(), firstButton, ofItsKind);
             if (!area || !kindBefore || (KindOf(*after) == Kind::UnlabelledField && after->groupBox == 0)) {
                 continue;
@@ -373,6 +385,30 @@ private:
 
     // A form that opens with three or more headings shows them in one row, left to right, and
     // each cell of the rows under them stands under its heading.
+    // Cells placed in one row stand in one row, cells placed in one column stand under each other.
+    void CheckPlacedCellsLineUp()
+    {
+        for (const plat::ControlTemplate& cell : m_form.controls) {
+            const std::optional<plat::Rect> area = IsPlacedCell(cell) ? AreaOf(cell) : std::nullopt;
+            for (const plat::ControlTemplate& other : m_form.controls) {
+                const std::optional<plat::Rect> otherArea =
+                    area && &other != &cell && IsPlacedCell(other) && other.groupBox == cell.groupBox ? AreaOf(other)
+                                                                                                      : std::nullopt;
+                if (!otherArea) {
+                    continue;
+                }
+                if (other.geometry->y == cell.geometry->y && !SameRow(*area, *otherArea)) {
+                    Problem("cells " + std::to_string(cell.id) + " and " + std::to_string(other.id) +
+                            " of one row do not stand in one row");
+                }
+                if (other.geometry->x == cell.geometry->x && !OverlapAcross(*area, *otherArea)) {
+                    Problem("cells " + std::to_string(cell.id) + " and " + std::to_string(other.id) +
+                            " of one column do not stand under each other");
+                }
+            }
+        }
+    }
+
     void CheckTableUnderHeads()
     {
         std::vector<plat::Rect> heads;
