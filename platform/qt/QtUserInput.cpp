@@ -103,28 +103,22 @@ QWindow* ActivatedWindowOf(QWidget* target)
 // Sees which command entry the toolkit hands a typed key to as its shortcut, before the entry
 // runs its command (which may open a modal loop that the typing only returns from later). A key
 // that two entries claim is handed to neither: the toolkit marks it ambiguous.
+// Which command's entry the toolkit handed the last typed chord to.
+std::optional<CommandId> g_lastShortcut;
+
+// Sees which entry a typed chord reaches while the chord is typed. It belongs to no window: a
+// window's layout must never meet an object it does not manage.
 class ShortcutWitness : public QObject {
-public:
-    explicit ShortcutWitness(QObject* parent) : QObject(parent) {}
-
-    std::optional<CommandId> reached;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* action = qobject_cast<QAction*>(watched);
         if (event->type() == QEvent::Shortcut && action != nullptr && action->data().isValid() &&
             !static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            reached = static_cast<CommandId>(action->data().toInt());
+            g_lastShortcut = static_cast<CommandId>(action->data().toInt());
         return false;
     }
 };
-
-ShortcutWitness& WitnessOf(QWidget& window)
-{
-    auto* witness = window.findChild<ShortcutWitness*>(QString(), Qt::FindDirectChildrenOnly);
-    return witness != nullptr ? *witness : *new ShortcutWitness(&window);
-}
 
 // The keys of a chord as the window system hands them to the window of `target`, made the
 // active window first.
@@ -133,10 +127,9 @@ bool TypeKeys(QWidget* target, const KeyChord& chord)
     QWindow* window = ActivatedWindowOf(target);
     if (window == nullptr)
         return false;
-    // The witness goes with its window if a key closes it.
-    const QPointer<ShortcutWitness> witness = &WitnessOf(*target->window());
-    witness->reached.reset();
-    qApp->installEventFilter(witness);
+    ShortcutWitness witness;
+    g_lastShortcut.reset();
+    qApp->installEventFilter(&witness);
     static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
         {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
     const Qt::KeyboardModifiers modifiers = QtModifiersOf(chord);
@@ -158,8 +151,7 @@ bool TypeKeys(QWidget* target, const KeyChord& chord)
             qt_handleKeyEvent(window, QEvent::KeyRelease, up->second, down);
         }
     }
-    if (witness != nullptr)
-        qApp->removeEventFilter(witness);
+    qApp->removeEventFilter(&witness);
     return true;
 }
 
@@ -927,10 +919,9 @@ bool QtUserInput::TypeKeyChord(const QtMainWindow& window, const KeyChord& chord
     return TypeKeys(window.Widget(), chord);
 }
 
-std::optional<CommandId> QtUserInput::ShortcutCommand(const QtMainWindow& window)
+std::optional<CommandId> QtUserInput::ShortcutCommand(const QtMainWindow&)
 {
-    auto* witness = window.Widget()->findChild<ShortcutWitness*>(QString(), Qt::FindDirectChildrenOnly);
-    return witness != nullptr ? witness->reached : std::nullopt;
+    return g_lastShortcut;
 }
 
 bool QtUserInput::ClickButtonInModalWindow(const std::string& text)
