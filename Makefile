@@ -1,12 +1,18 @@
 # make run          build and start the program
 # make test         build and run every test
 # make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
+# make test SANITIZE=thread   the same under ThreadSanitizer
 # make bench        build and run the benchmarks
 # make fuzz         build the fuzz targets with clang and run each for FUZZ_SECONDS (60)
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
 CMAKE_FLAGS += -DIZLAB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+else ifeq ($(SANITIZE),thread)
+BUILD ?= build-tsan
+CMAKE_FLAGS += -DIZLAB_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Any report fails the test that made it; the toolkit's own libraries are not instrumented.
+export TSAN_OPTIONS ?= halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan-suppressions.txt
 else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
