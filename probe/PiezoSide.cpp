@@ -26,7 +26,6 @@ constexpr std::int32_t kStepCode = 6;
 // "Motor is moving. Please stop the motor before execute new action."
 constexpr int kMovingCode = 25;
 constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
-constexpr float kLowDriveVolts = 0.5f;
 // A stored full range outside 50 .. 150 um is taken as this.
 constexpr float kLoadedRangeFallbackUm = 85.0f;
 
@@ -120,6 +119,20 @@ bool CPiezoSide::AxisPositionable(int axis) const
     const std::size_t a = static_cast<std::size_t>(axis - 1);
     return m_piezoCalibrated[a] && PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) &&
            m_fullRange[a] > 0.0f;
+}
+
+bool CPiezoSide::TakeCalibrationReadings(int axis, std::optional<std::int32_t> high, std::optional<std::int32_t> low)
+{
+    if (!high || !low) {
+        ShowPiezoError(1);
+        return false;
+    }
+    const std::size_t a = static_cast<std::size_t>(axis - 1);
+    m_sensorHigh[a] = static_cast<float>(*high);
+    m_sensorLow[a] = static_cast<float>(*low);
+    Sleep(2);
+    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
+    return true;
 }
 
 void CPiezoSide::ReadPiezoCalibration(int axis)

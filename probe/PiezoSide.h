@@ -32,6 +32,13 @@ class CPiezoSide {
 public:
     // Steps of a piezo move.
     static constexpr int kRampSteps = 20;
+    // The drive at the two ends of a piezo axis's travel.
+    static constexpr float kLowDriveVolts = 0.5f;
+    static constexpr float kHighDriveVolts = 9.5f;
+    // A calibration whose sensor span is narrower than this is reported.
+    static constexpr float kUsableSpan = 10000.0f;
+    // The full range the service calibration writes.
+    static constexpr float kServiceFullRangeUm = 86.0f;
 
     // The presence request, once: m_controllerPresent, or code 9 (code 1 on a link failure).
     void DetectPiezoController();
@@ -81,6 +88,9 @@ protected:
     void DriveAllToLowEnd();
     // Calibrated with a usable span and a full range: positions map to sensor targets.
     bool AxisPositionable(int axis) const;
+    // A calibration's sensor readings at the high and the low drive end into the axis, 2 ms, then
+    // its gain; false, after code 1, when either reading is missing.
+    bool TakeCalibrationReadings(int axis, std::optional<std::int32_t> high, std::optional<std::int32_t> low);
 
     // The panel's part.
     // Command 90 with a request that carries no parameters.

@@ -23,10 +23,6 @@ constexpr int kSearchMotorSilent = 2;
 constexpr std::uint32_t kSearchStatusMs = 60000;
 // "No response for 60 seconds."
 constexpr int kCodeSearchSilent = 15;
-constexpr float kLowDriveVolts = 0.5f;
-constexpr float kHighDriveVolts = 9.5f;
-constexpr float kUsableSpan = 10000.0f;
-constexpr float kServiceFullRangeUm = 86.0f;
 
 struct Search {
     float speedUm;
@@ -226,14 +222,9 @@ void CProbeWiC::OnDummyCalibrate(int axis)
     Sleep(1000);
     m_fullRange[a] = kServiceFullRangeUm;
     const std::optional<std::int32_t> low = ReadSensor3(axis);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
         ShowProbeError(22 + a);
         return;

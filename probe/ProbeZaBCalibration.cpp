@@ -20,11 +20,9 @@ constexpr int kApproachSteps = 5000;
 constexpr int kApproachWhole = 1;
 constexpr int kApproachSilent = 2;
 constexpr int kContactSetMode = 768;
-constexpr float kLowDriveVolts = 0.5f;
-constexpr float kHighDriveVolts = 9.5f;
-constexpr float kUsableSpan = 10000.0f;
-constexpr float kServiceFullRangeUm = 86.0f;
-constexpr int kRampSteps = 500;
+// Steps of each drive ramp of a calibration. Named apart from the piezo side's kRampSteps (the 20
+// of a move), which the panel's members would find first.
+constexpr int kCalibrationRampSteps = 500;
 
 // Per axis: retract, approach steps, back and forward, final move, sign of the range.
 struct CalibrationAxis {
@@ -112,8 +110,8 @@ void CProbeZaB::CalibrateAgainstContact(int axis)
         high = ReadSensor(axis, kSensorRequestBase, 3);
         Sleep(2);
     }
-    for (int i = 0; i < kRampSteps; ++i) {
-        DrivePiezo(axis, kHighDriveVolts - 9.0f / kRampSteps * static_cast<float>(i));
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        DrivePiezo(axis, kHighDriveVolts - 9.0f / kCalibrationRampSteps * static_cast<float>(i));
         Sleep(5);
     }
     DrivePiezo(axis, kLowDriveVolts);
@@ -132,14 +130,9 @@ void CProbeZaB::CalibrateAgainstContact(int axis)
         return;
     }
     const std::optional<std::int32_t> low = ReadSensor(axis, kSensorRequestBase, 3);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (!WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, rangeWord))) {
         return;
     }
@@ -167,16 +160,16 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
 {
     const std::size_t a = static_cast<std::size_t>(axis - 1);
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    for (int i = 0; i < kRampSteps; ++i) {
-        SetPiezoVoltage(axis, 9.0f / kRampSteps * static_cast<float>(i) + kLowDriveVolts);
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        SetPiezoVoltage(axis, 9.0f / kCalibrationRampSteps * static_cast<float>(i) + kLowDriveVolts);
         Sleep(5);
     }
     SetPiezoVoltage(axis, kHighDriveVolts);
     Sleep(1000);
     const std::optional<std::int32_t> high = ReadSensor(axis, kSensorRequestBase, 3);
     Sleep(2);
-    for (int i = 0; i < kRampSteps; ++i) {
-        SetPiezoVoltage(axis, kHighDriveVolts - 9.0f / kRampSteps * static_cast<float>(i));
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        SetPiezoVoltage(axis, kHighDriveVolts - 9.0f / kCalibrationRampSteps * static_cast<float>(i));
         Sleep(5);
     }
     SetPiezoVoltage(axis, kLowDriveVolts);
@@ -184,14 +177,9 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
     Sleep(1000);
     m_fullRange[a] = kServiceFullRangeUm;
     const std::optional<std::int32_t> low = ReadSensor(axis, kSensorRequestBase, 3);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return DummyOutcome::NotWritten;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
         ShowProbeError(22 + axis - 1);
         return DummyOutcome::SpanTooSmall;

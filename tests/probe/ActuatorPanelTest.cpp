@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -490,6 +491,34 @@ TEST_F(ActuatorCalibration, TheDummyCalibrationWrites86UmIntoEachRecord)
         EXPECT_EQ(line->stage.Piezo().Flash(a)[7], 33) << a;
     }
     EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+}
+
+// Each axis goes from 0.5 V up to 9.5 V and back in 500 steps each way, never in a jump.
+TEST_F(ActuatorCalibration, TheDummyCalibrationRampsInFiveHundredStepsEachWay)
+{
+    Start(ActuatorStageLine::DefaultOptions(), ModelCatalog::kClosedLoopPiezoModel);
+    panel.m_linkModel = ModelCatalog::kClosedLoopPiezoModel;
+    std::size_t openingFrames = 0;
+    Run(HeadlessDialogScript()
+            .RunAs<CProbeZaB>([&](CProbeZaB& p) {
+                openingFrames = line->stage.Transcript().size();
+                p.OnDummyCalibrate();
+            })
+            .PressCancel());
+    std::vector<int> x;
+    const auto& frames = line->stage.Transcript();
+    for (std::size_t k = openingFrames; k < frames.size(); ++k) {
+        if (frames[k].code == 90 && frames[k].words[0] == 4) {
+            x.push_back(frames[k].words[2]);
+        }
+    }
+    // 500 up and 9.5 V, 500 down and 0.5 V, and 0.5 V once more at the end.
+    ASSERT_EQ(x.size(), 1003u);
+    EXPECT_EQ(x[500], CActuatorStageLink::DriveWord(9.5f));
+    EXPECT_EQ(x.back(), CActuatorStageLink::DriveWord(0.5f));
+    for (std::size_t k = 1; k < 1002; ++k) {
+        EXPECT_LE(std::abs(x[k] - x[k - 1]), 118) << k;  // 9 V / 500 is 118 drive counts at most
+    }
 }
 
 TEST_F(ActuatorCalibration, AnErasedZRecordIsReportedAndSaveWritesNothing)
