@@ -7,7 +7,6 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
 #include "series/SharedExchangeRows.h"

@@ -8,7 +8,6 @@
 #include "series/SecondGroupFrame.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
