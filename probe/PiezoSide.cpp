@@ -9,6 +9,7 @@
 #include "platform/UiServices.h"
 #include "probe/PositionerLink.h"
 #include "probe/PositionerState.h"
+#include "res/ProbeTemplates.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr std::int32_t kStepCode = 6;
 // "Motor is moving. Please stop the motor before execute new action."
 constexpr int kMovingCode = 25;
 constexpr const char* kAxisLetters[] = {"X", "Y", "Z"};
+// A stored full range outside 50 .. 150 um is taken as this.
+constexpr float kLoadedRangeFallbackUm = 85.0f;
 
 // The FLASH of the piezo controller takes the record after the ready byte and confirms nothing.
 constexpr BlockTransferSteps kFlashWriteSteps{10000, 1000, 10000, false, plat::MessageIcon::None};
@@ -111,6 +114,27 @@ void CPiezoSide::TakeRecordIntoAxis(int axis, const PiezoRecord& record)
     m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
 }
 
+bool CPiezoSide::AxisPositionable(int axis) const
+{
+    const std::size_t a = static_cast<std::size_t>(axis - 1);
+    return m_piezoCalibrated[a] && PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) &&
+           m_fullRange[a] > 0.0f;
+}
+
+bool CPiezoSide::TakeCalibrationReadings(int axis, std::optional<std::int32_t> high, std::optional<std::int32_t> low)
+{
+    if (!high || !low) {
+        ShowPiezoError(1);
+        return false;
+    }
+    const std::size_t a = static_cast<std::size_t>(axis - 1);
+    m_sensorHigh[a] = static_cast<float>(*high);
+    m_sensorLow[a] = static_cast<float>(*low);
+    Sleep(2);
+    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
+    return true;
+}
+
 void CPiezoSide::ReadPiezoCalibration(int axis)
 {
     const std::size_t a = static_cast<std::size_t>(axis - 1);
@@ -173,10 +197,111 @@ bool CPiezoSide::RampClosedLoop(int axis, float stepUm)
     return true;
 }
 
-void CPiezoSide::OnSaveCalibration()
+bool CPiezoSide::RefusedWhileBusy()
 {
     if (m_variant.refusesWhileBusy && m_piezoLink.m_moving) {
         ShowPiezoError(kMovingCode);
+        return true;
+    }
+    return false;
+}
+
+void CPiezoSide::OnScanPiezo()
+{
+    if (RefusedWhileBusy()) {
+        return;
+    }
+    m_piezoLink.m_link.m_modelNumber = m_piezoLink.m_linkModel;
+    m_piezoLink.m_linkOk = m_piezoLink.m_link.Handshake();
+    if (!m_piezoLink.m_linkOk) {
+        ShowPiezoError(1);
+        return;
+    }
+    if (plat::ShowMessage("Inform", "The voltage scan for piezo devices will take 100 seconds, Please wait.",
+                          plat::MessageIcon::Question, plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
+        return;
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Wait);
+    PiezoCalibration::ScanVoltages([this](int axis, float volts) { DrivePiezo(axis, volts); });
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    UpdatePositionDisplay();
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Inform", "Scan Done.", plat::MessageIcon::None);
+}
+
+void CPiezoSide::DriveAllToLowEnd()
+{
+    for (int axis = 1; axis <= 3; ++axis) {
+        SetPiezoVoltage(axis, kLowDriveVolts);
+    }
+    g_piezoZero = {};
+    g_piezoPosition = {};
+    UpdatePositionDisplay();
+    plat::Ui().Beep(plat::BeepKind::Default);
+}
+
+void CPiezoSide::OnLoadCalibration()
+{
+    if (RefusedWhileBusy()) {
+        return;
+    }
+    plat::FileDialogRequest request;
+    request.filters = plat::ParseFileFilters(PiezoCalibration::kLoadFilter);
+    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
+    if (!chosen || chosen->paths.empty()) {
+        return;
+    }
+    const std::filesystem::path& path = chosen->paths.front();
+    if (!PiezoCalibration::HasPzExtension(path)) {
+        ShowPiezoError(20);
+        return;
+    }
+    const PiezoCalibration::LoadedFile loaded = PiezoCalibration::LoadFile(path);
+    if (loaded.unreadable) {
+        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
+        return;
+    }
+    if (!loaded.records) {
+        ShowPiezoError(20);
+        return;
+    }
+    m_calibrationRecord = *loaded.records;
+    if (LoadRecordsIntoFlash()) {
+        DriveAllToLowEnd();
+    }
+}
+
+bool CPiezoSide::LoadRecordsIntoFlash()
+{
+    for (int axis = 1; axis <= 3; ++axis) {
+        const std::size_t a = static_cast<std::size_t>(axis - 1);
+        const PiezoRecord& record = m_calibrationRecord[a];
+        TakeRecordIntoAxis(axis, record);
+        const float range = static_cast<float>(record.RangeWord()) / 100.0f;
+        m_fullRange[a] = range < 50.0f || range > 150.0f ? kLoadedRangeFallbackUm : range;
+        Sleep(m_variant.loadPauseMs);
+        // The position reply is only a sign of life: the end of the load zeroes every position.
+        SendBareRequest(kPositionRequestBase + axis);
+        const bool answered = m_piezoLink.m_linkOk && ReadPiezoReply(4).has_value();
+        if (!answered && axis == 1) {
+            ShowPiezoError(1);
+            return false;
+        }
+        if (!WriteFlashRecord(axis, record)) {
+            return true;
+        }
+        m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
+    }
+    for (std::size_t a = 0; a < 3; ++a) {
+        m_piezoDialog.SetText(kIdcFullRange[a], plat::Format("%.1f", static_cast<double>(m_fullRange[a])));
+    }
+    plat::ShowMessage("Info", "Load from disk and save to FLASH successful.", plat::MessageIcon::None);
+    return true;
+}
+
+void CPiezoSide::OnSaveCalibration()
+{
+    if (RefusedWhileBusy()) {
         return;
     }
     if (!m_piezoDialog.UpdateData(true)) {

@@ -18,18 +18,27 @@ struct PiezoSideVariant {
     std::int32_t presenceByte;
     // The word that names the FLASH record of X, Y and Z in commands 111 and 112.
     std::array<std::int32_t, 3> flashRecordWords;
-    // The save of the calibration refuses while the panel is busy.
+    // The voltage scan, the load and the save of the calibration refuse while the panel is busy.
     bool refusesWhileBusy;
+    // The wait before each axis of a load, ahead of its position request.
+    std::uint32_t loadPauseMs;
 };
 
 // The piezo side that the stepper-and-piezo panel and the actuator panel share: the controller's
 // presence, the calibration records in its FLASH, the 19 + 1 step ramp of a closed-loop
-// move and the save of the records to a ".pz" file. The panel gives its link, its dialog and the
-// few hooks below.
+// move, the voltage scan, and the save and load of the records as a ".pz" file. The panel gives
+// its link, its dialog and the few hooks below.
 class CPiezoSide {
 public:
     // Steps of a piezo move.
     static constexpr int kRampSteps = 20;
+    // The drive at the two ends of a piezo axis's travel.
+    static constexpr float kLowDriveVolts = 0.5f;
+    static constexpr float kHighDriveVolts = 9.5f;
+    // A calibration whose sensor span is narrower than this is reported.
+    static constexpr float kUsableSpan = 10000.0f;
+    // The full range the service calibration writes.
+    static constexpr float kServiceFullRangeUm = 86.0f;
 
     // The presence request, once: m_controllerPresent, or code 9 (code 1 on a link failure).
     void DetectPiezoController();
@@ -39,8 +48,14 @@ public:
     void ReadPiezoCalibration(int axis);
     // Request 10 once every axis is calibrated.
     void EndPiezoMotion();
+    // "Scan Piezo": after a handshake and the question, X, Y and Z driven up to 9.5 V and back
+    // down; no position changes.
+    void OnScanPiezo();
     // "Save to Disk": the three records read anew and written with the present full ranges.
     void OnSaveCalibration();
+    // "Load from Disk": a ".pz" file's records into the axes and the FLASH, then every axis to
+    // its low end.
+    void OnLoadCalibration();
 
     std::int32_t m_closedLoop = 0;
     std::int32_t m_controllerPresent = 0;
@@ -69,6 +84,13 @@ protected:
     // `byteCount` bytes of the axis's FLASH record; none after a link failure (reported).
     std::optional<PiezoRecord> ReadFlash(int axis, int byteCount);
     void TakeRecordIntoAxis(int axis, const PiezoRecord& record);
+    // X, Y and Z to 0.5 V through the controller, zeros and positions 0, the display, a beep.
+    void DriveAllToLowEnd();
+    // Calibrated with a usable span and a full range: positions map to sensor targets.
+    bool AxisPositionable(int axis) const;
+    // A calibration's sensor readings at the high and the low drive end into the axis, 2 ms, then
+    // its gain; false, after code 1, when either reading is missing.
+    bool TakeCalibrationReadings(int axis, std::optional<std::int32_t> high, std::optional<std::int32_t> low);
 
     // The panel's part.
     // Command 90 with a request that carries no parameters.
@@ -77,8 +99,18 @@ protected:
     virtual std::optional<std::int32_t> ReadPiezoReply(int bytes) = 0;
     virtual void ShowPiezoError(int code) = 0;
     virtual void StepPiezo(int axis, float deltaUm) = 0;
+    // Request 4, 5 or 6: the controller drives the axis at `volts`.
+    virtual void SetPiezoVoltage(int axis, float volts) = 0;
+    // The drive of the voltage scan: the panel's model's own.
+    virtual void DrivePiezo(int axis, float volts) = 0;
+    virtual void UpdatePositionDisplay() = 0;
 
 private:
+    // Code 25 while the panel is busy, where the variant refuses then.
+    bool RefusedWhileBusy();
+    // The loaded records into the axes and the FLASH; false when the link failed on X.
+    bool LoadRecordsIntoFlash();
+
     CPositionerLink& m_piezoLink;
     plat::Dialog& m_piezoDialog;
     const PiezoSideVariant& m_variant;

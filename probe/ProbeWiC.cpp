@@ -26,8 +26,9 @@ const StepperStageVariant kStepperPiezoVariant{
     1500.0f,
 };
 
-// Present when the controller answers 2; one FLASH record per axis at address 0; busy refuses.
-const PiezoSideVariant kPiezoVariant{2, {0, 0, 0}, true};
+// Present when the controller answers 2; one FLASH record per axis at address 0; busy refuses;
+// 50 ms before each axis of a load.
+const PiezoSideVariant kPiezoVariant{2, {0, 0, 0}, true, 50};
 
 }  // namespace
 

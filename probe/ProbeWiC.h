@@ -13,8 +13,8 @@
 // "SECM Probe Control": the panel of a probe on two stages in series behind the instrument, a
 // three-axis stepper stage for coarse moves (the shared stepper side) and a closed-loop piezo
 // stage for fine ones. Opening here; piezo requests and moves in ProbeWiCPiezo.cpp; calibration
-// and ".pz" files in ProbeWiCCalibration.cpp. The panel never opens the port: it talks through
-// the shared one.
+// in ProbeWiCCalibration.cpp; the voltage scan and the ".pz" files on the shared piezo side. The
+// panel never opens the port: it talks through the shared one.
 class CProbeWiC : public CStepperStage, public CPiezoSide {
 public:
     CProbeWiC();
@@ -25,7 +25,7 @@ public:
     void PiezoStartUp();
     void StepPiezo(int axis, float deltaUm) override;
     void MovePiezoTo(int axis, float targetUm);
-    void SetPiezoVoltage(int axis, float volts);
+    void SetPiezoVoltage(int axis, float volts) override;
     // Calibration and files.
     void SetAnalogOutput(float volts);
     void SetCurrentRange(int code);
@@ -33,10 +33,8 @@ public:
     // Handlers.
     void OnPiezoMove(int axis);
     void OnPiezoZero(int axis);
-    void OnScanPiezo();
     void OnPiezoCalibrate(int axis);
     void OnDummyCalibrate(int axis);  // 0: X, Y and Z in turn
-    void OnLoadCalibration();
 
     // Piezo side.
     std::array<float, 3> m_piezoTravel{};
@@ -55,14 +53,14 @@ protected:
     void SendBareRequest(int request) override;
     std::optional<std::int32_t> ReadPiezoReply(int bytes) override;
     void ShowPiezoError(int code) override;
+    // The scan drives through the controller, the panel's only drive.
+    void DrivePiezo(int axis, float volts) override;
 
 private:
     // Piezo.
     // Command 90 with a request; parameters not given keep what they last carried.
     void SendPiezoRequest(int request, int count, std::optional<int> p1 = std::nullopt,
                           std::optional<int> p2 = std::nullopt, std::optional<int> p3 = std::nullopt);
-    // Calibrated with a usable span and a full range: positions map to sensor targets.
-    bool AxisPositionable(int axis) const;
     // The settle check of one axis: true once the sensor is within 5 % of the span.
     bool SettleAxis(int axis);
     std::optional<std::int32_t> ReadSensor3(int axis);
@@ -79,6 +77,4 @@ private:
     bool BoundaryReached(std::optional<int> status, int missCode);
     void CalibrateAgainstBoundary(int axis);
     void EndCalibration(int axis);
-    // Loads the file's records into the axes and the FLASH; false when the link failed on X.
-    bool LoadRecordsIntoFlash();
 };

@@ -1,21 +1,14 @@
 // Calibration of the piezo axes of the stepper-and-piezo panel against the stepper stage and a
-// boundary the instrument detects, the FLASH record write, and the ".pz" calibration files.
-#include <algorithm>
-#include <cctype>
+// boundary the instrument detects, and the FLASH record write; the ".pz" calibration files are
+// the piezo side's (PiezoSide.cpp).
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include "platform/Clock.h"
-#include "platform/Format.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
 #include "probe/PositionerState.h"
 #include "probe/ProbeWiC.h"
 #include "probe/StepperArithmetic.h"
-#include "res/ProbeTemplates.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,12 +23,6 @@ constexpr int kSearchMotorSilent = 2;
 constexpr std::uint32_t kSearchStatusMs = 60000;
 // "No response for 60 seconds."
 constexpr int kCodeSearchSilent = 15;
-constexpr float kLowDriveVolts = 0.5f;
-constexpr float kHighDriveVolts = 9.5f;
-constexpr float kUsableSpan = 10000.0f;
-constexpr float kServiceFullRangeUm = 86.0f;
-constexpr float kLoadedRangeFallbackUm = 85.0f;
-constexpr int kPositionRequestBase = 14;
 
 struct Search {
     float speedUm;
@@ -235,14 +222,9 @@ void CProbeWiC::OnDummyCalibrate(int axis)
     Sleep(1000);
     m_fullRange[a] = kServiceFullRangeUm;
     const std::optional<std::int32_t> low = ReadSensor3(axis);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
         ShowProbeError(22 + a);
         return;
@@ -256,71 +238,4 @@ void CProbeWiC::OnDummyCalibrate(int axis)
     g_piezoPosition[a] = 0.0f;
     UpdatePositionDisplay();
     plat::Ui().Beep(plat::BeepKind::Default);
-}
-
-// ---- Files ----
-
-void CProbeWiC::OnLoadCalibration()
-{
-    if (RefusedWhileMoving()) {
-        return;
-    }
-    plat::FileDialogRequest request;
-    request.filters = plat::ParseFileFilters(PiezoCalibration::kLoadFilter);
-    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
-    if (!chosen || chosen->paths.empty()) {
-        return;
-    }
-    const fs::path& path = chosen->paths.front();
-    if (!PiezoCalibration::HasPzExtension(path)) {
-        ShowProbeError(20);
-        return;
-    }
-    const PiezoCalibration::LoadedFile loaded = PiezoCalibration::LoadFile(path);
-    if (loaded.unreadable) {
-        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
-        return;
-    }
-    if (!loaded.records) {
-        ShowProbeError(20);
-        return;
-    }
-    m_calibrationRecord = *loaded.records;
-    if (!LoadRecordsIntoFlash()) {
-        return;
-    }
-    for (int axis = kX; axis <= kZ; ++axis) {
-        SetPiezoVoltage(axis, kLowDriveVolts);
-    }
-    g_piezoZero = {};
-    g_piezoPosition = {};
-    UpdatePositionDisplay();
-    plat::Ui().Beep(plat::BeepKind::Default);
-}
-
-bool CProbeWiC::LoadRecordsIntoFlash()
-{
-    for (int axis = kX; axis <= kZ; ++axis) {
-        const int a = axis - 1;
-        const PiezoRecord& record = m_calibrationRecord[a];
-        TakeRecordIntoAxis(axis, record);
-        const float range = static_cast<float>(record.RangeWord()) / 100.0f;
-        m_fullRange[a] = range < 50.0f || range > 150.0f ? kLoadedRangeFallbackUm : range;
-        Sleep(50);
-        SendPiezoRequest(kPositionRequestBase + axis, 0);
-        const bool answered = m_linkOk && ReadReply(4).has_value();
-        if (!answered && axis == kX) {
-            ShowProbeError(1);
-            return false;
-        }
-        if (!WriteFlashRecord(axis, record)) {
-            return true;
-        }
-        m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
-    }
-    for (int a = 0; a < 3; ++a) {
-        SetText(kIdcFullRange[a], plat::Format("%.1f", static_cast<double>(m_fullRange[a])));
-    }
-    plat::ShowMessage("Info", "Load from disk and save to FLASH successful.", plat::MessageIcon::None);
-    return true;
 }

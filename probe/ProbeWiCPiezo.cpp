@@ -37,13 +37,6 @@ void CProbeWiC::SendPiezoRequest(int request, int count, std::optional<int> p1, 
     SendCommand(kController);
 }
 
-bool CProbeWiC::AxisPositionable(int axis) const
-{
-    const int a = axis - 1;
-    return m_piezoCalibrated[a] && PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) &&
-           m_fullRange[a] > 0.0f;
-}
-
 void CProbeWiC::SendBareRequest(int request)
 {
     SendPiezoRequest(request, 0);
@@ -171,6 +164,11 @@ void CProbeWiC::SetPiezoVoltage(int axis, float volts)
     Sleep(5);
 }
 
+void CProbeWiC::DrivePiezo(int axis, float volts)
+{
+    SetPiezoVoltage(axis, volts);
+}
+
 void CProbeWiC::OnPiezoMove(int axis)
 {
     if (RefusedWhileMoving() || !UpdateData(true)) {
@@ -205,27 +203,4 @@ void CProbeWiC::OnPiezoZero(int axis)
     }
     g_piezoZero[axis - 1] = g_piezoPosition[axis - 1];
     UpdatePositionDisplay();
-}
-
-void CProbeWiC::OnScanPiezo()
-{
-    if (RefusedWhileMoving()) {
-        return;
-    }
-    m_link.m_modelNumber = m_linkModel;
-    m_linkOk = m_link.Handshake();
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return;
-    }
-    if (plat::ShowMessage("Inform", "The voltage scan for piezo devices will take 100 seconds, Please wait.",
-                          plat::MessageIcon::Question, plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
-        return;
-    }
-    plat::Ui().SetCursor(plat::CursorShape::Wait);
-    PiezoCalibration::ScanVoltages([this](int axis, float volts) { SetPiezoVoltage(axis, volts); });
-    plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    UpdatePositionDisplay();
-    plat::Ui().Beep(plat::BeepKind::Default);
-    plat::ShowMessage("Inform", "Scan Done.", plat::MessageIcon::None);
 }

@@ -28,8 +28,8 @@ struct MotorLengthValues {
     std::array<float, 3> resetPosition;
 };
 // Present when the controller answers 90; the FLASH records of X, Y and Z are 244, 246 and 248;
-// nothing refuses while busy.
-const PiezoSideVariant kPiezoVariant{90, {244, 246, 248}, false};
+// nothing refuses while busy; 10 ms before each axis of a load.
+const PiezoSideVariant kPiezoVariant{90, {244, 246, 248}, false, 10};
 
 constexpr MotorLengthValues kMotorLengths[] = {
     {28000.0f, {17000.0f, 17000.0f, 17000.0f}},

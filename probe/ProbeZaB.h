@@ -12,9 +12,9 @@
 
 // "SECM Probe Control" of a probe on three Zaber actuators (coarse X, Y, Z of 25 mm or 50 mm)
 // carrying a three-axis piezo stage (fine X, Y, Z) driven open loop or through the closed-loop
-// controller. The actuator side here; the piezo side in ProbeZaBPiezo.cpp; calibration and ".pz"
-// files in ProbeZaBCalibration.cpp. Every wait blocks without pumping messages, under the busy
-// cursor; the panel never opens the port.
+// controller. The actuator side here; the piezo side in ProbeZaBPiezo.cpp; calibration in
+// ProbeZaBCalibration.cpp; the voltage scan and the ".pz" files on the shared piezo side. Every
+// wait blocks without pumping messages, under the busy cursor; the panel never opens the port.
 class CProbeZaB : public plat::Dialog, public CActuatorStageLink, public CPiezoSide {
 public:
     static constexpr int kX = 1, kY = 2, kZ = 3;
@@ -22,7 +22,7 @@ public:
     CProbeZaB();
 
     // Actuators (axis 1 X, 2 Y, 3 Z).
-    void UpdatePositionDisplay();
+    void UpdatePositionDisplay() override;
     void MoveStageTo(int axis, float targetUm);
     // 25 mm (0) or 50 mm (1) actuators: travel limit, reset positions and reply time.
     void ApplyMotorLength(std::int32_t length);
@@ -45,9 +45,9 @@ public:
     void OnRetract();
     void OnStageReset();
     void OnMotorTest();
-    void OnScanPiezo();
     void OnPiezoCalibrate(int axis);
     void OnDummyCalibrate();
+    // The piezo side's load and save, with m_fileLoading telling which way the file goes.
     void OnLoadCalibration();
     void OnSaveCalibration();
 
@@ -78,6 +78,9 @@ protected:
     void SendBareRequest(int request) override;
     std::optional<std::int32_t> ReadPiezoReply(int bytes) override;
     void ShowPiezoError(int code) override;
+    // The stage link's drives: through the controller, and the model's own.
+    void SetPiezoVoltage(int axis, float volts) override;
+    void DrivePiezo(int axis, float volts) override;
 
 private:
     // Actuators.
@@ -93,7 +96,6 @@ private:
     // Piezo.
     // The piezo goes through the controller (else open loop, or not at all).
     bool ClosedLoopDrive() const;
-    bool AxisPositionable(int axis) const;
     // Puts a piezo axis at a position; false when refused. A link failure keeps the new position
     // or restores the old one.
     bool PlacePiezo(int axis, float position, bool keepOnLinkFailure);
@@ -109,6 +111,4 @@ private:
     void EndCalibration(int axis);
     enum class DummyOutcome { Written, SpanTooSmall, NotWritten };
     DummyOutcome DummyCalibrateAxis(int axis);
-    bool LoadRecordsIntoFlash();
-    void DriveAllToLowEnd();
 };

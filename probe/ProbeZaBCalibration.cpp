@@ -1,16 +1,13 @@
 // Calibration of the actuator panel's piezo axes against a contact the instrument detects during a
-// stepped approach of the actuator, the FLASH records of the closed-loop controller, and the
-// ".pz" calibration files.
+// stepped approach of the actuator, and the FLASH records of the closed-loop controller; the
+// ".pz" calibration files are the piezo side's (PiezoSide.cpp), this panel only notes which way
+// the file goes.
 #include <cmath>
 
-#include "platform/Format.h"
 #include "platform/UiServices.h"
 #include "probe/PositionerState.h"
 #include "probe/ProbeZaB.h"
 #include "probe/ZaberInstruction.h"
-#include "res/ActuatorTemplates.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,17 +16,13 @@ using namespace ZaberInstruction;
 constexpr int kSearchEnd = 1;
 constexpr int kSearchArm = 2;
 constexpr int kSensorRequestBase = 7;    // 7, 8, 9: three bytes
-constexpr int kPositionRequestBase = 15; // 15, 16, 17: four bytes
 constexpr int kApproachSteps = 5000;
 constexpr int kApproachWhole = 1;
 constexpr int kApproachSilent = 2;
 constexpr int kContactSetMode = 768;
-constexpr float kLowDriveVolts = 0.5f;
-constexpr float kHighDriveVolts = 9.5f;
-constexpr float kUsableSpan = 10000.0f;
-constexpr float kServiceFullRangeUm = 86.0f;
-constexpr float kLoadedRangeFallbackUm = 85.0f;
-constexpr int kRampSteps = 500;
+// Steps of each drive ramp of a calibration. Named apart from the piezo side's kRampSteps (the 20
+// of a move), which the panel's members would find first.
+constexpr int kCalibrationRampSteps = 500;
 
 // Per axis: retract, approach steps, back and forward, final move, sign of the range.
 struct CalibrationAxis {
@@ -117,8 +110,8 @@ void CProbeZaB::CalibrateAgainstContact(int axis)
         high = ReadSensor(axis, kSensorRequestBase, 3);
         Sleep(2);
     }
-    for (int i = 0; i < kRampSteps; ++i) {
-        DrivePiezo(axis, kHighDriveVolts - 9.0f / kRampSteps * static_cast<float>(i));
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        DrivePiezo(axis, kHighDriveVolts - 9.0f / kCalibrationRampSteps * static_cast<float>(i));
         Sleep(5);
     }
     DrivePiezo(axis, kLowDriveVolts);
@@ -137,14 +130,9 @@ void CProbeZaB::CalibrateAgainstContact(int axis)
         return;
     }
     const std::optional<std::int32_t> low = ReadSensor(axis, kSensorRequestBase, 3);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (!WriteFlashRecord(axis, PiezoRecord::Make(*low, *high, rangeWord))) {
         return;
     }
@@ -172,16 +160,16 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
 {
     const std::size_t a = static_cast<std::size_t>(axis - 1);
     plat::Ui().SetCursor(plat::CursorShape::Wait);
-    for (int i = 0; i < kRampSteps; ++i) {
-        SetPiezoVoltage(axis, 9.0f / kRampSteps * static_cast<float>(i) + kLowDriveVolts);
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        SetPiezoVoltage(axis, 9.0f / kCalibrationRampSteps * static_cast<float>(i) + kLowDriveVolts);
         Sleep(5);
     }
     SetPiezoVoltage(axis, kHighDriveVolts);
     Sleep(1000);
     const std::optional<std::int32_t> high = ReadSensor(axis, kSensorRequestBase, 3);
     Sleep(2);
-    for (int i = 0; i < kRampSteps; ++i) {
-        SetPiezoVoltage(axis, kHighDriveVolts - 9.0f / kRampSteps * static_cast<float>(i));
+    for (int i = 0; i < kCalibrationRampSteps; ++i) {
+        SetPiezoVoltage(axis, kHighDriveVolts - 9.0f / kCalibrationRampSteps * static_cast<float>(i));
         Sleep(5);
     }
     SetPiezoVoltage(axis, kLowDriveVolts);
@@ -189,14 +177,9 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
     Sleep(1000);
     m_fullRange[a] = kServiceFullRangeUm;
     const std::optional<std::int32_t> low = ReadSensor(axis, kSensorRequestBase, 3);
-    if (!high || !low) {
-        ShowProbeError(1);
+    if (!TakeCalibrationReadings(axis, high, low)) {
         return DummyOutcome::NotWritten;
     }
-    m_sensorHigh[a] = static_cast<float>(*high);
-    m_sensorLow[a] = static_cast<float>(*low);
-    Sleep(2);
-    m_piezoGain[a] = PiezoCalibration::Gain(m_sensorLow[a], m_sensorHigh[a]);
     if (std::fabs(m_sensorHigh[a] - m_sensorLow[a]) < kUsableSpan) {
         ShowProbeError(22 + axis - 1);
         return DummyOutcome::SpanTooSmall;
@@ -207,17 +190,6 @@ CProbeZaB::DummyOutcome CProbeZaB::DummyCalibrateAxis(int axis)
     }
     m_piezoCalibrated[static_cast<std::size_t>(axis - 1)] = 1;
     return DummyOutcome::Written;
-}
-
-void CProbeZaB::DriveAllToLowEnd()
-{
-    for (int axis = kX; axis <= kZ; ++axis) {
-        SetPiezoVoltage(axis, kLowDriveVolts);
-    }
-    g_piezoZero = {};
-    g_piezoPosition = {};
-    UpdatePositionDisplay();
-    plat::Ui().Beep(plat::BeepKind::Default);
 }
 
 void CProbeZaB::OnDummyCalibrate()
@@ -245,61 +217,6 @@ void CProbeZaB::OnSaveCalibration()
 
 void CProbeZaB::OnLoadCalibration()
 {
-    plat::FileDialogRequest request;
-    request.filters = plat::ParseFileFilters(PiezoCalibration::kLoadFilter);
-    const std::optional<plat::FileDialogResult> chosen = plat::Ui().ChooseOpenFiles(request);
-    if (!chosen || chosen->paths.empty()) {
-        return;
-    }
-    const fs::path& path = chosen->paths.front();
-    if (!PiezoCalibration::HasPzExtension(path)) {
-        ShowProbeError(20);
-        return;
-    }
-    const PiezoCalibration::LoadedFile loaded = PiezoCalibration::LoadFile(path);
-    if (loaded.unreadable) {
-        plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
-        return;
-    }
     m_fileLoading = 1;
-    if (!loaded.records) {
-        ShowProbeError(20);
-        return;
-    }
-    m_calibrationRecord = *loaded.records;
-    if (LoadRecordsIntoFlash()) {
-        DriveAllToLowEnd();
-    }
-}
-
-bool CProbeZaB::LoadRecordsIntoFlash()
-{
-    for (int axis = kX; axis <= kZ; ++axis) {
-        const std::size_t a = static_cast<std::size_t>(axis - 1);
-        const PiezoRecord& record = m_calibrationRecord[a];
-        TakeRecordIntoAxis(axis, record);
-        const float range = static_cast<float>(record.RangeWord()) / 100.0f;
-        m_fullRange[a] = range < 50.0f || range > 150.0f ? kLoadedRangeFallbackUm : range;
-        Sleep(10);
-        const std::optional<std::int32_t> reading = ReadSensor(axis, kPositionRequestBase, 4);
-        if (!reading && axis == kX) {
-            ShowProbeError(1);
-            return false;
-        }
-        if (reading) {
-            const auto r = static_cast<float>(static_cast<std::uint32_t>(*reading));
-            const float low = m_sensorLow[a];
-            const float high = m_sensorHigh[a];
-            g_piezoPosition[a] = r >= low && r <= high && high != low ? (r - low) * m_fullRange[a] / (high - low) : 0.0f;
-        }
-        if (!WriteFlashRecord(axis, record)) {
-            return true;
-        }
-        m_piezoCalibrated[a] = PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) ? 1 : 0;
-    }
-    for (std::size_t a = 0; a < 3; ++a) {
-        SetText(kIdcFullRange[a], plat::Format("%.1f", static_cast<double>(m_fullRange[a])));
-    }
-    plat::ShowMessage("Info", "Load from disk and save to FLASH successful.", plat::MessageIcon::None);
-    return true;
+    CPiezoSide::OnLoadCalibration();
 }

@@ -1,6 +1,6 @@
 // The piezo side of the actuator panel: open-loop drive words or requests to the closed-loop
-// controller, piezo steps and moves, the opening's set-up with its settle check, the voltage scan,
-// and the instrument's analog output, current range, sample interval and input.
+// controller, piezo steps and moves, the opening's set-up with its settle check, and the
+// instrument's analog output, current range, sample interval and input.
 #include <algorithm>
 #include <cmath>
 
@@ -47,16 +47,19 @@ void CProbeZaB::ShowPiezoError(int code)
     ShowProbeError(code);
 }
 
+void CProbeZaB::SetPiezoVoltage(int axis, float volts)
+{
+    CActuatorStageLink::SetPiezoVoltage(axis, volts);
+}
+
+void CProbeZaB::DrivePiezo(int axis, float volts)
+{
+    CActuatorStageLink::DrivePiezo(axis, volts);
+}
+
 bool CProbeZaB::ClosedLoopDrive() const
 {
     return ClosedLoopModel() && m_closedLoop != 0;
-}
-
-bool CProbeZaB::AxisPositionable(int axis) const
-{
-    const std::size_t a = static_cast<std::size_t>(axis - 1);
-    return m_piezoCalibrated[a] && PiezoCalibration::SpanUsable(m_sensorLow[a], m_sensorHigh[a]) &&
-           m_fullRange[a] > 0.0f;
 }
 
 std::optional<std::int32_t> CProbeZaB::ReadReplyBytes(int count)
@@ -225,26 +228,6 @@ bool CProbeZaB::SettleAxis(int axis)
         }
     }
     return false;
-}
-
-void CProbeZaB::OnScanPiezo()
-{
-    m_link.m_modelNumber = m_linkModel;
-    m_linkOk = m_link.Handshake();
-    if (!m_linkOk) {
-        ShowProbeError(1);
-        return;
-    }
-    if (plat::ShowMessage("Inform", "The voltage scan for piezo devices will take 100 seconds, Please wait.",
-                          plat::MessageIcon::Question, plat::MessageButtons::OkCancel) != plat::MessageResult::Ok) {
-        return;
-    }
-    plat::Ui().SetCursor(plat::CursorShape::Wait);
-    PiezoCalibration::ScanVoltages([this](int axis, float volts) { DrivePiezo(axis, volts); });
-    plat::Ui().SetCursor(plat::CursorShape::Arrow);
-    UpdatePositionDisplay();
-    plat::Ui().Beep(plat::BeepKind::Default);
-    plat::ShowMessage("Inform", "Scan Done.", plat::MessageIcon::None);
 }
 
 void CProbeZaB::SetAnalogOutput(float volts)

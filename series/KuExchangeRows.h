@@ -410,19 +410,11 @@ inline constexpr auto kCpKiB = std::to_array({
 
 // ---- Potentiometric stripping: the stripping current is a magnitude, made so before it shows.
 template <class S>
-void StrippingCurrentMagnitude(S& set)
-{
-    if (set.current1 < 0.0f) {
-        set.current1 = -set.current1;
-    }
-}
-
-template <class S>
 inline constexpr auto kPsaKiB = std::to_array({
     Value<CPsaKiB, &S::depositionE, &CPsaKiB::m_depositionE>(456),
     Value<CPsaKiB, &S::finalE, &CPsaKiB::m_finalE>(135),
     Value<CPsaKiB, &S::depositionTime, &CPsaKiB::m_depositionTime>(457),
-    HookIn<CPsaKiB, &StrippingCurrentMagnitude<S>>(),
+    HookIn<CPsaKiB, &rule::Magnitude<&S::current1>>(),
     Value<CPsaKiB, &S::current1, &CPsaKiB::m_strippingCurrent>(458),
     Value<CPsaKiB, &S::quietTime, &CPsaKiB::m_quietTime>(139),
     Value<CPsaKiB, &S::sampleInterval, &CPsaKiB::m_sampleInterval>(138),

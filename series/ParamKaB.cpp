@@ -1,7 +1,6 @@
 #include "series/ParamKaB.h"
 
 #include <array>
-#include <cmath>
 
 #include "app/TechniqueIds.h"
 #include "series/SensitivityLadder.h"
@@ -121,12 +120,6 @@ void SweepStepAuxiliaryLimits(S& set)
 {
     ClearWhenAnyAbove<&S::auxInputOn, &S::stepRate, 0.2001>(set);
     ClearWhenBelow<&S::auxInputOn, &S::runTime, 0.004999>(set);
-}
-
-// The stripping current is a magnitude.
-void StrippingCurrentMagnitude(S& set)
-{
-    set.current1 = std::fabs(set.current1);
 }
 
 // ---- Exchange rows, in the exchange order.
@@ -307,7 +300,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::HMV, &kCase<S, CHmvKiC, series::shared::kHmvKiCRows<S>>},
     {TechId::IMP, &kCase<S, CImpKiC, series::shared::kImpKiCRows<S>>},
     {TechId::CP, &kCase<S, CCpKaB, kCpKaB>, nullptr, &PotentiometryLimitsBefore},
-    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &StrippingCurrentMagnitude},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &SignCleared<&S::current1>},
     {TechId::IMPT, &kCase<S, CImptKiC, series::shared::kImptKiCRows<S>>},
     {TechId::DPA, &kCase<S, CDpaKiC, series::shared::kDpaKiCRows<S>>},
     {TechId::TPA, &kCase<S, CTpaKiC, series::shared::kTpaKiCRows<S>>},

@@ -1,7 +1,6 @@
 #include "series/ParamKeA.h"
 
 #include <array>
-#include <cmath>
 
 #include "app/TechniqueIds.h"
 #include "series/SensitivityLadder.h"
@@ -85,12 +84,6 @@ void PotentiometryLimitBefore(S& set)
 void PotentiometryLimitAfter(S& set)
 {
     ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>(set);
-}
-
-// The stripping current is a magnitude.
-void StrippingCurrentMagnitude(S& set)
-{
-    set.current1 = std::fabs(set.current1);
 }
 
 // ---- Exchange rows, in the exchange order.
@@ -269,7 +262,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::HMV, &kCase<S, CHmvKiC, series::shared::kHmvKiCRows<S>>},
     {TechId::IMP, &kCase<S, CImpKeA, kImpKeA>},
     {TechId::CP, &kCase<S, CCpKiB, kCpKiB>, nullptr, &PotentiometryLimitBefore},
-    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &StrippingCurrentMagnitude},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &SignCleared<&S::current1>},
     {TechId::IMPT, &kCase<S, CImptKiC, kImptKiC>},
     {TechId::DPA, &kCase<S, CDpaKiC, series::shared::kDpaKiCRows<S>>},
     {TechId::TPA, &kCase<S, CTpaKiC, series::shared::kTpaKiCRows<S>>},

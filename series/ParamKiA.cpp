@@ -7,7 +7,6 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesTimings.h"
 #include "series/SharedExchangeRows.h"
@@ -196,25 +195,6 @@ constexpr auto kPsaKi = std::to_array({
     PsaKi::Value<&S::quietTime, &CPsaKi::m_quietTime>(139),
 });
 
-using Ipad = Bind<S, CIpad>;
-constexpr auto kIpad = std::to_array({
-    Ipad::Value<&S::levelE, &CIpad::m_startE>(1076, 0),
-    Ipad::Value<&S::levelE, &CIpad::m_peakE>(1077, 1),
-    Ipad::Value<&S::levelE, &CIpad::m_returnE>(1080, 2),
-    Ipad::Value<&S::levelE, &CIpad::m_holdE>(1084, 3),
-    Ipad::Value<&S::levelE, &CIpad::m_oxdE>(1088, 4),
-    Ipad::Value<&S::levelE, &CIpad::m_redE>(1092, 5),
-    Ipad::Value<&S::levelT, &CIpad::m_startHoldTime>(1072, 0),
-    Ipad::Value<&S::levelT, &CIpad::m_forwardScanTime>(1075, 1),
-    Ipad::Value<&S::levelT, &CIpad::m_reverseScanTime>(1081, 2),
-    Ipad::Value<&S::levelT, &CIpad::m_holdTime>(1085, 3),
-    Ipad::Value<&S::levelT, &CIpad::m_oxdTime>(1089, 4),
-    Ipad::Value<&S::levelT, &CIpad::m_redTime>(1093, 5),
-    Ipad::Count<&S::segments, &CIpad::m_cycles>(128),
-    Ipad::Value<&S::quietTime, &CIpad::m_quietTime>(139),
-    Ipad::Value<&S::sensIndex, &CIpad::m_sensIndex>(321),
-});
-
 // ---- Routing: one dialog per technique.
 
 constexpr series::Route<S> kRoutes[] = {
@@ -247,7 +227,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::STEP, &kCase<S, CMps, series::shared::kMpsRows<S>>},
     {TechId::SSTEP, &kCase<S, CSstep, series::shared::kSstepRows<S>>},
     {TechId::ISTEP, &kCase<S, CCpcs, series::shared::kCpcsRows<S>>},
-    {TechId::IPAD, &kCase<S, CIpad, kIpad>},
+    {TechId::IPAD, &kCase<S, CIpad, series::shared::kIpadRows<S>>},
 };
 
 constexpr series::SensitivityChannel<S> kChannels[] = {

@@ -270,8 +270,7 @@ constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
 // The cycles' time ((1 / f) x cycles, in double) below 10.01 Hz only: no least interval above
 // it, the run time not touched.
-constexpr ImpedanceTimeForm kImpedanceTime{
-    .floorAboveLimit = false, .cyclesAtLimit = false, .singlePrecision = false, .runTimeFloor = false};
+constexpr ImpedanceTimeForm kImpedanceTime{.floorAboveLimit = false, .singlePrecision = false, .runTimeFloor = false};
 
 constexpr Techniques kPulseVoltammetries = Techniques::Of({TechId::DPV, TechId::NPV, TechId::SWV, TechId::DNPV});
 constexpr Techniques kAcVoltammetries = Techniques::Of({TechId::ACV, TechId::SHACV});

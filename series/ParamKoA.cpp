@@ -9,7 +9,6 @@
 #include "series/SeriesEdit.h"
 #include "series/SeriesNormaliser.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SharedExchangeRows.h"

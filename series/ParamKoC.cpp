@@ -337,7 +337,7 @@ constexpr ImpedanceTimeForm kImpedanceTime{.singlePrecision = false, .runTimeFlo
 // The period gives way to the width: a width above half the period becomes that half.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::HalveWidth, 0.0, 0.0025f};
 
-// A count of -1 is odd.
+// A count of -1 is odd: the rule's odd and even are plain arithmetic parity.
 constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::ByParity};
 
 constexpr Techniques kSweeps = Techniques::Of({TechId::CV, TechId::LSV});

@@ -6,7 +6,7 @@
 #include "series/KuExchangeRows.h"
 #include "series/SecondGroupFrame.h"
 #include "series/SecondGroupScales.h"
-#include "series/SeriesRulesKi.h"
+#include "series/SeriesRules.h"
 #include "series/SeriesRulesKu.h"
 #include "series/SeriesRulesSampling.h"
 #include "series/SeriesRulesScanningProbe.h"

@@ -369,15 +369,6 @@ void SimultaneousStepPoints(S& set)
     }
 }
 
-void SimultaneousSquareWave(S& set)
-{
-    const double n = ElectrodeCount(set);
-    if (Simultaneous(set) && F(set.frequency) * n > 25000.0) {
-        set.ShowMultichannelWarning(3);
-        set.frequency = static_cast<float>(25000.0 / n);
-    }
-}
-
 float TruncatedSingle(double value)
 {
     return static_cast<float>(plat::SaturateToInt(F(static_cast<float>(value))));
@@ -417,16 +408,6 @@ void CapAbove(S& set)
     }
 }
 
-// Fourier-transform A.C.: 276 Hz shared by the electrodes, whatever the measuring order.
-void FourierFrequency(S& set)
-{
-    const double n = ElectrodeCount(set);
-    if (F(set.frequency) * n > 276.0) {
-        set.frequency = static_cast<float>(plat::SaturateToInt(276.0 / n));
-        set.ShowMultichannelWarning(13);
-    }
-}
-
 // Only editions below B.
 template <void (*Cap)(S&)>
 void BelowEditionB(S& set)
@@ -455,7 +436,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::CA, TechId::CC}), &ManyElectrodesSampleInterval},
     {Techniques::Of({TechId::CA}), &SimultaneousStepPoints<10.0, 4>},
     {Techniques::Of({TechId::CC}), &SimultaneousStepPoints<100.0, 5>},
-    {Techniques::Of({TechId::SWV}), &SimultaneousSquareWave},
+    {Techniques::Of({TechId::SWV}), &SimultaneousSquareWave<S, 3>},
     {Techniques::Of({TechId::ACV}), &SimultaneousAcFrequency<40.0>},
     {Techniques::Of({TechId::SHACV}), &SimultaneousAcFrequency<80.0>},
     // Window and polarity.
@@ -476,7 +457,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
     {Techniques::Of({TechId::SHACV}), &CapAbove<&S::frequency, 5000.001, 5000.0f, 11>},
-    {Techniques::Of({TechId::FTACV}), &FourierFrequency},
+    {Techniques::Of({TechId::FTACV}), &FourierFrequency<S, 13>},
     // Caps of the editions below B.
     {Techniques::Of({TechId::CV, TechId::LSV}), &BelowEditionB<&CapAbove<&S::scanRate, 10000.001, 10000.0f, 10>>},
     {Techniques::Of({TechId::CA, TechId::CC, TechId::IT}), &BelowEditionB<&SampleIntervalAtLeastTwoMicroseconds>},

@@ -1,7 +1,6 @@
 #include "series/ParamZi.h"
 
 #include <array>
-#include <cmath>
 
 #include "app/TechniqueIds.h"
 #include "series/SensitivityLadder.h"
@@ -50,12 +49,6 @@ constexpr auto IntervalUsedFollowsInterval = &Follows<&S::sampleIntervalUsed, &S
 constexpr auto AutoSensByPointRate = &ClearWhenPointRateAbove<&S::autoSens, 10.001>;
 constexpr auto ScanRateRules = &InOrder<S, AutoSensByPointRate, &ClearWhenAbove<&S::auxInputOn, &S::scanRate, 0.025001>,
                                         &RaiseWhenOn<&S::sampleInterval, &S::auxInputOn, 0.001, 0.001f>>;
-
-// A stripping current is a magnitude; the sign goes before the dialog sees it.
-void StrippingCurrentAsMagnitude(S& set)
-{
-    set.current1 = std::fabs(set.current1);
-}
 
 // ---- Exchange rows, in the exchange order; the scan-rate rules run at their place in both
 // directions.
@@ -356,7 +349,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::IT, &kCase<S, CItZi, kItZi>},
     {TechId::BE, &kCase<S, CBeZi, kBeZi>},
     {TechId::CP, &kCase<S, CCpZi, kCpZi>},
-    {TechId::PSA, &kCase<S, CPsaZi, kPsaZi>, nullptr, &StrippingCurrentAsMagnitude},
+    {TechId::PSA, &kCase<S, CPsaZi, kPsaZi>, nullptr, &SignCleared<&S::current1>},
     {TechId::DPA, &kCase<S, CDpaZi, kDpaZi>},
     {TechId::TPA, &kCase<S, CTpaZi, kTpaZi>},
     {TechId::DDPA, &kCase<S, CDdpaZi, kDdpaZi>},

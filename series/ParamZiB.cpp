@@ -1,7 +1,6 @@
 #include "series/ParamZiB.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "app/TechniqueIds.h"
@@ -63,12 +62,6 @@ constexpr auto LinearAuxByScanRate = &ClearWhenAbove<&S::auxInputOn, &S::scanRat
 constexpr auto AuxByInterval = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.004999>;
 constexpr auto PotentiometryAuxBefore = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.00049999>;
 constexpr auto PotentiometryAuxAfter = &ClearWhenBelow<&S::auxInputOn, &S::sampleInterval, 0.0004999>;
-
-// A stripping current is a magnitude; the sign goes before the dialog sees it.
-void StrippingCurrentAsMagnitude(S& set)
-{
-    set.current1 = std::fabs(set.current1);
-}
 
 // The rows whose dialog offers a choice of sensitivity lists are told the 12-step list.
 constexpr std::int32_t kDecadeList = 2;
@@ -236,7 +229,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::HMV, &kCase<S, CHmvKiC, kHmvKiC>},
     {TechId::IMP, &kCase<S, CImpKiC, series::shared::kImpKiCRows<S>>},
     {TechId::CP, &kCase<S, CCpKiC, kCpKiC>},
-    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &StrippingCurrentAsMagnitude},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBRows<S>>, nullptr, &SignCleared<&S::current1>},
     {TechId::IMPT, &kCase<S, CImptKiC, series::shared::kImptKiCRows<S>>},
     {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC>},
     {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC>},

@@ -345,15 +345,6 @@ void SimultaneousSampleInterval(S& set)
     }
 }
 
-void SimultaneousSquareWave(S& set)
-{
-    const double n = ChannelCount(set);
-    if (Simultaneous(set) && F(set.frequency) * n > 25000.0) {
-        set.ShowMultichannelWarning(3);
-        set.frequency = static_cast<float>(25000.0 / n);
-    }
-}
-
 // At least K points of each channel in a period sampled at 1 MHz, with a tenth to spare.
 template <double K>
 void SimultaneousAcFrequency(S& set)
@@ -381,16 +372,6 @@ void SecondHarmonicAtMostFiveKilohertz(S& set)
     }
 }
 
-// Fourier-transform A.C.: 276 Hz shared by the channels, whatever the measuring order.
-void FourierFrequency(S& set)
-{
-    const double n = ChannelCount(set);
-    if (F(set.frequency) * n > 276.0) {
-        set.frequency = static_cast<float>(plat::SaturateToInt(276.0 / n));
-        set.ShowMultichannelWarning(13);
-    }
-}
-
 // A count of -1 is odd.
 constexpr CyclicWindowForm kCyclicWindow{.negative = NegativeCount::ByParity};
 
@@ -402,7 +383,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     // Simultaneous limits.
     {Techniques::Of({TechId::CV}), &SimultaneousScanRate},
     {Techniques::Of({TechId::CA, TechId::CC, TechId::IT}), &SimultaneousSampleInterval},
-    {Techniques::Of({TechId::SWV}), &SimultaneousSquareWave},
+    {Techniques::Of({TechId::SWV}), &SimultaneousSquareWave<S, 3>},
     {Techniques::Of({TechId::ACV}), &SimultaneousAcFrequency<20.0>},
     {Techniques::Of({TechId::SHACV}), &SimultaneousAcFrequency<40.0>},
     // Window and polarity.
@@ -423,7 +404,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Of({TechId::SCV}), &StaircaseSampleWidth<S>},
     {Techniques::Of({TechId::DPV, TechId::NPV}), &PulseTiming<S, kPulseTiming>},
     {Techniques::Of({TechId::SHACV}), &SecondHarmonicAtMostFiveKilohertz},
-    {Techniques::Of({TechId::FTACV}), &FourierFrequency},
+    {Techniques::Of({TechId::FTACV}), &FourierFrequency<S, 13>},
 };
 
 }  // namespace

@@ -46,6 +46,23 @@ void Follows(ClassOf<To>& set)
     set.*To = set.*From;
 }
 
+// The two ways a set takes a stripping current as a magnitude. `Magnitude`: a negative value
+// negated (a negative zero stays as it is); `SignCleared`: the sign bit cleared, so that a
+// negative zero becomes 0 too.
+template <auto Member>
+void Magnitude(ClassOf<Member>& set)
+{
+    if (set.*Member < 0.0f) {
+        set.*Member = -(set.*Member);
+    }
+}
+
+template <auto Member>
+void SignCleared(ClassOf<Member>& set)
+{
+    set.*Member = std::fabs(set.*Member);
+}
+
 // trunc(x / g + 0.1) * g.
 template <auto Member, float Grid>
 void Tolerance(ClassOf<Member>& set)

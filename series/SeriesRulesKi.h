@@ -7,15 +7,6 @@
 // thresholds exact doubles, as in SeriesRules.h.
 namespace series::rule {
 
-// A negative value replaced by its magnitude (the stripping current).
-template <auto Member>
-void Magnitude(ClassOf<Member>& set)
-{
-    if (set.*Member < 0.0f) {
-        set.*Member = -(set.*Member);
-    }
-}
-
 // A.C. impedance measured by Fourier transform takes at most 2.25 V of amplitude.
 template <class Set>
 void FourierAmplitudeLimit(Set& set)

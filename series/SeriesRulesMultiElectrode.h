@@ -2,12 +2,13 @@
 
 #include <cstddef>
 
+#include "platform/Saturate.h"
 #include "series/SeriesRules.h"
 #include "setup/ParamGrid.h"
 
 // Rule kinds of the multi-electrode series (Ze, ZeA, Zu) and of the eight-channel series Wa: the
-// count of electrodes measured at once and the first potentials of a level table on whole
-// millivolts.
+// count of electrodes measured at once, the frequency limits the electrodes share and the first
+// potentials of a level table on whole millivolts.
 namespace series::rule {
 
 // Electrode 1 counts when it is on; electrode k from 2 on when it is on or follows the scan
@@ -41,6 +42,30 @@ void AtLeastOneElectrode(Set& set)
 {
     if (ActiveElectrodes(set) == 0) {
         set.electrodeOn[0] = 1;
+        set.ShowMultichannelWarning(Code);
+    }
+}
+
+// Square wave with the electrodes measured at once: they share 25 kHz. The class's box comes
+// before the change.
+template <class Set, int Code>
+void SimultaneousSquareWave(Set& set)
+{
+    const double n = static_cast<double>(ActiveElectrodes(set));
+    if (Simultaneous(set) && F(set.frequency) * n > 25000.0) {
+        set.ShowMultichannelWarning(Code);
+        set.frequency = static_cast<float>(25000.0 / n);
+    }
+}
+
+// Fourier-transform A.C.: the electrodes share 276 Hz, whatever the measuring order, on whole
+// hertz. The frequency changes first, the class's box follows.
+template <class Set, int Code>
+void FourierFrequency(Set& set)
+{
+    const double n = static_cast<double>(ActiveElectrodes(set));
+    if (F(set.frequency) * n > 276.0) {
+        set.frequency = static_cast<float>(plat::SaturateToInt(276.0 / n));
         set.ShowMultichannelWarning(Code);
     }
 }

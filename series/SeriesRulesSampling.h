@@ -210,18 +210,19 @@ void IntervalWithinRunTime(Set& set)
 // Impedance - time: the interval covers the time of the cycles measured at a low frequency, or a
 // floor above the limit; then whole seconds, trunc(x + 0.4f), and where the form says so a run
 // of at least ten intervals in whole seconds (a zero interval gives an infinite quotient and
-// skips that floor). The editions differ in the floor, the test at the limit itself and the
-// arithmetic of the cycles' time.
+// skips that floor). The editions differ in the floor and the arithmetic of the cycles' time.
+// No single-precision frequency equals the limit, so whether the limit itself counts as low
+// changes nothing.
 enum class CycleTime {
     CyclesOverFrequency,  // cycleCounts[0] / frequency
     PeriodTimesCycles,    // (1 / frequency) x cycleCounts[0]
 };
 
+inline constexpr double kImpedanceTimeLimitHz = 10.01;
+
 struct ImpedanceTimeForm {
-    double limitHz = 10.01;
     bool floorAboveLimit = true;  // above the limit the interval is at least `floor`
     float floor = 5.0f;
-    bool cyclesAtLimit = true;  // the cycles' time counts at the limit itself too (else only below)
     CycleTime cycleTime = CycleTime::PeriodTimesCycles;
     bool singlePrecision = true;  // the cycles' time formed in single precision, else in double
     bool runTimeFloor = true;
@@ -253,11 +254,10 @@ void ImpedanceTimeInterval(Set& set)
 {
     float& interval = set.sampleInterval;
     const double frequency = F(set.frequency);
-    if (Form.floorAboveLimit && frequency > Form.limitHz && interval < Form.floor) {
+    if (Form.floorAboveLimit && frequency > kImpedanceTimeLimitHz && interval < Form.floor) {
         interval = Form.floor;
     }
-    const bool cyclesApply = Form.cyclesAtLimit ? frequency <= Form.limitHz : frequency < Form.limitHz;
-    if (cyclesApply && (!Form.cyclesNeedPositiveFrequency || frequency > 0.0)) {
+    if (frequency <= kImpedanceTimeLimitHz && (!Form.cyclesNeedPositiveFrequency || frequency > 0.0)) {
         const double time = CyclesTime<Form>(Ref<Cycles>(set, CyclesIndex), set.frequency);
         if (time > F(interval)) {
             interval = static_cast<float>(time);

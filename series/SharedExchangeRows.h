@@ -8,7 +8,6 @@
 #include "series/SecondGroupFrame.h"
 #include "series/SeriesExchange.h"
 #include "series/SeriesRules.h"
-#include "series/SeriesRulesKi.h"
 #include "series/SeriesRulesSampling.h"
 #include "techdlg/AcDialogs.h"
 #include "techdlg/BeDialogs.h"
@@ -630,6 +629,40 @@ inline constexpr auto kImptKiRows = std::to_array({
 });
 
 // ---- IpadDialogs
+
+template <class S>
+using Ipad = Bind<S, CIpad>;
+// The six stages' potentials and times, the cycles and the quiet time.
+template <class S>
+inline constexpr auto kIpadStageRows = std::to_array({
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_startE>(1076, 0),
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_peakE>(1077, 1),
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_returnE>(1080, 2),
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_holdE>(1084, 3),
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_oxdE>(1088, 4),
+    Ipad<S>::template Value<&S::levelE, &CIpad::m_redE>(1092, 5),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_startHoldTime>(1072, 0),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_forwardScanTime>(1075, 1),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_reverseScanTime>(1081, 2),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_holdTime>(1085, 3),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_oxdTime>(1089, 4),
+    Ipad<S>::template Value<&S::levelT, &CIpad::m_redTime>(1093, 5),
+    Ipad<S>::template Count<&S::segments, &CIpad::m_cycles>(128),
+    Ipad<S>::template Value<&S::quietTime, &CIpad::m_quietTime>(139),
+});
+
+// The stages, then the sensitivity.
+template <class S>
+inline constexpr auto kIpadRows = electrodes::Join(
+    kIpadStageRows<S>, std::to_array({Ipad<S>::template Value<&S::sensIndex, &CIpad::m_sensIndex>(321)}));
+
+// The stages, the scales during the run, then the sensitivity.
+template <class S>
+inline constexpr auto kIpadScalesRows =
+    electrodes::Join(kIpadStageRows<S>, std::to_array({
+                                            Ipad<S>::template Value<&S::scalesDuringRun, &CIpad::m_scalesIndex>(377),
+                                            Ipad<S>::template Value<&S::sensIndex, &CIpad::m_sensIndex>(321),
+                                        }));
 
 template <class S>
 using IpadKiC = Bind<S, CIpadKiC>;

@@ -2,6 +2,8 @@
 // read-out against the simulated actuator stage, in virtual time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -227,6 +229,61 @@ TEST_F(ActuatorPanel, MotorTestRunsTheTestPanelAndThePanelRereadsThePositionsAft
     EXPECT_EQ(relayed.back(), (std::array<int, 3>{3, 60, 0}));
 }
 
+// The voltage scan drives X, Y and Z up to 9.5 V and back in 500 steps each way through the
+// model's drive: drive words (commands 63, 64, 65) open loop, controller requests 4, 5, 6 closed
+// loop. Cancel at the question drives nothing; no position moves.
+TEST_F(ActuatorPanel, TheVoltageScanGoesThroughTheModelsDrive)
+{
+    struct Case {
+        const char* what;
+        std::int32_t model;
+        MessageResult answer;
+        int firstCode;  // X's frames: this code, axes after it
+        bool request;   // a controller request: the code is the request's, its word the third
+        std::size_t drives;
+    };
+    const Case cases[] = {
+        {"open loop", ModelCatalog::kStageModel, MessageResult::Ok, 63, false, 1000},
+        {"closed loop", ModelCatalog::kClosedLoopPiezoModel, MessageResult::Ok, 4, true, 1000},
+        {"cancelled", ModelCatalog::kStageModel, MessageResult::Cancel, 63, false, 0},
+    };
+    for (const Case& c : cases) {
+        Start(ActuatorStageLine::DefaultOptions(), c.model);
+        ui.boxes.clear();
+        ui.answers = {c.answer};
+        g_piezoPosition = {1.0f, 2.0f, 3.0f};
+        std::size_t openingFrames = 0;
+        CProbeZaB fresh;
+        fresh.m_linkModel = c.model;
+        TestDialogs().Script(kIddProbeZaB, HeadlessDialogScript()
+                                               .Run([&](plat::Dialog&) { openingFrames = line->stage.Transcript().size(); })
+                                               .Click(kIdcScanPiezo)
+                                               .PressCancel());
+        fresh.DoModal();
+        const auto& frames = line->stage.Transcript();
+        for (int axis = 0; axis < 3; ++axis) {
+            std::vector<int> words;
+            for (std::size_t k = openingFrames; k < frames.size(); ++k) {
+                const auto& frame = frames[k];
+                if (c.request && frame.code == 90 && frame.words[0] == c.firstCode + axis) {
+                    words.push_back(frame.words[2]);
+                } else if (!c.request && frame.code == c.firstCode + axis) {
+                    words.push_back(frame.words[0]);
+                }
+            }
+            ASSERT_EQ(words.size(), c.drives) << c.what << axis;
+            if (c.drives > 0) {
+                EXPECT_EQ(words.front(), 0) << c.what << axis;
+                EXPECT_EQ(words[500], 62258) << c.what << axis;  // 9.5 V
+                EXPECT_EQ(words.back(), 124) << c.what << axis;  // 0.019 V
+            }
+        }
+        const char* last = c.drives > 0 ? "Scan Done." : "The voltage scan for piezo devices will take 100 seconds, Please wait.";
+        EXPECT_EQ(ui.Texts().back(), last) << c.what;
+        EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{1.0f, 2.0f, 3.0f})) << c.what;
+    }
+}
+
 TEST_F(ActuatorPanel, SampleIntervalCodesFollowTheThreeRanges)
 {
     Start();
@@ -375,6 +432,22 @@ protected:
         options.piezoTravelUm = travelUm;
         return options;
     }
+
+    // A ".pz" file in `folder` with the marker `magic` and three records of 1000000 .. 6000000.
+    static fs::path WritePzFile(const fs::path& folder, const char* name, std::int32_t magic, std::uint16_t rangeWord)
+    {
+        std::ofstream file(folder / name, std::ios::binary);
+        const std::int32_t header[] = {magic, 122};
+        file.write(reinterpret_cast<const char*>(header), sizeof header);
+        for (int a = 0; a < 3; ++a) {
+            const std::uint8_t record[] = {0x40, 0x42, 0x0F, 0x80, 0x8D, 0x5B, static_cast<std::uint8_t>(rangeWord),
+                                           static_cast<std::uint8_t>(rangeWord >> 8)};
+            file.write(reinterpret_cast<const char*>(record), sizeof record);
+        }
+        return folder / name;
+    }
+
+    static fs::path PzFolder() { return fs::temp_directory_path() / ("izlab-zab-" + std::to_string(::getpid())); }
 };
 
 TEST_F(ActuatorCalibration, TheActuatorTravelBetweenTheFineApproachesIsTheFullRange)
@@ -420,6 +493,34 @@ TEST_F(ActuatorCalibration, TheDummyCalibrationWrites86UmIntoEachRecord)
     EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
 }
 
+// Each axis goes from 0.5 V up to 9.5 V and back in 500 steps each way, never in a jump.
+TEST_F(ActuatorCalibration, TheDummyCalibrationRampsInFiveHundredStepsEachWay)
+{
+    Start(ActuatorStageLine::DefaultOptions(), ModelCatalog::kClosedLoopPiezoModel);
+    panel.m_linkModel = ModelCatalog::kClosedLoopPiezoModel;
+    std::size_t openingFrames = 0;
+    Run(HeadlessDialogScript()
+            .RunAs<CProbeZaB>([&](CProbeZaB& p) {
+                openingFrames = line->stage.Transcript().size();
+                p.OnDummyCalibrate();
+            })
+            .PressCancel());
+    std::vector<int> x;
+    const auto& frames = line->stage.Transcript();
+    for (std::size_t k = openingFrames; k < frames.size(); ++k) {
+        if (frames[k].code == 90 && frames[k].words[0] == 4) {
+            x.push_back(frames[k].words[2]);
+        }
+    }
+    // 500 up and 9.5 V, 500 down and 0.5 V, and 0.5 V once more at the end.
+    ASSERT_EQ(x.size(), 1003u);
+    EXPECT_EQ(x[500], CActuatorStageLink::DriveWord(9.5f));
+    EXPECT_EQ(x.back(), CActuatorStageLink::DriveWord(0.5f));
+    for (std::size_t k = 1; k < 1002; ++k) {
+        EXPECT_LE(std::abs(x[k] - x[k - 1]), 118) << k;  // 9 V / 500 is 118 drive counts at most
+    }
+}
+
 TEST_F(ActuatorCalibration, AnErasedZRecordIsReportedAndSaveWritesNothing)
 {
     SimActuatorStage::Options options = ActuatorStageLine::DefaultOptions();
@@ -437,22 +538,11 @@ TEST_F(ActuatorCalibration, AnErasedZRecordIsReportedAndSaveWritesNothing)
 
 TEST_F(ActuatorCalibration, LoadRefusesAFileOfAnotherKindAndHoldsStoredRangesToTheirBounds)
 {
-    const fs::path folder = fs::temp_directory_path() / ("izlab-zab-" + std::to_string(::getpid()));
+    const fs::path folder = PzFolder();
     fs::create_directories(folder);
-    const auto write = [&folder](const char* name, std::int32_t magic, std::uint16_t rangeWord) {
-        std::ofstream file(folder / name, std::ios::binary);
-        const std::int32_t header[] = {magic, 122};
-        file.write(reinterpret_cast<const char*>(header), sizeof header);
-        for (int a = 0; a < 3; ++a) {
-            const std::uint8_t record[] = {0x40, 0x42, 0x0F, 0x80, 0x8D, 0x5B, static_cast<std::uint8_t>(rangeWord),
-                                           static_cast<std::uint8_t>(rangeWord >> 8)};
-            file.write(reinterpret_cast<const char*>(record), sizeof record);
-        }
-        return folder / name;
-    };
     Start(ActuatorStageLine::DefaultOptions(), ModelCatalog::kClosedLoopPiezoModel);
     panel.m_linkModel = ModelCatalog::kClosedLoopPiezoModel;
-    ui.opens = {write("wrong.pz", 111, 8600), write("narrow.pz", 112, 4500)};
+    ui.opens = {WritePzFile(folder, "wrong.pz", 111, 8600), WritePzFile(folder, "narrow.pz", 112, 4500)};
     Run(HeadlessDialogScript().Click(kIdcLoadCalibration).Click(kIdcLoadCalibration).PressCancel());
     const std::vector<std::string> expected{"Not a piezo file.", "Load from disk and save to FLASH successful."};
     EXPECT_EQ(ui.Texts(), expected);
@@ -460,9 +550,30 @@ TEST_F(ActuatorCalibration, LoadRefusesAFileOfAnotherKindAndHoldsStoredRangesToT
     EXPECT_EQ(line->FramesOf(111).size(), 3u);
     EXPECT_EQ(panel.m_fullRange, (std::array<float, 3>{85.0f, 85.0f, 85.0f}));
     EXPECT_EQ(line->stage.Piezo().Flash(0)[6], 4500 & 0xFF);
-    // The sensor reads 0.5 V's count, below the low reading: the positions are 0.
+    // The end of the load puts every piezo at its low end, position 0.
     EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
     fs::remove_all(folder);
+}
+
+// A load waits 10 ms before the position request of each axis; X's shows it.
+TEST_F(ActuatorCalibration, EachAxisOfALoadWaitsTenMillisecondsBeforeItsPositionRequest)
+{
+    const fs::path folder = PzFolder();
+    fs::create_directories(folder);
+    Start(ActuatorStageLine::DefaultOptions(), ModelCatalog::kClosedLoopPiezoModel);
+    panel.m_linkModel = ModelCatalog::kClosedLoopPiezoModel;
+    ui.opens = {WritePzFile(folder, "cal.pz", 112, 10000)};
+    double clickedAt = 0.0;
+    Run(HeadlessDialogScript()
+            .Run([&clickedAt](plat::Dialog&) { clickedAt = static_cast<double>(TestClock().ElapsedNanoseconds()) / 1e9; })
+            .Click(kIdcLoadCalibration)
+            .PressCancel());
+    fs::remove_all(folder);
+    const auto requests = line->FramesOf(90);
+    const auto x = std::find_if(requests.begin(), requests.end(), [](const auto& frame) { return frame.words[0] == 15; });
+    ASSERT_NE(x, requests.end());
+    // Before X's request only the wait takes time.
+    EXPECT_NEAR(x->at - clickedAt, 0.010, 0.005);
 }
 
 TEST_F(ActuatorCalibration, APositionReadingBeyondTheRecordsHighReadingPutsThePiezoAtZero)

@@ -267,6 +267,23 @@ TEST_F(ProbeFiles, LoadTakesTheRecordsAndWritesThemToTheFlashUnchanged)
     EXPECT_EQ(ui.openRequests[0].filters[0].label, "Piezso Files (*.pz) ");
 }
 
+// A load waits 50 ms before the position request of each axis; X's shows it.
+TEST_F(ProbeFiles, EachAxisOfALoadWaitsFiftyMillisecondsBeforeItsPositionRequest)
+{
+    Write(folder / "cal.pz", GoodFile(10000));
+    Start();
+    ui.opens = {folder / "cal.pz"};
+    double clickedAt = 0.0;
+    Run(HeadlessDialogScript()
+            .Run([&clickedAt](plat::Dialog&) { clickedAt = static_cast<double>(TestClock().ElapsedNanoseconds()) / 1e9; })
+            .Click(kIdcLoadCalibration)
+            .PressCancel());
+    const std::vector<SimStage::ParsedFrame> requests = Requests15(*line);
+    ASSERT_EQ(requests.size(), 3u);
+    // Before X's request only the wait takes time.
+    EXPECT_NEAR(requests[0].at - clickedAt, 0.050, 0.005);
+}
+
 TEST_F(ProbeFiles, FilesThatAreNotPiezoFilesSendNothing)
 {
     std::vector<std::uint8_t> wrongMagic = GoodFile(10000);

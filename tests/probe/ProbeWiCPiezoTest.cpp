@@ -2,6 +2,7 @@
 // start-up settle check, against the simulated stage in virtual time.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,29 @@ TEST_F(ProbePiezo, TheStartUpSendsTheLoopGainsAndSettlesEachAxisWithinFivePercen
     }
     EXPECT_EQ(Requests(10).size(), 1u);
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The voltage scan drives X, Y and Z through the controller (requests 4, 5, 6) up to 9.5 V and back
+// in 500 steps each way, and moves no position.
+TEST_F(ProbePiezo, TheVoltageScanDrivesEachAxisUpAndDownThroughTheController)
+{
+    Start();
+    Run(HeadlessDialogScript()
+            .Run([](plat::Dialog&) { g_piezoPosition = {1.0f, 2.0f, 3.0f}; })
+            .Click(kIdcScanPiezo)
+            .PressCancel());
+    const std::vector<std::string> texts{"The voltage scan for piezo devices will take 100 seconds, Please wait.",
+                                         "Scan Done."};
+    EXPECT_EQ(ui.Texts(), texts);
+    for (int request = 4; request <= 6; ++request) {
+        const auto drives = Requests(request);
+        ASSERT_EQ(drives.size(), 1000u) << request;
+        EXPECT_EQ(drives.front().words[1], 1) << request;  // one parameter: the drive word
+        EXPECT_EQ(drives.front().words[2], 0) << request;
+        EXPECT_EQ(drives[500].words[2], 62258) << request;  // 9.5 V
+        EXPECT_EQ(drives.back().words[2], 124) << request;  // 0.019 V
+    }
+    EXPECT_EQ(g_piezoPosition, (std::array<float, 3>{1.0f, 2.0f, 3.0f}));
 }
 
 TEST_F(ProbePiezo, ASensorSixPercentOffFailsTheSettleCheckAfterFiveAttempts)

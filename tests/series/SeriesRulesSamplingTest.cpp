@@ -351,16 +351,17 @@ TEST(SamplingImpedanceTime, FloorLimitTestAndRunTimeFollowTheForm)
         float expectedInterval, expectedRunTime;
     };
     constexpr ImpedanceTimeForm kNoFloor{.floorAboveLimit = false};
-    constexpr ImpedanceTimeForm kOnlyBelow{.limitHz = 10.0, .cyclesAtLimit = false};
-    constexpr ImpedanceTimeForm kAtLimit{.limitHz = 10.0};
     constexpr ImpedanceTimeForm kDouble{.cycleTime = CycleTime::CyclesOverFrequency, .singlePrecision = false};
     constexpr ImpedanceTimeForm kNoRunTime{.floor = 2.0f, .runTimeFloor = false};
     const Case cases[] = {
         {"the 5 s floor above the limit", &ImpedanceTimeInterval<ImpedanceProbe, ImpedanceTimeForm{}>, 100, 10, 1,
          5, 50},
         {"no floor", &ImpedanceTimeInterval<ImpedanceProbe, kNoFloor>, 100, 10, 1, 1, 20},
-        {"cycles only below the limit", &ImpedanceTimeInterval<ImpedanceProbe, kOnlyBelow>, 10, 30, 1, 1, 20},
-        {"cycles at the limit too", &ImpedanceTimeInterval<ImpedanceProbe, kAtLimit>, 10, 30, 1, 3, 30},
+        // 10.01 has no single-precision value: the nearest lies above the limit, the next one down below.
+        {"the float nearest 10.01 Hz takes the floor", &ImpedanceTimeInterval<ImpedanceProbe, ImpedanceTimeForm{}>,
+         10.01f, 30, 1, 5, 50},
+        {"the float below it takes the cycles' time", &ImpedanceTimeInterval<ImpedanceProbe, ImpedanceTimeForm{}>,
+         std::nextafter(10.01f, 0.0f), 30, 1, 3, 30},
         {"cycles over the frequency in double", &ImpedanceTimeInterval<ImpedanceProbe, kDouble>, 4, 10, 1, 2, 20},
         {"the run time untouched", &ImpedanceTimeInterval<ImpedanceProbe, kNoRunTime>, 100, 10, 1, 2, 20},
         {"an interval that ends at 0 skips the run-time floor",
