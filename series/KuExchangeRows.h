@@ -23,7 +23,6 @@
 #include "techdlg/ItDialogs.h"
 #include "techdlg/NpvDialogs.h"
 #include "techdlg/OcptDialogs.h"
-#include "techdlg/PsaDialogs.h"
 #include "techdlg/SecondHarmonicDialogs.h"
 #include "techdlg/StaircaseDialogs.h"
 #include "techdlg/StepFunctionDialogs.h"
@@ -33,8 +32,9 @@
 #include "techdlg/TpaDialogs.h"
 
 // The exchange rows that series Ku C and Ku D share (every technique but the sweeps and the
-// two-channel A.C. voltammetry, whose rows differ between the series), written once over the
-// series record `S`, in the exchange order. The rows marked "list 0" tell the dialog the series'
+// two-channel A.C. voltammetry, whose rows differ between the series, and potentiometric
+// stripping, whose rows are the shared magnitude rows), written once over the series record `S`,
+// in the exchange order. The rows marked "list 0" tell the dialog the series'
 // sensitivity list; the others load their own list.
 namespace series::ku {
 
@@ -406,18 +406,6 @@ inline constexpr auto kCpKiB = std::to_array({
     Value<CCpKiB, &S::auxInputOn, &CCpKiB::m_auxRecording>(1062),
     HookOut<CCpKiB, SegmentsFollowSweepSegments<S>>(),
     HookOut<CCpKiB, AuxNeedsHalfMillisecondAfter<S>>(),
-});
-
-// ---- Potentiometric stripping: the stripping current is a magnitude, made so before it shows.
-template <class S>
-inline constexpr auto kPsaKiB = std::to_array({
-    Value<CPsaKiB, &S::depositionE, &CPsaKiB::m_depositionE>(456),
-    Value<CPsaKiB, &S::finalE, &CPsaKiB::m_finalE>(135),
-    Value<CPsaKiB, &S::depositionTime, &CPsaKiB::m_depositionTime>(457),
-    HookIn<CPsaKiB, &rule::Magnitude<&S::current1>>(),
-    Value<CPsaKiB, &S::current1, &CPsaKiB::m_strippingCurrent>(458),
-    Value<CPsaKiB, &S::quietTime, &CPsaKiB::m_quietTime>(139),
-    Value<CPsaKiB, &S::sampleInterval, &CPsaKiB::m_sampleInterval>(138),
 });
 
 // ---- Pulse amperometries.

@@ -15,6 +15,7 @@
 #include "series/SeriesRulesTimings.h"
 #include "series/SeriesRulesWindows.h"
 #include "series/SeriesWarning.h"
+#include "series/SharedExchangeRows.h"
 #include "techdlg/CvDialogsOther.h"
 #include "techdlg/LsvDialogsOther.h"
 
@@ -165,7 +166,7 @@ constexpr series::Route<S> kRoutes[] = {
     {TechId::BE, &kCase<S, CBeKiC, kBeKiC<S>>},
     {TechId::HMV, &kCase<S, CHmvKiC, kHmvKiC<S>>},
     {TechId::CP, &kCase<S, CCpKiB, kCpKiB<S>>},
-    {TechId::PSA, &kCase<S, CPsaKiB, kPsaKiB<S>>},
+    {TechId::PSA, &kCase<S, CPsaKiB, series::shared::kPsaKiBMagnitudeRows<S>>},
     {TechId::DPA, &kCase<S, CDpaKiC, kDpaKiC<S>>, &kCase<S, CDpaZaC, kDpaZaC<S>>},
     {TechId::TPA, &kCase<S, CTpaKiC, kTpaKiC<S>>, &kCase<S, CTpaYoB, kTpaYoB<S>>},
     {TechId::DDPA, &kCase<S, CDdpaKiC, kDdpaKiC<S>>},

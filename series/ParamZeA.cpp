@@ -325,20 +325,7 @@ constexpr series::WarningText kTexts[] = {
 // The period rises to twice the pulse; the period leaves room for the sampling.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::RaisePeriod, 0.0, 0.0025f};
 
-double ElectrodeCount(const S& set)
-{
-    return static_cast<double>(ActiveElectrodes(set));
-}
-
 // ---- Simultaneous measurement (n > 1, simultaneous): the box comes before the change.
-
-void SimultaneousScanRate(S& set)
-{
-    if (Simultaneous(set) && F(set.scanRate) > 25.0001) {
-        set.ShowMultichannelWarning(0);
-        set.scanRate = 25.0f;
-    }
-}
 
 // At least 10 us per electrode and point.
 void SimultaneousSampleInterval(S& set)
@@ -431,7 +418,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     {Techniques::Every(), &AtLeastOneElectrode<S, 2>},
     // Simultaneous limits.
-    {Techniques::Of({TechId::CV}), &SimultaneousScanRate},
+    {Techniques::Of({TechId::CV}), &SimultaneousScanRateAtMost<S, 25.0001, 25.0f, 0>},
     {Techniques::Of({TechId::CA, TechId::CC, TechId::IT}), &SimultaneousSampleInterval},
     {Techniques::Of({TechId::CA, TechId::CC}), &ManyElectrodesSampleInterval},
     {Techniques::Of({TechId::CA}), &SimultaneousStepPoints<10.0, 4>},

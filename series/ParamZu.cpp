@@ -319,26 +319,12 @@ constexpr series::WarningText kTexts[] = {
 // The period rises to twice the pulse; the period leaves room for the sampling.
 constexpr PulseTimingForm kPulseTiming{ShortPeriod::RaisePeriod, 0.0, 0.0025f};
 
-// Channel 1 when on, channels 2 to 4 when on or scanning, the inputs 5 to 8 when on.
-double ChannelCount(const S& set)
-{
-    return static_cast<double>(ActiveElectrodes(set));
-}
-
 // ---- Simultaneous measurement (n > 1, simultaneous): the box comes before the change.
-
-void SimultaneousScanRate(S& set)
-{
-    if (Simultaneous(set) && F(set.scanRate) > 12.5001) {
-        set.ShowMultichannelWarning(0);
-        set.scanRate = 12.5f;
-    }
-}
 
 // At least 10 us per channel and point.
 void SimultaneousSampleInterval(S& set)
 {
-    const double n = ChannelCount(set);
+    const double n = ElectrodeCount(set);
     if (Simultaneous(set) && F(set.sampleInterval) / n < 1e-5) {
         set.ShowMultichannelWarning(1);
         set.sampleInterval = static_cast<float>(n * 1e-5);
@@ -352,7 +338,7 @@ void SimultaneousAcFrequency(S& set)
     if (!Simultaneous(set)) {
         return;
     }
-    const double n = ChannelCount(set);
+    const double n = ElectrodeCount(set);
     const float period = static_cast<float>((1.0 / F(set.frequency)) * 1e6);
     const float perChannel = static_cast<float>(F(period) / (10.0 * n));
     if (F(perChannel) / 1.1 < K) {
@@ -381,7 +367,7 @@ constexpr series::NormaliserStep<S> kNormaliser[] = {
     {Techniques::Every(), &Tolerance<&S::quietTime, 0.1f>},
     {Techniques::Every(), &AtLeastOneElectrode<S, 2>},
     // Simultaneous limits.
-    {Techniques::Of({TechId::CV}), &SimultaneousScanRate},
+    {Techniques::Of({TechId::CV}), &SimultaneousScanRateAtMost<S, 12.5001, 12.5f, 0>},
     {Techniques::Of({TechId::CA, TechId::CC, TechId::IT}), &SimultaneousSampleInterval},
     {Techniques::Of({TechId::SWV}), &SimultaneousSquareWave<S, 3>},
     {Techniques::Of({TechId::ACV}), &SimultaneousAcFrequency<20.0>},

@@ -7,8 +7,8 @@
 #include "setup/ParamGrid.h"
 
 // Rule kinds of the multi-electrode series (Ze, ZeA, Zu) and of the eight-channel series Wa: the
-// count of electrodes measured at once, the frequency limits the electrodes share and the first
-// potentials of a level table on whole millivolts.
+// count of electrodes measured at once, the scan-rate and frequency limits the electrodes share and
+// the first potentials of a level table on whole millivolts.
 namespace series::rule {
 
 // Electrode 1 counts when it is on; electrode k from 2 on when it is on or follows the scan
@@ -29,6 +29,13 @@ int ActiveElectrodes(const Set& set)
     return count;
 }
 
+// The count as a double, for the limits that divide by it.
+template <class Set>
+double ElectrodeCount(const Set& set)
+{
+    return static_cast<double>(ActiveElectrodes(set));
+}
+
 // More than one electrode measured at the same time.
 template <class Set>
 bool Simultaneous(const Set& set)
@@ -46,12 +53,23 @@ void AtLeastOneElectrode(Set& set)
     }
 }
 
+// Cyclic voltammetry with the electrodes measured at once: the scan rate is capped at the class's
+// limit, whatever the count. The class's box comes before the change.
+template <class Set, double Above, float To, int Code>
+void SimultaneousScanRateAtMost(Set& set)
+{
+    if (Simultaneous(set) && F(set.scanRate) > Above) {
+        set.ShowMultichannelWarning(Code);
+        set.scanRate = To;
+    }
+}
+
 // Square wave with the electrodes measured at once: they share 25 kHz. The class's box comes
 // before the change.
 template <class Set, int Code>
 void SimultaneousSquareWave(Set& set)
 {
-    const double n = static_cast<double>(ActiveElectrodes(set));
+    const double n = ElectrodeCount(set);
     if (Simultaneous(set) && F(set.frequency) * n > 25000.0) {
         set.ShowMultichannelWarning(Code);
         set.frequency = static_cast<float>(25000.0 / n);
@@ -63,7 +81,7 @@ void SimultaneousSquareWave(Set& set)
 template <class Set, int Code>
 void FourierFrequency(Set& set)
 {
-    const double n = static_cast<double>(ActiveElectrodes(set));
+    const double n = ElectrodeCount(set);
     if (F(set.frequency) * n > 276.0) {
         set.frequency = static_cast<float>(plat::SaturateToInt(276.0 / n));
         set.ShowMultichannelWarning(Code);
