@@ -4,8 +4,9 @@
 
 // Data arrays kept between data file loads. A load reads into a file object's arrays and the
 // document takes them, handing its earlier arrays to the stage of the load (DataStage); when the
-// stage or the file object goes, its arrays come here instead of back to the system, so that the
-// next load reads into pages already in memory instead of having the system supply fresh ones.
+// stage, the file object or a document goes, its arrays come here instead of back to the system, so
+// that the next load, into the same or a new document, reads into pages already in memory instead
+// of having the system supply fresh ones.
 // Kept arrays hold earlier values: a load that takes one clears what it does not fill.
 namespace load_scratch {
 
