@@ -148,9 +148,10 @@ void BM_OpenSmallFileIntoDocument(benchmark::State& state)
 }
 
 // File > Open of a 16,777,216-point CV (records Y(0), 64 MiB; X rebuilt) into a new document at the
-// longest Data Length, with the arrays kept by earlier loads given back first: the first open of a
-// process. Its peer in the same loop: the file read into fresh pages (read() into a new array).
-void BM_FirstOpenOfCvFileBesideReadIntoFreshPages(benchmark::State& state)
+// longest Data Length, the previous document closed first; with range(0) 1 the arrays kept by
+// earlier loads and documents are given back to the system as well: the first open of a process.
+// Its peer in the same loop: the file read into fresh pages (read() into a new array).
+void BM_OpenCvFileIntoNewDocument(benchmark::State& state)
 {
     const std::string path = BenchPath().string();
     {
@@ -187,7 +188,7 @@ void BM_FirstOpenOfCvFileBesideReadIntoFreshPages(benchmark::State& state)
         state.PauseTiming();
         DataArray().swap(fresh);
         doc.reset();
-        load_scratch::Forget();
+        if (state.range(0) == 1) load_scratch::Forget();
         doc = std::make_unique<CIzDoc>();
         state.ResumeTiming();
         ratio.TimeOwn([&] {
@@ -221,5 +222,5 @@ BENCHMARK(BM_LoadTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyFileLikeCp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadSmallFileAtLongestDataLength)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FirstOpenOfCvFileBesideReadIntoFreshPages)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCvFileIntoNewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenSmallFileIntoDocument)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(5);
