@@ -402,14 +402,12 @@ DataArray& CDocFile::ArrayOf(ArrayId id)
 // in memory already. Only fresh arrays are swapped, so no caller's values are lost.
 std::vector<DataArray*> CDocFile::TakeLoadScratch(const std::vector<Slot>& record)
 {
-    std::vector<DataArray*> reused;
+    std::vector<DataArray*> arrays;
     for (const Slot& slot : record) {
         DataArray& array = ArrayOf(slot.array);
-        if (std::find(reused.begin(), reused.end(), &array) != reused.end()) continue;
-        if (zero_pages::TouchedBytes(array.data(), array.size() * sizeof(float)) == 0 && load_scratch::Take(array))
-            reused.push_back(&array);
+        if (std::find(arrays.begin(), arrays.end(), &array) == arrays.end()) arrays.push_back(&array);
     }
-    return reused;
+    return load_scratch::TakeIntoFresh(arrays);
 }
 
 // A reused array reads as zero again outside the planes the records filled, as a fresh one does.
@@ -421,17 +419,7 @@ void CDocFile::ClearOutsideRecords(const std::vector<DataArray*>& reused, const 
             if (&ArrayOf(slot.array) == array) starts.push_back(static_cast<std::size_t>(slot.plane) * n);
         }
         std::sort(starts.begin(), starts.end());
-        const std::size_t touchedBytes = zero_pages::TouchedBytes(array->data(), array->size() * sizeof(float));
-        const std::size_t touched = std::min(array->size(), (touchedBytes + sizeof(float) - 1) / sizeof(float));
-        auto clear = [&](std::size_t from, std::size_t to) {
-            if (from < to) std::fill(array->data() + from, array->data() + to, 0.0f);
-        };
-        std::size_t from = 0;
-        for (const std::size_t start : starts) {
-            clear(from, std::min(start, touched));
-            from = std::max(from, start + n);
-        }
-        clear(from, touched);
+        load_scratch::ClearOutside(*array, starts, n);
     }
 }
 

@@ -4,14 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "app/FileExists.h"
 #include "app/TechName.h"
-#include "dataproc/ZeroPages.h"
 #include "files/DocFile.h"
 #include "files/LoadScratch.h"
 #include "files/ListingDate.h"
@@ -233,32 +231,6 @@ std::optional<RowRead> ReadPlainRow(std::string_view line, int count, std::array
     }
     if (!PlainFrom(line, i)) return std::nullopt;
     return RowRead{Kind::Numbers, count};
-}
-
-// Rows go into arrays an earlier load left where there are any: their pages are in memory already.
-// Only fresh arrays are swapped. The arrays taken.
-std::vector<DataArray*> TakeKeptArrays(std::initializer_list<DataArray*> arrays)
-{
-    std::vector<DataArray*> taken;
-    for (DataArray* array : arrays) {
-        if (zero_pages::TouchedBytes(array->data(), array->size() * sizeof(float)) == 0 && load_scratch::Take(*array))
-            taken.push_back(array);
-    }
-    return taken;
-}
-
-// A kept array reads as zero again outside the runs [start, start + count) the rows filled (in
-// order, not overlapping), as a fresh one does.
-void ClearOutsideRows(DataArray& array, const std::vector<std::size_t>& starts, std::size_t count)
-{
-    const std::size_t touchedBytes = zero_pages::TouchedBytes(array.data(), array.size() * sizeof(float));
-    const std::size_t touched = std::min(array.size(), (touchedBytes + sizeof(float) - 1) / sizeof(float));
-    std::size_t from = 0;
-    for (const std::size_t start : starts) {
-        if (from < std::min(start, touched)) std::fill(array.data() + from, array.data() + std::min(start, touched), 0.0f);
-        from = std::max(from, start + count);
-    }
-    if (from < touched) std::fill(array.data() + from, array.data() + touched, 0.0f);
 }
 
 std::string Counted(int count, const char* noun)
@@ -534,7 +506,8 @@ std::string CDocFile::ReadTextRows(int columns, bool stopAtSummary)
     std::size_t stored = 0;
     std::int32_t segment = 0;
     std::int32_t holdStart = -1;
-    const std::vector<DataArray*> kept = TakeKeptArrays({&m_xData, &m_yData});
+    // Rows go into arrays an earlier load left where there are any: their pages are in memory already.
+    const std::vector<DataArray*> kept = load_scratch::TakeIntoFresh({&m_xData, &m_yData});
     while (true) {
         ReadLine();
         const bool last = m_endOfText != 0;
@@ -573,7 +546,7 @@ std::string CDocFile::ReadTextRows(int columns, bool stopAtSummary)
     for (DataArray* array : kept) {
         std::vector<std::size_t> starts{0};
         if (array == &m_yData) starts.assign(offsets.begin() + 1, offsets.begin() + columns);
-        ClearOutsideRows(*array, starts, stored);
+        load_scratch::ClearOutside(*array, starts, stored);
     }
     m_fields.pointCount = static_cast<std::int32_t>(stored);
     if (holdStart >= 0) SplitHoldPoints(holdStart);

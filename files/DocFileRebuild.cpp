@@ -5,7 +5,6 @@
 
 #include "app/SweepGenerator.h"
 #include "app/TechniqueIds.h"
-#include "dataproc/ZeroPages.h"
 #include "files/DocFile.h"
 #include "files/LoadScratch.h"
 #include "platform/Saturate.h"
@@ -98,13 +97,8 @@ void CDocFile::TakeKeptArrayForRebuiltX()
     constexpr std::size_t kKeptFromBytes = std::size_t{16} << 20;
     const std::size_t whole = std::min(m_xData.size(), static_cast<std::size_t>(PlanesRebuiltWhole()) *
                                                            static_cast<std::size_t>(std::max(m_fields.pointCount, 0)));
-    const std::size_t bytes = m_xData.size() * sizeof(float);
-    if (whole * sizeof(float) < kKeptFromBytes || zero_pages::TouchedBytes(m_xData.data(), bytes) != 0 ||
-        !load_scratch::Take(m_xData))
-        return;
-    const std::size_t touched = std::min(m_xData.size(), (zero_pages::TouchedBytes(m_xData.data(), bytes) + 3) / 4);
-    if (touched > whole) std::fill(m_xData.begin() + static_cast<std::ptrdiff_t>(whole),
-                                   m_xData.begin() + static_cast<std::ptrdiff_t>(touched), 0.0f);
+    if (whole * sizeof(float) < kKeptFromBytes || load_scratch::TakeIntoFresh({&m_xData}).empty()) return;
+    load_scratch::ClearOutside(m_xData, {0}, whole);
 }
 
 void CDocFile::RebuildX()

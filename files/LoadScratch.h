@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "dataproc/DataArray.h"
 
 // Data arrays kept between data file loads. A load reads into a file object's arrays and the
@@ -16,6 +18,11 @@ void Keep(DataArray& array);
 // Swaps a kept array of the same size into `array`, which must be fresh (nothing written); true
 // when one was there.
 bool Take(DataArray& array);
+// Swaps a kept array into each of `arrays` that is fresh (see Take); the arrays that took one.
+std::vector<DataArray*> TakeIntoFresh(const std::vector<DataArray*>& arrays);
+// A kept array reads as zero again outside the runs [start, start + count) that a load filled
+// (`starts` in order), as a fresh one does.
+void ClearOutside(DataArray& array, const std::vector<std::size_t>& starts, std::size_t count);
 // Gives every kept array back to the system.
 void Forget();
 
