@@ -11,6 +11,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
+#include "files/LoadScratch.h"
 #include "probe/PositionerState.h"
 
 namespace {
@@ -76,6 +77,10 @@ CIzDoc::CIzDoc()
 CIzDoc::~CIzDoc()
 {
     --g_documentCount;
+    // The next open, into this or another document, reads into pages already in memory.
+    for (DataArray* array : {&m_xRaw, &m_yRaw, &m_auxRaw, &m_xDisp, &m_yDisp, &m_auxDisp}) {
+        load_scratch::Keep(*array);
+    }
     // The session's settings would be lost without a word otherwise.
     WriteSettingsFile(0);
 }

@@ -1,16 +1,22 @@
 // Save and load of a large two-channel data file through the data-file object.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
-#include <unistd.h>
+
+#include "PeerRatio.h"
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
+#include "dataproc/DataArray.h"
 #include "files/DocFile.h"
+#include "files/LoadScratch.h"
 #include "platform/headless/HeadlessUi.h"
 
 namespace {
@@ -141,6 +147,63 @@ void BM_OpenSmallFileIntoDocument(benchmark::State& state)
     std::filesystem::remove(path);
 }
 
+// File > Open of a 16,777,216-point CV (records Y(0), 64 MiB; X rebuilt) into a new document at the
+// longest Data Length, the previous document closed first; with range(0) 1 the arrays kept by
+// earlier loads and documents are given back to the system as well: the first open of a process.
+// Its peer in the same loop: the file read into fresh pages (read() into a new array).
+void BM_OpenCvFileIntoNewDocument(benchmark::State& state)
+{
+    const std::string path = BenchPath().string();
+    {
+        g_maxPoints = kPoints;
+        CDocFile file;
+        file.m_fields.technique = 0;
+        file.m_fields.pointCount = kPoints;
+        file.m_fields.initE = 0.0f, file.m_fields.highE = 1.0f, file.m_fields.lowE = -1.0f;
+        file.m_fields.sampleIntervalUsed = 0.001f;
+        for (std::int32_t i = 0; i < kPoints; ++i) file.m_yData[static_cast<std::size_t>(i)] = 1e-6f * static_cast<float>(i % 1000);
+        file.m_signature = g_fileSignature;
+        file.m_reading = 0;
+        file.WriteFile(path);
+    }
+    const auto bytes = static_cast<std::size_t>(std::filesystem::file_size(path));
+    plat::HeadlessUi ui;
+    plat::InstallUi(&ui);
+    g_lengthSetting = 6;
+    g_overrideWarning = 0;
+    std::unique_ptr<CIzDoc> doc;
+    PeerRatio ratio;
+    for (auto _ : state) {
+        DataArray fresh((bytes + sizeof(float) - 1) / sizeof(float));
+        ratio.TimePeer(state, [&] {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            for (std::size_t at = 0; at < bytes;) {
+                const ssize_t got = ::read(fd, reinterpret_cast<char*>(fresh.data()) + at, bytes - at);
+                if (got <= 0) break;
+                at += static_cast<std::size_t>(got);
+            }
+            ::close(fd);
+            benchmark::DoNotOptimize(fresh.data());
+        });
+        state.PauseTiming();
+        DataArray().swap(fresh);
+        doc.reset();
+        if (state.range(0) == 1) load_scratch::Forget();
+        doc = std::make_unique<CIzDoc>();
+        state.ResumeTiming();
+        ratio.TimeOwn([&] {
+            if (!doc->OnOpenDocument(path) || doc->m_params.pointCount != kPoints) state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc->m_yRaw.data());
+        });
+    }
+    ratio.Report(state, "read_into_fresh_pages");
+    doc.reset();
+    load_scratch::Forget();
+    g_lengthSetting = 0;
+    plat::InstallUi(nullptr);
+    std::filesystem::remove(path);
+}
+
 // What every load pays before reading: the object's four arrays of the data-length capacity.
 void BM_ConstructDocFile(benchmark::State& state)
 {
@@ -159,4 +222,5 @@ BENCHMARK(BM_LoadTwoChannelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadFileLikeCat)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyFileLikeCp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadSmallFileAtLongestDataLength)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenCvFileIntoNewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenSmallFileIntoDocument)->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(5);

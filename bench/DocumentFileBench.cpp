@@ -19,6 +19,8 @@
 #include "files/LoadScratch.h"
 #include "platform/headless/HeadlessUi.h"
 
+#include "PeerRatio.h"
+
 namespace {
 
 constexpr std::int32_t kLongestDataLength = 6;
@@ -54,6 +56,15 @@ void WriteLargestFile(const std::string& path)
     file.WriteFile(path);
 }
 
+// The file read as `cat` reads it: one buffer, read again and again.
+void ReadLikeCat(const std::string& path, std::vector<char>& buffer)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+}
+
 // The program's set-up for these runs: the headless backend answers every message, the longest
 // Data Length, no question before the present data are replaced.
 class DocumentBenchSetup {
@@ -85,23 +96,42 @@ private:
 // range(0) 0: the same document opens the file again (its arrays already hold data);
 // 1: File > Open into a new document every time; 2: the same as 1 with the arrays kept by earlier
 // loads given back to the system first, so that the load reads into fresh pages as the first open
-// of a process does.
+// of a process does. Each beside its peer in the same loop: for 0 the file read as `cat` reads it
+// (1 MiB reads into one buffer), for 1 and 2 its bytes placed once into fresh pages (memcpy into a
+// new array of the file's size).
 void BM_OpenLargestFileThroughDocument(benchmark::State& state)
 {
     const DocumentBenchSetup setup;
+    const auto bytes = static_cast<std::size_t>(setup.Bytes());
+    std::vector<char> source(state.range(0) == 0 ? 1 << 20 : bytes, 1);
     auto doc = std::make_unique<CIzDoc>();
+    PeerRatio ratio;
     for (auto _ : state) {
+        DataArray fresh;
+        if (state.range(0) == 0) {
+            ratio.TimePeer(state, [&] { ReadLikeCat(setup.Path(), source); });
+        } else {
+            ratio.TimePeer(state, [&] {
+                DataArray(bytes / sizeof(float)).swap(fresh);
+                std::memcpy(fresh.data(), source.data(), bytes);
+                benchmark::DoNotOptimize(fresh.data());
+            });
+        }
         if (state.range(0) >= 1) {
             state.PauseTiming();
+            DataArray().swap(fresh);
             doc.reset();
             if (state.range(0) == 2) load_scratch::Forget();
             doc = std::make_unique<CIzDoc>();
             state.ResumeTiming();
         }
-        if (!doc->OnOpenDocument(setup.Path()) || doc->m_params.pointCount != kPoints)
-            state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(doc->m_yRaw.data());
+        ratio.TimeOwn([&] {
+            if (!doc->OnOpenDocument(setup.Path()) || doc->m_params.pointCount != kPoints)
+                state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc->m_yRaw.data());
+        });
     }
+    ratio.Report(state, state.range(0) == 0 ? "cat" : "placed_once_into_fresh_pages");
     state.SetBytesProcessed(state.iterations() * setup.Bytes());
 }
 
@@ -131,12 +161,7 @@ void BM_ReadLargestFileLikeCat(benchmark::State& state)
 {
     const DocumentBenchSetup setup;
     std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        const int fd = ::open(setup.Path().c_str(), O_RDONLY | O_CLOEXEC);
-        while (::read(fd, buffer.data(), buffer.size()) > 0) {
-        }
-        ::close(fd);
-    }
+    for (auto _ : state) ReadLikeCat(setup.Path(), buffer);
     state.SetBytesProcessed(state.iterations() * setup.Bytes());
 }
 

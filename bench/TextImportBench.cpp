@@ -1,7 +1,7 @@
 // Importing a long text listing: a CV of 262,144 rows read back into the arrays of the default Data
 // Length and one of 1,000,000 rows into arrays four times as long, line by line as File > Import
-// Text File reads it; beside it the floor of any such reader: the same file read whole and its
-// numbers converted by a plain std::from_chars loop.
+// Text File reads it; beside it in the same loop the floor of any such reader: the same file read
+// whole and its numbers converted by a plain std::from_chars loop.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -14,6 +14,8 @@
 
 #include "app/DocGlobals.h"
 #include "files/DocFile.h"
+
+#include "PeerRatio.h"
 
 namespace {
 
@@ -38,53 +40,53 @@ void WriteListing(const std::filesystem::path& path, std::int32_t rows)
     }
 }
 
+// The floor of any such reader: the whole file read at once, then for each line from a digit on,
+// the two numbers. The rows stored.
+std::size_t FromCharsLoop(const std::filesystem::path& path, std::vector<float>& x, std::vector<float>& y)
+{
+    std::string text(std::filesystem::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::size_t stored = 0;
+    for (const char* p = text.data(); p < text.data() + text.size();) {
+        const char* end = p;
+        while (end < text.data() + text.size() && *end != '\n') ++end;
+        if ((*p >= '0' && *p <= '9') || *p == '-') {
+            const auto first = std::from_chars(p, end, x[stored]);
+            std::from_chars(first.ptr + 2, end, y[stored]);
+            ++stored;
+        }
+        p = end + 1;
+    }
+    return stored;
+}
+
+// The import, and beside it in the same loop the from_chars loop over the same file.
 void BM_ImportCvListing(benchmark::State& state)
 {
     const auto rows = static_cast<std::int32_t>(state.range(0));
     g_maxPoints = rows > kBaseMaxPoints ? 4 * kBaseMaxPoints : kBaseMaxPoints;
     const std::filesystem::path path = ListingPath();
     WriteListing(path, rows);
+    std::vector<float> x(static_cast<std::size_t>(rows)), y(static_cast<std::size_t>(rows));
+    PeerRatio ratio;
     for (auto _ : state) {
-        CDocFile file;
-        if (file.ReadTextFile(path.string()) != 1 || file.m_fields.pointCount != rows)
-            state.SkipWithError("import failed");
-        benchmark::DoNotOptimize(file.m_yData.data());
+        ratio.TimePeer(state, [&] {
+            if (FromCharsLoop(path, x, y) != static_cast<std::size_t>(rows)) state.SkipWithError("rows lost");
+            benchmark::DoNotOptimize(y.data());
+        });
+        ratio.TimeOwn([&] {
+            CDocFile file;
+            if (file.ReadTextFile(path.string()) != 1 || file.m_fields.pointCount != rows)
+                state.SkipWithError("import failed");
+            benchmark::DoNotOptimize(file.m_yData.data());
+        });
     }
+    ratio.Report(state, "from_chars_loop");
     state.SetItemsProcessed(state.iterations() * rows);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
     std::filesystem::remove(path);
     g_maxPoints = kBaseMaxPoints;
 }
 BENCHMARK(BM_ImportCvListing)->Arg(262'144)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-
-// The peer: the whole file read at once, then for each line from a digit on, the two numbers.
-void BM_FromCharsLoopOverListing(benchmark::State& state)
-{
-    const auto rows = static_cast<std::int32_t>(state.range(0));
-    const std::filesystem::path path = ListingPath();
-    WriteListing(path, rows);
-    std::vector<float> x(static_cast<std::size_t>(rows)), y(static_cast<std::size_t>(rows));
-    for (auto _ : state) {
-        std::string text(std::filesystem::file_size(path), '\0');
-        std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
-        std::size_t stored = 0;
-        for (const char* p = text.data(); p < text.data() + text.size();) {
-            const char* end = p;
-            while (end < text.data() + text.size() && *end != '\n') ++end;
-            if ((*p >= '0' && *p <= '9') || *p == '-') {
-                const auto first = std::from_chars(p, end, x[stored]);
-                std::from_chars(first.ptr + 2, end, y[stored]);
-                ++stored;
-            }
-            p = end + 1;
-        }
-        if (stored != static_cast<std::size_t>(rows))
-            state.SkipWithError("rows lost");
-        benchmark::DoNotOptimize(y.data());
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_FromCharsLoopOverListing)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

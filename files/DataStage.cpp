@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dataproc/ZeroPages.h"
 #include "files/DocFile.h"
 #include "files/LoadScratch.h"
 #include "files/PresentDataRefs.h"
@@ -40,6 +41,12 @@ void DataStage::Take(DataArray& from, DataArray& raw, DataArray& display)
         raw = Buffer();
         CopyAcross(from, raw);
     }
+    // A raw array that reads as zero throughout has fresh pages for its display: a kept one would
+    // have to be cleared.
+    if (zero_pages::TouchedBytes(raw.data(), raw.size() * sizeof(float)) == 0) {
+        display = DataArray(m_capacity);
+        return;
+    }
     display = Buffer();
     CopyAcross(raw, display);
 }
@@ -74,7 +81,7 @@ bool DataStage::ShowsPoints(const std::function<void(std::int32_t)>& errorMessag
                             m_xDisp,       m_yDisp,      m_auxDisp,      m_displayMode,   m_graphData2,
                             m_segmentIndex, m_peakPlotValues, errorMessage};
     context.pointTags = m_tagsStaged ? &m_pointTags : &presentTags;
-    CDisplayPreparer(context).Prepare();
+    CDisplayPreparer(context).PrepareOverRawCopies();
     return header.displayTo - header.displayFrom >= 1;
 }
 

@@ -178,6 +178,7 @@ void CDocFile::CloseFile()
 {
     m_fileHandle.reset();
     m_file = nullptr;
+    m_textAt = m_textEnd = 0;
 }
 
 std::string CDocFile::ErrorText(int code)

@@ -213,6 +213,9 @@ private:
     int CheckAfterReading();
     void RebuildX();
     void RebuildExtraX();
+    // Planes of X that RebuildX writes whole for the flags in force; 0 when it may leave a value.
+    int PlanesRebuiltWhole() const;
+    void TakeKeptArrayForRebuiltX();
     int Refuse(int errorCode);
 
     // Shows the error; a reason names the line m_lineNumber and what in it is wrong.
@@ -241,6 +244,11 @@ private:
     TextImportNotice m_importNotice;
     std::unique_ptr<std::FILE, FileCloser> m_fileHandle;
     std::FILE* m_file = nullptr;
+    // The block of the open text that ReadLine takes its lines from: [m_textAt, m_textEnd) is unread.
+    bool FillTextBlock();
+    std::vector<char> m_textBlock;
+    std::size_t m_textAt = 0;
+    std::size_t m_textEnd = 0;
     // What the last StoreFile did not manage: the path, the system's error number and whether the
     // file had been created.
     std::string m_storePath;

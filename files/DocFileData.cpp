@@ -1,5 +1,9 @@
 // The data block of the data file (point records and extra points), the fix-ups of old versions
 // and the technique blocks (simulation set-up, equivalent-circuit tables).
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -313,10 +317,33 @@ void TouchInParts(const std::vector<float*>& columns, std::size_t n)
     });
 }
 
+// Reads the interleaved records of a long block where they lie, in the system's cache of the
+// file, mapped in place of a copy into a buffer; the file then stands after them. False, with
+// nothing read, when the block cannot be mapped (it may run past the end of the file).
+bool ConvertMappedRecords(std::FILE* file, const std::vector<float*>& columns, std::size_t n)
+{
+    const std::size_t bytes = n * columns.size() * sizeof(float);
+    const int fd = ::fileno(file);
+    const off_t at = ::ftello(file);
+    struct stat status {};
+    if (fd < 0 || at < 0 || ::fstat(fd, &status) != 0 || status.st_size < at ||
+        static_cast<std::uint64_t>(status.st_size - at) < bytes)
+        return false;
+    const auto page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
+    const off_t mapFrom = at - at % page;
+    const std::size_t mapBytes = bytes + static_cast<std::size_t>(at - mapFrom);
+    void* mapped = ::mmap(nullptr, mapBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, mapFrom);
+    if (mapped == MAP_FAILED) return false;
+    ConvertRecords<true>(static_cast<std::uint8_t*>(mapped) + (at - mapFrom), columns, 0, n);
+    ::munmap(mapped, mapBytes);
+    return ::fseeko(file, at + static_cast<off_t>(bytes), SEEK_SET) == 0;
+}
+
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
-// transfer; several are interleaved through a buffer of about a megabyte.
+// transfer; several are interleaved through a buffer of about a megabyte, or read where they lie
+// when the block is long.
 void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n)
 {
     const std::size_t width = columns.size();
@@ -333,6 +360,9 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
     }
+    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes &&
+        ConvertMappedRecords(m_file, columns, n))
+        return;
     const std::size_t chunkPoints = std::max<std::size_t>((std::size_t{1} << 20) / (width * 4), 1);
     std::vector<std::uint8_t> buffer(std::min(n, chunkPoints) * width * 4);
     for (std::size_t start = 0; start < n && !io.Failed(); start += chunkPoints) {
@@ -372,14 +402,12 @@ DataArray& CDocFile::ArrayOf(ArrayId id)
 // in memory already. Only fresh arrays are swapped, so no caller's values are lost.
 std::vector<DataArray*> CDocFile::TakeLoadScratch(const std::vector<Slot>& record)
 {
-    std::vector<DataArray*> reused;
+    std::vector<DataArray*> arrays;
     for (const Slot& slot : record) {
         DataArray& array = ArrayOf(slot.array);
-        if (std::find(reused.begin(), reused.end(), &array) != reused.end()) continue;
-        if (zero_pages::TouchedBytes(array.data(), array.size() * sizeof(float)) == 0 && load_scratch::Take(array))
-            reused.push_back(&array);
+        if (std::find(arrays.begin(), arrays.end(), &array) == arrays.end()) arrays.push_back(&array);
     }
-    return reused;
+    return load_scratch::TakeIntoFresh(arrays);
 }
 
 // A reused array reads as zero again outside the planes the records filled, as a fresh one does.
@@ -391,17 +419,7 @@ void CDocFile::ClearOutsideRecords(const std::vector<DataArray*>& reused, const 
             if (&ArrayOf(slot.array) == array) starts.push_back(static_cast<std::size_t>(slot.plane) * n);
         }
         std::sort(starts.begin(), starts.end());
-        const std::size_t touchedBytes = zero_pages::TouchedBytes(array->data(), array->size() * sizeof(float));
-        const std::size_t touched = std::min(array->size(), (touchedBytes + sizeof(float) - 1) / sizeof(float));
-        auto clear = [&](std::size_t from, std::size_t to) {
-            if (from < to) std::fill(array->data() + from, array->data() + to, 0.0f);
-        };
-        std::size_t from = 0;
-        for (const std::size_t start : starts) {
-            clear(from, std::min(start, touched));
-            from = std::max(from, start + n);
-        }
-        clear(from, touched);
+        load_scratch::ClearOutside(*array, starts, n);
     }
 }
 

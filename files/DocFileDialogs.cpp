@@ -2,6 +2,8 @@
 // line reader of the text import).
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 
@@ -172,27 +174,37 @@ int CDocFile::ImportText()
     return ReadTextFile(m_filePath);
 }
 
+// The text is read a block at a time and each line end found by a library scan of the block.
 void CDocFile::ReadLine()
 {
     constexpr std::size_t kMaxLineBytes = 65536;
     m_line.clear();
     ++m_lineNumber;
-    if (!m_file) {
-        m_endOfText = 1;
-        return;
-    }
-    // The stream is this object's alone, so its characters are taken without locking it for each.
-    bool ascii = true;
-    for (std::size_t taken = 0; taken < kMaxLineBytes; ++taken) {
-        const int c = getc_unlocked(m_file);
-        if (c == EOF) break;
-        if (c == '\n') {
-            if (!ascii) m_line = plat::Cp1252ToUtf8(m_line);
-            return;
+    bool ended = false;
+    while (m_file && m_line.size() < kMaxLineBytes && (m_textAt < m_textEnd || FillTextBlock())) {
+        const char* from = m_textBlock.data() + m_textAt;
+        const std::size_t room = std::min(m_textEnd - m_textAt, kMaxLineBytes - m_line.size());
+        const auto* lineFeed = static_cast<const char*>(std::memchr(from, '\n', room));
+        const std::size_t taken = lineFeed ? static_cast<std::size_t>(lineFeed - from) : room;
+        m_line.append(from, taken);
+        m_textAt += taken;
+        if (lineFeed) {
+            ++m_textAt;
+            ended = true;
+            break;
         }
-        ascii = ascii && c < 0x80;
-        m_line.push_back(static_cast<char>(c));
     }
-    if (!ascii) m_line = plat::Cp1252ToUtf8(m_line);
-    m_endOfText = 1;
+    unsigned char highBits = 0;
+    for (const char c : m_line) highBits |= static_cast<unsigned char>(c);
+    if (highBits >= 0x80) m_line = plat::Cp1252ToUtf8(m_line);
+    if (!ended) m_endOfText = 1;
+}
+
+bool CDocFile::FillTextBlock()
+{
+    constexpr std::size_t kTextBlockBytes = std::size_t{1} << 16;
+    m_textBlock.resize(kTextBlockBytes);
+    m_textAt = 0;
+    m_textEnd = std::fread(m_textBlock.data(), 1, m_textBlock.size(), m_file);
+    return m_textEnd > 0;
 }

@@ -11,6 +11,7 @@
 #include "app/FileExists.h"
 #include "app/TechName.h"
 #include "files/DocFile.h"
+#include "files/LoadScratch.h"
 #include "files/ListingDate.h"
 #include "files/TextImportTables.h"
 #include "platform/Saturate.h"
@@ -183,6 +184,53 @@ RowRead SplitRow(std::string_view line, bool plain, int count, std::array<float,
         i = end;
     }
     return {Kind::Numbers, count};
+}
+
+// The number of a plain row from `at`, as SplitRow reads it: from_chars reads it where it lies, and
+// the rest of its characters are stepped over. `end` is left after them.
+std::optional<float> PlainRowNumber(std::string_view line, std::size_t at, std::size_t& end)
+{
+    const char* first = line.data() + at;
+    const char* last = line.data() + line.size();
+    float value = 0.0f;
+    const auto [parsed, error] = std::from_chars(first, last, value);
+    const char* runEnd = parsed;
+    while (runEnd < last && IsNumberChar(*runEnd)) ++runEnd;
+    end = static_cast<std::size_t>(runEnd - line.data());
+    if (error == std::errc() && std::fabs(value) < std::numeric_limits<float>::max()) return value;
+    return RowNumber(line.substr(at, end - at));
+}
+
+bool PlainFrom(std::string_view line, std::size_t at)
+{
+    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
+                       [](char c) { return HasClass(c, kPlainRowChar); });
+}
+
+// A data row of numbers and separators only, read in one pass: what SplitRow gives for it, or
+// nothing when the line is not such a row (it then takes the rules of the other lines).
+std::optional<RowRead> ReadPlainRow(std::string_view line, int count, std::array<float, 4>& values)
+{
+    using Kind = RowRead::Kind;
+    if (!IsRowStart(line)) return std::nullopt;
+    std::size_t i = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            for (; i < line.size() && !IsNumberChar(line[i]); ++i)
+                if (!HasClass(line[i], kPlainRowChar)) return std::nullopt;
+        }
+        if (i == line.size()) return RowRead{Kind::TooFew, k};
+        std::size_t end = i;
+        const std::optional<float> number = PlainRowNumber(line, i, end);
+        if (end - i > kMaxNumberChars || !number) {
+            if (!PlainFrom(line, end)) return std::nullopt;
+            return end - i > kMaxNumberChars ? RowRead{Kind::TooLong, k} : RowRead{Kind::NotFinite};
+        }
+        values[static_cast<std::size_t>(k)] = *number;
+        i = end;
+    }
+    if (!PlainFrom(line, i)) return std::nullopt;
+    return RowRead{Kind::Numbers, count};
 }
 
 std::string Counted(int count, const char* noun)
@@ -458,19 +506,22 @@ std::string CDocFile::ReadTextRows(int columns, bool stopAtSummary)
     std::size_t stored = 0;
     std::int32_t segment = 0;
     std::int32_t holdStart = -1;
+    // Rows go into arrays an earlier load left where there are any: their pages are in memory already.
+    const std::vector<DataArray*> kept = load_scratch::TakeIntoFresh({&m_xData, &m_yData});
     while (true) {
         ReadLine();
         const bool last = m_endOfText != 0;
         if (last && m_line.empty()) break;
-        const bool plain = IsPlainRow(m_line);
+        std::array<float, 4> values{};
+        const std::optional<RowRead> plainRow = ReadPlainRow(m_line, columns, values);
+        const bool plain = plainRow || IsPlainRow(m_line);
         if (!plain && stopAtSummary && Contains(m_line, "Summary")) break;
         if (!plain && m_fields.technique == 27 && Contains(m_line, "Segment")) {
             RecordSegmentEnd(segment, static_cast<std::int32_t>(stored), m_line);
         } else if (!plain && holdStart < 0 && Contains(m_line, "Hold Time/sec, Current/A")) {
             holdStart = static_cast<std::int32_t>(stored);
         } else if (IsRowStart(m_line)) {
-            std::array<float, 4> values{};
-            const RowRead read = SplitRow(m_line, plain, columns, values);
+            const RowRead read = plainRow ? *plainRow : SplitRow(m_line, plain, columns, values);
             if (read.kind == RowRead::Kind::TooFew || read.kind == RowRead::Kind::TooLong)
                 return RowRefusal(read, columns);
             if (read.kind == RowRead::Kind::NotFinite) {
@@ -491,6 +542,11 @@ std::string CDocFile::ReadTextRows(int columns, bool stopAtSummary)
             m_importNotice.NoNumbers(m_lineNumber);
         }
         if (last) break;
+    }
+    for (DataArray* array : kept) {
+        std::vector<std::size_t> starts{0};
+        if (array == &m_yData) starts.assign(offsets.begin() + 1, offsets.begin() + columns);
+        load_scratch::ClearOutside(*array, starts, stored);
     }
     m_fields.pointCount = static_cast<std::int32_t>(stored);
     if (holdStart >= 0) SplitHoldPoints(holdStart);

@@ -6,6 +6,7 @@
 #include "app/SweepGenerator.h"
 #include "app/TechniqueIds.h"
 #include "files/DocFile.h"
+#include "files/LoadScratch.h"
 #include "platform/Saturate.h"
 
 namespace {
@@ -72,9 +73,32 @@ int CDocFile::CheckAfterReading()
     }
     if (f.technique != TechId::CV && f.technique != TechId::SCV) f.resultsValid = 0;
     if (XKept() || f.resultsValid) return 1;
+    TakeKeptArrayForRebuiltX();
     RebuildX();
     if (Fits(25)) RebuildExtraX();
     return 1;
+}
+
+int CDocFile::PlanesRebuiltWhole() const
+{
+    const ExperimentParams& f = m_fields;
+    switch (f.technique) {
+    case TechId::SISECM: return f.secmScanDir == 0 || f.secmScanDir == 1 ? 1 : 0;
+    case TechId::SSTEP: return LevelCount31();
+    case TechId::PSC: return f.srcFitted ? 0 : RebuildPlanes();
+    default: return RebuildPlanes();
+    }
+}
+
+// A long rebuild writes into an array an earlier load left, as the records do: its pages are in
+// memory already. It then reads as zero outside the planes the rebuild writes, as a fresh one does.
+void CDocFile::TakeKeptArrayForRebuiltX()
+{
+    constexpr std::size_t kKeptFromBytes = std::size_t{16} << 20;
+    const std::size_t whole = std::min(m_xData.size(), static_cast<std::size_t>(PlanesRebuiltWhole()) *
+                                                           static_cast<std::size_t>(std::max(m_fields.pointCount, 0)));
+    if (whole * sizeof(float) < kKeptFromBytes || load_scratch::TakeIntoFresh({&m_xData}).empty()) return;
+    load_scratch::ClearOutside(m_xData, {0}, whole);
 }
 
 void CDocFile::RebuildX()

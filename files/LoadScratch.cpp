@@ -1,5 +1,6 @@
 #include "files/LoadScratch.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -51,6 +52,31 @@ bool Take(DataArray& array)
         }
     }
     return false;
+}
+
+std::vector<DataArray*> TakeIntoFresh(const std::vector<DataArray*>& arrays)
+{
+    std::vector<DataArray*> taken;
+    for (DataArray* array : arrays) {
+        if (zero_pages::TouchedBytes(array->data(), array->size() * sizeof(float)) == 0 && Take(*array))
+            taken.push_back(array);
+    }
+    return taken;
+}
+
+void ClearOutside(DataArray& array, const std::vector<std::size_t>& starts, std::size_t count)
+{
+    const std::size_t touchedBytes = zero_pages::TouchedBytes(array.data(), array.size() * sizeof(float));
+    const std::size_t touched = std::min(array.size(), (touchedBytes + sizeof(float) - 1) / sizeof(float));
+    const auto clear = [&](std::size_t from, std::size_t to) {
+        if (from < to) std::fill(array.data() + from, array.data() + to, 0.0f);
+    };
+    std::size_t from = 0;
+    for (const std::size_t start : starts) {
+        clear(from, std::min(start, touched));
+        from = std::max(from, start + count);
+    }
+    clear(from, touched);
 }
 
 void Forget()

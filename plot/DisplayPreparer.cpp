@@ -73,21 +73,28 @@ void CDisplayPreparer::Prepare()
     SetRange(0, m_n);
 
     const std::int32_t technique = m_setup.technique;
-    CopyRawBlock(0);
+    StartFromRawBlock(0);
     const float timeStep = m_setup.sampleIntervalUsed / m_setup.scanRate;
     if ((technique == TechId::CV || technique == TechId::LSV) && g_cvTimeDisplay) {
         for (std::size_t i = 0; i < m_n; ++i) m_ctx.xDisp[i] = timeStep * static_cast<float>(i + 1);
     }
     if (technique != TechId::QCM && (m_header.dualChannelData || m_header.auxInputOn || m_header.qcmOn)) {
-        CopyRawBlock(1);
+        StartFromRawBlock(1);
         if (g_cvTimeDisplay) {
             for (std::size_t i = 0; i < Fit(1); ++i) m_ctx.xDisp[m_n + i] = timeStep * static_cast<float>(i + 1);
         }
     }
-    if (technique == TechId::LVDT || technique == TechId::ZCCC) CopyRawBlock(1);
+    if (technique == TechId::LVDT || technique == TechId::ZCCC) StartFromRawBlock(1);
     if (m_setup.procFourier) return;
     if (ValuesInUse() <= static_cast<std::int64_t>(m_capacity)) Dispatch();
     ClampRange();
+}
+
+void CDisplayPreparer::PrepareOverRawCopies()
+{
+    m_displayHoldsRaw = true;
+    Prepare();
+    m_displayHoldsRaw = false;
 }
 
 void CDisplayPreparer::PrepareLoaded()
@@ -239,6 +246,11 @@ std::size_t CDisplayPreparer::Fit(std::size_t block, std::size_t count) const
 void CDisplayPreparer::CopyRawBlock(std::size_t block)
 {
     CopyRawValues(block * m_n, block * m_n + m_n);
+}
+
+void CDisplayPreparer::StartFromRawBlock(std::size_t block)
+{
+    if (!m_displayHoldsRaw) CopyRawBlock(block);
 }
 
 // X and Y of [from, to) from the raw arrays; loaded values are in place already.

@@ -22,6 +22,9 @@ public:
     explicit CDisplayPreparer(PlotDataContext& context);
 
     void Prepare();
+    // Prepare for display arrays that hold the raw arrays' values already (a load's staged copies):
+    // the raw values are not copied over them again before the transform.
+    void PrepareOverRawCopies();
     void PrepareLoaded();
 
 private:
@@ -42,6 +45,8 @@ private:
     const ExperimentParams& Rec() const { return *m_record; }
     void RefreshHeader();
     void CopyRawBlock(std::size_t block);
+    // The copy of a block before the transform, left out where the display holds the raw values.
+    void StartFromRawBlock(std::size_t block);
     void CopyRawValues(std::size_t from, std::size_t to);
     void SetRange(std::size_t from, std::size_t to);
     void TwoPlot() { m_ctx.displayMode = 3; }
@@ -120,6 +125,7 @@ private:
     ExperimentParams& m_header;
     const ExperimentParams* m_record = nullptr;
     bool m_loaded = false;
+    bool m_displayHoldsRaw = false;
     // Where this call reads X, Y and the third signal: the raw arrays, or the snapshot of a loaded
     // file (no third signal: the loaders fill only X and Y).
     const float* m_xIn = nullptr;

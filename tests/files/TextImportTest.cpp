@@ -394,6 +394,35 @@ TEST_F(TextImportTest, LastRowWithoutLineFeedIsRead)
     ExpectPoints(file, {{1.0f, 2.0f}, {3.0f, 4.0f}});
 }
 
+// A listing longer than the blocks the text is read in: rows that straddle a block's end are read
+// whole, and a refusal far into the file names its own line, with either line end.
+TEST_F(TextImportTest, RowsAcrossTextBlocksAreReadWholeAndRefusalsNameTheirLine)
+{
+    std::vector<std::string> lines = CurrentListing("Cyclic Voltammetry", {""});
+    std::vector<std::pair<float, float>> points{{0.1f, 1e-6f}, {0.2f, 2e-6f}};
+    for (int i = 0; i < 3000; ++i) {
+        const float x = 0.25f + 0.001f * static_cast<float>(i);
+        const float y = -1.5e-6f * static_cast<float>(i % 97);
+        lines.push_back(std::to_string(x) + ",\t " + std::to_string(y) + "     ");
+        points.emplace_back(std::stof(std::to_string(x)), std::stof(std::to_string(y)));
+    }
+    for (const char* eol : {"\r\n", "\n"}) {
+        SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
+        CDocFile whole;
+        ASSERT_EQ(ImportLines(whole, lines, eol), 1);
+        ExpectPoints(whole, points);
+
+        std::vector<std::string> shortRow = lines;
+        const std::size_t at = lines.size() - 400;
+        shortRow[at] = "0.5";
+        ui.QueueMessageResult(plat::MessageResult::Ok);
+        CDocFile refused;
+        EXPECT_EQ(ImportLines(refused, shortRow, eol), 0);
+        EXPECT_EQ(LastMessage(), NotProper(static_cast<int>(at) + 1,
+                                           "it holds 1 number where each data row of this listing holds 2."));
+    }
+}
+
 TEST_F(TextImportTest, RowsBeyondTheArraysAreDroppedWithTheTruncationWarning)
 {
     g_maxPoints = 1024;
