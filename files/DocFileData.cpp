@@ -1,9 +1,5 @@
 // The data block of the data file (point records and extra points), the fix-ups of old versions
 // and the technique blocks (simulation set-up, equivalent-circuit tables).
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -317,33 +313,11 @@ void TouchInParts(const std::vector<float*>& columns, std::size_t n)
     });
 }
 
-// Reads the interleaved records of a long block where they lie, in the system's cache of the
-// file, mapped in place of a copy into a buffer; the file then stands after them. False, with
-// nothing read, when the block cannot be mapped (it may run past the end of the file).
-bool ConvertMappedRecords(std::FILE* file, const std::vector<float*>& columns, std::size_t n)
-{
-    const std::size_t bytes = n * columns.size() * sizeof(float);
-    const int fd = ::fileno(file);
-    const off_t at = ::ftello(file);
-    struct stat status {};
-    if (fd < 0 || at < 0 || ::fstat(fd, &status) != 0 || status.st_size < at ||
-        static_cast<std::uint64_t>(status.st_size - at) < bytes)
-        return false;
-    const auto page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
-    const off_t mapFrom = at - at % page;
-    const std::size_t mapBytes = bytes + static_cast<std::size_t>(at - mapFrom);
-    void* mapped = ::mmap(nullptr, mapBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, mapFrom);
-    if (mapped == MAP_FAILED) return false;
-    ConvertRecords<true>(static_cast<std::uint8_t*>(mapped) + (at - mapFrom), columns, 0, n);
-    ::munmap(mapped, mapBytes);
-    return ::fseeko(file, at + static_cast<off_t>(bytes), SEEK_SET) == 0;
-}
-
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
-// transfer; several are interleaved through a buffer of about a megabyte, or read where they lie
-// when the block is long.
+// transfer; several are interleaved through a buffer of about a megabyte. The file is never mapped:
+// a file cut short by another program while it is read must end in a refusal, not a fault.
 void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n)
 {
     const std::size_t width = columns.size();
@@ -360,9 +334,6 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
     }
-    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes &&
-        ConvertMappedRecords(m_file, columns, n))
-        return;
     const std::size_t chunkPoints = std::max<std::size_t>((std::size_t{1} << 20) / (width * 4), 1);
     std::vector<std::uint8_t> buffer(std::min(n, chunkPoints) * width * 4);
     for (std::size_t start = 0; start < n && !io.Failed(); start += chunkPoints) {
