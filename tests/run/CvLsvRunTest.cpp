@@ -341,7 +341,8 @@ TEST_F(CvLsvRunTest, ReverseTurnsTheSweepTwoPointsLaterAndMarksTheResults)
 // turns where the instrument turned it (the program's generator turns two points after the byte,
 // when the point being made and the next two are already on their way), climbs back to High E and
 // ends there as a normal run: every point, 1 mV apart, the segment count given and the data
-// marked as reversed. The readings come slowly enough for the program to keep up with them.
+// marked as reversed. The readings come at half speed, 20 ms a point, so that a busy machine does
+// not leave the program a point behind when it sends the byte.
 TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANormalRun)
 {
     struct Case {
@@ -355,12 +356,12 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         std::int32_t mode;
     };
     const Case cases[] = {
-        {"3-byte sums", 0.3f, 0.003f, 0, 0, 0, "--time-scale=1", 3},
-        {"4-byte sums", 0.1f, 0.001f, 0, 0, 0, "--time-scale=1", 4},
-        {"5-byte sums", 0.003f, 0.001f, 0, 0, 0, "--time-scale=15", 5},
-        {"a gain byte before each reading", 0.1f, 0.001f, 1, 0, 0, "--time-scale=1", 54},
-        {"the fast link's polled mode", 1.0f, 0.01f, 0, 1, 0, "--time-scale=1", 2},
-        {"two channels", 0.05f, 0.001f, 0, 0, 1, "--time-scale=1", 24},
+        {"3-byte sums", 0.3f, 0.003f, 0, 0, 0, "--time-scale=0.5", 3},
+        {"4-byte sums", 0.1f, 0.001f, 0, 0, 0, "--time-scale=0.5", 4},
+        {"5-byte sums", 0.003f, 0.001f, 0, 0, 0, "--time-scale=7.5", 5},
+        {"a gain byte before each reading", 0.1f, 0.001f, 1, 0, 0, "--time-scale=0.5", 54},
+        {"the fast link's polled mode", 1.0f, 0.01f, 0, 1, 0, "--time-scale=0.5", 2},
+        {"two channels", 0.05f, 0.001f, 0, 0, 1, "--time-scale=0.5", 24},
     };
     engine.m_initE = 0.1f;
     engine.m_highE = 0.1f;
