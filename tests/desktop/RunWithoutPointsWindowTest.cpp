@@ -160,7 +160,7 @@ TEST_F(RunWithoutPointsWindowTest, AMacroRunRefusedOrStoppedBeforeItsScanLeavesT
     const Case cases[] = {
         {"refused", "ei: 0.3\neh: 0.3\nel: 0.295\nrun", "High E and Low E should be at least 0.010V apart."},
         {"deposition", "ei: 0\neh: 0.5\nel: -0.5\nsmodeon\ndept: 10\nqt: 0\nrun", nullptr},
-        {"quiet time", "smodeoff\nqt: 10\nrun", nullptr},
+        {"quiet-time", "smodeoff\nqt: 10\nrun", nullptr},
         {"preconditioning", "pcon\npce1: 0.1\npct1: 10\nqt: 0\nrun", nullptr},
     };
     const fs::path data = WriteCv(Folder() / "cv1.bin", 0.1f, 1e-5f);
