@@ -446,6 +446,16 @@ std::string FileNameSafe(const std::string& text)
     return safe;
 }
 
+// Refused, failed at its start or stopped before its first reading: the present data stay as they
+// were. The paint that hosted the run holds its frame and the stage's status lines, so the data
+// are drawn again at once.
+void EndRunWithoutPoints(CIzDoc& doc)
+{
+    doc.m_runFailed = 1;
+    doc.m_displayMode = 0;
+    doc.RedrawAllViews();
+}
+
 }  // namespace
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
@@ -640,8 +650,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     m_running = 0;
     g_running = 0;
     if (result == 0) {
-        m_runFailed = 1;
-        m_displayMode = 0;
+        EndRunWithoutPoints(*this);
         return;
     }
     // New present data end a derived plot (X-Y, peak-parameter, semilog ...) and its fit; the

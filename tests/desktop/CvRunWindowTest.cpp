@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "res/CommandIds.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
@@ -47,7 +49,12 @@ TEST_F(CvRunWindowTest, ACvRunFromTheMenusEndsWithTheVoltammogramOnTheScreen)
     EXPECT_EQ(opened->m_runFailed, 0);
     EXPECT_EQ(opened->m_params.pointCount, 2000);
     EXPECT_EQ(opened->m_titleText, "Run Unsaved");
-    EXPECT_TRUE(Instrument().WaitForLine("run end 2000"));
+    // The program stopped the polled scan once it had its points.
+    EXPECT_TRUE(Instrument().WaitForLog([](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("run end ") && std::stol(line.substr(8)) >= 2000;
+        });
+    }));
     // A closed loop across the plot: both branches in most columns, no break in the line.
     const Trace trace = TraceOf(shown);
     EXPECT_GT(trace.columns, shown.Width() / 2) << shot;

@@ -30,7 +30,6 @@ public:
                                            CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
     bool Finished() const override { return m_pointsSent >= m_pointTotal && m_phase == Phase::AwaitTrigger; }
     std::int64_t PointsSent() const override { return m_pointsSent; }
     bool EndsOnHandshake() const override { return true; }

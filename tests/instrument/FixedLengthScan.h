@@ -4,11 +4,9 @@
 
 #include "tests/instrument/Scan.h"
 
-// A scan of a point count known from its block, with nothing to turn round: it has finished once
-// that many points went out.
+// A scan of a point count known from its block: it has finished once that many points went out.
 class FixedLengthScan : public Scan {
 public:
-    void Reverse() override {}
     bool Finished() const override { return m_pointsSent >= m_pointTotal; }
     std::int64_t PointsSent() const override { return m_pointsSent; }
 

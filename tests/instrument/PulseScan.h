@@ -37,7 +37,6 @@ public:
     static std::unique_ptr<Scan> DnpvFromBlock(const std::vector<std::uint16_t>& words, int range, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
     bool Finished() const override { return m_pointsSent >= m_plan.pointTotal; }
     std::int64_t PointsSent() const override { return m_pointsSent; }
 

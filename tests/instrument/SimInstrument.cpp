@@ -325,7 +325,9 @@ void SimInstrument::OnControl(std::uint8_t byte, double now)
         break;
     case ModelCatalog::kReverse:
         if (m_scan) {
-            m_scan->Reverse();
+            if (const std::optional<std::int64_t> turn = m_scan->Reverse(ScanSeconds(now))) {
+                Log("reverse at point " + std::to_string(*turn));
+            }
         }
         break;
     default: break;

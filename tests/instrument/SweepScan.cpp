@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kTimerClockHz = 20000000.0;
 constexpr std::int32_t kTwoChannelModes = 20;
+// When the reverse byte comes, the point being made and the next two are already on their way:
+// the sweep turns after them.
+constexpr std::int64_t kPointsBeforeTheTurn = 3;
 
 // The realised step period of the timer words: reload counted up to 65536, times the prescaler of
 // modes 1 and 3, times the divider of modes 2 and 3.
@@ -66,7 +69,12 @@ SweepScan::SweepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode&
 
 bool SweepScan::Generating() const
 {
-    return m_segment < m_segmentTotal && m_pointsMade < m_pointTotal;
+    return !m_buffered || (m_segment < m_segmentTotal && m_pointsMade < m_pointTotal);
+}
+
+double SweepScan::SecondsPerPoint() const
+{
+    return m_secondsPerMv * static_cast<double>(m_mvPerPoint);
 }
 
 bool SweepScan::Finished() const
@@ -74,10 +82,11 @@ bool SweepScan::Finished() const
     return !Generating() && m_stash.empty();
 }
 
-void SweepScan::Reverse()
+std::optional<std::int64_t> SweepScan::Reverse(double seconds)
 {
-    m_direction = -m_direction;
-    ++m_segment;
+    const auto beingMade = std::max(m_pointsMade, static_cast<std::int64_t>(seconds / SecondsPerPoint()));
+    m_turnAtPoint = beingMade + kPointsBeforeTheTurn;
+    return m_turnAtPoint;
 }
 
 double SweepScan::NextMillivolt()
@@ -134,8 +143,12 @@ void SweepScan::AppendSecondChannel(std::uint64_t samples, double current, std::
 
 void SweepScan::Produce(double seconds, std::vector<std::uint8_t>& out)
 {
-    const double secondsPerPoint = m_secondsPerMv * static_cast<double>(m_mvPerPoint);
-    while (Generating() && static_cast<double>(m_pointsMade + 1) * secondsPerPoint <= seconds) {
+    while (Generating() && static_cast<double>(m_pointsMade + 1) * SecondsPerPoint() <= seconds) {
+        if (m_turnAtPoint == m_pointsMade) {
+            m_turnAtPoint.reset();
+            m_direction = -m_direction;
+            ++m_segment;
+        }
         AppendPoint(m_buffered ? m_stash : out);
         ++m_pointsMade;
         if (!m_buffered) {

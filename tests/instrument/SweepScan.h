@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tests/instrument/AcquisitionModes.h"
@@ -9,7 +10,9 @@
 
 // The potential sweep of the 30-word base block (cyclic and linear sweep voltammetry): a 1 mV
 // staircase between two vertices, reversed at each vertex or on request, one point per block
-// millivolts-per-point, streamed or buffered by the acquisition mode.
+// millivolts-per-point, streamed or buffered by the acquisition mode. A buffered scan ends after
+// its block's points; a streamed (polled) one goes on until the host stops it with ESC, since the
+// host counts the segments itself.
 class SweepScan : public Scan {
 public:
     // Word positions in the base block.
@@ -24,13 +27,14 @@ public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override;
+    std::optional<std::int64_t> Reverse(double seconds) override;
     bool Finished() const override;
     std::int64_t PointsSent() const override { return m_pointsSent; }
 
 private:
     SweepScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, bool twoChannels, CellModel& cell);
     bool Generating() const;
+    double SecondsPerPoint() const;
     // Moves the generator one millivolt and returns the mean current over it.
     double NextMillivolt();
     void AppendPoint(std::vector<std::uint8_t>& out);
@@ -55,5 +59,6 @@ private:
     std::int64_t m_mvDone = 0;
     std::int64_t m_pointsMade = 0;
     std::int64_t m_pointsSent = 0;
+    std::optional<std::int64_t> m_turnAtPoint;  // first point of a requested reversal
     std::vector<std::uint8_t> m_stash;  // buffered points not yet sent
 };

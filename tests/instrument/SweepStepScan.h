@@ -20,7 +20,6 @@ public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
-    void Reverse() override {}
     bool Finished() const override;
     std::int64_t PointsSent() const override { return m_pointsSent; }
 

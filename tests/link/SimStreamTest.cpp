@@ -5,10 +5,13 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "link/ComPort.h"
+#include "link/LinkGlobals.h"
+#include "link/ModelCatalog.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/SimInstrument.h"
 
@@ -111,6 +114,14 @@ TEST_F(SimStream, AResistorSweepReadsOhmsLawAtEveryPoint)
             const double sampledAt = end + (travelled <= block.FirstSpanMv() ? 0.0005 : -0.0005);
             const double current = ReadCurrent(link, block);
             ASSERT_NEAR(current, -sampledAt / 10000.0, 2e-8) << "point " << point;
+        }
+        if (mode == 4) {
+            // A polled scan streams until the host stops it, as the run does at its end.
+            link.WriteByte(ModelCatalog::kEscape);
+            ASSERT_TRUE(instrument.WaitForLog([](const std::vector<std::string>& lines) {
+                return !lines.empty() && lines.back().starts_with("run end");
+            }));
+            g_hComPort->Purge();
         }
     }
 }

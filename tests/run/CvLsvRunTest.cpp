@@ -146,6 +146,19 @@ protected:
         return {x0 + vertex, a + b * vertex + c * vertex * vertex};
     }
 
+    // The first point the instrument made in the reversed direction, from its log; -1 when it
+    // did not reverse.
+    static std::int32_t InstrumentTurn(const std::vector<std::string>& log)
+    {
+        const std::string prefix = "reverse at point ";
+        for (const std::string& line : log) {
+            if (line.starts_with(prefix)) {
+                return std::stoi(line.substr(prefix.size()));
+            }
+        }
+        return -1;
+    }
+
     float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
     float Y(std::int32_t k) const { return engine.m_yData[static_cast<std::size_t>(k)]; }
 
@@ -321,6 +334,84 @@ TEST_F(CvLsvRunTest, ReverseTurnsTheSweepTwoPointsLaterAndMarksTheResults)
     EXPECT_LT(*top, 0.5f);
     EXPECT_EQ(X(engine.m_pointCount - 1), -1.0f);
     EXPECT_EQ(engine.m_segments, 2.0f);
+}
+
+// Every polled form of the sweep loop takes the reverse byte: one channel with 3-, 4- and 5-byte
+// sums, a gain byte before each reading, the fast link's polled mode and two channels. The sweep
+// turns where the instrument turned it (the program's generator turns two points after the byte,
+// when the point being made and the next two are already on their way), climbs back to High E and
+// ends there as a normal run: every point, 1 mV apart, the segment count given and the data
+// marked as reversed. The readings come at half speed, 20 ms a point, so that a busy machine does
+// not leave the program a point behind when it sends the byte.
+TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANormalRun)
+{
+    struct Case {
+        const char* name;
+        float rate;
+        float interval;
+        std::int32_t autoSens;
+        std::int32_t fastLink;
+        std::int32_t secondElectrode;
+        const char* timeScale;
+        std::int32_t mode;
+    };
+    const Case cases[] = {
+        {"3-byte sums", 0.3f, 0.003f, 0, 0, 0, "--time-scale=0.5", 3},
+        {"4-byte sums", 0.1f, 0.001f, 0, 0, 0, "--time-scale=0.5", 4},
+        {"5-byte sums", 0.003f, 0.001f, 0, 0, 0, "--time-scale=7.5", 5},
+        {"a gain byte before each reading", 0.1f, 0.001f, 1, 0, 0, "--time-scale=0.5", 54},
+        {"the fast link's polled mode", 1.0f, 0.01f, 0, 1, 0, "--time-scale=0.5", 2},
+        {"two channels", 0.05f, 0.001f, 0, 0, 1, "--time-scale=0.5", 24},
+    };
+    engine.m_initE = 0.1f;
+    engine.m_highE = 0.1f;
+    engine.m_lowE = -0.1f;
+    engine.m_initPolarity = 0.0f;
+    engine.m_sens2Index = kRange100uAPerVolt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUi().Reset();
+        engine.m_scanRate = c.rate;
+        engine.m_sampleInterval = c.interval;
+        engine.m_autoSens = c.autoSens;
+        engine.m_twoChannelInstrument = c.secondElectrode;
+        engine.m_e2On = c.secondElectrode;
+        engine.m_resultsValid = 0;
+        g_comFast = c.fastLink;
+        // A quarter of the way down to Low E.
+        const auto reverseAfter = static_cast<std::int32_t>(0.05f / c.interval);
+        plat::Pump().SetTimer(this, 1, 5, [this, reverseAfter] {
+            if (g_scanInProgress != 0 && engine.m_pointCount > reverseAfter) {
+                g_reverseRequest = 1;
+                plat::Pump().KillTimer(this, 1);
+            }
+        });
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", c.timeScale}));
+        EXPECT_EQ(engine.m_word.I(178), c.mode);
+        EXPECT_EQ(result, 1);
+        EXPECT_FALSE(engine.LinkLost());
+        EXPECT_TRUE(TestUi().Messages().empty());
+        EXPECT_EQ(engine.m_resultsValid, 1);
+        EXPECT_EQ(engine.m_segments, 2.0f);
+        std::vector<std::string> log;
+        ASSERT_TRUE(instrument->WaitForLog([&log](const std::vector<std::string>& lines) {
+            log = lines;
+            return SimInstrumentProcess::Count(lines, "control 1B") == 2;
+        })) << "the program ends the run";
+        const std::int32_t turn = InstrumentTurn(log);
+        const std::int32_t n = engine.m_pointCount;
+        ASSERT_GT(turn, reverseAfter);
+        ASSERT_LT(turn, n);
+        const float step = engine.m_sampleIntervalUsed;
+        EXPECT_NEAR(X(0), 0.1f - step, 1e-6f);
+        EXPECT_NEAR(X(n - 1), 0.1f, 1e-6f) << "back at High E";
+        // The vertex is the instrument's last point before its turn; each point lies one step from
+        // the one before.
+        for (std::int32_t k = 1; k < n; ++k) {
+            const float expected = k < turn ? -step : step;
+            ASSERT_NEAR(X(k) - X(k - 1), expected, 1e-6f) << k << " of " << n << ", the instrument turned at " << turn;
+        }
+    }
 }
 
 TEST_F(CvLsvRunTest, PauseHoldsTheScanUntilResumed)
