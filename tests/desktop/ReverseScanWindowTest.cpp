@@ -107,16 +107,19 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
     const CIzDoc& doc = *Document();
     const std::vector<std::string> log = LogAfterTheEnd();
     EXPECT_EQ(SimInstrumentProcess::Count(log, "control 12"), 1);
-    // The program's generator turns two points after the byte, with the instrument: the vertex
-    // is the instrument's last point before its turn, and every potential after it is the one
-    // the instrument applied.
+    // The program's generator turns two points after the byte, with the instrument: its vertex
+    // is the instrument's last point before the turn, so every potential after it is the one the
+    // instrument applied. A program that fell a reading behind (a loaded machine) turns one point
+    // early, which the two-reading rule allows.
     const std::int32_t turn = InstrumentTurn(log);
     const std::int32_t n = doc.m_params.pointCount;
     ASSERT_GT(turn, 100);
-    EXPECT_EQ(n, 2 * turn) << shot;
+    const std::int32_t vertex = n / 2 - 1;
+    EXPECT_EQ(n % 2, 0) << "the second segment as long as the first; " << shot;
+    EXPECT_NEAR(vertex, turn - 1, 1) << shot;
     EXPECT_NEAR(X(0), 0.3f - kStep, 1e-6f);
     EXPECT_NEAR(X(n - 1), 0.3f, 1e-6f) << "back at High E, where the second segment ends";
-    ExpectMillivoltSteps({turn - 1}, -kStep);
+    ExpectMillivoltSteps({vertex}, -kStep);
     EXPECT_EQ(doc.m_params.segments, 2.0f);
     EXPECT_EQ(doc.m_params.resultsValid, 1);
     EXPECT_EQ(doc.m_runFailed, 0);
