@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/ProcOptions.h"
 #include "link/LinkGlobals.h"
@@ -100,11 +101,19 @@ TEST_F(KeptAxisRanges, AnOverlayPaintLeavesThePresentDataRanges)
     EXPECT_EQ(Scanned(), present);
 }
 
-// A cyclic voltammogram run on the simulated instrument's resistor replaces the present data.
+// A cyclic voltammogram run on the simulated instrument's resistor replaces present data of as
+// many points, so that the run's points are painted over the same index range.
 class KeptAxisRangesOfARun : public KeptAxisRanges {
 protected:
     void SetUp() override
     {
+        std::vector<float> x(3000);
+        std::vector<float> y(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x[i] = 0.5f - 1e-3f * static_cast<float>(i % 1000);
+            y[i] = 1e-6f * x[i];
+        }
+        SetCvData(x, y);
         linktest::IsolatePorts();
         g_linkSetUpDone = 1;  // no detection: the run is pointed at its instrument
         g_checkConnectionBeforeRun = 0;
@@ -139,6 +148,7 @@ TEST_F(KeptAxisRangesOfARun, ARun)
         RunDocumentThroughThePaint(*doc, 9, {"--cell=resistor", "--time-scale=200"}, dc);
         ASSERT_EQ(doc->m_runFailed, 0);
         ASSERT_EQ(doc->m_dataParams.pointCount, 3000);
+        EXPECT_TRUE(Paint().Ops().empty());  // the first paint after a run asks for the next
     });
 }
 
