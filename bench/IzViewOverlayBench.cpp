@@ -58,7 +58,8 @@ public:
     OverlayFiles()
         : m_folder(std::filesystem::temp_directory_path() / ("izlab-overlay-bench-" + std::to_string(::getpid())))
     {
-        g_lengthSetting = 0;  // 262,144 points per array
+        g_lengthSetting = 0;  // 262,144 points per array, the files' arrays too
+        g_maxPoints = MaxPointsForLength(g_lengthSetting);
         std::filesystem::create_directories(m_folder);
         m_present = WriteScan(m_folder / "present.bin", 0.8f);
         for (int k = 0; k < kFiles; ++k)
