@@ -220,6 +220,7 @@ void CIzDoc::FixDataCapacity()
 
 void CIzDoc::AllocateDataArrays()
 {
+    DisplayArraysChanged();
     for (;;) {
         try {
             const auto size = static_cast<std::size_t>(std::max(g_maxPoints, 0));

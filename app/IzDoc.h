@@ -21,6 +21,7 @@
 #include "link/ComPort.h"
 #include "macro/MacroText.h"
 #include "platform/UiServices.h"
+#include "plot/DisplayExtremes.h"
 #include "sim/CvFitEngine.h"
 
 namespace plat {
@@ -145,6 +146,9 @@ public:
     void SelectDisplaySegments(std::int32_t firstSegment, std::int32_t lastSegment);
     void ComputeAxisRanges(std::int32_t from, std::int32_t to);
     void ComputeLowerAxisRanges(std::int32_t from, std::int32_t to);
+    // Called before anything writes or replaces m_xDisp or m_yDisp: the axis ranges kept for the
+    // paints are scanned again.
+    void DisplayArraysChanged();
     // The document's own sender (multiplexer frames): one handshake, no retries.
     void SendCommand(std::uint32_t code);
     void WriteWord(std::int32_t value);
@@ -451,6 +455,7 @@ public:
     DataArray m_xDisp;
     DataArray m_yDisp;
     DataArray m_auxDisp;
+    DisplayExtremes m_displayExtremes;  // of m_xDisp and m_yDisp, see DisplayArraysChanged
 
     // --- Eight-channel instrument ---------------------------------------------------------------
     static constexpr std::size_t kChannelCount = 8;

@@ -79,8 +79,11 @@ void SetFrameTitle(CIzDoc& document, const std::string& title)
 
 }  // namespace
 
+// Loading and opening write the display arrays, or swap in new ones, while messages may be shown:
+// the kept axis ranges are forgotten when the refs are made and again after the load.
 PresentDataRefs CIzDoc::PresentDataFileRefs()
 {
+    DisplayArraysChanged();
     return PresentDataRefs{
         m_params, m_dataParams, m_paramText, m_paramText8, m_dataText, m_dataText8, m_dataRefElectrode,
         m_xRaw, m_yRaw, m_auxRaw, m_xDisp, m_yDisp, m_auxDisp, m_pointTags,
@@ -121,6 +124,7 @@ void CIzDoc::LoadDataFile()
 {
     PresentDataRefs refs = PresentDataFileRefs();
     CPresentDataFile(refs).LoadDataFile();
+    DisplayArraysChanged();
 }
 
 bool CIzDoc::WriteDataFile()
@@ -199,7 +203,9 @@ void CIzDoc::OnFileImportText()
 void CIzDoc::TakeImportedData(CDocFile& file)
 {
     PresentDataRefs refs = PresentDataFileRefs();
-    if (!CPresentDataFile(refs).TakeImportedData(file)) return;
+    const bool taken = CPresentDataFile(refs).TakeImportedData(file);
+    DisplayArraysChanged();
+    if (!taken) return;
     ForgetFitResults();
     m_titlePending = 1;
 }
@@ -242,7 +248,9 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
         return true;
     }
     PresentDataRefs refs = PresentDataFileRefs();
-    if (!CPresentDataFile(refs).OpenDataDocument(path)) {
+    const bool opened = CPresentDataFile(refs).OpenDataDocument(path);
+    DisplayArraysChanged();
+    if (!opened) {
         return false;
     }
     m_titlePending = 1;

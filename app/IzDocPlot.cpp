@@ -19,6 +19,7 @@ PlotDataContext PlotContextOf(CIzDoc& doc)
     context.stdAddPlot = doc.m_stdAddPlot;
     context.pointTags = &doc.m_pointTags;
     context.loadedPointTags = &doc.m_dataPointTags;
+    context.displayExtremes = &doc.m_displayExtremes;
     return context;
 }
 
@@ -26,24 +27,28 @@ PlotDataContext PlotContextOf(CIzDoc& doc)
 
 void CIzDoc::PreparePlotData()
 {
+    DisplayArraysChanged();
     PlotDataContext context = PlotContextOf(*this);
     CDisplayPreparer(context).Prepare();
 }
 
 void CIzDoc::PrepareLoadedPlotData()
 {
+    DisplayArraysChanged();
     PlotDataContext context = PlotContextOf(*this);
     CDisplayPreparer(context).PrepareLoaded();
 }
 
 void CIzDoc::SelectSegments(std::int32_t firstSegment, std::int32_t lastSegment)
 {
+    DisplayArraysChanged();
     PlotDataContext context = PlotContextOf(*this);
     CSegmentSelector(context).SelectSegments(firstSegment, lastSegment);
 }
 
 void CIzDoc::SelectDisplaySegments(std::int32_t firstSegment, std::int32_t lastSegment)
 {
+    DisplayArraysChanged();
     PlotDataContext context = PlotContextOf(*this);
     CSegmentSelector(context).SelectDisplaySegments(firstSegment, lastSegment);
 }
@@ -58,4 +63,9 @@ void CIzDoc::ComputeLowerAxisRanges(std::int32_t from, std::int32_t to)
 {
     PlotDataContext context = PlotContextOf(*this);
     CAxisRanges(context).ComputeLowerAxisRanges(from, to);
+}
+
+void CIzDoc::DisplayArraysChanged()
+{
+    m_displayExtremes.Forget();
 }

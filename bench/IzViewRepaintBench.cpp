@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/DocGlobals.h"
@@ -12,19 +13,17 @@
 
 namespace {
 
-// A whole repaint of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
-// 1920 x 1080 image through the QPainter context.
-void BM_IzViewRepaint(benchmark::State& state)
+// A document holding a 16,777,216-point CV of eight sweeps, prepared for display; noise in
+// tenths of the current range (0 smooth, 4 nearly every point a new position).
+std::unique_ptr<CIzDoc> ScanDocument(benchmark::State& state, float noise)
 {
-    benchview::QtBenchApplication application;
-
     g_lengthSetting = 6;  // 16,777,216 points per array
     auto doc = std::make_unique<CIzDoc>();
     if (g_maxPoints < benchcurve::kPlotPoints) {
         state.SkipWithError("the data arrays are too small");
-        return;
+        return nullptr;
     }
-    const benchcurve::ScanCurve curve = benchcurve::CyclicScan(state.range(0) / 10.0f);
+    const benchcurve::ScanCurve curve = benchcurve::CyclicScan(noise);
     std::copy(curve.x.begin(), curve.x.end(), doc->m_xRaw.begin());
     std::copy(curve.y.begin(), curve.y.end(), doc->m_yRaw.begin());
     ExperimentParams& setup = doc->m_params;
@@ -47,12 +46,40 @@ void BM_IzViewRepaint(benchmark::State& state)
     g_plotOptions[8] = 1;
     g_plotOptions[9] = 0;
     g_paintTechnique = 0;
+    return doc;
+}
 
+// A whole repaint of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
+// 1920 x 1080 image through the QPainter context; the axis ranges kept from the paint before.
+void BM_IzViewRepaint(benchmark::State& state)
+{
+    benchview::QtBenchApplication application;
+    const auto doc = ScanDocument(state, static_cast<float>(state.range(0)) / 10.0f);
+    if (!doc)
+        return;
     CIzView view(*doc);
+    view.OnSize(benchview::kWidth, benchview::kHeight);
+    benchview::PaintOnce(view);
     benchview::PaintRepeatedly(state, view);
     state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
 }
-// Argument: noise in tenths of the current range (0 smooth, 4 nearly every point a new position).
+// Argument: noise in tenths of the current range.
 BENCHMARK(BM_IzViewRepaint)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer: the same repaints with the display arrays marked as changed before each, so that
+// every paint scans all points for the axis ranges, as every paint did before they were kept.
+void BM_IzViewRepaintScanningRangesPeer(benchmark::State& state)
+{
+    benchview::QtBenchApplication application;
+    const auto doc = ScanDocument(state, static_cast<float>(state.range(0)) / 10.0f);
+    if (!doc)
+        return;
+    CIzView view(*doc);
+    view.OnSize(benchview::kWidth, benchview::kHeight);
+    benchview::PaintOnce(view);
+    benchview::PaintRepeatedly(state, view, [&doc] { doc->DisplayArraysChanged(); });
+    state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
+}
+BENCHMARK(BM_IzViewRepaintScanningRangesPeer)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

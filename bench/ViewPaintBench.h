@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtImageCanvas.h"
@@ -31,15 +32,23 @@ private:
     plat::QtApplication m_application{m_argc, m_argv};
 };
 
-// Whole repaints of the view into a 1920 x 1080 image through the QPainter context.
-inline void PaintRepeatedly(benchmark::State& state, CIzView& view)
+// One whole repaint of the view into a 1920 x 1080 image through the QPainter context.
+inline void PaintOnce(CIzView& view)
+{
+    plat::QtImageCanvas canvas(kWidth, kHeight);
+    view.OnDraw(canvas.Context());
+    canvas.Context().Flush();
+    benchmark::DoNotOptimize(canvas.Width());
+}
+
+// Whole repaints of the view, `beforePaint` (when given) done before each one and timed with it.
+inline void PaintRepeatedly(benchmark::State& state, CIzView& view, const std::function<void()>& beforePaint = {})
 {
     view.OnSize(kWidth, kHeight);
     for (auto _ : state) {
-        plat::QtImageCanvas canvas(kWidth, kHeight);
-        view.OnDraw(canvas.Context());
-        canvas.Context().Flush();
-        benchmark::DoNotOptimize(canvas.Width());
+        if (beforePaint)
+            beforePaint();
+        PaintOnce(view);
     }
 }
 

@@ -4,19 +4,24 @@
 #include <cmath>
 
 #include "app/TechniqueIds.h"
+#include "plot/DisplayExtremes.h"
 #include "plot/PlotGlobals.h"
-#include "plot/ValueExtremes.h"
 
 namespace {
 
 // Smallest and largest value over [from, to); both start at the value at from, the first found wins
-// a tie. An index outside the array reads as nothing.
-void Extremes(const DataArray& values, std::int32_t from, std::int32_t to, float& min, float& max)
+// a tie. An index outside the array reads as nothing. The document's kept extremes answer when
+// it has them.
+void Extremes(DisplayExtremes* kept, const DataArray& values, std::int32_t from, std::int32_t to, float& min,
+              float& max)
 {
     const auto size = static_cast<std::int64_t>(values.size());
     if (from < 0 || from >= size) return;
-    min = max = values[static_cast<std::size_t>(from)];
-    ScanExtremes(values.data(), from, std::min<std::int64_t>(to, size), min, max);
+    DisplayExtremes scanOnce;
+    const DisplayExtremes::Range range =
+        (kept != nullptr ? *kept : scanOnce).Of(values, from, std::min<std::int64_t>(to, size));
+    min = range.min;
+    max = range.max;
 }
 
 }  // namespace
@@ -41,13 +46,13 @@ void CAxisRanges::Widen(float& min, float& max, float zeroPad)
 void CAxisRanges::ScanAndWiden(ExperimentParams& record, std::int32_t from, std::int32_t to)
 {
     if (!record.plotOptionE) {
-        Extremes(m_ctx.xDisp, from, to, record.axisXMin, record.axisXMax);
+        Extremes(m_ctx.displayExtremes, m_ctx.xDisp, from, to, record.axisXMin, record.axisXMax);
         const std::int32_t technique = m_ctx.params.technique;
         if ((technique == TechId::CA || technique == TechId::CC) && m_ctx.dataParams.plotKind == 1)
             record.axisXMin = 0.0f;
     }
     Widen(record.axisXMin, record.axisXMax, 0.01f);
-    if (!record.plotOptionF) Extremes(m_ctx.yDisp, from, to, record.axisYMin, record.axisYMax);
+    if (!record.plotOptionF) Extremes(m_ctx.displayExtremes, m_ctx.yDisp, from, to, record.axisYMin, record.axisYMax);
     Widen(record.axisYMin, record.axisYMax, 1e-8f);
 }
 

@@ -8,6 +8,8 @@
 #include "app/ExperimentParams.h"
 #include "dataproc/DataArray.h"
 
+class DisplayExtremes;
+
 // What the display preparation, the segment selection and the axis ranges work on: the document's
 // two parameter records, its six data arrays and the few display members they read or write. The
 // document hands its own members in; tests hand small arrays.
@@ -36,4 +38,8 @@ struct PlotDataContext {
     // file (filled by the loaders from the file's tag plane).
     const std::vector<std::int32_t>* pointTags = nullptr;
     const std::vector<std::int32_t>* loadedPointTags = nullptr;
+
+    // The document's extremes of the display arrays kept between paints; none: every axis range
+    // scans its points.
+    DisplayExtremes* displayExtremes = nullptr;
 };

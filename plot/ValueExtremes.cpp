@@ -12,15 +12,21 @@ namespace {
 constexpr std::int64_t kLeastParallelScan = std::int64_t{1} << 20;
 constexpr std::int64_t kPartsPerThread = 2;
 
+// The extremes are locals, so that they stay in registers: through the references every value
+// would cost a load and a store of each.
 void ScanInOrder(const float* values, std::int64_t from, std::int64_t end, float& min, float& max)
 {
+    float low = min;
+    float high = max;
     for (std::int64_t i = from; i < end; ++i) {
         const float v = values[i];
-        if (min > v)
-            min = v;
-        if (max < v)
-            max = v;
+        if (low > v)
+            low = v;
+        if (high < v)
+            high = v;
     }
+    min = low;
+    max = high;
 }
 
 }  // namespace

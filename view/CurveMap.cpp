@@ -3,33 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Saturate.h"
-#include "view/DrawGraph.h"
-
-int CurveMap::Axis::Logical(double value) const
-{
-    return origin + sign * plat::SaturateToInt(scale * (value - min) / span);
-}
-
-CurveMap CurveMap::Of(const CDrawGraph& graph)
-{
-    const double xMin = graph.m_xMin;
-    const double xMax = graph.m_xMax;
-    const double tolerance = std::fabs(xMax - xMin) * 1e-6;
-    return {{static_cast<double>(graph.m_plotRight - graph.m_plotLeft), xMin, xMax - xMin,
-             graph.m_xReversed ? graph.m_plotRight : graph.m_plotLeft, graph.m_xReversed ? -1 : 1},
-            {static_cast<double>(graph.m_plotTop - graph.m_plotBottom), graph.m_yMin,
-             static_cast<double>(graph.m_yMax) - graph.m_yMin, graph.m_yReversed ? graph.m_plotTop : graph.m_plotBottom,
-             graph.m_yReversed ? -1 : 1},
-            xMin - tolerance,
-            xMax + tolerance,
-            graph.m_yMin,
-            graph.m_yMax};
-}
-
 // The parametric clip of Liang and Barsky: the segment a + t (b - a), t in [0, 1], narrowed by
 // each of the four edges in turn.
-std::optional<std::pair<plat::Point, plat::Point>> CurveMap::Clip(double ax, double ay, double bx, double by) const
+std::optional<std::pair<plat::Point, plat::Point>> CurveMap::CutToBox(double ax, double ay, double bx, double by) const
 {
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return std::nullopt;

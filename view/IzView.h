@@ -279,6 +279,18 @@ private:
         std::int32_t stickLogY = 0;  // the spectrum's logarithmic-Y option
         bool trackFit = false;     // the single plot's points: the CV fit's client size and its running test
     };
+    // Where a walk lifts the pen or takes the next style at an index alone: the segment starts of
+    // a step technique and the block starts (none where a length is 0).
+    struct CurveBreaks {
+        std::int64_t segmentLength = 0;
+        float segments = 0.0f;
+        std::int64_t block = 0;
+
+        bool SegmentStart(std::int64_t i) const;
+        bool BlockStart(std::int64_t i) const;
+        // The first segment or block start after i, or to when there is none before it.
+        std::int64_t NextAfter(std::int64_t i, std::int64_t to) const;
+    };
 
     // Paint steps (IzView.cpp).
     bool HandOffs(plat::DrawContext& dc);
@@ -297,6 +309,10 @@ private:
     void ApplyStyle(plat::DrawContext& dc, CDrawGraph& graph, int curve) const;
     static std::int32_t SymbolInterval(std::int32_t index);
     void WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, const WalkRules& rules);
+    void WalkInPieces(plat::DrawContext& dc, CDrawGraph& graph, WalkRange range, const CurveBreaks& breaks, int& curve,
+                      const WalkRules& rules);
+    void BreakAt(plat::DrawContext& dc, CDrawGraph& graph, const CurveBreaks& breaks, std::int64_t i, bool toggled,
+                 int& curve, const WalkRules& rules) const;
     void DrawWalkPoint(plat::DrawContext& dc, CDrawGraph& graph, float x, float y, const WalkRules& rules);
     // The present data's rules: the technique's breaks, sticks for a spectrum; with blockStyles the
     // single plot's style per block and the CV fit's tracking.

@@ -18,6 +18,9 @@ constexpr int kPrinterFontScale = 20;
 constexpr double kHeaderShare = static_cast<double>(0.95f);
 constexpr double kPanelShare = static_cast<double>(0.8f);
 
+// A piece shorter than this is drawn point by point: the run drawing maps whole blocks.
+constexpr std::int64_t kLeastRunPoints = 256;
+
 constexpr std::array<std::int32_t, 17> kSymbolIntervals = {1,  2,  4,   5,   8,   10,  16,  20, 32,
                                                            50, 64, 100, 128, 200, 256, 500, 512};
 
@@ -224,6 +227,31 @@ void CIzView::ApplyStyle(plat::DrawContext& dc, CDrawGraph& graph, int curve) co
     graph.SelectSymbol(dc);
 }
 
+bool CIzView::CurveBreaks::SegmentStart(std::int64_t i) const
+{
+    return segmentLength > 0 && i % segmentLength == 0 && static_cast<float>(i / segmentLength) < segments;
+}
+
+bool CIzView::CurveBreaks::BlockStart(std::int64_t i) const
+{
+    return block > 0 && (i == block || i == 2 * block || i == 3 * block);
+}
+
+std::int64_t CIzView::CurveBreaks::NextAfter(std::int64_t i, std::int64_t to) const
+{
+    std::int64_t next = to;
+    // The segment starts end with the header's segments: past the first that is none, none are.
+    if (segmentLength > 0 && SegmentStart((i / segmentLength + 1) * segmentLength)) {
+        next = std::min(next, (i / segmentLength + 1) * segmentLength);
+    }
+    for (const std::int64_t start : {block, 2 * block, 3 * block}) {
+        if (block > 0 && start > i) {
+            next = std::min(next, start);
+        }
+    }
+    return next;
+}
+
 // The curve walk over [range.from, range.to): every interval-th point and the last one, with the
 // pen breaks that the rules ask for.
 void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange range, int& curve, const WalkRules& rules)
@@ -241,46 +269,78 @@ void CIzView::WalkCurve(plat::DrawContext& dc, PaintState& paint, WalkRange rang
     const bool potentiometric = technique == 15 || technique == 43;
     const bool noBreaks = !rules.breaks || (rules.blockStyles && technique == 0) ||
                           (potentiometric && header.plotKind == 6 && header.plotOptionD);
-    const bool toggles = potentiometric && (header.plotKind == 4 || header.plotKind == 5);
+    const bool toggles = !noBreaks && potentiometric && (header.plotKind == 4 || header.plotKind == 5);
     // Only the single plot breaks chronoamperometric and potentiometric curves at the blocks too.
     const bool blockTest = rules.blockStyles || (!stepTechnique && !potentiometric);
-    int toggledStyle = 0;
+    CurveBreaks breaks;
+    if (!noBreaks) {
+        breaks.segmentLength = stepTechnique ? std::max(header.segmentCount, 0) : 0;
+        breaks.segments = header.segments;
+        breaks.block = blockTest ? std::max(n, 0) : 0;
+    }
 
-    if (step == 1 && noBreaks && !rules.sticks && !doc.m_cvFit.m_fitRunning && graph.CanPlotLineRun()) {
-        // Every point of a plain line: the engine's run drawing gives the same picture faster.
-        if (rules.trackFit) {
-            m_doc.m_cvFit.m_clientWidth = g_plotWidth;
-            m_doc.m_cvFit.m_clientHeight = g_plotHeight;
-        }
-        graph.PlotLineRun(dc, doc.m_xDisp.data(), doc.m_yDisp.data(), from, to);
+    if (step == 1 && !toggles && !rules.sticks && !doc.m_cvFit.m_fitRunning) {
+        WalkInPieces(dc, graph, {from, to}, breaks, curve, rules);
         return;
     }
+    int toggledStyle = 0;
     for (std::int64_t i = from; i < to; i += step) {
         const auto at = static_cast<std::size_t>(i);
-        if (!noBreaks) {
-            bool toggled = false;
-            if (stepTechnique && header.segmentCount > 0 && i % header.segmentCount == 0 &&
-                static_cast<float>(i / header.segmentCount) < header.segments) {
-                graph.m_penUp = 1;
-            }
-            if (toggles && i > 0 && doc.m_xDisp[at] < doc.m_xDisp[at - 1] / 2.0f) {
-                toggledStyle = 1 - toggledStyle;
-                ApplyStyle(dc, graph, toggledStyle);
-                toggled = true;
-            }
-            if (!toggled && blockTest && n > 0 && (i == n || i == 2LL * n || i == 3LL * n)) {
-                if (rules.blockStyles) {
-                    curve = std::min(curve + 1, static_cast<int>(kCurveCount) - 1);
-                    ApplyStyle(dc, graph, curve);
-                } else {
-                    graph.m_penUp = 1;
-                }
-            }
+        bool toggled = false;
+        if (toggles && i > 0 && doc.m_xDisp[at] < doc.m_xDisp[at - 1] / 2.0f) {
+            toggledStyle = 1 - toggledStyle;
+            ApplyStyle(dc, graph, toggledStyle);
+            toggled = true;
         }
+        BreakAt(dc, graph, breaks, i, toggled, curve, rules);
         DrawWalkPoint(dc, graph, doc.m_xDisp[at], doc.m_yDisp[at], rules);
         if (i + step >= to && i + step <= to + step - 2) {
             i = to - step - 1;
         }
+    }
+}
+
+// Every point of [range.from, range.to) in the pieces between the breaks; a long piece of a plain
+// line goes through the engine's run drawing, which gives the same picture faster.
+void CIzView::WalkInPieces(plat::DrawContext& dc, CDrawGraph& graph, WalkRange range, const CurveBreaks& breaks,
+                           int& curve, const WalkRules& rules)
+{
+    const CIzDoc& doc = m_doc;
+    if (rules.trackFit) {
+        m_doc.m_cvFit.m_clientWidth = g_plotWidth;
+        m_doc.m_cvFit.m_clientHeight = g_plotHeight;
+    }
+    for (std::int64_t from = range.from; from < range.to;) {
+        BreakAt(dc, graph, breaks, from, false, curve, rules);
+        const std::int64_t to = breaks.NextAfter(from, range.to);
+        if (to - from >= kLeastRunPoints && graph.CanPlotLineRun()) {
+            graph.PlotLineRun(dc, doc.m_xDisp.data(), doc.m_yDisp.data(), from, to);
+        } else {
+            for (std::int64_t i = from; i < to; ++i) {
+                DrawWalkPoint(dc, graph, doc.m_xDisp[static_cast<std::size_t>(i)],
+                              doc.m_yDisp[static_cast<std::size_t>(i)], rules);
+            }
+        }
+        from = to;
+    }
+}
+
+// A pen lift at a segment start; at a block start (unless the point just toggled the style) the
+// next curve style or a pen lift.
+void CIzView::BreakAt(plat::DrawContext& dc, CDrawGraph& graph, const CurveBreaks& breaks, std::int64_t i,
+                      bool toggled, int& curve, const WalkRules& rules) const
+{
+    if (breaks.SegmentStart(i)) {
+        graph.m_penUp = 1;
+    }
+    if (toggled || !breaks.BlockStart(i)) {
+        return;
+    }
+    if (rules.blockStyles) {
+        curve = std::min(curve + 1, static_cast<int>(kCurveCount) - 1);
+        ApplyStyle(dc, graph, curve);
+    } else {
+        graph.m_penUp = 1;
     }
 }
 

@@ -40,6 +40,19 @@ Curve Zigzag(std::size_t count)
     return curve;
 }
 
+// A wave three times the height of the box whose x runs past both ends of the range: the curve
+// leaves the box and comes back through every edge, with long stretches wholly beyond one edge.
+Curve Excursions(std::size_t count)
+{
+    Curve curve;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float phase = static_cast<float>(i % 20000) / 10000.0f;
+        curve.x.push_back(-0.3f + 1.6f * (phase < 1.0f ? phase : 2.0f - phase));
+        curve.y.push_back(3.6e-6f * std::sin(static_cast<float>(i) * 7e-4f));
+    }
+    return curve;
+}
+
 void Prepare(GraphCanvas& canvas, int xReversed, int yReversed)
 {
     canvas.graph.m_xMin = 0.0f;
@@ -66,7 +79,7 @@ std::vector<plat::Point> AllPoints(const plat::RecordingDrawContext& dc)
 
 TEST(DrawGraphRun, SamePictureAsPointByPoint)
 {
-    for (const Curve& curve : {NoisyScan(50'000), Zigzag(300'000)})
+    for (const Curve& curve : {NoisyScan(50'000), Zigzag(300'000), Excursions(200'000)})
     for (const int reversed : {0, 1}) {
         GraphCanvas single(1920, 1080);
         GraphCanvas run(1920, 1080);

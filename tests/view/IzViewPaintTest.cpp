@@ -186,20 +186,23 @@ TEST_F(ViewPaint, InvalidIntervalIndexStillAdvances)
     EXPECT_FALSE(Paint().Ops().empty());
 }
 
+// Short steps are drawn point by point, long ones as runs of the engine: the same pieces.
 TEST_F(ViewPaint, ChronoamperometryStepsStartNewLinePieces)
 {
-    std::vector<float> t = Ramp(300, 0.01f, 0.01f);
-    SetPresentData(4, t, Ramp(300, 1e-6f, -1e-9f));
-    doc->m_dataParams.segmentCount = 100;
-    doc->m_dataParams.segments = 3.0f;
-    const plat::RecordingDrawContext& dc = Paint();
-    std::vector<std::size_t> pieces;
-    for (const plat::RecordedOp& op : dc.Ops()) {
-        if (op.kind == plat::RecordedKind::Lines && dc.StateOf(op).pen.colour == plat::Rgb{255, 0, 0}) {
-            pieces.push_back(op.pointCount);
+    for (const std::size_t step : {std::size_t{100}, std::size_t{1000}}) {
+        std::vector<float> t = Ramp(3 * step, 0.01f, 0.01f);
+        SetPresentData(4, t, Ramp(3 * step, 1e-6f, -1e-10f));
+        doc->m_dataParams.segmentCount = static_cast<std::int32_t>(step);
+        doc->m_dataParams.segments = 3.0f;
+        const plat::RecordingDrawContext& dc = Paint();
+        std::vector<std::size_t> pieces;
+        for (const plat::RecordedOp& op : dc.Ops()) {
+            if (op.kind == plat::RecordedKind::Lines && dc.StateOf(op).pen.colour == plat::Rgb{255, 0, 0}) {
+                pieces.push_back(op.pointCount);
+            }
         }
+        EXPECT_EQ(pieces, (std::vector<std::size_t>{step, step, step}));
     }
-    EXPECT_EQ(pieces, (std::vector<std::size_t>{100, 100, 100}));
 }
 
 TEST_F(ViewPaint, FourierSpectrumWithoutOverrideShowsForOnePaint)
