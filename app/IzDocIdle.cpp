@@ -43,9 +43,9 @@ std::string MainWindowTitle(std::int32_t modelNumber, std::int32_t edition)
 
 void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
 {
-    // The command states are refreshed during long loops too; the idle work waits for their end,
-    // since a run may be using the link.
-    if (!plat::Pump().IsInLongLoop()) {
+    // The command states are refreshed as long loops start and end and while they pump too; the
+    // idle work waits for a true idle pass, since a run may be using the link.
+    if (!plat::Pump().IsInLongLoop() && !plat::Pump().IsRefreshingCommandStates()) {
         RunIdleWork();
     }
     const bool dataPresent = m_params.pointCount >= 1 || m_params.dataSetsA >= 1 || m_params.dataSetsB >= 1;

@@ -223,6 +223,11 @@ void MessagePump::SetCommandStateHook(std::function<void()> hook)
     m_commandStateHook = std::move(hook);
 }
 
+bool MessagePump::IsRefreshingCommandStates() const
+{
+    return m_commandStatesRunning;
+}
+
 void MessagePump::RefreshCommandStates()
 {
     // An update handler may start a loop of its own or pump: the refresh under way covers it.

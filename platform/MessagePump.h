@@ -68,6 +68,9 @@ public:
     // kCommandStatePeriod milliseconds while one pumps.
     static constexpr std::uint32_t kCommandStatePeriod = 250;
     void SetCommandStateHook(std::function<void()> hook);
+    // True while that hook runs: update handlers decide states then, and leave the work of an
+    // idle pass to the idle pass.
+    bool IsRefreshingCommandStates() const;
 
     // The caller keeps the backend alive; nullptr goes back to the headless behaviour.
     void SetBackend(PumpBackend* backend);

@@ -1,8 +1,9 @@
 // A CV fit of an opened voltammogram in the real window, as a user meets it: Stop is live on the
 // tool bar from the fit's first moment, while the commands that would start runs beside the fit
 // are grey there and in the menus, and the tool bar's Stop ends the fit; a fit abandoned at its
-// mechanism leaves the plot with its panels drawn as they were. Screenshots (kept by CI) show the
-// parameter dialog, the tool bar during the fit and the plot after the abandoned fit.
+// mechanism, after the window grew behind its dialog, leaves the plot drawn whole at the new size.
+// The program runs as under its own event loop: the test never pumps its queue. Screenshots (kept
+// by CI) show the parameter dialog, the tool bar during the fit and the plot after each fit.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ TEST_F(CvFitCommandStatesWindowTest, StopIsLiveOnTheToolBarForTheWholeFitAndEnds
     const std::filesystem::path data = WriteNamedCv(Folder() / "cv.bin", 1e-5f);
     StartProgram({"--cell=resistor"});
     bool repetitiveRunsOffered = true;
-    std::optional<std::string> failure = Perform(Joined({
+    plat::RgbImage stopped;
+    const std::optional<std::string> failure = PerformAsTheProgramRuns(Joined({
         {WindowReady()},
         DropDataFile(data, 1000),
         {WindowReady(),
@@ -114,7 +116,8 @@ TEST_F(CvFitCommandStatesWindowTest, StopIsLiveOnTheToolBarForTheWholeFitAndEnds
           [this] { return plat::QtUserInput::ClickToolBarButton(MainWindow(), kIdStopRun); }},
          {"see the fit end and Stop grey again",
           [this] { return !Fitting() && g_cvFitActive == 0 && NothingModalShown() && ToolBarShowsAFit(false); },
-          {}}},
+          {}},
+         PlotAsPainted(stopped)},
     }));
     const std::filesystem::path shot = SaveScreenshot("izlab-cv-fit-stopped-from-tool-bar.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;

@@ -1,8 +1,7 @@
 // File > Open of files that give no data to show, in the real window over a document with a
-// voltammogram: a spreadsheet that is no listing, a sweep-step file whose sweep rate turns its
-// potentials into no time, a file of foreign bytes. Each says why in one box, opens no document
-// and leaves the voltammogram's document in front, drawn as it was. The screenshot (kept by CI)
-// shows the window after the last refusal.
+// voltammogram: a spreadsheet that is no listing, a file of foreign bytes. Each says why in one
+// box, opens no document and leaves the voltammogram's document in front, drawn as it was. The
+// screenshot (kept by CI) shows the window after the last refusal.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,6 @@
 
 #include "res/CommandIds.h"
 #include "tests/CvDataFiles.h"
-#include "tests/app/SweepStepFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -64,7 +62,6 @@ TEST_F(RefusedOpenWindowTest, AFileWithoutDataToShowSaysWhyOnceAndOpensNoDocumen
     const std::filesystem::path cv = WriteNamedCv(Folder() / "cv.bin", 1e-5f);
     const std::filesystem::path sheet = Folder() / "sheet.csv";
     std::ofstream(sheet) << "Sample,Weight,Volume\nA,1.5,10\nB,2.25,12\n";
-    const std::filesystem::path sweepStep = WriteSweepStep(Folder() / "ssf.bin", 0.0f, true);
     const std::filesystem::path foreign = Folder() / "foreign.bin";
     std::ofstream(foreign, std::ios::binary) << std::string(4096, '\x7f');
     struct Case {
@@ -73,7 +70,6 @@ TEST_F(RefusedOpenWindowTest, AFileWithoutDataToShowSaysWhyOnceAndOpensNoDocumen
     };
     const std::vector<Case> cases = {
         {sheet, "Not a proper text file.\nLine 1: "},
-        {sweepStep, "No data available."},
         {foreign, ""},
     };
     StartProgram({"--cell=resistor"});

@@ -203,7 +203,11 @@ TEST_F(MessagePumpTest, CommandStatesFollowALongLoopWithoutAnIdlePass)
 {
     constexpr std::uint32_t kPeriod = plat::MessagePump::kCommandStatePeriod;
     int refreshes = 0;
-    pump.SetCommandStateHook([&] { ++refreshes; });
+    pump.SetCommandStateHook([&] {
+        EXPECT_TRUE(pump.IsRefreshingCommandStates());
+        ++refreshes;
+    });
+    EXPECT_FALSE(pump.IsRefreshingCommandStates());
     TestClock().Advance(kPeriod);
     pump.PumpPending();
     EXPECT_EQ(refreshes, 0);
