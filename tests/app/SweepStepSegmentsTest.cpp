@@ -153,7 +153,9 @@ TEST(SweepStepTime, ARateThatGivesNoFiniteTimeRefusesTheFile)
         SCOPED_TRACE(c.name);
         const fs::path path = WriteSweepStep(folder.Path() / "ssf.bin", c.rate, c.twoChannels, c.plotKind);
         TestUi().Reset();
-        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        if (!c.opens) {
+            TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        }
         CIzDoc doc;
         doc.m_modelNumber = 0;
         const ExperimentParams before = doc.m_dataParams;
