@@ -183,8 +183,9 @@ public:
     bool OnOpenDocument(const std::string& path);
     // File > Import Text File: a listing read into the present data, after the override warning.
     void OnFileImportText();
-    // Makes the data of a text import the present, unsaved data.
-    void TakeImportedData(CDocFile& file);
+    // Makes the data of a text import the present, unsaved data; false when they were refused
+    // (the refusal said why).
+    bool TakeImportedData(CDocFile& file);
 
     // --- Text listing and lists of data files (IzDocListing.cpp, IzDocFileList.cpp) -------------
     // Lists the present data: mode 0 in the "Data List" dialog, mode 1 to the text file named by
@@ -273,6 +274,9 @@ public:
     // same port inside that run's message pumping.
     std::int32_t IsOtherRunGoing() const;
     void OnUpdatePresentDataPlot(plat::CommandUi& ui);
+    // What an idle pass does through that update handler: the unattended sequence when due, a
+    // pending replot, the status pane and the titles.
+    void RunIdleWork();
     // The model Ja's unattended sequence (IzDocAutorun.cpp): its macro file, then runs until a Stop.
     bool IsUnattendedSequenceDue() const;
     void RunUnattendedSequence();
@@ -361,6 +365,9 @@ public:
     void OnCvFitting();
     // The fit on the present CV data; the view's paint calls it with its drawing context.
     void RunCvFitting(plat::DrawContext& dc);
+    // The fit of the present data once it holds the fit's place: the data, the mechanism, the
+    // search and the stored result; it leaves the fit's state cleared.
+    void FitPresentData(plat::DrawContext& dc);
     bool TakeCvFitData();
     void TakeCvFitMechanism();
     void MapCvFitData();
@@ -773,7 +780,7 @@ private:
     // chosen data file; false after the message.
     bool ReadBinaryDataFile(const std::filesystem::path& path, CDocFile& file);
     void SetUpTextReader(CDocFile& file) const;
-    void OpenTextDocument(const std::string& path);
+    bool OpenTextDocument(const std::string& path);
     // Retrieve's opening and reading of the journal, and the take-over of what it read.
     enum class JournalLayout { SingleElectrode, MultiElectrode };
     void RetrieveJournal(JournalLayout layout);

@@ -9,6 +9,7 @@
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
 #include "platform/Format.h"
+#include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
 #include "platform/UiServices.h"
 #include "view/ViewHooks.h"
@@ -203,6 +204,24 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
     g_fitDocTitle = m_titleText;
     fit.m_fitRequested = 0;
     fit.m_fitRunning = 1;
+    {
+        // The fit pumps messages from its first dialog to its end: a long loop, so that the command
+        // states follow it at once and no macro or series of runs starts beside it.
+        const plat::LoopDepthGuard longLoop;
+        FitPresentData(dc);
+    }
+    plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    // The paint that hosted the fit drew around its dialogs: whichever way the fit ended, abandoned
+    // at its mechanism included, the views are drawn again whole.
+    if (g_viewHooks.updateAllViews) {
+        g_viewHooks.updateAllViews(*this);
+    }
+}
+
+void CIzDoc::FitPresentData(plat::DrawContext& dc)
+{
+    CCvFitEngine& fit = m_cvFit;
+    const std::int32_t n = m_params.pointCount;
     fit.m_firstFit = 0;
     if (m_fitText != m_openedPath) {
         m_fitText = m_openedPath;
@@ -212,7 +231,6 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
         fit.m_firstFit = 1;
     }
     if (fit.m_firstFit != 0 && !TakeCvFitData()) {
-        plat::Ui().SetCursor(plat::CursorShape::Arrow);
         EndFitCommand(fit);
         return;
     }
@@ -221,7 +239,6 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
     const bool haveMechanism = (m_simOptions2[1] == 0 || m_simOptions2[1] == 1) && m_simOptions2[3] > 0 &&
                                !m_simMechanism.empty();
     if (!haveMechanism) {
-        plat::Ui().SetCursor(plat::CursorShape::Arrow);
         EndFitCommand(fit);
         return;
     }
@@ -235,10 +252,6 @@ void CIzDoc::RunCvFitting(plat::DrawContext& dc)
     if (result == 1) {
         StoreCvFit();
     }
-    plat::Ui().SetCursor(plat::CursorShape::Arrow);
     g_fitDocTitle.clear();
     --g_cvFitActive;
-    if (g_viewHooks.updateAllViews) {
-        g_viewHooks.updateAllViews(*this);
-    }
 }

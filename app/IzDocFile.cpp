@@ -166,22 +166,21 @@ void CIzDoc::SetUpTextReader(CDocFile& file) const
     file.m_folder = g_fileFolder;
 }
 
-// A text file that cannot be read still opens, titled with its name and with the present data kept.
-void CIzDoc::OpenTextDocument(const std::string& path)
+// A text file opens as a document only with data to show: the import, or the take-over, says why
+// it refuses one, and nothing of the document changes.
+bool CIzDoc::OpenTextDocument(const std::string& path)
 {
     CDocFile file;
     SetUpTextReader(file);
-    if (file.ReadTextFile(path) == 0) {
-        plat::ShowMessage("", "Open Document: error reading " + path, plat::MessageIcon::None,
-                          plat::MessageButtons::Ok);
-    } else {
-        TakeImportedData(file);
+    if (file.ReadTextFile(path) == 0 || !TakeImportedData(file)) {
+        return false;
     }
     m_titleText = NameAfterLastSeparator(path);
     SetFrameTitle(*this, m_titleText);
     m_openedPath = path;
     g_openPath = path;
     m_dataFilePath = path;
+    return true;
 }
 
 void CIzDoc::OnFileImportText()
@@ -200,14 +199,15 @@ void CIzDoc::OnFileImportText()
     if (file.ImportText() != 0) TakeImportedData(file);
 }
 
-void CIzDoc::TakeImportedData(CDocFile& file)
+bool CIzDoc::TakeImportedData(CDocFile& file)
 {
     PresentDataRefs refs = PresentDataFileRefs();
     const bool taken = CPresentDataFile(refs).TakeImportedData(file);
     DisplayArraysChanged();
-    if (!taken) return;
+    if (!taken) return false;
     ForgetFitResults();
     m_titlePending = 1;
+    return true;
 }
 
 void CIzDoc::OnFileDelete()
@@ -244,8 +244,7 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
         if (m_running != 0 || g_commandsLocked != 0) {
             return false;
         }
-        OpenTextDocument(path);
-        return true;
+        return OpenTextDocument(path);
     }
     PresentDataRefs refs = PresentDataFileRefs();
     const bool opened = CPresentDataFile(refs).OpenDataDocument(path);

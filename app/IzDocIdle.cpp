@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/CommandUi.h"
 #include "platform/Frame.h"
+#include "platform/MessagePump.h"
 #include "view/ViewHooks.h"
 
 namespace {
@@ -42,6 +43,17 @@ std::string MainWindowTitle(std::int32_t modelNumber, std::int32_t edition)
 
 void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
 {
+    // The command states are refreshed as long loops start and end and while they pump too; the
+    // idle work waits for a true idle pass, since a run may be using the link.
+    if (!plat::Pump().IsInLongLoop() && !plat::Pump().IsRefreshingCommandStates()) {
+        RunIdleWork();
+    }
+    const bool dataPresent = m_params.pointCount >= 1 || m_params.dataSetsA >= 1 || m_params.dataSetsB >= 1;
+    ui.Enable(m_running == 0 && dataPresent);
+}
+
+void CIzDoc::RunIdleWork()
+{
     if (IsUnattendedSequenceDue()) {
         RunUnattendedSequence();
     }
@@ -67,8 +79,6 @@ void CIzDoc::OnUpdatePresentDataPlot(plat::CommandUi& ui)
             frame->Host().Window().SetTitle(MainWindowTitle(m_modelNumber, g_modelExt));
         }
     }
-    const bool dataPresent = m_params.pointCount >= 1 || m_params.dataSetsA >= 1 || m_params.dataSetsB >= 1;
-    ui.Enable(m_running == 0 && dataPresent);
 }
 
 void CIzDoc::ShowTechniqueStatus()

@@ -149,6 +149,7 @@ ProgramHost::ProgramHost() : m_commands(ProgramCommandTable())
 ProgramHost::~ProgramHost()
 {
     plat::Pump().SetIdleHook(nullptr);
+    plat::Pump().SetCommandStateHook(nullptr);
     RemoveHooks();
     m_router.SetActiveView(nullptr);
     m_router.SetActiveDocument(nullptr);
@@ -197,6 +198,7 @@ bool ProgramHost::CreateMainFrame()
     });
     InstallHooks();
     plat::Pump().SetIdleHook([this] { OnIdle(); });
+    plat::Pump().SetCommandStateHook([this] { m_mainWindow->RefreshCommandStates(); });
     ShowRecentFiles(true);
     return true;
 }
@@ -361,6 +363,7 @@ void ProgramHost::DestroyFrame()
     // The main window's close goes on once the close handler returns.
     m_frameDestroyed = true;
     plat::Pump().SetIdleHook(nullptr);
+    plat::Pump().SetCommandStateHook(nullptr);
 }
 
 void ProgramHost::ActivateNextDocument(bool forward)

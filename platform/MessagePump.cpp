@@ -79,7 +79,12 @@ std::size_t MessagePump::PumpPending(std::size_t limit)
     while (ran < limit && RunNextTaskBefore(sequenceLimit)) {
         ++ran;
     }
-    return ran + RunDueTimers(limit - ran);
+    ran += RunDueTimers(limit - ran);
+    if (m_loopDepth > 0 && m_commandStateHook &&
+        static_cast<std::uint32_t>(CurrentClock().TickCount() - m_commandStatesRefreshed) >= kCommandStatePeriod) {
+        RefreshCommandStates();
+    }
+    return ran;
 }
 
 bool MessagePump::RunNextTaskBefore(std::uint64_t sequenceLimit)
@@ -213,6 +218,28 @@ bool MessagePump::RunIdle()
     return true;
 }
 
+void MessagePump::SetCommandStateHook(std::function<void()> hook)
+{
+    m_commandStateHook = std::move(hook);
+}
+
+bool MessagePump::IsRefreshingCommandStates() const
+{
+    return m_commandStatesRunning;
+}
+
+void MessagePump::RefreshCommandStates()
+{
+    // An update handler may start a loop of its own or pump: the refresh under way covers it.
+    if (m_commandStatesRunning || !m_commandStateHook) {
+        return;
+    }
+    const RunningFlag running(m_commandStatesRunning);
+    m_commandStatesRefreshed = CurrentClock().TickCount();
+    const std::function<void()> hook = m_commandStateHook;
+    hook();
+}
+
 void MessagePump::SetBackend(PumpBackend* backend)
 {
     m_backend = backend;
@@ -228,12 +255,16 @@ void MessagePump::Reset()
     m_loopDepth = 0;
     m_idleRunning = false;
     m_idleHook = nullptr;
+    m_commandStatesRunning = false;
+    m_commandStatesRefreshed = 0;
+    m_commandStateHook = nullptr;
     m_backend = nullptr;
 }
 
 void MessagePump::EnterLoop()
 {
     ++m_loopDepth;
+    RefreshCommandStates();
 }
 
 void MessagePump::LeaveLoop()
@@ -242,6 +273,7 @@ void MessagePump::LeaveLoop()
     if (m_loopDepth > 0) {
         --m_loopDepth;
     }
+    RefreshCommandStates();
 }
 
 }  // namespace plat

@@ -63,6 +63,15 @@ public:
     // returns whether it ran.
     bool RunIdle();
 
+    // No idle pass comes while a long loop runs, so the command states (menus, tool bars) are
+    // refreshed through this hook instead: when a long loop starts or ends, and every
+    // kCommandStatePeriod milliseconds while one pumps.
+    static constexpr std::uint32_t kCommandStatePeriod = 250;
+    void SetCommandStateHook(std::function<void()> hook);
+    // True while that hook runs: update handlers decide states then, and leave the work of an
+    // idle pass to the idle pass.
+    bool IsRefreshingCommandStates() const;
+
     // The caller keeps the backend alive; nullptr goes back to the headless behaviour.
     void SetBackend(PumpBackend* backend);
 
@@ -87,6 +96,7 @@ private:
     using TimerKey = std::pair<PumpOwner, std::uint32_t>;
 
     bool RunNextTaskBefore(std::uint64_t sequenceLimit);
+    void RefreshCommandStates();
     std::size_t RunDueTimers(std::size_t limit);
     bool IsDue(const Timer& timer, std::uint32_t now) const;
     std::uint32_t MillisecondsToNextTimer(std::uint32_t now) const;
@@ -98,6 +108,9 @@ private:
     int m_loopDepth = 0;
     bool m_idleRunning = false;
     std::function<void()> m_idleHook;
+    bool m_commandStatesRunning = false;
+    std::uint32_t m_commandStatesRefreshed = 0;
+    std::function<void()> m_commandStateHook;
     PumpBackend* m_backend = nullptr;
 };
 

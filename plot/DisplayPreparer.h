@@ -86,7 +86,7 @@ private:
     void PrepareProbeApproach();
     void PrepareProbeScan();
     void PrepareSweepStep();
-    void SweepStepTime(bool copyToBlock1);
+    bool SweepStepTime(bool copyToBlock1);
     void MoveSegments(std::size_t firstSegment);
     void PrepareMicrobalance();
     void PrepareSpecialStep();

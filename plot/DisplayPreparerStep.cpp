@@ -292,7 +292,7 @@ void CDisplayPreparer::PrepareSweepStep()
     DensityOnDisplay(0, n);
     if (Rec().dualChannelData) {
         // Loaded data keep their X.
-        if (!m_loaded) SweepStepTime(true);
+        if (!m_loaded && !SweepStepTime(true)) return;
         switch (m_header.plotData2) {
         case 0: SetRange(0, n); break;
         case 1: SetRange(n, 2 * n); break;
@@ -306,7 +306,7 @@ void CDisplayPreparer::PrepareSweepStep()
         } else if (kind == 13) {
             MoveSegments(1);
         } else if (kind == 14) {
-            SweepStepTime(false);
+            if (!SweepStepTime(false)) return;
         } else {
             // Kinds past the segment table show the first segment.
             const std::size_t k = kind >= 0 && kind < 12 ? static_cast<std::size_t>(kind) : 0;
@@ -322,8 +322,9 @@ void CDisplayPreparer::PrepareSweepStep()
     }
 }
 
-// Turns X into time over all 12 segments, in place, and moves Y along.
-void CDisplayPreparer::SweepStepTime(bool copyToBlock1)
+// Turns X into time over all 12 segments, in place, and moves Y along. A sweep whose rate gives
+// no finite time (a rate of 0 in a damaged file) leaves nothing to show: false, and an empty range.
+bool CDisplayPreparer::SweepStepTime(bool copyToBlock1)
 {
     const std::size_t n = m_n;
     auto& x = m_ctx.xDisp;
@@ -339,6 +340,10 @@ void CDisplayPreparer::SweepStepTime(bool copyToBlock1)
             } else {
                 x[e] = x[i] + offset;
             }
+            if (!std::isfinite(x[e])) {
+                SetRange(0, 0);
+                return false;
+            }
             if (copyToBlock1) {
                 if (n + e < m_capacity) x[n + e] = x[e];
             } else {
@@ -349,6 +354,7 @@ void CDisplayPreparer::SweepStepTime(bool copyToBlock1)
         if (e > 0) offset = x[e - 1];
     }
     if (!copyToBlock1) SetRange(0, e);
+    return true;
 }
 
 // Moves every other segment, from the first given, to the front of the display arrays.

@@ -70,7 +70,8 @@ Controls SpeciesRows(const std::vector<std::string>& titles, bool withDiffusion,
 }
 
 // The rows of the kinetics dialogs: visible empty reaction labels and captions, hidden markers,
-// value edits and "Fix" boxes.
+// value edits and "Fix" boxes; each box is named "Fix" itself, so the word stands beside its box
+// however the form arranges the row.
 Controls KineticsRows(const std::array<SimKineticsRowIds, kSimTableRows>& rows)
 {
     Controls controls;
@@ -85,7 +86,7 @@ Controls KineticsRows(const std::array<SimKineticsRowIds, kSimTableRows>& rows)
             }
             controls.push_back(Number(value, "", plat::kHidden));
             if (fix != 0) {
-                controls.push_back(Check(fix, "", plat::kHidden));
+                controls.push_back(Check(fix, "Fix", plat::kHidden));
             }
         }
     }
@@ -151,8 +152,10 @@ DialogTemplate BuildSimK()
 
 DialogTemplate BuildSimCvFitK()
 {
-    Controls controls{Label(plat::kIdStatic, "Reactions"), Label(plat::kIdStatic, "Fix"),
-                      Label(plat::kIdStatic, "Fix"), Label(plat::kIdStatic, "Fix")};
+    // The form stacks a row's values rather than setting them in columns, so the three "Fix" column
+    // titles would stand apart from the boxes they name: they stay hidden, and the boxes carry the word.
+    Controls controls{Label(plat::kIdStatic, "Reactions"), Label(plat::kIdStatic, "Fix", plat::kHidden),
+                      Label(plat::kIdStatic, "Fix", plat::kHidden), Label(plat::kIdStatic, "Fix", plat::kHidden)};
     const Controls rows = KineticsRows(kSimCvFitRows);
     controls.insert(controls.end(), rows.begin(), rows.end());
     const Controls rest{

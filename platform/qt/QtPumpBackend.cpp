@@ -19,16 +19,24 @@ struct QtPumpBackend::Impl {
     QTimer timerTick;    // runs while the pump has timers of its own
     int processingDepth = 0;
     bool pumping = false;
+    bool wakeHeld = false;
 
     void PumpFromQt()
     {
-        // Inside ProcessToolkitEvents the pump that called it runs the tasks once Qt returns.
-        if (processingDepth > 0 || pumping)
+        // Inside ProcessToolkitEvents the pump that called it runs the tasks once Qt returns. A
+        // wake that comes while the pump runs a task (a paint that hosts a dialog, say) is held:
+        // once that pump is done, its tasks get a pump of their own.
+        if (processingDepth > 0 || pumping) {
+            wakeHeld = wakeHeld || processingDepth == 0;
             return;
+        }
         pumping = true;
+        wakeHeld = false;
         Pump().PumpPending();
         pumping = false;
         UpdateTimerTick();
+        if (wakeHeld)
+            QMetaObject::invokeMethod(&context, [this] { PumpFromQt(); }, Qt::QueuedConnection);
     }
 
     void UpdateTimerTick()

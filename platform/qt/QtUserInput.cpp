@@ -812,6 +812,14 @@ bool QtUserInput::ClickToolBarButton(const QtMainWindow& window, CommandId comma
     return true;
 }
 
+std::optional<bool> QtUserInput::ToolBarButtonEnabled(const QtMainWindow& window, CommandId command)
+{
+    const auto [button, action] = ToolBarButtonOf(window, command);
+    if (button == nullptr)
+        return std::nullopt;
+    return button->isEnabled();
+}
+
 void QtUserInput::DropFiles(const QtMainWindow& window, const std::vector<std::filesystem::path>& files)
 {
     QMimeData data;

@@ -103,6 +103,8 @@ public:
     static bool ToolBarButtonShown(const QtMainWindow& window, CommandId command);
     // Clicks the command's enabled button on a shown tool bar; false when it is not there.
     static bool ClickToolBarButton(const QtMainWindow& window, CommandId command);
+    // Whether the command's button on a shown tool bar is drawn enabled; none when no shown bar has it.
+    static std::optional<bool> ToolBarButtonEnabled(const QtMainWindow& window, CommandId command);
 
     // A menu is open.
     static bool MenuOpen();

@@ -1,9 +1,11 @@
 // The segments of sweep-step functions as plot kinds 0 to 11 show them: after a run against the
 // simulated instrument, and after the run was saved and opened again; and a file whose segment
-// ends are damaged shows nothing of those segments instead of reading outside its points.
+// ends are damaged shows nothing of those segments instead of reading outside its points; a
+// sweep whose stored rate turns its potentials into no finite time refuses the file.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/SweepStepFiles.h"
 #include "tests/run/DocumentRun.h"
 
 namespace {
@@ -124,6 +127,55 @@ TEST(SweepStepSegmentEnds, EndsOutOfOrderOrBeyondThePointsShowNothingOfTheirSegm
     doc.m_params.plotKind = 12;
     doc.PreparePlotData();
     EXPECT_EQ(doc.m_dataParams.displayTo - doc.m_dataParams.displayFrom, 10 + 0);
+}
+
+// Time is the sweep's distance from its start over its rate: a rate of 0 stored in a file gives
+// no time, and the open says "No data available." with the document as it was; with a rate the
+// file opens with every X a time.
+TEST(SweepStepTime, ARateThatGivesNoFiniteTimeRefusesTheFile)
+{
+    apptest::QuickCalibration();
+    apptest::TempFolder folder;
+    struct Case {
+        const char* name;
+        float rate;
+        bool twoChannels;
+        std::int32_t plotKind;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"two channels, rate 0", 0.0f, true, 0, false},
+        {"all segments against time, rate 0", 0.0f, false, 14, false},
+        {"two channels, rate 0.1 V/s", 0.1f, true, 0, true},
+        {"all segments against time, rate 0.1 V/s", 0.1f, false, 14, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = WriteSweepStep(folder.Path() / "ssf.bin", c.rate, c.twoChannels, c.plotKind);
+        TestUi().Reset();
+        if (!c.opens) {
+            TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        }
+        CIzDoc doc;
+        doc.m_modelNumber = 0;
+        const ExperimentParams before = doc.m_dataParams;
+        ASSERT_EQ(doc.OnOpenDocument(path.string()), c.opens);
+        if (!c.opens) {
+            ASSERT_EQ(TestUi().Messages().size(), 1u);
+            EXPECT_EQ(TestUi().Messages()[0].text, "No data available.");
+            EXPECT_TRUE(doc.m_dataParams == before);
+            EXPECT_TRUE(doc.m_dataFilePath.empty());
+            continue;
+        }
+        EXPECT_TRUE(TestUi().Messages().empty());
+        const ExperimentParams& shown = doc.m_dataParams;
+        ASSERT_EQ(shown.displayTo - shown.displayFrom, 100);
+        for (std::int32_t i = shown.displayFrom; i < shown.displayTo; ++i) {
+            ASSERT_TRUE(std::isfinite(doc.m_xDisp[static_cast<std::size_t>(i)])) << i;
+        }
+        // The sweep's last point, 50 mV from its start at 0.1 V/s, comes after 0.5 s.
+        EXPECT_NEAR(doc.m_xDisp[49], 0.5f, 1e-4f);
+    }
 }
 
 }  // namespace

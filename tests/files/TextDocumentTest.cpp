@@ -96,21 +96,21 @@ TEST_F(TextDocument, TextFileWhileCommandsAreLockedFailsWithoutAMessage)
     EXPECT_TRUE(TestUi().Messages().empty());
 }
 
-TEST_F(TextDocument, UnreadableTextOpensTitledWithItsNameAndKeepsTheDefaults)
+TEST_F(TextDocument, UnreadableTextIsRefusedWithTheImportsOneMessage)
 {
     const auto path = dir / "bad.txt";
     std::ofstream(path) << "no listing here\n";
     auto doc = std::make_unique<CIzDoc>();
     const ExperimentParams before = doc->m_dataParams;
+    const std::string titleBefore = doc->m_titleText;
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    ASSERT_TRUE(doc->OnOpenDocument(path.string()));
+    ASSERT_FALSE(doc->OnOpenDocument(path.string()));
     const auto& shown = TestUi().Messages();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.starts_with("Not a proper text file.\nLine 1: ")) << shown[0].text;
-    EXPECT_EQ(shown[1].text, "Open Document: error reading " + path.string());
-    EXPECT_EQ(doc->m_titleText, "bad.txt");
-    EXPECT_EQ(doc->m_dataParams.pointCount, before.pointCount);
+    EXPECT_EQ(doc->m_titleText, titleBefore);
+    EXPECT_TRUE(doc->m_dataFilePath.empty());
+    EXPECT_TRUE(doc->m_dataParams == before);
     EXPECT_EQ(doc->m_dataSaved, 1);
 }
 

@@ -197,6 +197,54 @@ TEST_F(MessagePumpTest, IdleHookIsNotReentered)
     EXPECT_EQ(calls, 1);
 }
 
+// No idle pass comes during a long loop: the command states are refreshed as a loop starts and
+// ends and, while it pumps, once per period of the clock; never by a pump at rest.
+TEST_F(MessagePumpTest, CommandStatesFollowALongLoopWithoutAnIdlePass)
+{
+    constexpr std::uint32_t kPeriod = plat::MessagePump::kCommandStatePeriod;
+    int refreshes = 0;
+    pump.SetCommandStateHook([&] {
+        EXPECT_TRUE(pump.IsRefreshingCommandStates());
+        ++refreshes;
+    });
+    EXPECT_FALSE(pump.IsRefreshingCommandStates());
+    TestClock().Advance(kPeriod);
+    pump.PumpPending();
+    EXPECT_EQ(refreshes, 0);
+    {
+        const plat::LoopDepthGuard fit;
+        EXPECT_EQ(refreshes, 1);
+        pump.PumpPending();
+        TestClock().Advance(kPeriod - 1);
+        pump.PumpPending();
+        EXPECT_EQ(refreshes, 1);
+        TestClock().Advance(1);
+        pump.PumpPending();
+        pump.PumpPending();
+        EXPECT_EQ(refreshes, 2);
+    }
+    EXPECT_EQ(refreshes, 3);
+    TestClock().Advance(kPeriod);
+    pump.PumpPending();
+    EXPECT_EQ(refreshes, 3);
+}
+
+// An update handler may itself start a loop and pump: the refresh under way is not entered again.
+TEST_F(MessagePumpTest, ACommandStateRefreshIsNotReentered)
+{
+    int refreshes = 0;
+    pump.SetCommandStateHook([&] {
+        ++refreshes;
+        const plat::LoopDepthGuard startedByAHandler;
+        TestClock().Advance(plat::MessagePump::kCommandStatePeriod);
+        pump.PumpPending();
+    });
+    {
+        const plat::LoopDepthGuard loop;
+    }
+    EXPECT_EQ(refreshes, 2);
+}
+
 TEST_F(MessagePumpTest, ProcessUntilIdleDrainsChainsThenRunsIdle)
 {
     pump.Post([this] {
@@ -214,12 +262,17 @@ TEST_F(MessagePumpTest, ResetClearsQueueTimersDepthAndHook)
     pump.Post(Note("a"));
     pump.SetTimer(&owner, 1, 10, Note("t"));
     pump.SetIdleHook(Note("idle"));
+    pump.SetCommandStateHook(Note("commands"));
     const plat::LoopDepthGuard loopLeftOpen;
     pump.Reset();
     EXPECT_EQ(pump.PostedCount(), 0u);
     EXPECT_EQ(pump.TimerCount(), 0u);
     EXPECT_EQ(pump.LoopDepth(), 0);
     EXPECT_FALSE(pump.RunIdle());
+    {
+        const plat::LoopDepthGuard loop;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"commands"}));
 }
 
 class RecordingBackend : public plat::PumpBackend {

@@ -1,0 +1,101 @@
+// File > Open of files that give no data to show, in the real window over a document with a
+// voltammogram: a spreadsheet that is no listing, a file of foreign bytes. Each says why in one
+// box, opens no document and leaves the voltammogram's document in front, drawn as it was. The
+// screenshot (kept by CI) shows the window after the last refusal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "res/CommandIds.h"
+#include "tests/CvDataFiles.h"
+#include "tests/desktop/ProgramWindowFixture.h"
+
+namespace {
+
+class RefusedOpenWindowTest : public ProgramWindowFixture {
+protected:
+    // The document in front, as the view last painted it, nothing waiting to be drawn.
+    Step Painted(plat::RgbImage& shown)
+    {
+        return {"see the document in front as its view painted it", [this, &shown] {
+                    const CIzDoc* doc = Document();
+                    if (doc == nullptr || doc->m_plotReady == 0 || !NothingModalShown() ||
+                        plat::Pump().PostedCount() != 0)
+                        return false;
+                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
+                    return shown == DocumentWindow()->Picture();
+                },
+                {}};
+    }
+
+    // Ctrl+O, the file typed into the chooser, and every box that follows answered with OK; the
+    // boxes' texts are kept in `said`.
+    std::vector<Step> OpenRefused(const std::filesystem::path& file, std::vector<std::string>& said)
+    {
+        return {
+            {"type Ctrl+O", [this] { return NothingModalShown(); },
+             [this] { return plat::QtUserInput::TypeKeyChord(MainWindow(), {plat::Key::O, true, false, false}); }},
+            ChooseFile(file.string()),
+            {"see why the file gives no document, and every box after it",
+             [&said] {
+                 // The chooser has gone and the boxes have been answered: the window is back.
+                 if (const std::optional<std::string> text = plat::QtUserInput::MessageBoxText()) {
+                     said.push_back(*text);
+                     plat::QtUserInput::AnswerMessageBox();
+                     return false;
+                 }
+                 return !said.empty() && !plat::QtUserInput::FileDialogTitle().has_value() &&
+                        !plat::QtUserInput::ModalWindowShown();
+             },
+             {}},
+        };
+    }
+};
+
+TEST_F(RefusedOpenWindowTest, AFileWithoutDataToShowSaysWhyOnceAndOpensNoDocument)
+{
+    const std::filesystem::path cv = WriteNamedCv(Folder() / "cv.bin", 1e-5f);
+    const std::filesystem::path sheet = Folder() / "sheet.csv";
+    std::ofstream(sheet) << "Sample,Weight,Volume\nA,1.5,10\nB,2.25,12\n";
+    const std::filesystem::path foreign = Folder() / "foreign.bin";
+    std::ofstream(foreign, std::ios::binary) << std::string(4096, '\x7f');
+    struct Case {
+        std::filesystem::path file;
+        std::string why;  // how the one box begins
+    };
+    const std::vector<Case> cases = {
+        {sheet, "Not a proper text file.\nLine 1: "},
+        {foreign, ""},
+    };
+    StartProgram({"--cell=resistor"});
+    plat::RgbImage before;
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        DropDataFile(cv, 1000),
+        {Painted(before)},
+    }));
+    ASSERT_FALSE(failure) << *failure;
+    ASSERT_GT(TraceOf(before).columns, 100) << "the voltammogram drawn";
+    CIzDoc* const shownBefore = Document();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        std::vector<std::string> said;
+        plat::RgbImage after;
+        failure = Perform(Joined({OpenRefused(c.file, said), {WindowReady(), Painted(after)}}));
+        const std::filesystem::path shot = SaveScreenshot("izlab-refused-open.png");
+        ASSERT_FALSE(failure) << *failure << "; see " << shot;
+        ASSERT_EQ(said.size(), 1u) << "boxes: " << testing::PrintToString(said);
+        EXPECT_TRUE(said[0].starts_with(c.why)) << said[0];
+        EXPECT_EQ(MainWindow().DocumentWindows().size(), 1u) << "see " << shot;
+        EXPECT_EQ(Document(), shownBefore);
+        EXPECT_EQ(DocumentWindow()->Title(), "cv.bin");
+        EXPECT_TRUE(after == before) << "the voltammogram as it was drawn; see " << shot;
+    }
+}
+
+}  // namespace
