@@ -36,7 +36,7 @@
 
 namespace fuzz {
 
-// Cancel, No, nothing chosen, without a word on stderr for every box.
+// Cancel, No, nothing chosen, without a word on stderr for every box or help request.
 class QuietUi : public plat::NullUiServices {
 public:
     plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
@@ -44,6 +44,7 @@ public:
         return CautiousAnswer(request.buttons);
     }
     void Beep(plat::BeepKind) override {}
+    void RequestHelp(const std::filesystem::path&, int) override {}
 };
 
 // The cautious desktop, except that the file chooser opens the given file and, when one is given,

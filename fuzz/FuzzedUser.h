@@ -3,7 +3,8 @@
 // What a user does in a dialog, taken from the input: a few actions, each a click on an enabled
 // button, check box or radio button, a number typed into an enabled edit, or Stop clicked after a
 // number of message pumps (so that it lands inside a wait that pumps); then the dialog is closed
-// as a user closes it.
+// as a user closes it. Throughout, the user presses Stop again every few thousand pumps, as a user
+// ends a wait that only Stop ends (a bench move on a driver that never reports).
 
 #include <cmath>
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace fuzz {
 
 class FuzzedUser {
 public:
-    static constexpr int kBytesPerAction = 4;
+    static constexpr int kPatientPumps = 3000;
 
     // `count` actions from the next bytes of the input.
     FuzzedUser(InputBytes& input, int count)
@@ -40,6 +41,7 @@ public:
     {
         plat::HeadlessDialogScript script;
         script.Run([actions = m_actions](plat::Dialog& dialog) {
+            KeepStopping(dialog);
             for (const Action& action : actions) {
                 if (dialog.IsEnded()) return;
                 Act(dialog, action);
@@ -100,6 +102,19 @@ private:
         return ids;
     }
 
+    static void ClickStop(plat::Dialog& dialog)
+    {
+        for (const int id : Usable(dialog, IsStop)) dialog.UserClick(id);
+    }
+
+    static void KeepStopping(plat::Dialog& dialog)
+    {
+        AfterPumps(kPatientPumps, &dialog, [&dialog] {
+            ClickStop(dialog);
+            KeepStopping(dialog);
+        });
+    }
+
     static void Act(plat::Dialog& dialog, const Action& action)
     {
         switch (action.kind % 3) {
@@ -116,9 +131,7 @@ private:
             break;
         }
         default:
-            AfterPumps(1 + action.choice * 4, &dialog, [&dialog] {
-                for (const int id : Usable(dialog, IsStop)) dialog.UserClick(id);
-            });
+            AfterPumps(1 + action.choice * 4, &dialog, [&dialog] { ClickStop(dialog); });
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/ProgramHooks.h"
 #include "fuzz/FuzzInput.h"
@@ -60,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path macro = folder / (counted ? "macro.mcr" : "macro.txt");
     fuzz::WriteInputTo(macro, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     g_programFiles = ProgramFiles(folder, "izlab", folder);
+    // Data arrays a short reply can fill, which keeps a document cheap to make.
+    g_maxPoints = 4096;
     InstallProgramHooks();
     plat::HeadlessDialogBackend dialogs;
     dialogs.CloseUnscripted();
