@@ -1,12 +1,14 @@
 #pragma once
 
 // What every fuzz target shares: a fresh process state with a desktop that answers every question
-// as a cautious user would, a scratch file for the input, and one paint of a document's view.
+// as a cautious user would, a scratch file for the input, one paint of a document's view or its
+// paints as the window drives them, and actions that land while a loop pumps messages.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,17 +23,20 @@
 #include "app/ProgramFiles.h"
 #include "platform/Clock.h"
 #include "platform/DialogBackend.h"
+#include "platform/MessagePump.h"
 #include "platform/NullUiServices.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/UiServices.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
+#include "run/RunGlobals.h"
 #include "view/IzView.h"
+#include "view/ViewHooks.h"
 
 namespace fuzz {
 
-// Cancel, No, nothing chosen, without a word on stderr for every box.
+// Cancel, No, nothing chosen, without a word on stderr for every box or help request.
 class QuietUi : public plat::NullUiServices {
 public:
     plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
@@ -39,21 +44,37 @@ public:
         return CautiousAnswer(request.buttons);
     }
     void Beep(plat::BeepKind) override {}
+    void RequestHelp(const std::filesystem::path&, int) override {}
 };
 
-// The cautious desktop, except that the file chooser picks the given file.
+// The cautious desktop, except that the file chooser opens the given file and, when one is given,
+// saves under the other name.
 class ChoosingUi : public QuietUi {
 public:
-    explicit ChoosingUi(std::filesystem::path chosen) : chosen_(std::move(chosen)) {}
+    explicit ChoosingUi(std::filesystem::path chosen, std::filesystem::path savedAs = {})
+        : chosen_(std::move(chosen)), savedAs_(std::move(savedAs))
+    {
+    }
     std::optional<plat::FileDialogResult> ChooseOpenFiles(const plat::FileDialogRequest&) override
     {
-        plat::FileDialogResult result;
-        result.paths = {chosen_};
-        return result;
+        return Result(chosen_);
+    }
+    std::optional<plat::FileDialogResult> ChooseSaveFile(const plat::FileDialogRequest&) override
+    {
+        if (savedAs_.empty()) return std::nullopt;
+        return Result(savedAs_);
     }
 
 private:
+    static plat::FileDialogResult Result(const std::filesystem::path& path)
+    {
+        plat::FileDialogResult result;
+        result.paths = {path};
+        return result;
+    }
+
     std::filesystem::path chosen_;
+    std::filesystem::path savedAs_;
 };
 
 // A script step that clicks a button which closes its dialog when what it asks succeeds (a plot,
@@ -66,8 +87,16 @@ inline plat::HeadlessDialogScript& ClickThenCancel(plat::HeadlessDialogScript& s
     });
 }
 
+// A script step that clicks as a user does: a click the dialog refuses (a disabled or hidden
+// control) changes nothing and fails nothing.
+inline plat::HeadlessDialogScript& ClickIfUsable(plat::HeadlessDialogScript& script, int controlId)
+{
+    return script.Run([controlId](plat::Dialog& dialog) { dialog.UserClick(controlId); });
+}
+
 // The process as a fresh program has it, with the quiet desktop, headless dialogs (an unscripted
-// dialog is refused) and a virtual clock, so that no wait takes real time.
+// dialog is refused unless a target says otherwise) and a virtual clock, so that no wait takes
+// real time.
 class FreshProcess {
 public:
     FreshProcess()
@@ -95,6 +124,28 @@ private:
     plat::VirtualClock clock_;
 };
 
+// Runs `action` at the `pumps`-th message pump from now, as a user's click lands while a loop pumps
+// messages; dropped with the owner's other events when the owner goes away.
+inline void AfterPumps(int pumps, plat::PumpOwner owner, std::function<void()> action)
+{
+    plat::Pump().Post(
+        [pumps, owner, action] {
+            if (pumps <= 1)
+                action();
+            else
+                AfterPumps(pumps - 1, owner, action);
+        },
+        owner);
+}
+
+// The user's Stop Run at the `pumps`-th message pump from now, while a macro runs.
+inline void StopMacroAfterPumps(CIzDoc& doc, int pumps)
+{
+    AfterPumps(pumps, &doc, [&doc] {
+        if (g_macroExecuting != 0) doc.OnStopRun();
+    });
+}
+
 // The input as a file of this process, named with the given extension.
 inline void WriteInputTo(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
 {
@@ -121,13 +172,20 @@ int WithInputFile(const std::uint8_t* data, std::size_t size, const std::string&
     return 0;
 }
 
-// The program's own files (run journal, channel journals) in a folder of this process; the path
-// of the file with the given name ending.
-inline std::filesystem::path ProgramFile(const std::string& ending)
+// A folder of this process for the files a target writes.
+inline std::filesystem::path ScratchFolder()
 {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("izlab-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The program's own files (run journal, channel journals) in the scratch folder; the path of the
+// file with the given name ending.
+inline std::filesystem::path ProgramFile(const std::string& ending)
+{
+    const std::filesystem::path folder = ScratchFolder();
     g_programFiles = ProgramFiles(folder, "izlab", folder);
     return g_programFiles.DataFile(ending);
 }
@@ -154,6 +212,57 @@ inline std::unique_ptr<plat::RecordingDrawContext> PaintOnce(CIzDoc& doc)
     view.OnDraw(*dc);
     return dc;
 }
+
+// The document's view as the window drives it: a repaint the document asks for is posted and
+// paints when the messages are next pumped (several requests, one paint), so that a run asked for
+// starts inside that paint, as it does on the screen.
+class PaintedView {
+public:
+    explicit PaintedView(CIzDoc& doc) : doc_(doc), view_(doc)
+    {
+        view_.OnSize(1000, 700);
+        g_viewHooks.updateAllViews = [this](CIzDoc& asking) {
+            if (&asking == &doc_) Invalidate();
+        };
+    }
+    ~PaintedView()
+    {
+        g_viewHooks.updateAllViews = nullptr;
+        plat::Pump().Forget(this);
+    }
+    PaintedView(const PaintedView&) = delete;
+    PaintedView& operator=(const PaintedView&) = delete;
+
+    void Invalidate()
+    {
+        invalid_ = true;
+        if (posted_) return;
+        posted_ = true;
+        plat::Pump().Post(
+            [this] {
+                posted_ = false;
+                Update();
+            },
+            this);
+    }
+
+private:
+    void Update()
+    {
+        if (!invalid_) return;
+        invalid_ = false;
+        plat::DeviceCaps caps;
+        caps.widthPixels = 1000;
+        caps.heightPixels = 700;
+        plat::RecordingDrawContext dc(caps);
+        view_.OnDraw(dc);
+    }
+
+    CIzDoc& doc_;
+    CIzView view_;
+    bool invalid_ = false;
+    bool posted_ = false;
+};
 
 // A data file opened as the File Open command opens it, painted once; none when it was refused.
 inline std::unique_ptr<plat::RecordingDrawContext> OpenAndPaint(const std::filesystem::path& path)

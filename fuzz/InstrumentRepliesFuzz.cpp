@@ -2,22 +2,17 @@
 // input byte picks the exchange: the calibration memory readers, the ADC offset calibration, the
 // self test, the second channel's test, the ADC readings and the information reply, or a run of
 // one of several techniques, painted once at its end. The rest of the input is what the instrument
-// sends, in parts: a part's first byte is its length, and each read the program makes that finds
-// nothing waiting takes the next part (an empty part is a read that times out). In runs the
-// handshakes are answered as the instrument answers them, so that the replies reach the data.
+// sends (FuzzedInstrument); in runs the handshakes are answered as the instrument answers them, so
+// that the replies reach the data.
 
-#include <algorithm>
-#include <span>
-#include <vector>
+#include <iterator>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/ProgramHooks.h"
 #include "app/TechniqueIds.h"
 #include "fuzz/FuzzSupport.h"
-#include "link/LinkGlobals.h"
-#include "link/ModelCatalog.h"
-#include "platform/FakeSerialDevice.h"
+#include "fuzz/FuzzedInstrument.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "res/HardwareTestTemplates.h"
@@ -27,51 +22,11 @@
 
 namespace {
 
-// A line whose instrument sends the fuzz input; it may answer every handshake by itself.
-class FuzzedInstrument : public plat::FakeSerialDevice {
-public:
-    FuzzedInstrument(std::span<const std::uint8_t> replies, bool answersHandshakes)
-        : m_replies(replies), m_answersHandshakes(answersHandshakes)
-    {
-        Open(1, 19200);
-    }
-
-    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
-    {
-        for (const std::uint8_t byte : bytes) {
-            if (!m_answersHandshakes) break;
-            if (m_modelCodeNext) {
-                QueueInput({ModelCatalog::kAcknowledgeByte});
-                m_modelCodeNext = false;
-            } else if (byte == ModelCatalog::kSyncByte) {
-                QueueInput({ModelCatalog::kSyncByte});
-                m_modelCodeNext = true;
-            }
-        }
-        return FakeSerialDevice::Write(bytes, timeoutMs);
-    }
-
-    std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
-    {
-        if (BytesWaiting() == 0 && !m_replies.empty()) {
-            const std::size_t length = std::min<std::size_t>(m_replies[0], m_replies.size() - 1);
-            QueueInput(m_replies.subspan(1, length));
-            m_replies = m_replies.subspan(1 + length);
-        }
-        return FakeSerialDevice::Read(buffer, timeoutMs);
-    }
-
-private:
-    std::span<const std::uint8_t> m_replies;
-    bool m_answersHandshakes;
-    bool m_modelCodeNext = false;
-};
-
 constexpr int kCalibrationExchanges = 6;
 constexpr std::int32_t kRunTechniques[] = {TechId::CV, TechId::LSV, TechId::SCV, TechId::CA, TechId::DPV,
                                            TechId::SWV, TechId::ACV, TechId::IT, TechId::IMP, TechId::CP};
 
-void Calibrate(int exchange, FuzzedInstrument& line)
+void Calibrate(int exchange, fuzz::FuzzedInstrument& line)
 {
     ResetCalibrationGlobals();
     CTestZoC test(line, [](std::int32_t) { return true; });
@@ -114,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_maxPoints = 4096;
     const int exchange = data[0] % (kCalibrationExchanges + static_cast<int>(std::size(kRunTechniques)));
     const bool running = exchange >= kCalibrationExchanges;
-    FuzzedInstrument line({data + 1, size - 1}, running);
-    g_hComPort = &line;
+    fuzz::FuzzedInstrument line({data + 1, size - 1}, running);
     plat::HeadlessDialogBackend dialogs;
     dialogs.Script(kIddSelftest, plat::HeadlessDialogScript().PressOk());
     plat::InstallDialogBackend(&dialogs);
@@ -124,6 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         Calibrate(exchange, line);
     plat::InstallDialogBackend(nullptr);
-    ResetLinkGlobals();
     return 0;
 }

@@ -14,27 +14,15 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "res/MacroDialogTemplate.h"
-#include "run/RunGlobals.h"
 
 namespace {
 
 constexpr int kLinesBeforeStop = 2000;
 
-// Every macro line pumps the messages once: a stop request after that many pumps.
-void StopAfterPumps(CIzDoc& doc, int pumps)
-{
-    plat::Pump().Post([&doc, pumps] {
-        if (g_macroExecuting == 0) return;
-        if (pumps <= 1)
-            doc.OnStopRun();
-        else
-            StopAfterPumps(doc, pumps - 1);
-    });
-}
-
 void RunBounded(CIzDoc& doc, void (CIzDoc::*run)())
 {
-    StopAfterPumps(doc, kLinesBeforeStop);
+    // Every macro line pumps the messages once.
+    fuzz::StopMacroAfterPumps(doc, kLinesBeforeStop);
     (doc.*run)();
     while (plat::Pump().PumpPending() > 0) {
     }

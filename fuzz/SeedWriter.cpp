@@ -1,9 +1,12 @@
 // Writes the seed inputs of the fuzz targets with the program's own writers: data files of several
 // techniques, a settings file, profiles in both encodings, a text file, a firmware image, numbers,
 // X-Y files, the analysis settings files, a circuit file, run and channel journals, command lines,
-// simulation files, series of data files for Combine, macro files and instrument replies.
+// simulation files, series of data files for Combine, macro files and instrument replies; stage
+// replies with user actions, stage scripts, piezo calibration files, block transfers and unattended
+// macros.
 // Usage: izlab_fuzz_seeds <corpus folder>; each target gets a folder of its name.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +30,8 @@
 #include "platform/headless/HeadlessDialogScript.h"
 #include "macro/Macro.h"
 #include "macro/MplxrZe.h"
+#include "probe/MotorMacroFile.h"
+#include "probe/PiezoCalibration.h"
 #include "plot/XYPlot.h"
 #include "res/MacroDialogTemplate.h"
 #include "res/PlotDialogTemplates.h"
@@ -281,16 +286,114 @@ void WriteMacroFiles(const fs::path& folder)
     plat::InstallUi(nullptr);
 }
 
-// Replies for every exchange of the target: the exchange's number, then a few parts that an
-// instrument could send (acknowledges, words, a cut-short frame, a silent read).
-void WriteInstrumentReplies(const fs::path& folder)
+// Parts an instrument or a stage could send: acknowledges, words, a cut-short frame, a silent read.
+std::vector<std::uint8_t> ReplyParts(int repeats)
 {
     const std::vector<std::uint8_t> parts = {1, 0xA5, 1, 0x06, 4, 0x10, 0x27, 0x00, 0x80, 0, 6, 1, 2, 3, 4, 5, 6,
                                              2, 0xFF, 0x7F, 3, 0x06, 0x00, 0x01};
+    std::vector<std::uint8_t> replies;
+    for (int repeat = 0; repeat < repeats; ++repeat) replies.insert(replies.end(), parts.begin(), parts.end());
+    return replies;
+}
+
+// Replies for every exchange of the target: the exchange's number, then a few parts.
+void WriteInstrumentReplies(const fs::path& folder)
+{
     for (std::uint8_t exchange = 0; exchange < 16; ++exchange) {
         std::vector<std::uint8_t> input = {exchange};
-        for (int repeat = 0; repeat < 8; ++repeat) input.insert(input.end(), parts.begin(), parts.end());
+        const std::vector<std::uint8_t> replies = ReplyParts(8);
+        input.insert(input.end(), replies.begin(), replies.end());
         WriteBytes(folder / ("exchange" + std::to_string(exchange)), input);
+    }
+}
+
+// Every panel with a click, a number typed, a Stop after 40 pumps and a second click, then replies.
+void WriteStageReplies(const fs::path& folder)
+{
+    for (std::uint8_t panel = 0; panel < 10; ++panel) {
+        std::vector<std::uint8_t> input = {panel, 0, 7, 0, 0, 1, 2, 100, 0, 2, 10, 0, 0, 3, 11, 0, 0};
+        const std::vector<std::uint8_t> replies = ReplyParts(6);
+        input.insert(input.end(), replies.begin(), replies.end());
+        WriteBytes(folder / ("panel" + std::to_string(panel)), input);
+    }
+}
+
+// The stage scripts the tests run, saved as the dialog saves them and as plain text, each after
+// the byte that picks the file kind and the byte of the pumps before Stop.
+void WriteStageScripts(const fs::path& folder)
+{
+    const std::vector<std::string> scripts = {
+        "x:1e3\r\nx:+5\r\nx:12abc",
+        "speed:500\r\nfor:3\r\nx:100\r\nnext\r\nxgoto:1000",
+        "for:2\r\nx:10\r\nfor:2\r\ny:10\r\nnext\r\nnext",
+        "xreset",
+        "Delay:0.5",
+        "\r\n# note\r\n\\x\r\n/y\r\n-z\r\nbeep\r\nDelay:0.1\r\nxgoto:0\r\nspeed:3000000\r\nfor:99999\r\nend",
+        "x:10 # 10 \xC2\xB5m\r\nnext",
+    };
+    const fs::path counted = folder / "counted.mcr";
+    for (std::size_t k = 0; k < scripts.size(); ++k) {
+        MotorMacroFile::Write(counted, scripts[k]);
+        std::ifstream saved(counted, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+        WriteText(folder / ("counted" + std::to_string(k)), std::string{'\x01', '\x20'} + bytes);
+        WriteText(folder / ("plain" + std::to_string(k)), std::string{'\x00', '\x20'} + scripts[k]);
+    }
+    fs::remove(counted);
+}
+
+// Calibration files as Save to Disk writes them; in two of them Y's span is too narrow or reversed.
+void WritePiezoFiles(const fs::path& folder)
+{
+    const std::array<float, 3> ranges{100.0f, 85.0f, 120.0f};
+    std::array<PiezoRecord, 3> records;
+    records.fill(PiezoRecord::Make(1000000, 6000000, 10000));
+    PiezoCalibration::SaveFile(folder / "good.pz", records, ranges);
+    records[1] = PiezoRecord::Make(1000000, 1060000, 10000);
+    PiezoCalibration::SaveFile(folder / "narrow.pz", records, ranges);
+    records[1] = PiezoRecord::Make(6000000, 1000000, 10000);
+    PiezoCalibration::SaveFile(folder / "reversed.pz", records, ranges);
+}
+
+// Each bench panel with three of its block buttons, and both piezo panels' Load, then replies.
+void WriteBlockTransfers(const fs::path& folder)
+{
+    for (std::uint8_t panel = 0; panel < 4; ++panel) {
+        for (std::uint8_t first = 0; first < 16; first += 3) {
+            std::vector<std::uint8_t> input = {panel, first, static_cast<std::uint8_t>(first + 1),
+                                               static_cast<std::uint8_t>(first + 2)};
+            const std::vector<std::uint8_t> replies = ReplyParts(10);
+            input.insert(input.end(), replies.begin(), replies.end());
+            WriteBytes(folder / ("panel" + std::to_string(panel) + "-" + std::to_string(first)), input);
+            if (panel >= 2) break;
+        }
+    }
+}
+
+// The macros the tests run, with the pumps before Stop, the file kind, the text's length and then
+// replies; the editor's own files as counted ones.
+void WriteUnattendedMacros(const fs::path& macroFiles, const fs::path& folder)
+{
+    std::vector<std::pair<bool, std::string>> macros = {
+        {false, "tech: cv\r\nrun"},
+        {false, "for:3\nrun\nsave:cv\nnext"},
+        {false, "eh:0.5\nel:-0.5\neioei:0.1\neioef:-0.2\nrun"},
+        {false, "ei:0.1234\nrun\ntsave:cv"},
+        {false, "\nfor:2\nei:0.25\nrun\nsave:cv\ntsave:cv\nmch:1\nmrcoff\npurge:5\nstir:5\ndelay:5\nwait:5000\nnext"},
+    };
+    for (const fs::directory_entry& entry : fs::directory_iterator(macroFiles)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        macros.emplace_back(true, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    }
+    const std::vector<std::uint8_t> replies = ReplyParts(20);
+    for (std::size_t k = 0; k < macros.size(); ++k) {
+        const std::string& text = macros[k].second;
+        std::vector<std::uint8_t> input = {250, static_cast<std::uint8_t>(macros[k].first ? 1 : 0),
+                                           static_cast<std::uint8_t>(text.size() & 0xFF),
+                                           static_cast<std::uint8_t>(text.size() >> 8)};
+        input.insert(input.end(), text.begin(), text.end());
+        input.insert(input.end(), replies.begin(), replies.end());
+        WriteBytes(folder / ("macro" + std::to_string(k)), input);
     }
 }
 
@@ -306,7 +409,8 @@ int main(int argc, char** argv)
     for (const char* target : {"data_file", "settings_file", "profile", "text_import", "hex_file", "number_parse",
                                "xy_file", "analysis_files", "circuit_file", "run_journal", "channel_journal",
                                "channel_set", "data_file_report", "command_line", "mechanism_file",
-                               "time_dep_combine", "macro_file", "instrument_replies"}) {
+                               "time_dep_combine", "macro_file", "instrument_replies", "stage_replies",
+                               "stage_script", "piezo_file", "block_transfers", "unattended_macro"}) {
         fs::create_directories(corpus / target);
     }
     const fuzz::FreshProcess process;
@@ -330,6 +434,11 @@ int main(int argc, char** argv)
     WriteCombineSeries(corpus / "data_file", corpus / "time_dep_combine");
     WriteMacroFiles(corpus / "macro_file");
     WriteInstrumentReplies(corpus / "instrument_replies");
+    WriteStageReplies(corpus / "stage_replies");
+    WriteStageScripts(corpus / "stage_script");
+    WritePiezoFiles(corpus / "piezo_file");
+    WriteBlockTransfers(corpus / "block_transfers");
+    WriteUnattendedMacros(corpus / "macro_file", corpus / "unattended_macro");
     const std::vector<std::string> numbers = {"2.5", " -1.5e-3 V", "1e308", "0x10", "12abc", "-2147483648", "."};
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         WriteText(corpus / "number_parse" / ("n" + std::to_string(k)), numbers[k]);

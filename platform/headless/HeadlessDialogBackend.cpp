@@ -35,28 +35,50 @@ void HeadlessDialogBackend::Script(int dialogId, HeadlessDialogScript script)
     m_scripts[dialogId].push_back(std::move(script));
 }
 
-int HeadlessDialogBackend::RunModal(Dialog& dialog)
+std::optional<HeadlessDialogScript> HeadlessDialogBackend::TakeScript(const Dialog& dialog)
 {
     auto queue = m_scripts.find(dialog.Id());
     if (queue == m_scripts.end() || queue->second.empty()) {
+        if (m_closeUnscripted) {
+            return std::nullopt;
+        }
         const std::string description = Describe(dialog);
         m_failures.push_back("unscripted " + description);
         throw UnscriptedRequest(description);
     }
-    const HeadlessDialogScript script = std::move(queue->second.front());
+    HeadlessDialogScript script = std::move(queue->second.front());
     queue->second.pop_front();
     if (queue->second.empty()) {
         m_scripts.erase(queue);
     }
+    return script;
+}
 
+int HeadlessDialogBackend::RunModal(Dialog& dialog)
+{
+    const std::optional<HeadlessDialogScript> script = TakeScript(dialog);
     const std::size_t runIndex = m_runs.size();
     m_runs.push_back(Run{dialog.Id(), dialog.Caption()});
     TimerScope timers(dialog);
     dialog.Initialise();
-    RunSteps(dialog, script);
+    if (script) {
+        RunSteps(dialog, *script);
+    } else {
+        CloseAtOnce(dialog);
+    }
     m_runs[runIndex].result = dialog.Result();
     m_runs[runIndex].ended = true;
     return dialog.Result();
+}
+
+void HeadlessDialogBackend::CloseAtOnce(Dialog& dialog)
+{
+    if (!dialog.IsEnded()) {
+        dialog.UserClose();
+    }
+    if (!dialog.IsEnded()) {
+        dialog.EndDialog(kIdCancel);
+    }
 }
 
 void HeadlessDialogBackend::ShowModeless(Dialog& dialog)

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     };
 
     void Script(int dialogId, HeadlessDialogScript script);
+    // From now on a dialog without a script is not a failure: it opens and is closed at once, as a
+    // user closes it (Escape, else its end is forced), its timers going with it. For fuzz runs,
+    // where no one can foresee which dialogs an input opens.
+    void CloseUnscripted() { m_closeUnscripted = true; }
 
     int RunModal(Dialog& dialog) override;
     void ShowModeless(Dialog& dialog) override;
@@ -57,7 +62,10 @@ public:
     void Reset();
 
 private:
+    // The next script of the dialog, none when an unscripted dialog is to be closed at once.
+    std::optional<HeadlessDialogScript> TakeScript(const Dialog& dialog);
     void RunSteps(Dialog& dialog, const HeadlessDialogScript& script);
+    static void CloseAtOnce(Dialog& dialog);
     [[noreturn]] void Fail(const Dialog& dialog, const std::string& description);
 
     std::map<int, std::deque<HeadlessDialogScript>> m_scripts;
@@ -65,6 +73,7 @@ private:
     std::vector<std::string> m_failures;
     std::map<const Dialog*, std::size_t> m_openModeless;  // dialog -> index in m_runs
     std::map<std::pair<int, int>, std::unique_ptr<RecordingDrawContext>> m_controlRecordings;
+    bool m_closeUnscripted = false;
 };
 
 }  // namespace plat

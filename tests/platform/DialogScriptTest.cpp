@@ -4,6 +4,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogBackend.h"
+#include "platform/MessagePump.h"
 #include "platform/headless/DialogScriptFailure.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/UnscriptedRequest.h"
@@ -51,6 +52,28 @@ protected:
     }
 };
 
+// A count-down that starts its timer when it opens; it may refuse Cancel.
+class CountdownDialog : public plat::Dialog {
+public:
+    explicit CountdownDialog(bool refusesCancel) : plat::Dialog(kChildTemplate), m_refusesCancel(refusesCancel) {}
+
+protected:
+    bool OnInitDialog() override
+    {
+        SetTimer(1, 1000);
+        return plat::Dialog::OnInitDialog();
+    }
+    void OnCancel() override
+    {
+        if (!m_refusesCancel) {
+            plat::Dialog::OnCancel();
+        }
+    }
+
+private:
+    bool m_refusesCancel;
+};
+
 class DialogScript : public testing::Test {
 protected:
     void SetUp() override { plat::InstallDialogBackend(&m_dialogs); }
@@ -94,6 +117,24 @@ TEST_F(DialogScript, AnUnscriptedNestedDialogFailsThroughTheOuterRun)
     EXPECT_THROW(dialog.DoModal(), plat::UnscriptedRequest);
     ASSERT_FALSE(m_dialogs.Failures().empty());
     EXPECT_NE(m_dialogs.Failures()[0].find("941"), std::string::npos);
+}
+
+TEST_F(DialogScript, UnscriptedDialogsCanBeClosedAtOnceTakingTheirTimers)
+{
+    m_dialogs.CloseUnscripted();
+    for (const bool refusesCancel : {false, true}) {
+        CountdownDialog countdown(refusesCancel);
+        EXPECT_EQ(countdown.DoModal(), plat::kIdCancel);
+        EXPECT_EQ(plat::Pump().TimerCount(), 0u) << "a timer would fire on a closed dialog";
+    }
+    m_dialogs.Script(940, HeadlessDialogScript().Click(kOpenChild).PressOk());
+    ScriptedDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), plat::kIdOk);
+    EXPECT_TRUE(m_dialogs.Failures().empty());
+    ASSERT_EQ(m_dialogs.Runs().size(), 4u);
+    EXPECT_EQ(m_dialogs.Runs()[3].dialogId, 941);
+    EXPECT_TRUE(m_dialogs.Runs()[3].ended);
+    EXPECT_EQ(m_dialogs.Runs()[3].result, plat::kIdCancel);
 }
 
 TEST_F(DialogScript, AFailingNestedScriptIsRecordedOnce)
