@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/DocGlobals.h"
@@ -49,9 +50,10 @@ std::unique_ptr<CIzDoc> ScanDocument(benchmark::State& state, float noise)
     return doc;
 }
 
-// A whole repaint of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
-// 1920 x 1080 image through the QPainter context; the axis ranges kept from the paint before.
-void BM_IzViewRepaint(benchmark::State& state)
+// Repaints of the view (set-up, axes, the 16,777,216-point curve, parameter panel) into a
+// 1920 x 1080 image through the QPainter context; `scanRanges` marks the display arrays as changed
+// before each paint, so that every paint scans all points for the axis ranges.
+void RepaintLargeCurve(benchmark::State& state, bool scanRanges)
 {
     benchview::QtBenchApplication application;
     const auto doc = ScanDocument(state, static_cast<float>(state.range(0)) / 10.0f);
@@ -60,25 +62,25 @@ void BM_IzViewRepaint(benchmark::State& state)
     CIzView view(*doc);
     view.OnSize(benchview::kWidth, benchview::kHeight);
     benchview::PaintOnce(view);
-    benchview::PaintRepeatedly(state, view);
+    std::function<void()> beforePaint;
+    if (scanRanges)
+        beforePaint = [&doc] { doc->DisplayArraysChanged(); };
+    benchview::PaintRepeatedly(state, view, beforePaint);
     state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
+}
+
+// The axis ranges kept from the paint before.
+void BM_IzViewRepaint(benchmark::State& state)
+{
+    RepaintLargeCurve(state, false);
 }
 // Argument: noise in tenths of the current range.
 BENCHMARK(BM_IzViewRepaint)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The peer: the same repaints with the display arrays marked as changed before each, so that
-// every paint scans all points for the axis ranges, as every paint did before they were kept.
+// The peer: every paint scans the ranges, as every paint did before they were kept.
 void BM_IzViewRepaintScanningRangesPeer(benchmark::State& state)
 {
-    benchview::QtBenchApplication application;
-    const auto doc = ScanDocument(state, static_cast<float>(state.range(0)) / 10.0f);
-    if (!doc)
-        return;
-    CIzView view(*doc);
-    view.OnSize(benchview::kWidth, benchview::kHeight);
-    benchview::PaintOnce(view);
-    benchview::PaintRepeatedly(state, view, [&doc] { doc->DisplayArraysChanged(); });
-    state.SetItemsProcessed(state.iterations() * benchcurve::kPlotPoints);
+    RepaintLargeCurve(state, true);
 }
 BENCHMARK(BM_IzViewRepaintScanningRangesPeer)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
