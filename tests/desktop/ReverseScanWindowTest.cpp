@@ -40,9 +40,14 @@ protected:
     std::filesystem::path RunReversed(const std::string& when, std::function<bool(const Trace&, int width)> turnDue,
                                       const std::string& screenshot)
     {
-        // The instrument takes 20 ms a reading, twice the scan rate's time, so that a busy
-        // machine does not leave the program a reading behind when it sends the reverse byte.
+        // The instrument takes 20 ms a reading, twice the scan rate's time (40 ms in a sanitizer
+        // build), so that a busy machine does not leave the program a reading behind when it sends
+        // the reverse byte.
+#ifdef __SANITIZE_ADDRESS__
+        StartProgram({"--cell=couple", "--e0=0", "--time-scale=0.25"});
+#else
         StartProgram({"--cell=couple", "--e0=0", "--time-scale=0.5"});
+#endif
         plat::RgbImage shown;
         const std::optional<std::string> failure = Perform(Joined({
             {WindowReady()},
