@@ -20,6 +20,7 @@
 #include "res/CommandIds.h"
 #include "run/RunGlobals.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(RunSetupRefusal, ASetUpTheDialogTakesRuns)
 TEST_F(RunSetupRefusal, AnImportedSetUpOutOfTheDialogsRangeIsRefusedAtRun)
 {
     const apptest::TempFolder folder;
-    std::ifstream in(std::filesystem::path(IZLAB_FIXTURES) / "text" / "cv_lf.txt", std::ios::binary);
+    std::ifstream in(test_paths::Fixtures() / "text" / "cv_lf.txt", std::ios::binary);
     std::string listing{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string rate = "Scan Rate (V/s) = 0.1";
     ASSERT_NE(listing.find(rate), std::string::npos);

@@ -11,6 +11,7 @@
 #include "res/CommandIds.h"
 #include "res/ListingTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using TextFileWindowTest = ProgramWindowFixture;
 TEST_F(TextFileWindowTest, OpenedListingIsDrawnAndADeclinedImportKeepsIt)
 {
     const std::filesystem::path path = Folder() / "sweep.txt";
-    std::filesystem::copy_file(std::filesystem::path(IZLAB_FIXTURES) / "text" / "lsv.txt", path);
+    std::filesystem::copy_file(test_paths::Fixtures() / "text" / "lsv.txt", path);
     StartProgram({"--cell=resistor"});
     plat::RgbImage shown;
     std::filesystem::path shot;

@@ -32,13 +32,14 @@
 #include "files/FileGlobals.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDigests = fs::path(IZLAB_FIXTURES) / "open-identity.txt";
-const fs::path kTextFixtures = fs::path(IZLAB_FIXTURES) / "text";
+const fs::path kDigests = test_paths::Fixtures() / "open-identity.txt";
+const fs::path kTextFixtures = test_paths::Fixtures() / "text";
 
 constexpr std::int32_t kPoints = 257;
 

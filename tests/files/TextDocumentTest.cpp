@@ -23,10 +23,11 @@
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
 #include "tests/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(IZLAB_FIXTURES) / "text";
+const std::filesystem::path kFixtures = test_paths::Fixtures() / "text";
 
 class TextDocument : public testing::Test {
 protected:

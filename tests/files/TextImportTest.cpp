@@ -13,12 +13,13 @@
 #include "app/DocGlobals.h"
 #include "files/TextImportTables.h"
 #include "tests/files/DocFileTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 using doctest_support::DocFileTest;
 
-const std::filesystem::path kFixtures = std::filesystem::path(IZLAB_FIXTURES) / "text";
+const std::filesystem::path kFixtures = test_paths::Fixtures() / "text";
 
 class TextImportTest : public DocFileTest {
 protected:

@@ -26,6 +26,7 @@
 #include "platform/PortMap.h"
 #include "platform/SerialPort.h"
 #include "tests/support/InstrumentPacedPort.h"
+#include "tests/support/TestPaths.h"
 
 extern char** environ;
 
@@ -164,14 +165,14 @@ private:
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, input[1]);
         posix_spawn_file_actions_addclose(&actions, output[0]);
-        std::vector<std::string> arguments{IZLAB_SIMINSTRUMENT};
+        std::vector<std::string> arguments{test_paths::SimInstrumentProgram()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, IZLAB_SIMINSTRUMENT, &actions, nullptr, argv.data(), environ) != 0) {
+        if (posix_spawn(&m_pid, test_paths::SimInstrumentProgram(), &actions, nullptr, argv.data(), environ) != 0) {
             m_pid = -1;
         }
         posix_spawn_file_actions_destroy(&actions);

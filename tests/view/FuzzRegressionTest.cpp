@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::size_t kMostOps = 200000;
 std::vector<fs::path> Inputs(const std::string& family)
 {
     std::vector<fs::path> inputs;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(IZLAB_FUZZ_REGRESSIONS) / family)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(test_paths::FuzzRegressions() / family)) {
         inputs.push_back(entry.path());
     }
     return inputs;

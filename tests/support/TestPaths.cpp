@@ -1,0 +1,20 @@
+#include "tests/support/TestPaths.h"
+
+namespace test_paths {
+
+std::filesystem::path Fixtures()
+{
+    return IZLAB_FIXTURES;
+}
+
+std::filesystem::path FuzzRegressions()
+{
+    return IZLAB_FUZZ_REGRESSIONS;
+}
+
+const char* SimInstrumentProgram()
+{
+    return IZLAB_SIMINSTRUMENT;
+}
+
+}  // namespace test_paths
