@@ -66,7 +66,7 @@ protected:
         return shot;
     }
 
-    // The instrument's log once the program has stopped it (ESC twice).
+    // The instrument's log once the program has stopped it (ESC twice); it took one reverse byte.
     std::vector<std::string> LogAfterTheEnd()
     {
         std::vector<std::string> log;
@@ -74,7 +74,17 @@ protected:
             log = lines;
             return SimInstrumentProcess::Count(lines, "control 1B") >= 2;
         }));
+        EXPECT_EQ(SimInstrumentProcess::Count(log, "control 12"), 1);
         return log;
+    }
+
+    // Two segments, results marked, no failure: the reversed run ended as a normal one.
+    void ExpectEndedAsANormalRun()
+    {
+        const CIzDoc& doc = *Document();
+        EXPECT_EQ(doc.m_params.segments, 2.0f);
+        EXPECT_EQ(doc.m_params.resultsValid, 1);
+        EXPECT_EQ(doc.m_runFailed, 0);
     }
 
     // The first point the instrument made in the reversed direction; -1 when it did not reverse.
@@ -111,7 +121,6 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
     ASSERT_FALSE(HasFailure());
     const CIzDoc& doc = *Document();
     const std::vector<std::string> log = LogAfterTheEnd();
-    EXPECT_EQ(SimInstrumentProcess::Count(log, "control 12"), 1);
     // The program's generator turns two points after the byte, with the instrument: its vertex
     // is the instrument's last point before the turn, so every potential after it is the one the
     // instrument applied. A program that fell a reading behind (a loaded machine) turns one point
@@ -125,9 +134,7 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
     EXPECT_NEAR(X(0), 0.3f - kStep, 1e-6f);
     EXPECT_NEAR(X(n - 1), 0.3f, 1e-6f) << "back at High E, where the second segment ends";
     ExpectMillivoltSteps({vertex}, -kStep);
-    EXPECT_EQ(doc.m_params.segments, 2.0f);
-    EXPECT_EQ(doc.m_params.resultsValid, 1);
-    EXPECT_EQ(doc.m_runFailed, 0);
+    ExpectEndedAsANormalRun();
 }
 
 TEST_F(ReverseScanWindowTest, ARisingSweepReversedEndsAtTheTurnAsItsSecondSegmentEnds)
@@ -139,7 +146,6 @@ TEST_F(ReverseScanWindowTest, ARisingSweepReversedEndsAtTheTurnAsItsSecondSegmen
     ASSERT_FALSE(HasFailure());
     const CIzDoc& doc = *Document();
     const std::vector<std::string> log = LogAfterTheEnd();
-    EXPECT_EQ(SimInstrumentProcess::Count(log, "control 12"), 1);
     // Reversing the last segment starts a third, which the run does not take: it ends with the
     // second segment, two points after the byte, before the instrument's turn.
     const std::int32_t turn = InstrumentTurn(log);
@@ -148,9 +154,7 @@ TEST_F(ReverseScanWindowTest, ARisingSweepReversedEndsAtTheTurnAsItsSecondSegmen
     ASSERT_GT(n, 800);
     EXPECT_NEAR(X(599), -0.3f, 1e-6f);
     ExpectMillivoltSteps({599}, -kStep);
-    EXPECT_EQ(doc.m_params.segments, 2.0f);
-    EXPECT_EQ(doc.m_params.resultsValid, 1);
-    EXPECT_EQ(doc.m_runFailed, 0);
+    ExpectEndedAsANormalRun();
 }
 
 }  // namespace
