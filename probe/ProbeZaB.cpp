@@ -185,10 +185,14 @@ bool CProbeZaB::OnCommand(int id, plat::Notification notification)
     const std::pair<int, void (CProbeZaB::*)()> buttons[] = {
         {kIdcMotorLength25, &CProbeZaB::OnMotorLength25}, {kIdcMotorLength50, &CProbeZaB::OnMotorLength50},
         {kIdcRetract, &CProbeZaB::OnRetract},             {kIdcReset, &CProbeZaB::OnStageReset},
-        {kIdcMotorTest, &CProbeZaB::OnMotorTest},         {kIdcScanPiezo, &CProbeZaB::OnScanPiezo},
-        {kIdcDummyCalibrateAll, &CProbeZaB::OnDummyCalibrate}, {kIdcLoadCalibration, &CProbeZaB::OnLoadCalibration},
-        {kIdcSaveCalibration, &CProbeZaB::OnSaveCalibration},
+        {kIdcMotorTest, &CProbeZaB::OnMotorTest},         {kIdcDummyCalibrateAll, &CProbeZaB::OnDummyCalibrate},
+        {kIdcLoadCalibration, &CProbeZaB::OnLoadCalibration}, {kIdcSaveCalibration, &CProbeZaB::OnSaveCalibration},
     };
+    // Called directly: a member pointer into the second base trips the sanitizer's type check.
+    if (id == kIdcScanPiezo) {
+        OnScanPiezo();
+        return true;
+    }
     for (const auto& [buttonId, handler] : buttons) {
         if (buttonId == id) {
             (this->*handler)();
