@@ -12,7 +12,29 @@ namespace sweep {
 // The step of one point for a sample interval in volts.
 double GeneratorStep(float sampleInterval);
 
+// How far a move may pass a limit without turning, in volts.
+inline constexpr double kVertexTolerance = 1e-6;
+
 // Moves e by step in the direction (0 down, 1 up), between low and high; true when it turned.
-bool Advance(double& e, std::int32_t& direction, double step, double low, double high);
+// Inline: a file's rebuild calls it for every point of up to 16,777,216.
+inline bool Advance(double& e, std::int32_t& direction, double step, double low, double high)
+{
+    if (direction == 0) {
+        e -= step;
+        if (e < low - kVertexTolerance) {
+            e = 2.0 * low - e;
+            direction = 1;
+            return true;
+        }
+    } else {
+        e += step;
+        if (e > high + kVertexTolerance) {
+            e = 2.0 * high - e;
+            direction = 0;
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace sweep

@@ -299,6 +299,24 @@ void ConvertRecords(std::uint8_t* at, const std::vector<float*>& columns, std::s
     }
 }
 
+// The same for a buffer, a long block's in parts on all the worker threads: one thread alone
+// converting the records takes longer than the system takes to read them.
+template <bool Loading>
+void ConvertBuffer(bool inParts, std::uint8_t* at, const std::vector<float*>& columns, std::size_t first, std::size_t count)
+{
+    if (!inParts) {
+        ConvertRecords<Loading>(at, columns, first, count);
+        return;
+    }
+    constexpr std::size_t kPartPoints = std::size_t{1} << 16;
+    const std::size_t recordBytes = columns.size() * 4;
+    const auto parts = static_cast<std::int64_t>((count + kPartPoints - 1) / kPartPoints);
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const std::size_t from = static_cast<std::size_t>(part) * kPartPoints;
+        ConvertRecords<Loading>(at + from * recordBytes, columns, first + from, std::min(kPartPoints, count - from));
+    });
+}
+
 // Writes zeros over the values a long load is about to fill, in parts on all the worker threads:
 // the system's first touch of the fresh pages, not the conversion, bounds such a load, and it
 // shares out across the cores. The values read as zero before and after.
@@ -316,7 +334,7 @@ void TouchInParts(const std::vector<float*>& columns, std::size_t n)
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
-// transfer; several are interleaved through a buffer of about a megabyte. The file is never mapped:
+// transfer; several are interleaved through a buffer of about a megabyte (8 MiB for a long block). The file is never mapped:
 // a file cut short by another program while it is read must end in a refusal, not a fault.
 void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n)
 {
@@ -334,7 +352,9 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
     }
-    const std::size_t chunkPoints = std::max<std::size_t>((std::size_t{1} << 20) / (width * 4), 1);
+    const bool inParts = n * width * sizeof(float) >= kTouchedInPartsBytes;
+    const std::size_t bufferBytes = std::size_t{1} << (inParts ? 23 : 20);
+    const std::size_t chunkPoints = std::max<std::size_t>(bufferBytes / (width * 4), 1);
     std::vector<std::uint8_t> buffer(std::min(n, chunkPoints) * width * 4);
     for (std::size_t start = 0; start < n && !io.Failed(); start += chunkPoints) {
         const std::size_t count = std::min(chunkPoints, n - start);
@@ -342,9 +362,9 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
         if (io.IsLoading()) {
             io.ExchangeBytesInPlace(buffer.data(), bytes);
             if (io.Failed()) return;
-            ConvertRecords<true>(buffer.data(), columns, start, count);
+            ConvertBuffer<true>(inParts, buffer.data(), columns, start, count);
         } else {
-            ConvertRecords<false>(buffer.data(), columns, start, count);
+            ConvertBuffer<false>(inParts, buffer.data(), columns, start, count);
             io.ExchangeBytesInPlace(buffer.data(), bytes);
         }
     }
