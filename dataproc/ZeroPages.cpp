@@ -127,4 +127,15 @@ void CopyFloats(const float* from, std::size_t count, float* to)
     if (toTouched > fromTouched) std::fill(to + fromTouched, to + toTouched, 0.0f);
 }
 
+void TouchInParts(const std::vector<float*>& arrays, std::size_t count)
+{
+    constexpr std::size_t kPartFloats = std::size_t{1} << 18;
+    const auto parts = static_cast<std::int64_t>((count + kPartFloats - 1) / kPartFloats);
+    plat::Workers().Run(parts, [&](std::int64_t part) {
+        const std::size_t first = static_cast<std::size_t>(part) * kPartFloats;
+        const std::size_t length = std::min(kPartFloats, count - first);
+        for (float* values : arrays) std::memset(values + first, 0, length * sizeof(float));
+    });
+}
+
 }  // namespace zero_pages

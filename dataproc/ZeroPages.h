@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 // Memory that reads as zero without being cleared. Large blocks are mapped straight from the
 // system, which supplies a zero page only when a page is first touched; small blocks come from
@@ -21,5 +22,10 @@ std::size_t TouchedBytes(const void* block, std::size_t bytes);
 // `to` that were never touched: where `from` reads as zero only the touched part of `to` is
 // cleared. Copying a 1,000-point file into a 16 M-point array touches four pages, not 16,384.
 void CopyFloats(const float* from, std::size_t count, float* to);
+
+// Writes zeros over the first `count` values of each of `arrays`, which read as zero, in parts
+// on all the worker threads: before a long fill, the system's first touch of fresh pages (not the
+// fill) is what costs, and it shares out across the cores.
+void TouchInParts(const std::vector<float*>& arrays, std::size_t count);
 
 }  // namespace zero_pages

@@ -317,20 +317,6 @@ void ConvertBuffer(bool inParts, std::uint8_t* at, const std::vector<float*>& co
     });
 }
 
-// Writes zeros over the values a long load is about to fill, in parts on all the worker threads:
-// the system's first touch of the fresh pages, not the conversion, bounds such a load, and it
-// shares out across the cores. The values read as zero before and after.
-void TouchInParts(const std::vector<float*>& columns, std::size_t n)
-{
-    constexpr std::size_t kPartPoints = std::size_t{1} << 18;
-    const auto parts = static_cast<std::int64_t>((n + kPartPoints - 1) / kPartPoints);
-    plat::Workers().Run(parts, [&](std::int64_t part) {
-        const std::size_t from = static_cast<std::size_t>(part) * kPartPoints;
-        const std::size_t count = std::min(kPartPoints, n - from);
-        for (float* column : columns) std::memset(column + from, 0, count * sizeof(float));
-    });
-}
-
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
@@ -346,7 +332,7 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
         for (float* column : columns) {
             if (zero_pages::TouchedBytes(column, n * sizeof(float)) == 0) fresh.push_back(column);
         }
-        TouchInParts(fresh, n);
+        zero_pages::TouchInParts(fresh, n);
     }
     if (width == 1 && kFileByteOrder) {
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));

@@ -5,6 +5,7 @@
 
 #include "app/SweepGenerator.h"
 #include "app/TechniqueIds.h"
+#include "dataproc/ZeroPages.h"
 #include "files/DocFile.h"
 #include "files/LoadScratch.h"
 #include "platform/Saturate.h"
@@ -92,13 +93,18 @@ int CDocFile::PlanesRebuiltWhole() const
 
 // A long rebuild writes into an array an earlier load left, as the records do: its pages are in
 // memory already. It then reads as zero outside the planes the rebuild writes, as a fresh one does.
+// Without one, the fresh pages are touched in parts first, as a long block's are.
 void CDocFile::TakeKeptArrayForRebuiltX()
 {
     constexpr std::size_t kKeptFromBytes = std::size_t{16} << 20;
     const std::size_t whole = std::min(m_xData.size(), static_cast<std::size_t>(PlanesRebuiltWhole()) *
                                                            static_cast<std::size_t>(std::max(m_fields.pointCount, 0)));
-    if (whole * sizeof(float) < kKeptFromBytes || load_scratch::TakeIntoFresh({&m_xData}).empty()) return;
-    load_scratch::ClearOutside(m_xData, {0}, whole);
+    if (whole * sizeof(float) < kKeptFromBytes) return;
+    if (!load_scratch::TakeIntoFresh({&m_xData}).empty()) {
+        load_scratch::ClearOutside(m_xData, {0}, whole);
+    } else if (zero_pages::TouchedBytes(m_xData.data(), whole * sizeof(float)) == 0) {
+        zero_pages::TouchInParts({m_xData.data()}, whole);
+    }
 }
 
 void CDocFile::RebuildX()
