@@ -127,14 +127,23 @@ void CopyFloats(const float* from, std::size_t count, float* to)
     if (toTouched > fromTouched) std::fill(to + fromTouched, to + toTouched, 0.0f);
 }
 
-void TouchInParts(const std::vector<float*>& arrays, std::size_t count)
+void TouchFreshInParts(const std::vector<float*>& arrays, std::size_t count)
 {
-    constexpr std::size_t kPartFloats = std::size_t{1} << 18;
-    const auto parts = static_cast<std::int64_t>((count + kPartFloats - 1) / kPartFloats);
+    constexpr std::size_t kFromFloats = std::size_t{1} << 18;
+    if (count < kFromFloats) return;
+    std::vector<float*> fresh;
+    for (float* values : arrays) {
+        if (TouchedBytes(values, count * sizeof(float)) == 0) fresh.push_back(values);
+    }
+    if (fresh.empty()) return;
+    // Parts of 64 KiB to 1 MiB: a block of one megabyte goes to every thread too.
+    const std::size_t partFloats =
+        std::clamp<std::size_t>(count / plat::Workers().Threads(), std::size_t{1} << 14, kFromFloats);
+    const auto parts = static_cast<std::int64_t>((count + partFloats - 1) / partFloats);
     plat::Workers().Run(parts, [&](std::int64_t part) {
-        const std::size_t first = static_cast<std::size_t>(part) * kPartFloats;
-        const std::size_t length = std::min(kPartFloats, count - first);
-        for (float* values : arrays) std::memset(values + first, 0, length * sizeof(float));
+        const std::size_t first = static_cast<std::size_t>(part) * partFloats;
+        const std::size_t length = std::min(partFloats, count - first);
+        for (float* values : fresh) std::memset(values + first, 0, length * sizeof(float));
     });
 }
 

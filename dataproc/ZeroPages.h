@@ -23,9 +23,10 @@ std::size_t TouchedBytes(const void* block, std::size_t bytes);
 // cleared. Copying a 1,000-point file into a 16 M-point array touches four pages, not 16,384.
 void CopyFloats(const float* from, std::size_t count, float* to);
 
-// Writes zeros over the first `count` values of each of `arrays`, which read as zero, in parts
-// on all the worker threads: before a long fill, the system's first touch of fresh pages (not the
-// fill) is what costs, and it shares out across the cores.
-void TouchInParts(const std::vector<float*>& arrays, std::size_t count);
+// Writes zeros over the first `count` values of each of `arrays` that reads as zero there, in parts
+// on all the worker threads, when `count` is long enough to be worth it: before a long fill, the
+// system's first touch of fresh pages (not the fill) is what costs, and it shares out across the
+// cores. Arrays with touched pages there are left as they are.
+void TouchFreshInParts(const std::vector<float*>& arrays, std::size_t count);
 
 }  // namespace zero_pages

@@ -244,8 +244,8 @@ std::vector<CDocFile::Slot> CDocFile::PointRecord()
 
 namespace {
 
-// From this size of a data block on, a load touches its arrays' pages in parts first.
-constexpr std::size_t kTouchedInPartsBytes = std::size_t{16} << 20;
+// From this size of a data block on, its records are converted in parts.
+constexpr std::size_t kConvertedInPartsBytes = std::size_t{16} << 20;
 
 // Values travel little-endian: on such a machine a float's bytes in memory are its bytes on disk.
 constexpr bool kFileByteOrder = std::endian::native == std::endian::little;
@@ -326,19 +326,13 @@ void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float
 {
     const std::size_t width = columns.size();
     if (width == 0) return;
-    if (io.IsLoading() && n * width * sizeof(float) >= kTouchedInPartsBytes) {
-        // Columns of arrays kept from an earlier load have their pages already.
-        std::vector<float*> fresh;
-        for (float* column : columns) {
-            if (zero_pages::TouchedBytes(column, n * sizeof(float)) == 0) fresh.push_back(column);
-        }
-        zero_pages::TouchInParts(fresh, n);
-    }
+    // Columns of arrays kept from an earlier load have their pages already.
+    if (io.IsLoading()) zero_pages::TouchFreshInParts(columns, n);
     if (width == 1 && kFileByteOrder) {
         io.ExchangeBytesInPlace(columns[0], n * sizeof(float));
         return;
     }
-    const bool inParts = n * width * sizeof(float) >= kTouchedInPartsBytes;
+    const bool inParts = n * width * sizeof(float) >= kConvertedInPartsBytes;
     const std::size_t bufferBytes = std::size_t{1} << (inParts ? 23 : 20);
     const std::size_t chunkPoints = std::max<std::size_t>(bufferBytes / (width * 4), 1);
     std::vector<std::uint8_t> buffer(std::min(n, chunkPoints) * width * 4);

@@ -93,18 +93,17 @@ int CDocFile::PlanesRebuiltWhole() const
 
 // A long rebuild writes into an array an earlier load left, as the records do: its pages are in
 // memory already. It then reads as zero outside the planes the rebuild writes, as a fresh one does.
-// Without one, the fresh pages are touched in parts first, as a long block's are.
+// Without one, its fresh pages are touched in parts first, as a long block's are.
 void CDocFile::TakeKeptArrayForRebuiltX()
 {
     constexpr std::size_t kKeptFromBytes = std::size_t{16} << 20;
     const std::size_t whole = std::min(m_xData.size(), static_cast<std::size_t>(PlanesRebuiltWhole()) *
                                                            static_cast<std::size_t>(std::max(m_fields.pointCount, 0)));
-    if (whole * sizeof(float) < kKeptFromBytes) return;
-    if (!load_scratch::TakeIntoFresh({&m_xData}).empty()) {
+    if (whole * sizeof(float) >= kKeptFromBytes && !load_scratch::TakeIntoFresh({&m_xData}).empty()) {
         load_scratch::ClearOutside(m_xData, {0}, whole);
-    } else if (zero_pages::TouchedBytes(m_xData.data(), whole * sizeof(float)) == 0) {
-        zero_pages::TouchInParts({m_xData.data()}, whole);
+        return;
     }
+    zero_pages::TouchFreshInParts({m_xData.data()}, whole);
 }
 
 void CDocFile::RebuildX()

@@ -78,3 +78,22 @@ TEST(ZeroPages, CopyFloatsStopsAtTheCount)
     EXPECT_EQ(to[20], 9.0f);
     EXPECT_EQ(to[kLarge - 1], 9.0f);
 }
+
+// The touch before a long load: fresh arrays end touched and still zero, an array holding values
+// keeps them, and a short count touches nothing.
+TEST(ZeroPages, TouchFreshInPartsTouchesOnlyFreshArrays)
+{
+    DataArray fresh(kLong);
+    DataArray written(kLong);
+    written[10] = 2.5f;
+    written[kLarge] = -1.0f;
+    zero_pages::TouchFreshInParts({fresh.data(), written.data()}, kLong - 5);
+    EXPECT_GE(zero_pages::TouchedBytes(fresh.data(), kLong * sizeof(float)), (kLong - 5) * sizeof(float));
+    EXPECT_TRUE(AllZero(fresh));
+    EXPECT_EQ(written[10], 2.5f);
+    EXPECT_EQ(written[kLarge], -1.0f);
+
+    DataArray shortFill(kLarge);
+    zero_pages::TouchFreshInParts({shortFill.data()}, 1000);
+    EXPECT_EQ(zero_pages::TouchedBytes(shortFill.data(), kLarge * sizeof(float)), 0u);
+}
