@@ -320,8 +320,9 @@ void ConvertBuffer(bool inParts, std::uint8_t* at, const std::vector<float*>& co
 }  // namespace
 
 // The point records: a single column travels straight between the array and the file in one
-// transfer; several are interleaved through a buffer of about a megabyte (8 MiB for a long block). The file is never mapped:
-// a file cut short by another program while it is read must end in a refusal, not a fault.
+// transfer; several are interleaved through a buffer of about a megabyte (8 MiB for a long block).
+// The file is never mapped: a file cut short by another program while it is read must end in a
+// refusal, not a fault.
 void CDocFile::TransferRecords(plat::BinaryExchange& io, const std::vector<float*>& columns, std::size_t n)
 {
     const std::size_t width = columns.size();
