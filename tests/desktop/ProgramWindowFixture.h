@@ -52,8 +52,13 @@ protected:
     using Step = plat::QtUserInput::Step;
 
     // Generous: a step waits this long for the screen before the session gives up; the runs
-    // themselves take well under a second of scaled instrument time.
+    // themselves take well under a second of scaled instrument time. The thread sanitizer slows
+    // the program's own work (a simulation, a fit) several times over.
+#if defined(__SANITIZE_THREAD__)
+    static constexpr std::chrono::milliseconds kPatience{240000};
+#else
     static constexpr std::chrono::milliseconds kPatience{60000};
+#endif
     static constexpr int kPort = 4;
 
     void SetUp() override
