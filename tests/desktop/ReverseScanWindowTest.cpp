@@ -40,11 +40,13 @@ protected:
     std::filesystem::path RunReversed(const std::string& when, std::function<bool(const Trace&, int width)> turnDue,
                                       const std::string& screenshot)
     {
-        // The instrument takes 20 ms a reading, twice the scan rate's time (40 ms in a sanitizer
-        // build), so that a busy machine does not leave the program a reading behind when it sends
-        // the reverse byte.
-#ifdef __SANITIZE_ADDRESS__
+        // The instrument takes 20 ms a reading, twice the scan rate's time (40 ms in an address
+        // sanitizer build, 80 ms under the slower thread sanitizer), so that a busy machine does
+        // not leave the program a reading behind when it sends the reverse byte.
+#if defined(__SANITIZE_ADDRESS__)
         StartProgram({"--cell=couple", "--e0=0", "--time-scale=0.25"});
+#elif defined(__SANITIZE_THREAD__)
+        StartProgram({"--cell=couple", "--e0=0", "--time-scale=0.125"});
 #else
         StartProgram({"--cell=couple", "--e0=0", "--time-scale=0.5"});
 #endif
@@ -124,13 +126,20 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
     // The program's generator turns two points after the byte, with the instrument: its vertex
     // is the instrument's last point before the turn, so every potential after it is the one the
     // instrument applied. A program that fell a reading behind (a loaded machine) turns one point
-    // early, which the two-reading rule allows.
+    // early, which the two-reading rule allows; under the thread sanitizer a paint can take
+    // longer than several readings, however slowly the instrument runs.
     const std::int32_t turn = InstrumentTurn(log);
     const std::int32_t n = doc.m_params.pointCount;
     ASSERT_GT(turn, 100);
     const std::int32_t vertex = n / 2 - 1;
     EXPECT_EQ(n % 2, 0) << "the second segment as long as the first; " << shot;
-    EXPECT_NEAR(vertex, turn - 1, 1) << shot;
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kReadingsBehind = 3;
+#else
+    constexpr int kReadingsBehind = 1;
+#endif
+    EXPECT_LE(vertex, turn) << shot;
+    EXPECT_GE(vertex, turn - 1 - kReadingsBehind) << shot;
     EXPECT_NEAR(X(0), 0.3f - kStep, 1e-6f);
     EXPECT_NEAR(X(n - 1), 0.3f, 1e-6f) << "back at High E, where the second segment ends";
     ExpectMillivoltSteps({vertex}, -kStep);
