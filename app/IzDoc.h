@@ -63,6 +63,10 @@ public:
     void CopyHeaderToParams();
     // Defaults of the technique of m_params; the technique id and its flags stay.
     void SetDefaultParameters();
+    // True when the document holds points that were never saved.
+    bool HoldsUnsavedData() const;
+    // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel); true on OK.
+    static bool ConfirmDataLoss();
 
     // --- Messages and helpers -----------------------------------------------------------------
     void ErrorMessage(std::int32_t code);

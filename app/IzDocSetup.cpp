@@ -134,19 +134,19 @@ bool AskRunNow()
     return plat::Ui().ShowMessage(request) == plat::MessageResult::Yes;
 }
 
-bool HoldsUnsavedData(const CIzDoc& doc)
+}  // namespace
+
+bool CIzDoc::HoldsUnsavedData() const
 {
-    return doc.m_dataSaved == 0 && doc.m_dataParams.pointCount > 0;
+    return m_dataSaved == 0 && m_dataParams.pointCount > 0;
 }
 
-bool ConfirmDataLoss()
+bool CIzDoc::ConfirmDataLoss()
 {
     plat::Ui().Beep(plat::BeepKind::Default);
     return plat::ShowMessage("Warning", kDataLossWarning, plat::MessageIcon::Warning,
                              plat::MessageButtons::OkCancel) == plat::MessageResult::Ok;
 }
-
-}  // namespace
 
 void CIzDoc::OnSetupParameters()
 {
@@ -216,7 +216,7 @@ void CIzDoc::OnSetupTechnique()
                          chooser.m_polarographic != m_params.polarographicMode;
     // The new technique's defaults drop the present data: a run never saved is not lost without a
     // word, whatever the override warning says.
-    if (changed && !warned && HoldsUnsavedData(*this) && !ConfirmDataLoss()) {
+    if (changed && !warned && HoldsUnsavedData() && !ConfirmDataLoss()) {
         return;
     }
     m_params.technique = chooser.m_technique;
