@@ -91,6 +91,11 @@ std::size_t CComPort::BytesWaiting() const
     return g_hComPort->BytesWaiting();
 }
 
+std::size_t CComPort::BytesArrived() const
+{
+    return g_hComPort->BytesArrived();
+}
+
 bool CComPort::InputDropped() const
 {
     return g_hComPort->BytesDropped() > 0;

@@ -46,6 +46,9 @@ public:
     virtual std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) = 0;
     // Received bytes not yet read (the driver input count).
     virtual std::size_t BytesWaiting() const = 0;
+    // Every received byte not yet read at this moment: those waiting and those the operating
+    // system still holds for the port. A device with no queue behind its own counts those waiting.
+    virtual std::size_t BytesArrived() const { return BytesWaiting(); }
     // Input bytes lost because the input queue was full (the oldest bytes are kept).
     virtual std::size_t BytesDropped() const = 0;
     // Discards unread input; bytes already written still go out.

@@ -278,6 +278,17 @@ std::size_t SerialPort::BytesWaiting() const
     return ring_.Size();
 }
 
+std::size_t SerialPort::BytesArrived() const
+{
+    // Under the lock the reader cannot move bytes from the kernel's queue into the ring between
+    // the two counts.
+    std::lock_guard lock(mutex_);
+    int queued = 0;
+    if (fd_ < 0 || ::ioctl(fd_, FIONREAD, &queued) != 0 || queued < 0)
+        queued = 0;
+    return ring_.Size() + static_cast<std::size_t>(queued);
+}
+
 std::size_t SerialPort::BytesDropped() const
 {
     std::lock_guard lock(mutex_);

@@ -37,6 +37,8 @@ public:
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override;
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     std::size_t BytesWaiting() const override;
+    // The ring's fill and the kernel's input queue together (FIONREAD).
+    std::size_t BytesArrived() const override;
     std::size_t BytesDropped() const override;
     void Purge() override;
     bool HungUp() const override;

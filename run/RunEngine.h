@@ -264,7 +264,7 @@ public:
     // the byte came); true in the iteration in which the countdown runs out (the direction flips
     // then).
     bool ServeReverseRequest();
-    // Whole points received and not yet read.
+    // Whole points received and not yet read, in the input queue or still in the system's.
     std::int32_t PointsWaiting() const;
 
     // --- CV and LSV (RunEngineSweep.cpp) ------------------------------------------------------------

@@ -386,8 +386,9 @@ void CRunEngine::MoveChannel2BehindChannel1()
 std::int32_t CRunEngine::PointsWaiting() const
 {
     const std::size_t bytes = BytesPerPoint();
-    // The input queue holds at most 128 KiB.
-    return bytes == 0 ? 0 : static_cast<std::int32_t>(m_link.BytesWaiting() / bytes);
+    // Bytes the reader has not yet moved into the input queue were made before the reverse byte
+    // as well. Both queues together hold far less than 2 GiB.
+    return bytes == 0 ? 0 : static_cast<std::int32_t>(m_link.BytesArrived() / bytes);
 }
 
 bool CRunEngine::ServeReverseRequest()

@@ -3,7 +3,8 @@
 // What the real-window tests allow for the build they run in. The sanitizers check every access
 // of the program's own code, so each step the user waits for takes longer (the thread sanitizer
 // the most); this one factor carries every such allowance. The simulated instrument keeps its
-// real speed in every build: the program must meet it as it meets the real one.
+// real speed in every build, as the program must meet the real one; only the reverse-scan tests run
+// it this many times slower under the thread sanitizer, with the same exact checks.
 
 #include <chrono>
 

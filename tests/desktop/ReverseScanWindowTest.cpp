@@ -1,6 +1,7 @@
 // Control > Reverse Scan during a cyclic voltammogram, in the real window against the simulated
 // instrument at its real speed: the sweep turns where the program's rule puts the turn, which is
-// where the instrument turned, however far the program had fallen behind the readings, and the run
+// where the instrument turned, however far the program had fallen behind the readings, every
+// potential stored is the one applied (the cell is a resistor, whose current shows it), and the run
 // ends as a normal run with every point and the segment count given, whether the falling or the
 // rising sweep was reversed. The screenshots of both end states are kept by CI.
 
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/DocGlobals.h"
 #include "res/CommandIds.h"
+#include "tests/desktop/DesktopTestEnvironment.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 #include "tests/support/ReversedSweep.h"
 
@@ -22,6 +25,22 @@ namespace {
 class ReverseScanWindowTest : public ProgramWindowFixture {
 protected:
     static constexpr float kStep = 0.001f;
+    static constexpr float kHighE = 0.3f;
+    static constexpr float kLowE = -0.3f;
+    // 0.3 V over the resistor reads 0.3 V on the default scale of 1e-5 A/V.
+    static constexpr double kOhms = 100000.0;
+
+    // The instrument with the resistor. The thread sanitizer slows the program several times over:
+    // the instrument then runs as much slower, with the same checks; every other build meets it at
+    // its real speed.
+    static std::vector<std::string> ResistorInstrument()
+    {
+        std::vector<std::string> options{"--cell=resistor", "--resistance=" + std::to_string(kOhms)};
+#if defined(__SANITIZE_THREAD__)
+        options.push_back("--time-scale=" + std::to_string(1.0 / kBuildSlowdown));
+#endif
+        return options;
+    }
 
     // The live curve of the running scan, as the view shows it now, meets `seen`.
     Step ScanShows(std::string what, std::function<bool(const Trace&, int width)> seen)
@@ -36,17 +55,18 @@ protected:
                 {}};
     }
 
-    // A cyclic voltammogram from 0.3 V down to -0.3 V and back at 0.1 V/s, a point per millivolt
-    // (10 ms a reading), reversed once `turnDue` holds for the live curve; the screenshot's path.
-    // The run must end with the data plotted and nothing to answer.
-    std::filesystem::path RunReversed(const std::string& when, std::function<bool(const Trace&, int width)> turnDue,
-                                      const std::string& screenshot)
+    // A cyclic voltammogram from Init E down to -0.3 V and up to 0.3 V at 0.1 V/s, a point per
+    // millivolt (10 ms a reading), reversed once `turnDue` holds for the live curve; the
+    // screenshot's path. The run must end with the data plotted and nothing to answer.
+    std::filesystem::path RunReversed(float initE, const std::string& when,
+                                      std::function<bool(const Trace&, int width)> turnDue, const std::string& screenshot)
     {
-        StartProgram({"--cell=couple", "--e0=0"});
+        m_initE = initE;
+        StartProgram(ResistorInstrument());
         plat::RgbImage shown;
         const std::optional<std::string> failure = Perform(Joined({
             {WindowReady()},
-            SetCvParameters("0.3", "0.3", "-0.3", "0.1"),
+            SetCvParameters(std::to_string(initE), std::to_string(kHighE), std::to_string(kLowE), "0.1"),
             {
                 Menu(kIdRunExperiment, "Control > Run Experiment"),
                 ScanShows(when, std::move(turnDue)),
@@ -86,40 +106,56 @@ protected:
     {
         return {Document()->m_xRaw.data(), static_cast<std::size_t>(Document()->m_params.pointCount)};
     }
+
+    // Every stored potential is the one the instrument applied, as the resistor's current shows it.
+    void ExpectAppliedPotentials(std::int32_t vertex, const std::vector<std::string>& log)
+    {
+        const std::span<const float> currents{Document()->m_yRaw.data(), StoredPotentials().size()};
+        const reversed_sweep::Sweep sweep{m_initE, kHighE, kLowE, kStep, 0};
+        const reversed_sweep::ResistorReading reading{kOhms, g_cathodicPositive != 0 ? -1.0 : 1.0, kStep};
+        reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), currents, sweep, reading, vertex, log);
+    }
+
+    float m_initE = 0.0f;
 };
 
 TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurnedAndEndsAtHighE)
 {
     const std::filesystem::path shot = RunReversed(
-        "the falling sweep a third of the way across", [](const Trace& trace, int width) { return trace.columns > width / 3; },
-        "izlab-reverse-falling-sweep.png");
+        kHighE, "the falling sweep a third of the way across",
+        [](const Trace& trace, int width) { return trace.columns > width / 3; }, "izlab-reverse-falling-sweep.png");
     ASSERT_FALSE(HasFailure());
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(LogAfterTheEnd());
+    const std::vector<std::string> log = LogAfterTheEnd();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
     ASSERT_GT(vertex, 100) << shot;
     // The second segment climbs from the vertex back to High E, as long as the first.
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2) << shot;
-    EXPECT_NEAR(x.front(), 0.3f - kStep, 1e-6f);
-    EXPECT_NEAR(x.back(), 0.3f, 1e-6f) << "back at High E, where the second segment ends";
+    EXPECT_NEAR(x.front(), kHighE - kStep, 1e-6f);
+    EXPECT_NEAR(x.back(), kHighE, 1e-6f) << "back at High E, where the second segment ends";
     reversed_sweep::ExpectSteps(x, -kStep, {vertex});
+    ExpectAppliedPotentials(vertex, log);
     ExpectEndedAsANormalRun();
 }
 
 TEST_F(ReverseScanWindowTest, ARisingSweepReversedEndsAtTheTurnAsItsSecondSegmentEnds)
 {
+    // From 0 V the falling sweep covers half the potential axis; the rising one covers more once
+    // it has passed 0 V.
     const std::filesystem::path shot = RunReversed(
-        "the rising sweep a third of the way back",
-        [](const Trace& trace, int) { return trace.twoBranchColumns > trace.columns / 3; },
+        0.0f, "the rising sweep past 0 V", [](const Trace& trace, int width) { return trace.columns > width / 2; },
         "izlab-reverse-rising-sweep.png");
     ASSERT_FALSE(HasFailure());
     // Reversing the last segment starts a third, which the run does not take: it ends in the
     // iteration of the turn, before it reads the vertex, so no point of the reversed sweep is kept.
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(LogAfterTheEnd());
+    const std::vector<std::string> log = LogAfterTheEnd();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
     const std::span<const float> x = StoredPotentials();
-    ASSERT_GT(x.size(), 800u) << shot;
+    ASSERT_GT(x.size(), 600u) << shot;
     EXPECT_EQ(x.size(), static_cast<std::size_t>(vertex)) << shot;
-    EXPECT_NEAR(x[599], -0.3f, 1e-6f);
-    reversed_sweep::ExpectSteps(x, -kStep, {599});
+    EXPECT_NEAR(x[299], kLowE, 1e-6f);
+    reversed_sweep::ExpectSteps(x, -kStep, {299});
+    ExpectAppliedPotentials(vertex, log);
     ExpectEndedAsANormalRun();
 }
 

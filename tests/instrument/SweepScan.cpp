@@ -69,7 +69,18 @@ SweepScan::SweepScan(const std::vector<std::uint16_t>& w, const AcquisitionMode&
 
 bool SweepScan::Generating() const
 {
-    return !m_buffered || (m_segment < m_segmentTotal && m_pointsMade < m_pointTotal);
+    return !m_buffered || (SegmentsDone() < m_segmentTotal && m_pointsMade < m_pointTotal);
+}
+
+bool SweepScan::OnTheLimitAhead() const
+{
+    return m_direction > 0 ? m_position >= m_windowMv : m_position <= 0;
+}
+
+std::int64_t SweepScan::SegmentsDone() const
+{
+    // A segment is done on its limit, before the turn that starts the next one.
+    return m_turns + (OnTheLimitAhead() ? 1 : 0);
 }
 
 double SweepScan::SecondsPerPoint() const
@@ -94,12 +105,14 @@ double SweepScan::NextMillivolt()
 {
     const double from = static_cast<double>(m_mvDone) * m_secondsPerMv;
     const double start = m_lowVolts + 0.001 * static_cast<double>(m_position);
+    // The generator keeps its direction on a limit and turns when the next step would pass it, so
+    // a reverse that comes on the limit point turns the sweep away from the limit.
+    if (OnTheLimitAhead()) {
+        m_direction = -m_direction;
+        ++m_turns;
+    }
     m_position += m_direction;
     const double middle = (start + m_lowVolts + 0.001 * static_cast<double>(m_position)) / 2.0;
-    if ((m_direction > 0 && m_position >= m_windowMv) || (m_direction < 0 && m_position <= 0)) {
-        m_direction = -m_direction;
-        ++m_segment;
-    }
     ++m_mvDone;
     return m_cell.MeanCurrent(middle, from, from + m_secondsPerMv);
 }
@@ -148,7 +161,7 @@ void SweepScan::Produce(double seconds, std::vector<std::uint8_t>& out)
         if (m_turnAtPoint == m_pointsMade) {
             m_turnAtPoint.reset();
             m_direction = -m_direction;
-            ++m_segment;
+            ++m_turns;
         }
         AppendPoint(m_buffered ? m_stash : out);
         ++m_pointsMade;

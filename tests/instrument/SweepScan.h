@@ -9,8 +9,8 @@
 #include "tests/instrument/Scan.h"
 
 // The potential sweep of the 30-word base block (cyclic and linear sweep voltammetry): a 1 mV
-// staircase between two vertices, reversed at each vertex or on request, one point per block
-// millivolts-per-point, streamed or buffered by the acquisition mode. A buffered scan ends after
+// staircase between two vertices, turned where a step would pass a vertex or on request, one point
+// per block millivolts-per-point, streamed or buffered by the acquisition mode. A buffered scan ends after
 // its block's points; a streamed (polled) one goes on until the host stops it with ESC, since the
 // host counts the segments itself.
 class SweepScan : public Scan {
@@ -34,6 +34,9 @@ public:
 private:
     SweepScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, bool twoChannels, CellModel& cell);
     bool Generating() const;
+    // The sweep stands on the limit it is heading for.
+    bool OnTheLimitAhead() const;
+    std::int64_t SegmentsDone() const;
     double SecondsPerPoint() const;
     // Moves the generator one millivolt and returns the mean current over it.
     double NextMillivolt();
@@ -55,7 +58,7 @@ private:
     double m_lowVolts;
     std::int64_t m_position;  // mV above the low vertex
     int m_direction;          // +1 up, -1 down
-    std::int64_t m_segment = 0;
+    std::int64_t m_turns = 0;
     std::int64_t m_mvDone = 0;
     std::int64_t m_pointsMade = 0;
     std::int64_t m_pointsSent = 0;

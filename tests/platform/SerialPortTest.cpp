@@ -255,6 +255,30 @@ TEST_F(SerialPortTest, PurgesDuringAStreamNeverSilenceThePort)
     EXPECT_EQ(got, after);
 }
 
+// The count of bytes arrived takes in those the reader has not yet moved into the ring: never
+// fewer than those waiting, and all of them, and no more, once the stream is in.
+TEST_F(SerialPortTest, BytesArrivedCountsTheInputTheReaderHasNotYetTaken)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    const Bytes stream(20000, 0x5A);
+    std::thread instrument([&] { InstrumentSends(stream); });
+    ASSERT_TRUE(WaitFor([&] {
+        const std::size_t waiting = port.BytesWaiting();
+        const std::size_t arrived = port.BytesArrived();
+        EXPECT_LE(waiting, arrived);
+        EXPECT_LE(arrived, stream.size());
+        return waiting == stream.size();
+    }));
+    instrument.join();
+    EXPECT_EQ(port.BytesArrived(), stream.size());
+    Bytes first(100);
+    ASSERT_EQ(port.Read(first, 0), first.size());
+    EXPECT_EQ(port.BytesArrived(), stream.size() - first.size());
+    port.Close();
+    EXPECT_EQ(port.BytesArrived(), 0u);
+}
+
 TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
 {
     SerialPort port;

@@ -19,6 +19,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/ProgramFiles.h"
+#include "app/SweepGenerator.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
@@ -170,6 +171,22 @@ protected:
             this);
     }
 
+    // Asks for Reverse Scan at the engine's first pump at which its turn, by the program's rule,
+    // would come after point `vertex`: two iterations on, later by the whole 4-byte points waiting.
+    void ReverseForTurnAfter(std::int32_t vertex)
+    {
+        plat::Pump().Post(
+            [this, vertex] {
+                const auto waiting = static_cast<std::int32_t>(g_hComPort->BytesWaiting() / 4);
+                if (g_scanInProgress == 0 || engine.m_pointCount + waiting + 2 < vertex) {
+                    ReverseForTurnAfter(vertex);
+                    return;
+                }
+                g_reverseRequest = 1;
+            },
+            this);
+    }
+
     // The instrument's log once the program has ended the run with its two ESC bytes.
     std::vector<std::string> LogAfterTheEnd() const
     {
@@ -184,6 +201,24 @@ protected:
     std::span<const float> StoredPotentials() const
     {
         return {engine.m_xData.data(), static_cast<std::size_t>(engine.m_pointCount)};
+    }
+
+    std::span<const float> StoredCurrents() const
+    {
+        return {engine.m_yData.data(), static_cast<std::size_t>(engine.m_pointCount)};
+    }
+
+    // The sweep the engine was given.
+    reversed_sweep::Sweep GivenSweep() const
+    {
+        return {engine.m_initE, engine.m_highE, engine.m_lowE, sweep::GeneratorStep(engine.m_sampleIntervalUsed),
+                static_cast<std::int32_t>(engine.m_initPolarity)};
+    }
+
+    // A resistor of `ohms` read in the engine's sign convention.
+    reversed_sweep::ResistorReading Resistor(double ohms, double readingSpan = 0.001) const
+    {
+        return {ohms, engine.m_cathodicPositive != 0 ? -1.0 : 1.0, readingSpan};
     }
 
     float X(std::int32_t k) const { return engine.m_xData[static_cast<std::size_t>(k)]; }
@@ -349,12 +384,14 @@ TEST_F(CvLsvRunTest, ReverseTurnsTheSweepWhereTheInstrumentTurnsAndMarksTheResul
     ASSERT_TRUE(RunAgainst({"--cell=resistor"}));
     EXPECT_EQ(engine.m_resultsValid, 1);
     EXPECT_EQ(g_reverseRequest, 0);
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(LogAfterTheEnd());
+    const std::vector<std::string> log = LogAfterTheEnd();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
     ASSERT_GT(vertex, 100);
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
     EXPECT_EQ(x.back(), -1.0f);
     reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, log);
     EXPECT_EQ(engine.m_segments, 2.0f);
 }
 
@@ -368,10 +405,57 @@ TEST_F(CvLsvRunTest, AProgramBehindTheReadingsTurnsWithTheInstrument)
     ASSERT_TRUE(RunAgainst({"--cell=resistor"}));
     // The reader may take one of them before the loop sends the byte.
     EXPECT_GE(g_reverseSent.pointsWaiting, 5);
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(LogAfterTheEnd());
+    const std::vector<std::string> log = LogAfterTheEnd();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
     reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, log);
+}
+
+// Reverse Scan on a resistor, whose current shows the potential applied, at the instrument's real
+// speed: the program's turn is aimed at every point from three before a vertex to three after it,
+// at High E and at Low E, the limit point itself included, and every stored potential is the one
+// the instrument applied. A turn that a busy machine carried past its aim is checked as well and
+// aimed again, a few times at most.
+TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
+{
+    constexpr int kAttempts = 3;
+    constexpr double kOhms = 10000.0;
+    // From 0 V up to 20 mV and down to -20 mV, a point a millivolt: the program's vertices (its last
+    // points before the natural turns) are the points at the two limits.
+    constexpr std::int32_t kHighVertex = 19;
+    constexpr std::int32_t kLowVertex = 59;
+    engine.m_initE = 0.0f;
+    engine.m_highE = 0.02f;
+    engine.m_lowE = -0.02f;
+    engine.m_initPolarity = 1.0f;
+    // Four segments: after a reverse past a vertex the sweep still runs a whole segment on.
+    engine.m_sweepSegments = 4.0f;
+    engine.m_segments = 4.0f;
+    engine.m_sensIndex = 3;  // 1e-5 A/V: 20 mV over the resistor reads 0.2 V
+    std::vector<std::int32_t> wantedTurns;
+    for (const std::int32_t vertex : {kHighVertex, kLowVertex}) {
+        for (std::int32_t offset = -3; offset <= 3; ++offset)
+            wantedTurns.push_back(vertex + offset);
+    }
+    for (const std::int32_t wanted : wantedTurns) {
+        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+            SCOPED_TRACE("the program's turn aimed after point " + std::to_string(wanted) + ", attempt " +
+                         std::to_string(attempt));
+            engine.m_resultsValid = 0;
+            ReverseForTurnAfter(wanted);
+            ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000"}));
+            ASSERT_EQ(result, 1);
+            EXPECT_EQ(engine.m_resultsValid, 1);
+            const std::vector<std::string> log = LogAfterTheEnd();
+            const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+            reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                    Resistor(kOhms), vertex, log);
+            if (HasFailure() || vertex == wanted)
+                break;
+        }
+    }
 }
 
 // Every polled form of the sweep loop takes the reverse byte: one channel with 3-, 4- and 5-byte
@@ -389,14 +473,15 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         std::int32_t fastLink;
         std::int32_t secondElectrode;
         std::int32_t mode;
+        bool summed;  // the point's millivolt readings are summed, not only its last one kept
     };
     const Case cases[] = {
-        {"3-byte sums", 0.3f, 0.003f, 0, 0, 0, 3},
-        {"4-byte sums", 0.1f, 0.001f, 0, 0, 0, 4},
-        {"5-byte sums", 0.003f, 0.001f, 0, 0, 0, 5},
-        {"a gain byte before each reading", 0.1f, 0.001f, 1, 0, 0, 54},
-        {"the fast link's polled mode", 1.0f, 0.01f, 0, 1, 0, 2},
-        {"two channels", 0.05f, 0.001f, 0, 0, 1, 24},
+        {"3-byte sums", 0.3f, 0.003f, 0, 0, 0, 3, true},
+        {"4-byte sums", 0.1f, 0.001f, 0, 0, 0, 4, true},
+        {"5-byte sums", 0.003f, 0.001f, 0, 0, 0, 5, true},
+        {"a gain byte before each reading", 0.1f, 0.001f, 1, 0, 0, 54, false},
+        {"the fast link's polled mode", 1.0f, 0.01f, 0, 1, 0, 2, false},
+        {"two channels", 0.05f, 0.001f, 0, 0, 1, 24, true},
     };
     // A few points down from High E: the 5-byte sums take a third of a second each.
     constexpr std::int32_t kReverseAfter = 3;
@@ -423,7 +508,8 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_resultsValid, 1);
         EXPECT_EQ(engine.m_segments, 2.0f);
-        const std::int32_t vertex = reversed_sweep::AgreedVertex(LogAfterTheEnd());
+        const std::vector<std::string> log = LogAfterTheEnd();
+        const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
         ASSERT_GT(vertex, kReverseAfter);
         const std::span<const float> x = StoredPotentials();
         ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
@@ -431,6 +517,9 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         EXPECT_NEAR(x.front(), 0.1f - step, 1e-6f);
         EXPECT_NEAR(x.back(), 0.1f, 1e-6f) << "back at High E";
         reversed_sweep::ExpectSteps(x, -step, {vertex});
+        const double readingSpan = c.summed ? static_cast<double>(step) : 0.001;
+        reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0, readingSpan),
+                                                vertex, log);
     }
 }
 

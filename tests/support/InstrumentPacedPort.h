@@ -35,6 +35,7 @@ public:
         return m_line.Write(bytes, timeoutMs);
     }
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
+    std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     std::size_t BytesDropped() const override { return m_line.BytesDropped(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }
