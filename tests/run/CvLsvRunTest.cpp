@@ -445,7 +445,7 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
                          std::to_string(attempt));
             engine.m_resultsValid = 0;
             ReverseForTurnAfter(wanted);
-            ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000"}));
+            ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=" + std::to_string(kOhms)}));
             ASSERT_EQ(result, 1);
             EXPECT_EQ(engine.m_resultsValid, 1);
             const std::vector<std::string> log = LogAfterTheEnd();
