@@ -268,8 +268,9 @@ public:
     void ShowSeriesData();
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
     void RunExperiment(plat::DrawContext& dc);
-    // The end of a run outside a series: the header from the set-up the points were taken with,
-    // the title "Run Unsaved", the data unsaved, and their display.
+    // The end of a single run, and of a series run stopped after taking points: the header from
+    // the set-up the points were taken with, the title "Run Unsaved", the data unsaved, and their
+    // display.
     void ShowUnsavedRun();
 
     // --- Command enabling and the idle hook (IzDocUpdate.cpp, IzDocIdle.cpp) --------------------
