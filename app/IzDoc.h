@@ -63,6 +63,9 @@ public:
     void CopyHeaderToParams();
     // Defaults of the technique of m_params; the technique id and its flags stay.
     void SetDefaultParameters();
+    // The present data go: the set-up and the data header say there are no points, and views that
+    // drew points draw anew.
+    void DropPresentData();
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;
     // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel); true on OK.
@@ -252,9 +255,12 @@ public:
     // names (IzDocSeries.cpp, IzDocMultiplexer.cpp).
     void OnRepetitiveRuns();
     void OnMultiplexer();
-    // The Run command, then the messages until none is waiting; true when a run started and ended
-    // neither failed nor stopped.
-    bool RunSeriesExperiment();
+    // How a run of a series ended: taken, and the series goes on; ended by a Stop after it took
+    // points, which it then shows as a single run does; or without points (refused, failed,
+    // stopped before its first point or withdrawn).
+    enum class SeriesRunEnd { Taken, EndedWithPoints, EndedWithoutPoints };
+    // The Run command, then the messages until none is waiting.
+    SeriesRunEnd RunSeriesExperiment();
     // The present data to base + n + ".bin" and, when the System Setup asks for text copies, to
     // base + n + ".txt".
     void SaveSeriesRun(const std::string& base, std::int32_t n);
@@ -262,6 +268,10 @@ public:
     void ShowSeriesData();
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
     void RunExperiment(plat::DrawContext& dc);
+    // The end of a single run, and of a series run stopped after taking points: the header from
+    // the set-up the points were taken with, the title "Run Unsaved", the data unsaved, and their
+    // display.
+    void ShowUnsavedRun();
 
     // --- Command enabling and the idle hook (IzDocUpdate.cpp, IzDocIdle.cpp) --------------------
     // Applies the command's update rule; false when the document has none for it.

@@ -181,16 +181,22 @@ void CIzDoc::OnControlStrippingMode()
     if (dialog.DoModal() != plat::kIdOk) {
         return;
     }
+    if (m_params.technique == kPotentiometricStripping) {
+        dialog.m_strippingOn = 1;
+        dialog.m_depositionSource = 1;
+    }
+    // Another mode drops the present data: a run never saved is not lost without a word.
+    const bool modeChanged = dialog.m_strippingOn != strippingBefore;
+    if (modeChanged && HoldsUnsavedData() && !ConfirmDataLoss()) {
+        return;
+    }
     StripValues(*this, dialog, ValueCopy(false));
     m_params.depositionE = std::clamp(m_params.depositionE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
     m_params.quietE = std::clamp(m_params.quietE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
-    if (m_params.technique == kPotentiometricStripping) {
-        m_params.strippingMode = 1;
-        m_params.depositionEOn = 1;
-    }
-    if (m_params.strippingMode != strippingBefore) {
-        m_params.pointCount = 0;
+    if (modeChanged) {
         m_titleText = "Empty";
+        m_titlePending = 1;  // the idle hook shows it as the document's title
+        DropPresentData();
     }
     NameCurrentTechnique();
 }

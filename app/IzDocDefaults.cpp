@@ -38,9 +38,15 @@ void SetSegments(ExperimentParams& p, float value)
 void CIzDoc::SetDefaultParameters()
 {
     const bool at60Hz = g_lineFrequency == 60;
-    const bool heldPoints = m_dataParams.pointCount > 0;
     SetCommonDefaults(at60Hz);
     SetTechniqueDefaults(at60Hz);
+    DropPresentData();
+}
+
+void CIzDoc::DropPresentData()
+{
+    const bool heldPoints = m_dataParams.pointCount > 0;
+    m_params.pointCount = 0;
     CopyDefaultsToHeader();
     // The header now says there are no points: the view must not go on showing the old ones.
     if (heldPoints) {

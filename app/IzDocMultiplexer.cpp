@@ -56,6 +56,7 @@ void RunChannelSeries(CIzDoc& doc)
         doc.m_repeatOptions[2] = channels.back();
     }
     const std::int32_t highest = doc.m_repeatOptions[2];
+    CIzDoc::SeriesRunEnd lastRun = CIzDoc::SeriesRunEnd::Taken;
     for (const std::int32_t channel : channels) {
         CIzDoc::SleepMs(kChannelPauseMs);
         if (!PromptBeforeChannel(doc, channel, highest, channel == channels.front())) {
@@ -69,14 +70,18 @@ void RunChannelSeries(CIzDoc& doc)
             doc.m_repeatRunIndex = 0;
             return;
         }
-        if (!doc.RunSeriesExperiment()) {
+        lastRun = doc.RunSeriesExperiment();
+        if (lastRun != CIzDoc::SeriesRunEnd::Taken) {
             break;
         }
         if (saving) {
             doc.SaveSeriesRun(doc.m_repeatBase, channel);
         }
     }
-    doc.ShowSeriesData();
+    // A run stopped after taking points already shows them as a single run does.
+    if (lastRun != CIzDoc::SeriesRunEnd::EndedWithPoints) {
+        doc.ShowSeriesData();
+    }
     doc.m_repeatRunIndex = 0;
 }
 

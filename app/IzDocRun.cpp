@@ -627,6 +627,16 @@ void CIzDoc::OnRunStatus()
     g_stirBetweenRuns != 0 && !ModelCatalog::IsNoStirrerModel(m_modelNumber) ? cell.StirOn() : cell.StirOff();
 }
 
+void CIzDoc::ShowUnsavedRun()
+{
+    CopyParamsToHeader();
+    m_titleText = "Run Unsaved";
+    m_titlePending = 1;  // the idle hook shows it as the document's title
+    m_dataSaved = 0;
+    m_displayMode = 0;
+    PreparePlotData();
+}
+
 void CIzDoc::RunExperiment(plat::DrawContext& dc)
 {
     m_zoomed = 0;
@@ -672,12 +682,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     m_zoomed = 0;
     m_params.procFourier = 0;
     if (m_repeatRunIndex == 0) {
-        CopyParamsToHeader();
-        m_titleText = "Run Unsaved";
-        m_titlePending = 1;  // the idle hook shows it as the document's title
-        m_dataSaved = 0;
-        m_displayMode = 0;
-        PreparePlotData();
+        ShowUnsavedRun();
         plat::Ui().Beep(plat::BeepKind::Default);
     }
     const ExperimentParams& p = m_params;

@@ -87,7 +87,7 @@ SeriesEnd RunEachTime(CIzDoc& doc, bool saving)
             doc.m_comPort.WriteByte(ModelCatalog::kEscape);
             break;
         }
-        if (!doc.RunSeriesExperiment()) {
+        if (doc.RunSeriesExperiment() != CIzDoc::SeriesRunEnd::Taken) {
             end.normal = false;
             break;
         }
@@ -173,17 +173,23 @@ void CIzDoc::OnRepetitiveRuns()
     RunRepetitiveSeries(*this);
 }
 
-bool CIzDoc::RunSeriesExperiment()
+CIzDoc::SeriesRunEnd CIzDoc::RunSeriesExperiment()
 {
     m_runFailed = 0;
     m_stopBatch = 0;
     OnRunExperiment();
     // A run the command refused (such as Cancel on the override warning) never started: the
     // present data are not this run's, so the series ends as after a failed run.
-    if (m_running == 0) {
-        return false;
+    if (m_running == 0 || !PumpUntilRequestedRunEnds(*this) || m_runFailed != 0) {
+        return SeriesRunEnd::EndedWithoutPoints;
     }
-    return PumpUntilRequestedRunEnds(*this) && m_runFailed == 0 && m_stopBatch == 0;
+    if (m_stopBatch == 0) {
+        return SeriesRunEnd::Taken;
+    }
+    // The series writes no file for a stopped run, so its points are left to the user as after a
+    // single run: under their own header, never under the one of the data they replaced.
+    ShowUnsavedRun();
+    return SeriesRunEnd::EndedWithPoints;
 }
 
 void CIzDoc::SaveSeriesRun(const std::string& base, std::int32_t n)

@@ -1,15 +1,18 @@
-// Control > Filter Setting and Control > Step Functions in the real window, as a user does them:
-// the filter boxes show what the run will use and a choice is stored; a step sequence runs on the
-// simulated instrument under its Step Prompt. The screenshots are kept by CI.
+// Control > Filter Setting, Step Functions and Stripping Mode in the real window, as a user does
+// them: the filter boxes show what the run will use and a choice is stored; a step sequence runs on
+// the simulated instrument under its Step Prompt; a change of the stripping mode asks before it
+// drops a run never saved. The screenshots are kept by CI.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/IzDoc.h"
+#include "files/DocFile.h"
 #include "res/CommandIds.h"
 #include "res/ControlDialogTemplates.h"
 #include "res/TimedPromptTemplates.h"
@@ -23,7 +26,24 @@ long StepLevels(const std::vector<std::string>& log)
                          [](const std::string& line) { return line.rfind("state step-code ", 0) == 0; });
 }
 
-using ControlOptionsWindowTest = ProgramWindowFixture;
+class ControlOptionsWindowTest : public ProgramWindowFixture {
+protected:
+    // Control > Stripping Mode with its box ticked, OK.
+    std::vector<Step> StrippingSwitchedOn()
+    {
+        return {
+            Menu(kIdStrippingMode, "Control > Stripping Mode"),
+            DialogShown(kIddStrip, "Stripping Control"),
+            Click(kIdcStripOn, "Stripping Mode On"),
+            Click(plat::kIdOk, "OK in Stripping Control"),
+        };
+    }
+
+    std::vector<Step> CvRun(plat::RgbImage& shown)
+    {
+        return {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(), PlotShown(shown)};
+    }
+};
 
 TEST_F(ControlOptionsWindowTest, FilterSettingShowsTheEffectiveFiltersAndStoresAChoice)
 {
@@ -93,6 +113,44 @@ TEST_F(ControlOptionsWindowTest, StepFunctionsRunOnTheInstrumentUnderTheirPrompt
     });
     ASSERT_FALSE(failure) << *failure;
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// Cancel keeps the mode and the run, which a save then holds whole; OK drops the run at once.
+TEST_F(ControlOptionsWindowTest, StrippingModeAsksBeforeItDropsARunNeverSaved)
+{
+    StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
+    const std::filesystem::path kept = Folder() / "kept.bin";
+    plat::RgbImage ran;
+    plat::RgbImage shown;
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady()},
+        SetCvParameters("0.3", "0.3", "-0.3", "0.1"),
+        CvRun(ran),
+        StrippingSwitchedOn(),
+        {DataLossAsked("Cancel"), WindowReady(), Painted(shown, true)},
+    }));
+    std::filesystem::path shot = SaveScreenshot("izlab-stripping-mode-cancelled.png");
+    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    EXPECT_EQ(Document()->m_params.strippingMode, 0);
+    EXPECT_TRUE(shown == ran) << "the run drawn as before; see " << shot;
+    failure = Perform(SaveWithCtrlS(kept));
+    ASSERT_FALSE(failure) << *failure;
+    CDocFile file;
+    file.m_filePath = kept.string();
+    file.m_signature = g_fileSignature;
+    ASSERT_EQ(file.ReadFile(), 1);
+    EXPECT_EQ(file.m_fields.pointCount, 1200);
+
+    failure = Perform(Joined({
+        CvRun(ran),
+        StrippingSwitchedOn(),
+        {DataLossAsked("OK"), WindowReady(), Painted(shown, false),
+         {"see the document titled Empty", [this] { return DocumentWindow()->Title() == "Empty"; }, {}}},
+    }));
+    shot = SaveScreenshot("izlab-stripping-mode-dropped.png");
+    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    EXPECT_EQ(Document()->m_params.strippingMode, 1);
+    EXPECT_EQ(Document()->m_dataParams.pointCount, 0);
 }
 
 }  // namespace

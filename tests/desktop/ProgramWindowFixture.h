@@ -267,6 +267,28 @@ protected:
         return {"press Enter to " + what, {}, [this] { return User().PressEnter(); }};
     }
 
+    // File > Save by its key, Ctrl+S: the file chooser is shown, the path typed, and the file is
+    // written with no box left waiting.
+    std::vector<Step> SaveWithCtrlS(std::filesystem::path path)
+    {
+        return {{"type Ctrl+S", {},
+                 [this] { return plat::QtUserInput::TypeKeyChord(MainWindow(), {plat::Key::S, true, false, false}); }},
+                ChooseFile(path.string()),
+                {"see " + path.filename().string() + " written",
+                 [this, path] { return std::filesystem::exists(path) && NothingModalShown(); }, {}}};
+    }
+
+    // The box that says the present data will be lost, answered by the button given.
+    static Step DataLossAsked(std::string button)
+    {
+        return {"see the box that says the data will be lost, and click " + button,
+                [] {
+                    return plat::QtUserInput::MessageBoxText() ==
+                           std::optional<std::string>("Present data will be lost if a different technique is selected!");
+                },
+                [button] { return plat::QtUserInput::ClickMessageBoxButton(button); }};
+    }
+
     // The run has ended with data in the document.
     Step RunEnded()
     {
@@ -355,6 +377,19 @@ protected:
                         return false;
                     shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
                     return shown == DocumentWindow()->Picture() && TraceOf(shown).columns > shown.Width() / 2;
+                },
+                {}};
+    }
+
+    // The view as last painted, nothing waiting to be drawn; with a curve or without one.
+    Step Painted(plat::RgbImage& shown, bool withCurve)
+    {
+        return {withCurve ? "see the data drawn" : "see the view drawn without a curve",
+                [this, &shown, withCurve] {
+                    if (Document() == nullptr || Document()->m_running != 0 || plat::Pump().PostedCount() != 0)
+                        return false;
+                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
+                    return shown == DocumentWindow()->Picture() && (TraceOf(shown).columns > 0) == withCurve;
                 },
                 {}};
     }

@@ -23,30 +23,6 @@ protected:
         steps.pop_back();
         return steps;
     }
-
-    // The box that says the run will be lost, answered by the button given.
-    static Step AskedFirst(std::string button)
-    {
-        return {"see the box that says the data will be lost, and click " + button,
-                [] {
-                    return plat::QtUserInput::MessageBoxText() ==
-                           std::optional<std::string>("Present data will be lost if a different technique is selected!");
-                },
-                [button] { return plat::QtUserInput::ClickMessageBoxButton(button); }};
-    }
-
-    // The view as last painted, nothing waiting to be drawn; with a curve or without one.
-    Step Painted(plat::RgbImage& shown, bool withCurve)
-    {
-        return {withCurve ? "see the voltammogram drawn" : "see the view drawn without a curve",
-                [this, &shown, withCurve] {
-                    if (Document() == nullptr || Document()->m_running != 0 || plat::Pump().PostedCount() != 0)
-                        return false;
-                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
-                    return shown == DocumentWindow()->Picture() && (TraceOf(shown).columns > 0) == withCurve;
-                },
-                {}};
-    }
 };
 
 TEST_F(TechniqueChangeWindowTest, AnUnsavedRunIsDroppedOnlyAfterAskingAndTheViewShowsAtOnceWhatIsLeft)
@@ -65,7 +41,7 @@ TEST_F(TechniqueChangeWindowTest, AnUnsavedRunIsDroppedOnlyAfterAskingAndTheView
 
     // Cancel: the run stays, drawn as it was, under its technique.
     plat::RgbImage kept;
-    failure = Perform(Joined({LsvPicked(), {AskedFirst("Cancel"), WindowReady(), Painted(kept, true)}}));
+    failure = Perform(Joined({LsvPicked(), {DataLossAsked("Cancel"), WindowReady(), Painted(kept, true)}}));
     std::filesystem::path shot = SaveScreenshot("izlab-technique-change-cancelled.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_EQ(Document()->m_params.technique, TechId::CV);
@@ -77,7 +53,7 @@ TEST_F(TechniqueChangeWindowTest, AnUnsavedRunIsDroppedOnlyAfterAskingAndTheView
     failure = Perform(Joined({
         LsvPicked(),
         {
-            AskedFirst("OK"),
+            DataLossAsked("OK"),
             DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
             PressEnter("accept the parameters"),
             WindowReady(),

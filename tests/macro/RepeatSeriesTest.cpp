@@ -283,7 +283,7 @@ TEST_F(RepeatSeries, TheExternalTriggerStartsEachRunAndEndRunSendsEscapeOnce)
 }
 
 // Stop during run 2 of 5, or a failed run 2: run 1 is saved, run 2 is not, no average.
-TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingItOrTouchingTheDisplay)
+TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingIt)
 {
     for (const bool stop : {true, false}) {
         SCOPED_TRACE(stop ? "stop" : "failure");
@@ -299,8 +299,9 @@ TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingItOrTouchingTh
         EXPECT_FALSE(fs::exists(File("test2.bin")));
         EXPECT_FALSE(fs::exists(File("test0.bin")));
         EXPECT_EQ(ReportLines().size(), 1u);
-        // The sums of the average never lived in the display arrays.
-        EXPECT_EQ(m_doc->m_xDisp[1], 7.0f);
+        // The sums of the average never lived in the display arrays, which show the points of a
+        // stopped run and are left alone by a failed one.
+        EXPECT_EQ(m_doc->m_xDisp[1] == 7.0f, !stop);
         EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
         m_stoppedRun = 0;
         m_failingRun = 0;
@@ -360,6 +361,40 @@ TEST_F(MultiplexerSeries, EachSelectedChannelIsSwitchedAndRunAfterAPause)
     EXPECT_EQ(m_doc->m_repeatOptions[2], 64);
     EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
     EXPECT_EQ(m_doc->m_titleText, Base() + "64.bin");
+}
+
+// Either series stopped during its first run: no file holds that run, whose points are the present
+// data as after a single run, under a header from the set-up they were taken with.
+TEST_F(MultiplexerSeries, ARunStoppedAfterTakingPointsEndsEitherSeriesAsASingleRunEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        const char* unwritten;
+    };
+    const Case cases[] = {
+        {"repetitive runs", [this] { StartSeries(3, 0); }, "test1.bin"},
+        {"multiplexer", [this] { RunChannels({3, 5}); }, "test3.bin"},
+    };
+    line.ReplyAfter(108, 2, {1});
+    line.ReplyAfter(109, 2, {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_runs = 0;
+        m_stoppedRun = 1;
+        m_doc->m_dataParams.pointCount = 0;
+        m_doc->m_dataParams.highE = 0.0f;
+        m_doc->m_titleText = "Old data";
+        m_doc->m_dataSaved = 1;
+        c.start();
+        EXPECT_EQ(m_runs, 1);
+        EXPECT_FALSE(fs::exists(File(c.unwritten)));
+        EXPECT_EQ(m_doc->m_dataParams.pointCount, kPoints);
+        EXPECT_EQ(m_doc->m_dataParams.highE, 1.0f);
+        EXPECT_EQ(m_doc->m_titleText, "Run Unsaved");
+        EXPECT_EQ(m_doc->m_dataSaved, 0);
+        EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
+    }
 }
 
 TEST_F(MultiplexerSeries, NoAnswerOrAnswerZeroEndsTheSeriesAtItsFirstChannel)
