@@ -75,6 +75,9 @@ public:
     void ErrorMessage(std::int32_t code);
     // The same box under the same rules, with a text that says more than the code's own.
     void ErrorMessage(std::int32_t code, const std::string& text);
+    // The same box for a failure that a macro named on the command line may meet with nobody there
+    // to answer: silent as well until the start-up has finished, as the port errors are.
+    void StartupSilentError(const std::string& text);
     void WarningMessage(std::int32_t code);
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
@@ -222,6 +225,11 @@ public:
     // Control > Run: marks the document running and has the views repaint; the paint starts the
     // run. During this document's run it is the run-now request; refused while another runs.
     void OnRunExperiment();
+    // A macro's "run": the same request, but the override question only while the document holds
+    // points; false when the user cancels it.
+    bool RequestMacroRun();
+    // The request of both; onlyOverPoints: the question only over points. False on Cancel.
+    bool RequestRun(bool onlyOverPoints);
     // The user's Run: a set-up that the technique's dialog would refuse is refused with the
     // dialog's prompt before anything reaches the instrument.
     void OnRunCommand();
@@ -732,6 +740,7 @@ public:
     std::int32_t m_macroReady = 0;  // the text in g_macroText passed the checker
     std::int32_t m_macroRunOption = 1;
     std::int32_t m_macroTestMode = 0;
+    std::int32_t m_macroMadeData = 0;  // the present points are a run of the macro now running
     std::int32_t m_macroLineCount = 0;  // lines taken by the unattended sequence
     std::int32_t m_autorunActive = 0;   // the unattended sequence has started
     std::string m_macroFolder;

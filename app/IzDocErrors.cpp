@@ -86,6 +86,12 @@ bool IsStartupSilent(std::int32_t code)
     return code == 1 || code == 2 || code == 21 || code == 22;
 }
 
+bool StartingUp()
+{
+    const CIzApp* app = TheIzApp();
+    return app != nullptr && app->IsInitialised() == 0;
+}
+
 void ShowNumberedBox(const std::string& caption, const std::string& text)
 {
     plat::Ui().Beep(plat::BeepKind::Default);
@@ -125,11 +131,15 @@ void CIzDoc::ErrorMessage(std::int32_t code)
 
 void CIzDoc::ErrorMessage(std::int32_t code, const std::string& text)
 {
-    if (m_showErrors == 0) {
+    if (m_showErrors == 0 || (StartingUp() && IsStartupSilent(code))) {
         return;
     }
-    const CIzApp* app = TheIzApp();
-    if (app != nullptr && app->IsInitialised() == 0 && IsStartupSilent(code)) {
+    ShowNumberedBox("Error", text);
+}
+
+void CIzDoc::StartupSilentError(const std::string& text)
+{
+    if (m_showErrors == 0 || StartingUp()) {
         return;
     }
     ShowNumberedBox("Error", text);

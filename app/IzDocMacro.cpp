@@ -63,6 +63,7 @@ void CIzDoc::RunMacro()
     const plat::LoopDepthGuard longLoop;
     g_macroExecuting = 1;
     m_macroState = MacroState{};
+    m_macroMadeData = 0;
     m_macroLines[0] = MacroText(g_macroText);
     std::array<MacroText, kMacroLoops> snapshots;
     for (;;) {
@@ -92,6 +93,7 @@ void CIzDoc::RunMacro()
     g_stopRequest = 0;
     m_runFailed = 0;
     m_stopBatch = 0;
+    m_macroMadeData = 0;
     g_macroExecuting = 0;
 }
 

@@ -465,28 +465,39 @@ void CIzDoc::SleepMs(std::int32_t milliseconds)
 
 void CIzDoc::OnRunExperiment()
 {
+    RequestRun(false);
+}
+
+bool CIzDoc::RequestMacroRun()
+{
+    return RequestRun(true);
+}
+
+bool CIzDoc::RequestRun(bool onlyOverPoints)
+{
     m_overlayFileList.clear();
     m_parallelFileList.clear();
     if (m_params.technique == kChronopotentiometry && m_internalDummyCell != 0) {
         ErrorMessage(kDummyCellError);
-        return;
+        return true;
     }
     if (m_running != 0) {
         g_runNowRequest = 1;
         g_scanInProgress = 0;
-        return;
+        return true;
     }
     // One run at a time on the one port: another document's run pumps messages, and a second
     // run started from them would interleave with it on the link.
     if (g_commandsLocked != 0 || IsOtherRunGoing() != 0) {
-        return;
+        return true;
     }
     PumpMessages();
-    if (g_overrideWarning != 0 && m_dataSaved == 0) {
+    const bool overrides = onlyOverPoints ? HoldsUnsavedData() : m_dataSaved == 0;
+    if (g_overrideWarning != 0 && overrides) {
         plat::Ui().Beep(plat::BeepKind::Default);
         if (plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
                               plat::MessageButtons::OkCancel) == plat::MessageResult::Cancel) {
-            return;
+            return false;
         }
     }
     m_running = 1;
@@ -501,6 +512,7 @@ void CIzDoc::OnRunExperiment()
     if (g_viewHooks.updateAllViews) {
         g_viewHooks.updateAllViews(*this);
     }
+    return true;
 }
 
 void CIzDoc::OnPauseResume()

@@ -3,9 +3,7 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
-#include "platform/DataExchange.h"
 #include "platform/MessagePump.h"
-#include "platform/UiServices.h"
 
 namespace {
 
@@ -33,9 +31,11 @@ bool PumpUntilRequestedRunEnds(CIzDoc& document)
     const bool stopped = document.m_stopBatch != 0;
     document.m_running = 0;
     g_running = 0;
-    // A Stop withdrew the run on purpose; anything else would end a macro or a series without a word.
+    // A Stop withdrew the run on purpose; anything else would end a macro or a series without a
+    // word, unless error boxes are off or the program is still starting (a macro named on the
+    // command line, which may have nobody to answer).
     if (!stopped) {
-        plat::ShowMessage(plat::kExchangeCaption, kRunNotStarted, plat::MessageIcon::Warning);
+        document.StartupSilentError(kRunNotStarted);
     }
     if (CMainFrame* frame = TheMainFrame()) {
         frame->RefreshCommandUI();

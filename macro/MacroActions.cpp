@@ -105,6 +105,14 @@ void NormalizeForRun(CIzDoc& doc)
     CopyNormalizedFields(set, p);
 }
 
+// A new technique's defaults drop the present points: points never saved that this macro did not
+// make itself go only on the user's OK, whatever the override warning says. The macro's own runs
+// are its author's to save, so an unattended macro never waits here.
+bool MayDropPresentData(const CIzDoc& doc)
+{
+    return doc.m_macroMadeData != 0 || !doc.HoldsUnsavedData() || CIzDoc::ConfirmDataLoss();
+}
+
 }  // namespace
 
 namespace macro {
@@ -151,14 +159,18 @@ std::int32_t Technique(CIzDoc& doc, const MacroKeyword&)
     CTechName names;
     names.m_shortName = doc.m_macroParam;
     names.FromShortName();
+    CMWu chooser;
+    chooser.m_technique = names.m_technique;
+    const bool offered = chooser.IsTechniqueOffered() != 0;
+    if (offered && !MayDropPresentData(doc)) {
+        return 0;
+    }
     ExperimentParams& p = doc.m_params;
     p.technique = names.m_technique;
     doc.CurrentChannelSetup().technique = names.m_technique;
     p.polarographicMode = names.m_polarographic;
     p.strippingMode = names.m_stripping;
-    CMWu chooser;
-    chooser.m_technique = names.m_technique;
-    if (chooser.IsTechniqueOffered() == 0) {
+    if (!offered) {
         p.technique = 0;
         doc.ErrorMessage(kInvalidTechnique);
         return 0;
@@ -193,9 +205,19 @@ std::int32_t Run(CIzDoc& doc, const MacroKeyword&)
     if (RunEndedOrStopped(doc)) {
         return 0;
     }
-    doc.OnRunExperiment();
+    // Cancel on the override question: the lines after expect this run's data.
+    if (!doc.RequestMacroRun()) {
+        return 0;
+    }
+    const bool requested = doc.m_running != 0;
     // The next line (a "save", a new technique) must find the run's data: the run ends here.
-    return PumpUntilRequestedRunEnds(doc) ? 1 : 0;
+    if (!PumpUntilRequestedRunEnds(doc)) {
+        return 0;
+    }
+    if (requested && doc.m_runFailed == 0) {
+        doc.m_macroMadeData = 1;
+    }
+    return 1;
 }
 
 std::int32_t Channel(CIzDoc& doc, const MacroKeyword& row)

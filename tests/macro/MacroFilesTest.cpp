@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/TechniqueIds.h"
 #include "tests/macro/MacroTestSupport.h"
 
 namespace {
@@ -78,6 +81,50 @@ TEST_F(MacroDocument, TechniqueKeyword)
     EXPECT_EQ(Line("tech:scv"), 0);
     EXPECT_EQ(m_doc->m_params.technique, 0);
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Error: Invalid technique for this model."});
+}
+
+// A "tech" line over points never saved asks first, with the override warning off or on; Cancel
+// ends the macro and keeps the points. Saved data, no points or a technique not offered: no question.
+TEST_F(MacroDocument, TechniqueOverPointsNeverSavedAsksFirst)
+{
+    const std::string lost = "Warning: Present data will be lost if a different technique is selected!";
+    const std::string notOffered = "Error: Invalid technique for this model.";
+    const struct {
+        const char* name;
+        std::int32_t saved;
+        std::int32_t points;
+        const char* line;
+        std::optional<MessageResult> answer;  // the box's answer; none when the line says nothing
+        std::vector<std::string> said;
+        std::int32_t result;
+    } cases[] = {
+        {"cancelled", 0, 5, "tech:lsv", MessageResult::Cancel, {lost}, 0},
+        {"accepted", 0, 5, "tech:lsv", MessageResult::Ok, {lost}, 1},
+        {"saved", 1, 5, "tech:lsv", std::nullopt, {}, 1},
+        {"no points", 0, 0, "tech:lsv", std::nullopt, {}, 1},
+        {"not offered", 0, 5, "tech:scv", MessageResult::Ok, {notOffered}, 0},
+    };
+    for (const std::int32_t warning : {0, 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (warning != 0 ? ", warning on" : ", warning off"));
+            g_overrideWarning = warning;
+            m_doc = std::make_unique<CIzDoc>();
+            m_doc->m_dataSaved = c.saved;
+            m_doc->m_params.pointCount = c.points;
+            m_doc->m_dataParams.pointCount = c.points;
+            const std::size_t before = TestUi().Messages().size();
+            if (c.answer) {
+                TestUi().QueueMessageResult(*c.answer);
+            }
+            EXPECT_EQ(Line(c.line), c.result);
+            std::vector<std::string> said = ErrorTexts();
+            said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
+            EXPECT_EQ(said, c.said);
+            const bool dropped = c.result == 1 && c.points > 0;
+            EXPECT_EQ(m_doc->m_dataParams.pointCount, dropped ? 0 : c.points);
+            EXPECT_EQ(m_doc->m_params.technique, c.result == 1 ? TechId::LSV : TechId::CV);
+        }
+    }
 }
 
 TEST_F(MacroDocument, MessageBoxShowsTheFilteredText)

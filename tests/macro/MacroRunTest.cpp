@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/MessagePump.h"
@@ -46,11 +47,11 @@ protected:
         plat::InstallClock(&TestClock());
     }
 
-    std::string Macro(const std::string& body) const
-    {
-        return "folder:" + m_folder.Path().string() +
-               "\ntech:cv\nei:0.2\neh:0.2\nel:-0.2\nv:1\nsi:0.001\nqt:0\nsens:1e-4\n" + body;
-    }
+    std::string Macro(const std::string& body) const { return InFolder("tech:cv\n" + kCvParameters + body); }
+
+    std::string InFolder(const std::string& body) const { return "folder:" + m_folder.Path().string() + "\n" + body; }
+
+    inline static const std::string kCvParameters = "ei:0.2\neh:0.2\nel:-0.2\nv:1\nsi:0.001\nqt:0\nsens:1e-4\n";
 
     // The view's paint, which passes over a due run the first `passedOver` times (as a paint that
     // only notes a changed technique does), each time asking for the next paint; `onPassOver` sees
@@ -131,6 +132,48 @@ TEST_F(MacroRun, EachRunEndsBeforeTheNextLineWhateverThePaintsDoFirst)
     EXPECT_EQ(m_runs, 3);
     for (const char* name : {"cv_1.bin", "cv_2.bin", "cv_3.bin"}) {
         EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / name)) << name;
+    }
+}
+
+// With the override warning on, a "run" asks only over points never saved, and Cancel ends the
+// macro there; a "tech" line drops the macro's own run without a question, so the next run has
+// nothing to override.
+TEST_F(MacroRun, TheOverrideQuestionComesOnlyOverPointsAndItsCancelEndsTheMacro)
+{
+    g_overrideWarning = 1;
+    const struct {
+        const char* name;
+        std::int32_t points;  // held, never saved, when the macro starts
+        std::string body;
+        std::optional<plat::MessageResult> answer;  // none: no question
+        int runs;
+    } cases[] = {
+        {"no points", 0, kCvParameters + "run\nsave:a", std::nullopt, 1},
+        {"cancelled", 5, kCvParameters + "run\nsave:a", plat::MessageResult::Cancel, 0},
+        {"accepted", 5, kCvParameters + "run\nsave:a", plat::MessageResult::Ok, 1},
+        {"its own run", 0, kCvParameters + "run\ntech:cv\n" + kCvParameters + "run\nsave:a", std::nullopt, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->m_dataSaved = 0;
+        m_doc->m_params.pointCount = c.points;
+        m_doc->m_dataParams.pointCount = c.points;
+        const std::size_t before = TestUi().Messages().size();
+        const int runsBefore = m_runs;
+        if (c.answer) {
+            TestUi().QueueMessageResult(*c.answer);
+        }
+        RunMacroAgainst(InFolder(c.body), {"--cell=resistor", "--time-scale=20"});
+        const auto& messages = TestUi().Messages();
+        ASSERT_EQ(messages.size(), before + (c.answer ? 1 : 0));
+        if (c.answer) {
+            EXPECT_EQ(messages.back().text, "Present data will be overridden!");
+        }
+        EXPECT_EQ(m_runs - runsBefore, c.runs);
+        EXPECT_EQ(std::filesystem::exists(m_folder.Path() / "a.bin"), c.runs > 0) << "the save after the run";
+        EXPECT_EQ(m_doc->m_dataParams.pointCount, c.runs > 0 ? 800 : c.points);
+        EXPECT_EQ(g_macroExecuting, 0);
+        std::filesystem::remove(m_folder.Path() / "a.bin");
     }
 }
 

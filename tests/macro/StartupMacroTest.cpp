@@ -9,7 +9,9 @@
 #include "app/DocHooks.h"
 #include "app/IzApp.h"
 #include "macro/MacroHooks.h"
+#include "run/RunGlobals.h"
 #include "tests/macro/MacroTestSupport.h"
+#include "view/ViewHooks.h"
 
 namespace {
 
@@ -89,6 +91,19 @@ TEST_F(StartupMacro, ACountTheFileDoesNotHoldIsNotAMacro)
     Start(Counted("long.mcr", "disp:one\n", 1000));
     EXPECT_EQ(ErrorTexts(), (Lines{refused, refused}));
     EXPECT_TRUE(TraceLines().empty());
+}
+
+// Nobody may be there to answer a box at a command-line start: a run that no view takes ends the
+// macro without one.
+TEST_F(StartupMacro, ARunThatNoViewTakesEndsTheMacroWithoutABox)
+{
+    g_viewHooks.updateAllViews = [](CIzDoc&) {};  // a repaint request that reaches no view
+    CIzDoc& doc = Start(Plain("run.txt", "tech: cv\nrun\ndisp: after"));
+    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_TRUE(TraceLines().empty()) << "no line after the run";
+    EXPECT_EQ(doc.m_running, 0);
+    EXPECT_EQ(g_running, 0);
+    EXPECT_EQ(g_macroExecuting, 0);
 }
 
 }  // namespace
