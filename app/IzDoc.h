@@ -228,8 +228,6 @@ public:
     // A macro's "run": the same request, but the override question only while the document holds
     // points; false when the user cancels it.
     bool RequestMacroRun();
-    // The request of both; onlyOverPoints: the question only over points. False on Cancel.
-    bool RequestRun(bool onlyOverPoints);
     // The user's Run: a set-up that the technique's dialog would refuse is refused with the
     // dialog's prompt before anything reaches the instrument.
     void OnRunCommand();
@@ -782,6 +780,9 @@ public:
     StoredCircuitTables m_storedCircuit;
 
 private:
+    // The request of the Run command and of a macro's "run"; onlyOverPoints: the override question
+    // only while the document holds points. False on Cancel.
+    bool RequestRun(bool onlyOverPoints);
     PresentDataRefs PresentDataFileRefs();
     void FillListingOptions(CListData& listing);
     // The derived points in place of the display data, with the plot's flag and the display mode
