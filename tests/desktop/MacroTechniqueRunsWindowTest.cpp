@@ -23,21 +23,18 @@ namespace fs = std::filesystem;
 
 class MacroTechniqueRunsWindowTest : public ProgramWindowFixture {
 protected:
-    // Control > Macro Command with this text, and Run Macro.
+    // Control > Macro Command with this text, Run Macro, and the macro ended with no box waiting.
     std::vector<Step> MacroRun(const std::string& text)
     {
-        return {
-            Menu(kIdMacroCommand, "Control > Macro Command"),
-            DialogShown(kIddMacroCommand, "Macro Command"),
-            Type(kIdcMacroEditor, text),
-            Click(kIdcMacroRun, "Run Macro"),
+        std::vector<Step> steps = MacroStarted(text);
+        steps.push_back(
             {"see the macro end",
              [this] {
                  return g_macroExecuting == 0 && Document() != nullptr && Document()->m_running == 0 &&
                         NothingModalShown();
              },
-             {}},
-        };
+             {}});
+        return steps;
     }
 
     // The document in front as its view last painted it, with its curve, and no repaint waiting:

@@ -39,17 +39,6 @@ protected:
         g_overrideWarning = 0;
     }
 
-    // Control > Macro Command with this text, and Run Macro.
-    std::vector<Step> MacroStarted(const std::string& text)
-    {
-        return {
-            Menu(kIdMacroCommand, "Control > Macro Command"),
-            DialogShown(kIddMacroCommand, "Macro Command"),
-            Type(kIdcMacroEditor, text),
-            Click(kIdcMacroRun, "Run Macro"),
-        };
-    }
-
     Step MacroEnded()
     {
         return {"see the macro end with no box waiting",

@@ -39,6 +39,7 @@
 #include "view/IzView.h"
 #include "platform/qt/QtUserInput.h"
 #include "res/CommandIds.h"
+#include "res/MacroDialogTemplate.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "setup/MWu.h"
@@ -252,6 +253,17 @@ protected:
             Choose(kIdcChooserList, CMWu::RowOfTechnique(TechId::LSV)),
             Click(plat::kIdOk, "OK in the chooser"),
             DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
+        };
+    }
+
+    // Control > Macro Command with this text, and Run Macro.
+    std::vector<Step> MacroStarted(const std::string& text)
+    {
+        return {
+            Menu(kIdMacroCommand, "Control > Macro Command"),
+            DialogShown(kIddMacroCommand, "Macro Command"),
+            Type(kIdcMacroEditor, text),
+            Click(kIdcMacroRun, "Run Macro"),
         };
     }
 

@@ -60,17 +60,6 @@ protected:
         return static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
     }
 
-    // Control > Macro Command with this text, and Run Macro.
-    std::vector<Step> MacroStarted(const std::string& text)
-    {
-        return {
-            Menu(kIdMacroCommand, "Control > Macro Command"),
-            DialogShown(kIddMacroCommand, "Macro Command"),
-            Type(kIdcMacroEditor, text),
-            Click(kIdcMacroRun, "Run Macro"),
-        };
-    }
-
     static Step Refused(const std::string& refusal)
     {
         return {"see the box \"" + refusal + "\" and answer it",
