@@ -33,11 +33,10 @@ void CalibrateBusyLoop()
 
 }  // namespace
 
-std::int32_t CalibratedLoopsPerMs()
+void CalibrateBusyLoopOnce()
 {
     if (g_loopsCalibrated == 0) {
         g_loopsCalibrated = 1;
         CalibrateBusyLoop();
     }
-    return g_loopsPerMs;
 }

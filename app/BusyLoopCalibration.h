@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
-// The busy-wait loops per millisecond of this machine (g_loopsPerMs), measured on the first call
-// of the process: only the firmware download's byte pacing needs them, so a start of the program
-// does not spend the measurement's 110 ms.
-std::int32_t CalibratedLoopsPerMs();
+// Measures this machine's busy-wait loops per millisecond into g_loopsPerMs, once per process
+// (g_loopsCalibrated). Only the firmware download paces itself by them, so the download runs it
+// before the instrument enters program mode, where a pause would leave the boot loader silent,
+// and a start of the program does not spend the measurement's 110 ms.
+void CalibrateBusyLoopOnce();

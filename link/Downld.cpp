@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/BusyLoopCalibration.h"
 #include "app/DocGlobals.h"
 #include "app/HelpTopic.h"
 #include "app/MainFrame.h"
@@ -171,6 +172,9 @@ void CDownld::Download()
     if (!LoadImage(file)) {
         return;
     }
+    // Measured before program mode: the boot loader leaves it after a silence, and the measurement
+    // is silent for 110 ms or, on a loaded machine, far longer.
+    CalibrateBusyLoopOnce();
     CFirmwareDownload download(m_modelNumber);
     // An instrument already in program mode does not answer; the download goes on regardless.
     m_linkOk = download.SendCommand(CFirmwareDownload::kProgramModeCommand);

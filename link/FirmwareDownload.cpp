@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/BusyLoopCalibration.h"
 #include "app/DocGlobals.h"
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
@@ -51,7 +50,7 @@ bool CFirmwareDownload::SetBaudRate(std::int32_t baud)
 
 void CFirmwareDownload::BusyWait(float milliseconds)
 {
-    const float loops = std::trunc(static_cast<float>(CalibratedLoopsPerMs()) * milliseconds);
+    const float loops = std::trunc(static_cast<float>(g_loopsPerMs) * milliseconds);
     if (loops > 0.0f) {
         plat::CurrentClock().BusyWait(static_cast<std::uint64_t>(loops));
     }

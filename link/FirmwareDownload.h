@@ -36,7 +36,7 @@ public:
     bool WriteByte(std::int32_t value);
     // Changes the speed of the open port g_comPort (1..12) in place; 9600, 19200 or 115200.
     bool SetBaudRate(std::int32_t baud);
-    // trunc(loops per millisecond x milliseconds) passes of the busy loop, calibrated on first use.
+    // trunc(g_loopsPerMs x milliseconds) passes of the busy loop.
     static void BusyWait(float milliseconds);
 
     // kBootLoaderReady, or the step that failed: 1 to 4 for a probe not echoed, 5 for no ready byte.

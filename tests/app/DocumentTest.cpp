@@ -115,20 +115,22 @@ TEST_F(Document, FirstDocumentSetsUpTheLinkOnceAndLeavesTheBusyLoopUncalibrated)
     EXPECT_EQ(g_loopsCalibrated, 0);
 }
 
-TEST_F(Document, BusyLoopIsCalibratedOnFirstUseOnly)
+TEST_F(Document, BusyLoopIsCalibratedOncePerProcess)
 {
     TestClock().SetNanosecondsPerTickRead(0);  // ten million reads
     TestClock().SetNanosecondsPerBusyLoop(250);  // a machine of 4000 loops per millisecond
-    EXPECT_EQ(CalibratedLoopsPerMs(), 4000);
+    CalibrateBusyLoopOnce();
     EXPECT_EQ(g_loopsPerMs, 4000);
     TestClock().SetNanosecondsPerBusyLoop(1000);
-    EXPECT_EQ(CalibratedLoopsPerMs(), 4000);
+    CalibrateBusyLoopOnce();
+    EXPECT_EQ(g_loopsPerMs, 4000);
 }
 
 TEST_F(Document, CalibrationSurvivesAClockThatDoesNotMove)
 {
     TestClock().SetNanosecondsPerBusyLoop(0);
-    EXPECT_GE(CalibratedLoopsPerMs(), 1);
+    CalibrateBusyLoopOnce();
+    EXPECT_GE(g_loopsPerMs, 1);
 }
 
 TEST_F(Document, RetrievesTheJournalAtStartWhenAsked)

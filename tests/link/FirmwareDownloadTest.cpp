@@ -31,7 +31,8 @@ using hextest::BytesOf;
 
 constexpr std::uint8_t kProgramMode = 110;
 
-// A scripted line that notes the speed each byte was written at and can stop taking bytes.
+// A scripted line that notes the speed and the virtual time each byte was written at and can stop
+// taking bytes.
 class SpeedNotingLine : public plat::FakeSerialDevice {
 public:
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
@@ -44,12 +45,14 @@ public:
         }
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             speeds.push_back(Baud());
+            times.push_back(TestClock().ElapsedNanoseconds());
         }
         return plat::FakeSerialDevice::Write(bytes, timeoutMs);
     }
     void TakeOnly(long writes) { m_writesLeft = writes; }
 
     std::vector<int> speeds;
+    std::vector<std::uint64_t> times;
 
 private:
     long m_writesLeft = -1;  // negative: no limit
@@ -235,6 +238,23 @@ TEST_F(FirmwareDownload, TheFirstProbeIsAwaitedTenSeconds)
     EXPECT_GE(waitedMs, 10000u + 100u);
     EXPECT_LT(waitedMs, 11000u);
     EXPECT_EQ(Messages(), (std::vector<Message>{{"Information", "Error 1."}, kFailed}));
+}
+
+// The boot loader leaves program mode after a silence: nothing but the settle may pass between
+// command 110 and the first probe, however long the busy loop takes to measure.
+TEST_F(FirmwareDownload, TheBusyLoopIsMeasuredBeforeProgramMode)
+{
+    g_loopsCalibrated = 0;
+    TestClock().SetNanosecondsPerTickRead(0);  // ten million reads
+    TestClock().SetNanosecondsPerBusyLoop(250);  // a machine of 4000 loops per millisecond
+    const std::string image = hextest::Image(3);
+    ScriptBootLoader(image);
+    RunUpdate(m_folder.Write("good.hex", image).string());
+    EXPECT_EQ(Messages(), std::vector<Message>{kSuccess});
+    EXPECT_EQ(g_loopsPerMs, 4000);
+    const std::size_t lastOfCommand = 5;
+    ASSERT_GT(m_line.times.size(), lastOfCommand + 1);
+    EXPECT_EQ(m_line.times[lastOfCommand + 1] - m_line.times[lastOfCommand], 100'000'000u) << "the settle alone";
 }
 
 TEST_F(FirmwareDownload, ALineThatStopsTakingBytesEndsTheDownload)

@@ -72,7 +72,8 @@ protected:
 
     void At(std::uint32_t afterMs, std::function<void()> action)
     {
-        plat::Pump().SetTimer(this, ++timerId, afterMs, [this, id = timerId, action = std::move(action)] {
+        const std::uint32_t id = ++timerId;
+        plat::Pump().SetTimer(this, id, afterMs, [this, id, action = std::move(action)] {
             action();
             plat::Pump().KillTimer(this, id);
         });

@@ -4,17 +4,21 @@
 // process of its own: when the machine is loaded it may wait for a processor longer than the
 // program's byte windows (110 ms for a handshake echo), and the program would take a busy machine
 // for a dead instrument. A read that times out while the instrument process is still runnable
-// (or waits on the disk) therefore goes on waiting for it; a window that the instrument lets pass
-// asleep ends as before, so silent and dead instruments are still seen at once.
+// (or waits on the disk) therefore goes on waiting for it, and so does one while another thread of
+// this process is runnable: the port's reader may not yet have handed over a byte the instrument
+// sent in time. A window that both let pass asleep ends as before, so silent and dead instruments
+// are still seen at once.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "platform/SerialDevice.h"
 
@@ -47,16 +51,40 @@ public:
             return count;
         }
         const auto limit = std::chrono::steady_clock::now() + kMostPatience;
-        while (count == 0 && InstrumentBusy() && std::chrono::steady_clock::now() < limit) {
-            count = m_line.Read(buffer, kSliceMs);
+        for (;;) {
+            // Asked before the read: once both sides were seen asleep, a last look without waiting
+            // still finds a byte the reader handed over just then.
+            const bool busy = InstrumentBusy() || OtherThreadBusy();
+            count = m_line.Read(buffer, busy ? kSliceMs : 0);
+            if (count > 0 || !busy || std::chrono::steady_clock::now() >= limit) {
+                return count;
+            }
         }
-        return count;
     }
 
     // The instrument process has work before it: runnable, running, or in an uninterruptible wait.
-    bool InstrumentBusy() const
+    bool InstrumentBusy() const { return HasWork("/proc/" + std::to_string(m_instrument) + "/stat"); }
+
+private:
+    static constexpr std::uint32_t kSliceMs = 5;
+
+    // A thread of this process other than the caller has work before it.
+    static bool OtherThreadBusy()
     {
-        std::ifstream stat("/proc/" + std::to_string(m_instrument) + "/stat");
+        const std::string self = std::to_string(::gettid());
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+            if (task.path().filename() != self && HasWork(task.path() / "stat")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The task of this stat file is runnable, running, or in an uninterruptible wait.
+    static bool HasWork(const std::filesystem::path& statFile)
+    {
+        std::ifstream stat(statFile);
         std::string text;
         std::getline(stat, text);
         const std::size_t nameEnd = text.rfind(')');
@@ -66,9 +94,6 @@ public:
         const char state = text[nameEnd + 2];
         return state == 'R' || state == 'D';
     }
-
-private:
-    static constexpr std::uint32_t kSliceMs = 5;
 
     plat::SerialDevice& m_line;
     pid_t m_instrument;
