@@ -136,9 +136,7 @@ TEST_F(ControlOptionsWindowTest, StrippingModeAsksBeforeItDropsARunNeverSaved)
     failure = Perform(SaveWithCtrlS(kept));
     ASSERT_FALSE(failure) << *failure;
     CDocFile file;
-    file.m_filePath = kept.string();
-    file.m_signature = g_fileSignature;
-    ASSERT_EQ(file.ReadFile(), 1);
+    ASSERT_TRUE(ReadSaved(kept, file));
     EXPECT_EQ(file.m_fields.pointCount, 1200);
 
     failure = Perform(Joined({

@@ -12,8 +12,6 @@
 
 #include "files/DocFile.h"
 #include "res/CommandIds.h"
-#include "res/MacroDialogTemplate.h"
-#include "run/RunGlobals.h"
 #include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
@@ -26,15 +24,7 @@ protected:
     // Control > Macro Command with this text, Run Macro, and the macro ended with no box waiting.
     std::vector<Step> MacroRun(const std::string& text)
     {
-        std::vector<Step> steps = MacroStarted(text);
-        steps.push_back(
-            {"see the macro end",
-             [this] {
-                 return g_macroExecuting == 0 && Document() != nullptr && Document()->m_running == 0 &&
-                        NothingModalShown();
-             },
-             {}});
-        return steps;
+        return Joined({MacroStarted(text), {MacroEnded()}});
     }
 
     // The document in front as its view last painted it, with its curve, and no repaint waiting:
@@ -78,12 +68,11 @@ TEST_F(MacroTechniqueRunsWindowTest, EachRunEndsBeforeTheNextLineAndItsFileHolds
     EXPECT_EQ(Document()->m_params.technique, TechId::DPV);
     for (const Expected& run : expected) {
         SCOPED_TRACE(run.name);
-        CDocFile file;
-        file.m_filePath = folder + run.name + ".bin";
-        file.m_signature = g_fileSignature;
+        const fs::path path = folder + run.name + ".bin";
         // (A file that is not there would be said in a box that waits for an answer.)
-        ASSERT_TRUE(fs::exists(file.m_filePath)) << file.m_filePath << " written";
-        ASSERT_EQ(file.ReadFile(), 1) << file.m_filePath;
+        ASSERT_TRUE(fs::exists(path)) << path << " written";
+        CDocFile file;
+        ASSERT_TRUE(ReadSaved(path, file)) << path;
         EXPECT_EQ(file.m_fields.technique, run.technique);
         EXPECT_EQ(file.m_fields.pointCount, run.points);
     }

@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DocGlobals.h"
 #include "files/DocFile.h"
 #include "res/CommandIds.h"
 #include "res/DataProcTemplates.h"
-#include "res/MacroDialogTemplate.h"
-#include "run/RunGlobals.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -37,16 +36,6 @@ protected:
     {
         ProgramWindowFixture::TearDown();
         g_overrideWarning = 0;
-    }
-
-    Step MacroEnded()
-    {
-        return {"see the macro end with no box waiting",
-                [this] {
-                    return g_macroExecuting == 0 && Document() != nullptr && Document()->m_running == 0 &&
-                           NothingModalShown();
-                },
-                {}};
     }
 
     // A voltammogram of an earlier macro, smoothed by the user: never saved, drawn as `shown`.
@@ -88,18 +77,6 @@ protected:
                 [button] { return plat::QtUserInput::ClickMessageBoxButton(button); }};
     }
 
-    // The present data as the view last painted them, nothing waiting to be drawn.
-    Step Drawn(plat::RgbImage& shown)
-    {
-        return {"see the data drawn", [this, &shown] {
-                    if (Document() == nullptr || Document()->m_plotReady == 0 || plat::Pump().PostedCount() != 0)
-                        return false;
-                    shown = plat::QtUserInput::ShownPicture(*DocumentWindow());
-                    return shown == DocumentWindow()->Picture();
-                },
-                {}};
-    }
-
     std::vector<Step> SavedAs(const fs::path& copy)
     {
         return {
@@ -118,9 +95,7 @@ protected:
     static Saved Read(const fs::path& path)
     {
         CDocFile file;
-        file.m_filePath = path.string();
-        file.m_signature = g_fileSignature;
-        EXPECT_EQ(file.ReadFile(), 1) << path;
+        EXPECT_TRUE(ReadSaved(path, file)) << path;
         const auto points = static_cast<std::size_t>(std::max(0, file.m_fields.pointCount));
         return {file.m_fields.technique, std::vector<float>(file.m_yData.begin(), file.m_yData.begin() + points)};
     }
@@ -162,7 +137,7 @@ TEST_F(MacroUnsavedDataWindowTest, AMacroAsksOnceBeforeAnUnsavedRunGoesAndCancel
         plat::RgbImage after;
         failure = Perform(Joined({
             MacroStarted(std::string(c.lines) + "\nsave: " + saved.string()),
-            {Asked(c.question, c.button, asked), MacroEnded(), Drawn(after)},
+            {Asked(c.question, c.button, asked), MacroEnded(), Painted(after, true)},
         }));
         const fs::path shot = SaveScreenshot(std::string("izlab-macro-over-unsaved-") + c.name + ".png");
         ASSERT_FALSE(failure) << *failure << "; see " << shot;
@@ -208,8 +183,7 @@ TEST_F(MacroUnsavedDataWindowTest, AMacroThatRunsChangesTechniqueAndRunsAgainAsk
                      plat::QtUserInput::AnswerMessageBox();
                      return false;
                  }
-                 return g_macroExecuting == 0 && Document() != nullptr && Document()->m_running == 0 &&
-                        NothingModalShown();
+                 return MacroOver();
              },
              {}},
             PlotShown(shown),

@@ -22,6 +22,7 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
+#include "files/DocFile.h"
 #include "app/ProgramHooks.h"
 #include "app/ProgramHost.h"
 #include "app/SettingsGlobals.h"
@@ -42,6 +43,7 @@
 #include "res/MacroDialogTemplate.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
+#include "run/RunGlobals.h"
 #include "setup/MWu.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/desktop/DesktopTestEnvironment.h"
@@ -277,6 +279,25 @@ protected:
     Step PressEnter(std::string what)
     {
         return {"press Enter to " + what, {}, [this] { return User().PressEnter(); }};
+    }
+
+    // The macro has ended: its document is not running and no box waits for an answer.
+    bool MacroOver()
+    {
+        return g_macroExecuting == 0 && Document() != nullptr && Document()->m_running == 0 && NothingModalShown();
+    }
+
+    Step MacroEnded()
+    {
+        return {"see the macro end with no box waiting", [this] { return MacroOver(); }, {}};
+    }
+
+    // Reads back the file a save wrote; false when it cannot be read.
+    static bool ReadSaved(const std::filesystem::path& path, CDocFile& file)
+    {
+        file.m_filePath = path.string();
+        file.m_signature = g_fileSignature;
+        return file.ReadFile() == 1;
     }
 
     // File > Save by its key, Ctrl+S: the file chooser is shown, the path typed, and the file is

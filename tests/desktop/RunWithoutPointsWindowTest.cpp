@@ -12,7 +12,6 @@
 
 #include "files/DocFile.h"
 #include "res/CommandIds.h"
-#include "res/MacroDialogTemplate.h"
 #include "run/RunGlobals.h"
 #include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
@@ -93,9 +92,7 @@ protected:
     static void ExpectTheFileData(const fs::path& path)
     {
         CDocFile file;
-        file.m_filePath = path.string();
-        file.m_signature = g_fileSignature;
-        ASSERT_EQ(file.ReadFile(), 1) << path;
+        ASSERT_TRUE(ReadSaved(path, file)) << path;
         EXPECT_EQ(file.m_fields.technique, 0);
         EXPECT_EQ(file.m_fields.pointCount, kFilePoints);
         EXPECT_NEAR(file.m_yData[250], -1e-5f, 1e-9f) << "the peak of the file";

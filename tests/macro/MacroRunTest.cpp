@@ -187,8 +187,7 @@ TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
         const char* message;  // what the user is told; none after a Stop
     } cases[] = {
         {"Stop first", [this] { PaintPassingOver(1, [this] { m_doc->OnStopRun(); }); }, nullptr},
-        // A repaint request that reaches no view.
-        {"no view", [] { g_viewHooks.updateAllViews = [](CIzDoc&) {}; }, "The run did not start: no view took it."},
+        {"no view", [] { g_viewHooks.updateAllViews = nullptr; }, "The run did not start: no view took it."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

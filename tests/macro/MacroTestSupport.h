@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "view/ViewHooks.h"
 
 class MacroDocument : public testing::Test {
 protected:
@@ -26,8 +27,14 @@ protected:
         apptest::UseProgramFolder(m_folder);
         m_doc = std::make_unique<CIzDoc>();
         m_doc->m_showErrors = 1;
+        // Documents start without a view; a fixture that paints installs its own, for itself alone.
+        g_viewHooks.updateAllViews = nullptr;
     }
-    ~MacroDocument() override { ResetDebugTrace(); }
+    ~MacroDocument() override
+    {
+        g_viewHooks.updateAllViews = nullptr;
+        ResetDebugTrace();
+    }
 
     // Runs a text as the start paths do (one LF appended).
     void RunText(const std::string& text)

@@ -11,7 +11,6 @@
 #include "macro/MacroHooks.h"
 #include "run/RunGlobals.h"
 #include "tests/macro/MacroTestSupport.h"
-#include "view/ViewHooks.h"
 
 namespace {
 
@@ -93,11 +92,10 @@ TEST_F(StartupMacro, ACountTheFileDoesNotHoldIsNotAMacro)
     EXPECT_TRUE(TraceLines().empty());
 }
 
-// Nobody may be there to answer a box at a command-line start: a run that no view takes ends the
-// macro without one.
+// Nobody may be there to answer a box at a command-line start: a run that no view takes (the
+// fixture's document has none) ends the macro without one.
 TEST_F(StartupMacro, ARunThatNoViewTakesEndsTheMacroWithoutABox)
 {
-    g_viewHooks.updateAllViews = [](CIzDoc&) {};  // a repaint request that reaches no view
     CIzDoc& doc = Start(Plain("run.txt", "tech: cv\nrun\ndisp: after"));
     EXPECT_TRUE(ErrorTexts().empty());
     EXPECT_TRUE(TraceLines().empty()) << "no line after the run";
