@@ -28,6 +28,14 @@ std::array<DataArray*, 6> DataArraysOf(CIzDoc& doc)
     return {&doc.m_xRaw, &doc.m_yRaw, &doc.m_auxRaw, &xDisp, &yDisp, &doc.m_auxDisp};
 }
 
+// A macro named on the command line runs once the start-up has made its document: nobody may be
+// there to answer a box.
+bool CommandLineMacroStart()
+{
+    const CIzApp* app = TheIzApp();
+    return app != nullptr && app->IsInitialised() == 0 && !app->GetCommandLineMacro().empty();
+}
+
 }  // namespace
 
 CIzDoc::CIzDoc()
@@ -76,7 +84,11 @@ CIzDoc::CIzDoc()
     SetDefaultParameters();
 
     if (g_saveRetrieveData != 0 && g_docHooks.fileRetrieve) {
+        // Before a command-line macro a journal that cannot be read says nothing.
+        const std::int32_t showErrors = m_showErrors;
+        m_showErrors = CommandLineMacroStart() ? 0 : showErrors;
         g_docHooks.fileRetrieve(*this);
+        m_showErrors = showErrors;
     }
 
     InitialiseImpedanceTables();

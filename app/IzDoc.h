@@ -68,8 +68,14 @@ public:
     void DropPresentData();
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;
-    // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel); true on OK.
-    static bool ConfirmDataLoss();
+    // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel) with the
+    // text that names the change; true on OK.
+    static bool ConfirmDataLoss(const std::string& text = kTechniqueChangeLoss);
+    static constexpr const char* kTechniqueChangeLoss = "Present data will be lost if a different technique is selected!";
+    static constexpr const char* kStrippingModeChangeLoss = "Present data will be lost if the stripping mode is changed!";
+    // Asks before a run overrides the present data ("Present data will be overridden!",
+    // OK/Cancel); true on OK.
+    static bool ConfirmOverride();
 
     // --- Messages and helpers -----------------------------------------------------------------
     void ErrorMessage(std::int32_t code);
@@ -78,6 +84,9 @@ public:
     // The same box for a failure that a macro named on the command line may meet with nobody there
     // to answer: silent as well until the start-up has finished, as the port errors are.
     void StartupSilentError(const std::string& text);
+    // The program is still starting: a macro named on the command line runs, and nobody may be
+    // there to answer a box.
+    static bool StartingUp();
     void WarningMessage(std::int32_t code);
     void SetSegmentRange(std::int32_t first, std::int32_t last);
     void ClampScanRate();
@@ -225,9 +234,13 @@ public:
     // Control > Run: marks the document running and has the views repaint; the paint starts the
     // run. During this document's run it is the run-now request; refused while another runs.
     void OnRunExperiment();
-    // A macro's "run": the same request, but the override question only while the document holds
-    // points; false when the user cancels it.
-    bool RequestMacroRun();
+    // A macro's "run": the same request, but the override question only over points never saved
+    // that the macro did not make itself, and at a command-line start an automatic save of them in
+    // place of the question. What became of the request: the run requested; cancelled on the
+    // override question; refused for the set-up (with its error); or refused without a word while
+    // another run or a command is in progress.
+    enum class RunRequest { Requested, Cancelled, Refused, Busy };
+    RunRequest RequestMacroRun();
     // The user's Run: a set-up that the technique's dialog would refuse is refused with the
     // dialog's prompt before anything reaches the instrument.
     void OnRunCommand();
@@ -261,23 +274,28 @@ public:
     // names (IzDocSeries.cpp, IzDocMultiplexer.cpp).
     void OnRepetitiveRuns();
     void OnMultiplexer();
-    // How a run of a series ended: taken, and the series goes on; ended by a Stop after it took
-    // points, which it then shows as a single run does; or without points (refused, failed,
-    // stopped before its first point or withdrawn).
+    // How a run of a series ended: taken, and the series goes on; ended by a Stop or a lost link
+    // after it took points, which it then shows as a single run does; or without points (refused,
+    // failed, stopped before its first point or withdrawn).
     enum class SeriesRunEnd { Taken, EndedWithPoints, EndedWithoutPoints };
-    // The Run command, then the messages until none is waiting.
-    SeriesRunEnd RunSeriesExperiment();
+    // The Run command, then the messages until none is waiting. After a run of the same series
+    // took the present points, the run replaces them without the override question.
+    SeriesRunEnd RunSeriesExperiment(bool afterOwnRun);
     // The present data to base + n + ".bin" and, when the System Setup asks for text copies, to
     // base + n + ".txt".
     void SaveSeriesRun(const std::string& base, std::int32_t n);
-    // The header, display and title of a series that ended normally.
-    void ShowSeriesData();
+    // The end of a series on every path: the last run that took points (or their average) is
+    // shown, titled with the series file that holds it when the series `savesRuns`, else "Run
+    // Unsaved"; with no run that took points the present data stay as they were.
+    void EndSeries(SeriesRunEnd lastRun, bool anyRunTaken, bool savesRuns);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
     void RunExperiment(plat::DrawContext& dc);
-    // The end of a single run, and of a series run stopped after taking points: the header from
-    // the set-up the points were taken with, the title "Run Unsaved", the data unsaved, and their
-    // display.
-    void ShowUnsavedRun();
+    // Present points of a run, displayed under the title "Run Unsaved" (an automatic save may
+    // hold them already).
+    void ShowRunData();
+    // Writes the present data under a name made of their run time and technique, in the folder
+    // of the last data file (else the user's data folder); false when no file was written.
+    bool SavePresentDataAutomatically();
 
     // --- Command enabling and the idle hook (IzDocUpdate.cpp, IzDocIdle.cpp) --------------------
     // Applies the command's update rule; false when the document has none for it.
@@ -533,6 +551,7 @@ public:
     std::int32_t m_simRunning = 0;
     std::int32_t m_simStarted = 0;
     std::int32_t m_runFailed = 0;
+    std::int32_t m_runCut = 0;  // the last run lost its link or its input after it took points
     std::int32_t m_stopBatch = 0;
     std::int32_t m_dataSaved = 1;
     std::int32_t m_showErrors = 1;
@@ -722,6 +741,18 @@ public:
     bool ExecutePumpedLine();
     // The lines of the subroutine levels after a "call"; false when the macro ends.
     bool RunSubroutine();
+    // The present data are those a run of the macro now running took: nothing has changed them
+    // since (no open, import, processing or run of the user's).
+    bool HoldsMacroData() const;
+    void MarkMacroData();
+    // Whether a macro line may drop or override the present data. The macro's own points and
+    // points a file holds go at once; others on the user's answer to `ask`, or, at a command-line
+    // start where nobody may be there to answer, once an automatic save holds them.
+    bool MacroMayReplacePresentData(const std::function<bool()>& ask);
+    // The macro ends because of a line that did not do its work: the status bar says why.
+    static void ShowMacroEnded(const std::string& why);
+    // A digest of the present data: their header's count and run time and their points.
+    std::uint64_t PresentDataDigest() const;
 
     std::array<MacroText, kMacroCallDepth + 1> m_macroLines;
     std::string m_macroLine;
@@ -738,7 +769,8 @@ public:
     std::int32_t m_macroReady = 0;  // the text in g_macroText passed the checker
     std::int32_t m_macroRunOption = 1;
     std::int32_t m_macroTestMode = 0;
-    std::int32_t m_macroMadeData = 0;  // the present points are a run of the macro now running
+    // The digest of the present data when a run of the macro now running took them.
+    std::optional<std::uint64_t> m_macroDataDigest;
     std::int32_t m_macroLineCount = 0;  // lines taken by the unattended sequence
     std::int32_t m_autorunActive = 0;   // the unattended sequence has started
     std::string m_macroFolder;
@@ -780,9 +812,9 @@ public:
     StoredCircuitTables m_storedCircuit;
 
 private:
-    // The request of the Run command and of a macro's "run"; onlyOverPoints: the override question
-    // only while the document holds points. False on Cancel.
-    bool RequestRun(bool onlyOverPoints);
+    // The request of the Run command, of a series and of a macro's "run"; with the override
+    // warning on, `mayOverride` decides whether the run may replace the present data.
+    RunRequest RequestRun(const std::function<bool()>& mayOverride);
     PresentDataRefs PresentDataFileRefs();
     void FillListingOptions(CListData& listing);
     // The derived points in place of the display data, with the plot's flag and the display mode

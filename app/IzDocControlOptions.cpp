@@ -187,7 +187,7 @@ void CIzDoc::OnControlStrippingMode()
     }
     // Another mode drops the present data: a run never saved is not lost without a word.
     const bool modeChanged = dialog.m_strippingOn != strippingBefore;
-    if (modeChanged && HoldsUnsavedData() && !ConfirmDataLoss()) {
+    if (modeChanged && HoldsUnsavedData() && !ConfirmDataLoss(kStrippingModeChangeLoss)) {
         return;
     }
     StripValues(*this, dialog, ValueCopy(false));

@@ -86,12 +86,6 @@ bool IsStartupSilent(std::int32_t code)
     return code == 1 || code == 2 || code == 21 || code == 22;
 }
 
-bool StartingUp()
-{
-    const CIzApp* app = TheIzApp();
-    return app != nullptr && app->IsInitialised() == 0;
-}
-
 void ShowNumberedBox(const std::string& caption, const std::string& text)
 {
     plat::Ui().Beep(plat::BeepKind::Default);
@@ -135,6 +129,12 @@ void CIzDoc::ErrorMessage(std::int32_t code, const std::string& text)
         return;
     }
     ShowNumberedBox("Error", text);
+}
+
+bool CIzDoc::StartingUp()
+{
+    const CIzApp* app = TheIzApp();
+    return app != nullptr && app->IsInitialised() == 0;
 }
 
 void CIzDoc::StartupSilentError(const std::string& text)

@@ -127,17 +127,8 @@ void CIzDoc::LoadDataFile()
 
 bool CIzDoc::WriteDataFile()
 {
-    // A file describes its data by their header; inside a series the run leaves the header to the
-    // series, which shows the data once it ends, and until then the set-up describes the run.
-    const ExperimentParams shown = m_dataParams;
-    if (m_repeatRunIndex != 0) {
-        CopySetupFieldsToHeader(m_params, m_dataParams);
-        m_dataParams.rdeDuringRun = g_rdeDuringRun;
-    }
     PresentDataRefs refs = PresentDataFileRefs();
-    const bool written = CPresentDataFile(refs).WriteDataFile();
-    m_dataParams = shown;
-    return written;
+    return CPresentDataFile(refs).WriteDataFile();
 }
 
 void CIzDoc::OnFileSave()

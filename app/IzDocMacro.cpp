@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "app/DocGlobals.h"
@@ -15,6 +16,7 @@
 #include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
 #include "run/RunGlobals.h"
+#include "view/ViewHooks.h"
 
 namespace {
 
@@ -26,6 +28,35 @@ bool AnyLoopRepeats(const CIzDoc::MacroState& state)
         }
     }
     return false;
+}
+
+// FNV-1a over the bytes of each value.
+class Digest {
+public:
+    template <class T>
+    void Add(std::span<const T> values)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        for (std::size_t k = 0; k < values.size_bytes(); ++k) {
+            m_value = (m_value ^ bytes[k]) * 0x100000001b3ull;
+        }
+    }
+    template <class T>
+    void Add(const T& value)
+    {
+        Add(std::span<const T>(&value, 1));
+    }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325ull;
+};
+
+template <class Array>
+std::span<const float> Leading(const Array& array, std::int64_t count)
+{
+    const auto n = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(array.size())));
+    return {array.data(), n};
 }
 
 }  // namespace
@@ -63,7 +94,7 @@ void CIzDoc::RunMacro()
     const plat::LoopDepthGuard longLoop;
     g_macroExecuting = 1;
     m_macroState = MacroState{};
-    m_macroMadeData = 0;
+    m_macroDataDigest.reset();
     m_macroLines[0] = MacroText(g_macroText);
     std::array<MacroText, kMacroLoops> snapshots;
     for (;;) {
@@ -93,8 +124,48 @@ void CIzDoc::RunMacro()
     g_stopRequest = 0;
     m_runFailed = 0;
     m_stopBatch = 0;
-    m_macroMadeData = 0;
+    m_macroDataDigest.reset();
     g_macroExecuting = 0;
+}
+
+bool CIzDoc::HoldsMacroData() const
+{
+    return m_macroDataDigest && *m_macroDataDigest == PresentDataDigest();
+}
+
+void CIzDoc::MarkMacroData()
+{
+    m_macroDataDigest = PresentDataDigest();
+}
+
+bool CIzDoc::MacroMayReplacePresentData(const std::function<bool()>& ask)
+{
+    if (HoldsMacroData() || !HoldsUnsavedData()) {
+        return true;
+    }
+    return StartingUp() ? SavePresentDataAutomatically() : ask();
+}
+
+void CIzDoc::ShowMacroEnded(const std::string& why)
+{
+    if (g_viewHooks.showStatusMessage) {
+        g_viewHooks.showStatusMessage("Macro ended: " + why);
+    }
+}
+
+std::uint64_t CIzDoc::PresentDataDigest() const
+{
+    const ExperimentParams& h = m_dataParams;
+    Digest digest;
+    for (const std::int32_t field : {h.pointCount, h.dualChannelData, h.runYear, h.runMonth, h.runDay, h.runHour,
+                                     h.runMinute, h.runSecond, m_params.pointCount}) {
+        digest.Add(field);
+    }
+    const std::int64_t count = std::max(h.pointCount, m_params.pointCount);
+    digest.Add(Leading(m_xRaw, count));
+    digest.Add(Leading(m_yRaw, 2 * count));  // a second channel follows the first
+    digest.Add(Leading(m_auxRaw, count));
+    return digest.Value();
 }
 
 bool CIzDoc::ExecutePumpedLine()

@@ -57,6 +57,7 @@ void RunChannelSeries(CIzDoc& doc)
     }
     const std::int32_t highest = doc.m_repeatOptions[2];
     CIzDoc::SeriesRunEnd lastRun = CIzDoc::SeriesRunEnd::Taken;
+    bool anyRunTaken = false;
     for (const std::int32_t channel : channels) {
         CIzDoc::SleepMs(kChannelPauseMs);
         if (!PromptBeforeChannel(doc, channel, highest, channel == channels.front())) {
@@ -64,25 +65,22 @@ void RunChannelSeries(CIzDoc& doc)
         }
         doc.m_muxChannelCount = macro::ChannelWord(channel);
         doc.SendCommand(MultiplexerDialog::kChannelCommand);
-        // The link errors end the series at once, without rebuilding the display.
+        // The link errors end the series at once, as a run that took no points.
         if (doc.m_muxPresent == 0 || doc.m_muxChannel == 0) {
             doc.ErrorMessage(doc.m_muxPresent == 0 ? kLinkFailed : kNoMultiplexer);
-            doc.m_repeatRunIndex = 0;
-            return;
+            lastRun = CIzDoc::SeriesRunEnd::EndedWithoutPoints;
+            break;
         }
-        lastRun = doc.RunSeriesExperiment();
+        lastRun = doc.RunSeriesExperiment(anyRunTaken);
         if (lastRun != CIzDoc::SeriesRunEnd::Taken) {
             break;
         }
+        anyRunTaken = true;
         if (saving) {
             doc.SaveSeriesRun(doc.m_repeatBase, channel);
         }
     }
-    // A run stopped after taking points already shows them as a single run does.
-    if (lastRun != CIzDoc::SeriesRunEnd::EndedWithPoints) {
-        doc.ShowSeriesData();
-    }
-    doc.m_repeatRunIndex = 0;
+    doc.EndSeries(lastRun, anyRunTaken, saving);
 }
 
 }  // namespace

@@ -456,6 +456,14 @@ void EndRunWithoutPoints(CIzDoc& doc)
     doc.RedrawAllViews();
 }
 
+// The automatic save's file: the data's run time and technique.
+std::string AutoSavePath(const ExperimentParams& p, const std::string& technique)
+{
+    const std::string name = plat::Format("%d%.2d%.2d_%.2d%.2d%.2d_%s.bin", p.runYear, p.runMonth, p.runDay, p.runHour,
+                                          p.runMinute, p.runSecond, FileNameSafe(technique).c_str());
+    return (AutoSaveFolder() / name).string();
+}
+
 }  // namespace
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
@@ -465,40 +473,42 @@ void CIzDoc::SleepMs(std::int32_t milliseconds)
 
 void CIzDoc::OnRunExperiment()
 {
-    RequestRun(false);
+    RequestRun([this] { return m_dataSaved != 0 || ConfirmOverride(); });
 }
 
-bool CIzDoc::RequestMacroRun()
+CIzDoc::RunRequest CIzDoc::RequestMacroRun()
 {
-    return RequestRun(true);
+    return RequestRun([this] { return MacroMayReplacePresentData(&CIzDoc::ConfirmOverride); });
 }
 
-bool CIzDoc::RequestRun(bool onlyOverPoints)
+bool CIzDoc::ConfirmOverride()
+{
+    plat::Ui().Beep(plat::BeepKind::Default);
+    return plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
+                             plat::MessageButtons::OkCancel) == plat::MessageResult::Ok;
+}
+
+CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride)
 {
     m_overlayFileList.clear();
     m_parallelFileList.clear();
     if (m_params.technique == kChronopotentiometry && m_internalDummyCell != 0) {
         ErrorMessage(kDummyCellError);
-        return true;
+        return RunRequest::Refused;
     }
     if (m_running != 0) {
         g_runNowRequest = 1;
         g_scanInProgress = 0;
-        return true;
+        return RunRequest::Busy;
     }
     // One run at a time on the one port: another document's run pumps messages, and a second
     // run started from them would interleave with it on the link.
     if (g_commandsLocked != 0 || IsOtherRunGoing() != 0) {
-        return true;
+        return RunRequest::Busy;
     }
     PumpMessages();
-    const bool overrides = onlyOverPoints ? HoldsUnsavedData() : m_dataSaved == 0;
-    if (g_overrideWarning != 0 && overrides) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-        if (plat::ShowMessage("Warning", "Present data will be overridden!", plat::MessageIcon::Warning,
-                              plat::MessageButtons::OkCancel) == plat::MessageResult::Cancel) {
-            return false;
-        }
+    if (g_overrideWarning != 0 && !mayOverride()) {
+        return RunRequest::Cancelled;
     }
     m_running = 1;
     g_running = 1;
@@ -512,7 +522,7 @@ bool CIzDoc::RequestRun(bool onlyOverPoints)
     if (g_viewHooks.updateAllViews) {
         g_viewHooks.updateAllViews(*this);
     }
-    return true;
+    return RunRequest::Requested;
 }
 
 void CIzDoc::OnPauseResume()
@@ -639,14 +649,19 @@ void CIzDoc::OnRunStatus()
     g_stirBetweenRuns != 0 && !ModelCatalog::IsNoStirrerModel(m_modelNumber) ? cell.StirOn() : cell.StirOff();
 }
 
-void CIzDoc::ShowUnsavedRun()
+void CIzDoc::ShowRunData()
 {
-    CopyParamsToHeader();
     m_titleText = "Run Unsaved";
     m_titlePending = 1;  // the idle hook shows it as the document's title
-    m_dataSaved = 0;
     m_displayMode = 0;
     PreparePlotData();
+}
+
+bool CIzDoc::SavePresentDataAutomatically()
+{
+    m_autoSaveBase = AutoSavePath(m_dataParams, m_dataText[0]);
+    m_autoSaving = 1;
+    return WriteDataFile();
 }
 
 void CIzDoc::RunExperiment(plat::DrawContext& dc)
@@ -667,6 +682,7 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     FillFromDocumentAndSettings(engine, *this);
     ApplyIrCompensation(*this, engine);
     m_runFailed = 0;
+    m_runCut = 0;
     const std::int32_t result = engine.Run(dc);
     ClearRunRequests();
     m_running = 0;
@@ -693,16 +709,18 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     m_zoomMode = 0;
     m_zoomed = 0;
     m_params.procFourier = 0;
-    if (m_repeatRunIndex == 0) {
-        ShowUnsavedRun();
-        plat::Ui().Beep(plat::BeepKind::Default);
-    }
-    const ExperimentParams& p = m_params;
-    const std::string name = plat::Format("%d%.2d%.2d_%.2d%.2d%.2d_%s.bin", p.runYear, p.runMonth, p.runDay, p.runHour,
-                                          p.runMinute, p.runSecond, FileNameSafe(m_paramText[0]).c_str());
-    m_autoSaveBase = (AutoSaveFolder() / name).string();
+    m_runCut = engine.LinkLost() || engine.InputLost() ? 1 : 0;
+    // From here on the header describes these points, in a series too, and no file holds them
+    // until one is written from them.
+    CopyParamsToHeader();
+    m_dataSaved = 0;
     if (g_autoSaveAfterRun != 0) {
-        m_autoSaving = 1;
-        WriteDataFile();
+        SavePresentDataAutomatically();
+    } else {
+        m_autoSaveBase = AutoSavePath(m_dataParams, m_dataText[0]);
+    }
+    if (m_repeatRunIndex == 0) {
+        ShowRunData();
+        plat::Ui().Beep(plat::BeepKind::Default);
     }
 }

@@ -70,7 +70,8 @@ private:
 
 struct SeriesEnd {
     std::int32_t saved = 0;  // runs saved, numbered from 1
-    bool normal = true;      // all runs done, or "&End Run" in a prompt
+    std::int32_t taken = 0;  // runs that took their points and went on
+    CIzDoc::SeriesRunEnd lastRun = CIzDoc::SeriesRunEnd::Taken;
 };
 
 // The loop over the runs: the trigger wait, the run, its files and the sums, the prompt before the
@@ -87,10 +88,11 @@ SeriesEnd RunEachTime(CIzDoc& doc, bool saving)
             doc.m_comPort.WriteByte(ModelCatalog::kEscape);
             break;
         }
-        if (doc.RunSeriesExperiment() != CIzDoc::SeriesRunEnd::Taken) {
-            end.normal = false;
+        end.lastRun = doc.RunSeriesExperiment(end.taken > 0);
+        if (end.lastRun != CIzDoc::SeriesRunEnd::Taken) {
             break;
         }
+        ++end.taken;
         if (saving) {
             sums.Add(doc.m_yRaw);
             doc.SaveSeriesRun(base, i + 1);
@@ -101,6 +103,7 @@ SeriesEnd RunEachTime(CIzDoc& doc, bool saving)
         }
         if (i == runs - 1 && sums.Wanted()) {
             sums.AverageInto(doc.m_yRaw, runs);
+            doc.CopyParamsToHeader();
             doc.SaveSeriesRun(base, 0);
         }
     }
@@ -124,15 +127,11 @@ void RunRepetitiveSeries(CIzDoc& doc)
     const plat::LoopDepthGuard longLoop;
     doc.m_repeatRunIndex = 1;
     const SeriesEnd end = RunEachTime(doc, saving);
-    if (end.normal) {
-        doc.ShowSeriesData();
-    }
+    doc.EndSeries(end.lastRun, end.taken > 0, saving);
     if (saving && doc.m_repeatReport != 0) {
         doc.m_autoSaveBase = doc.m_repeatBase + "Rep.txt";
         CRepeatReport(doc.m_params).Write(doc.m_repeatBase, end.saved);
     }
-    doc.m_displayMode = 0;
-    doc.m_repeatRunIndex = 0;
     plat::Ui().Beep(plat::BeepKind::Default);
 }
 
@@ -173,22 +172,25 @@ void CIzDoc::OnRepetitiveRuns()
     RunRepetitiveSeries(*this);
 }
 
-CIzDoc::SeriesRunEnd CIzDoc::RunSeriesExperiment()
+CIzDoc::SeriesRunEnd CIzDoc::RunSeriesExperiment(bool afterOwnRun)
 {
     m_runFailed = 0;
     m_stopBatch = 0;
-    OnRunExperiment();
+    // The series' own run is replaced without a question: only its first run can override data
+    // the user has not saved.
+    const RunRequest request =
+        RequestRun([this, afterOwnRun] { return afterOwnRun || m_dataSaved != 0 || ConfirmOverride(); });
     // A run the command refused (such as Cancel on the override warning) never started: the
     // present data are not this run's, so the series ends as after a failed run.
-    if (m_running == 0 || !PumpUntilRequestedRunEnds(*this) || m_runFailed != 0) {
+    if (request != RunRequest::Requested || !PumpUntilRequestedRunEnds(*this) || m_runFailed != 0) {
         return SeriesRunEnd::EndedWithoutPoints;
     }
-    if (m_stopBatch == 0) {
+    if (m_stopBatch == 0 && m_runCut == 0) {
         return SeriesRunEnd::Taken;
     }
-    // The series writes no file for a stopped run, so its points are left to the user as after a
-    // single run: under their own header, never under the one of the data they replaced.
-    ShowUnsavedRun();
+    // The series writes no file for a run stopped or cut short, so its points are left to the
+    // user as after a single run.
+    ShowRunData();
     return SeriesRunEnd::EndedWithPoints;
 }
 
@@ -198,7 +200,6 @@ void CIzDoc::SaveSeriesRun(const std::string& base, std::int32_t n)
     m_autoSaving = 1;
     WriteDataFile();
     if (g_saveTextAsWell != 0) {
-        CopyParamsToHeader();
         m_autoSaveBase = series::NumberedName(base, n, ".txt");
         m_titleText = m_autoSaveBase;
         m_listingExtra = m_autoSaveBase;
@@ -206,16 +207,19 @@ void CIzDoc::SaveSeriesRun(const std::string& base, std::int32_t n)
     }
 }
 
-void CIzDoc::ShowSeriesData()
+void CIzDoc::EndSeries(SeriesRunEnd lastRun, bool anyRunTaken, bool savesRuns)
 {
-    CopyParamsToHeader();
-    m_displayMode = 0;
-    PreparePlotData();
-    m_titleText = m_autoSaveBase;
-    // The window shows the data and the title once the series has let go of the views.
-    m_titlePending = 1;
-    m_plotReady = 0;
-    if (g_viewHooks.updateAllViews) {
-        g_viewHooks.updateAllViews(*this);
+    if (lastRun != SeriesRunEnd::EndedWithPoints && anyRunTaken) {
+        ShowRunData();
+        if (savesRuns && m_dataSaved != 0) {
+            m_titleText = m_autoSaveBase;
+        }
+        m_plotReady = 0;
+        // The window shows the data and the title once the series has let go of the views.
+        if (g_viewHooks.updateAllViews) {
+            g_viewHooks.updateAllViews(*this);
+        }
     }
+    m_displayMode = 0;
+    m_repeatRunIndex = 0;
 }

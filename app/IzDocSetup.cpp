@@ -18,7 +18,6 @@ namespace {
 
 // String 217.
 constexpr const char* kRunNowQuestion = "Run the experiment now?\n\nDisable this question using Setup > Technique.";
-constexpr const char* kDataLossWarning = "Present data will be lost if a different technique is selected!";
 constexpr std::size_t kSetArrayLength = 6;
 constexpr std::size_t kImpSensWords = 9;
 
@@ -141,10 +140,10 @@ bool CIzDoc::HoldsUnsavedData() const
     return m_dataSaved == 0 && m_dataParams.pointCount > 0;
 }
 
-bool CIzDoc::ConfirmDataLoss()
+bool CIzDoc::ConfirmDataLoss(const std::string& text)
 {
     plat::Ui().Beep(plat::BeepKind::Default);
-    return plat::ShowMessage("Warning", kDataLossWarning, plat::MessageIcon::Warning,
+    return plat::ShowMessage("Warning", text, plat::MessageIcon::Warning,
                              plat::MessageButtons::OkCancel) == plat::MessageResult::Ok;
 }
 

@@ -105,12 +105,16 @@ void NormalizeForRun(CIzDoc& doc)
     CopyNormalizedFields(set, p);
 }
 
+constexpr const char* kRunRefused = "The macro's run was refused: another run or command is in progress.";
+constexpr const char* kDataKept = "the present data were kept.";
+constexpr const char* kRunNotMade = "its run did not take place.";
+
 // A new technique's defaults drop the present points: points never saved that this macro did not
 // make itself go only on the user's OK, whatever the override warning says. The macro's own runs
 // are its author's to save, so an unattended macro never waits here.
-bool MayDropPresentData(const CIzDoc& doc)
+bool MayDropPresentData(CIzDoc& doc)
 {
-    return doc.m_macroMadeData != 0 || !doc.HoldsUnsavedData() || CIzDoc::ConfirmDataLoss();
+    return doc.MacroMayReplacePresentData([] { return CIzDoc::ConfirmDataLoss(); });
 }
 
 }  // namespace
@@ -163,6 +167,7 @@ std::int32_t Technique(CIzDoc& doc, const MacroKeyword&)
     chooser.m_technique = names.m_technique;
     const bool offered = chooser.IsTechniqueOffered() != 0;
     if (offered && !MayDropPresentData(doc)) {
+        CIzDoc::ShowMacroEnded(kDataKept);
         return 0;
     }
     ExperimentParams& p = doc.m_params;
@@ -205,18 +210,27 @@ std::int32_t Run(CIzDoc& doc, const MacroKeyword&)
     if (RunEndedOrStopped(doc)) {
         return 0;
     }
-    // Cancel on the override question: the lines after expect this run's data.
-    if (!doc.RequestMacroRun()) {
+    // The lines after a run expect its points: a run that was cancelled, refused, withdrawn,
+    // failed or stopped before its first point ends the macro.
+    const CIzDoc::RunRequest request = doc.RequestMacroRun();
+    if (request == CIzDoc::RunRequest::Cancelled) {
+        CIzDoc::ShowMacroEnded(kDataKept);
         return 0;
     }
-    const bool requested = doc.m_running != 0;
+    if (request != CIzDoc::RunRequest::Requested) {
+        // A refusal for the set-up has said why; one for another run or command has not.
+        if (request == CIzDoc::RunRequest::Busy) {
+            doc.StartupSilentError(kRunRefused);
+        }
+        CIzDoc::ShowMacroEnded(kRunNotMade);
+        return 0;
+    }
     // The next line (a "save", a new technique) must find the run's data: the run ends here.
-    if (!PumpUntilRequestedRunEnds(doc)) {
+    if (!PumpUntilRequestedRunEnds(doc) || doc.m_runFailed != 0) {
+        CIzDoc::ShowMacroEnded(kRunNotMade);
         return 0;
     }
-    if (requested && doc.m_runFailed == 0) {
-        doc.m_macroMadeData = 1;
-    }
+    doc.MarkMacroData();
     return 1;
 }
 

@@ -127,7 +127,7 @@ TEST_F(ControlOptionsWindowTest, StrippingModeAsksBeforeItDropsARunNeverSaved)
         SetCvParameters("0.3", "0.3", "-0.3", "0.1"),
         CvRun(ran),
         StrippingSwitchedOn(),
-        {DataLossAsked("Cancel"), WindowReady(), Painted(shown, true)},
+        {DataLossAsked("Cancel", CIzDoc::kStrippingModeChangeLoss), WindowReady(), Painted(shown, true)},
     }));
     std::filesystem::path shot = SaveScreenshot("izlab-stripping-mode-cancelled.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
@@ -142,7 +142,7 @@ TEST_F(ControlOptionsWindowTest, StrippingModeAsksBeforeItDropsARunNeverSaved)
     failure = Perform(Joined({
         CvRun(ran),
         StrippingSwitchedOn(),
-        {DataLossAsked("OK"), WindowReady(), Painted(shown, false),
+        {DataLossAsked("OK", CIzDoc::kStrippingModeChangeLoss), WindowReady(), Painted(shown, false),
          {"see the document titled Empty", [this] { return DocumentWindow()->Title() == "Empty"; }, {}}},
     }));
     shot = SaveScreenshot("izlab-stripping-mode-dropped.png");

@@ -41,10 +41,12 @@
 #include "platform/qt/QtUserInput.h"
 #include "res/CommandIds.h"
 #include "res/MacroDialogTemplate.h"
+#include "res/SeriesTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "run/RunGlobals.h"
 #include "setup/MWu.h"
+#include "tests/CvDataFiles.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/desktop/DesktopTestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
@@ -311,15 +313,71 @@ protected:
                  [this, path] { return std::filesystem::exists(path) && NothingModalShown(); }, {}}};
     }
 
-    // The box that says the present data will be lost, answered by the button given.
-    static Step DataLossAsked(std::string button)
+    // The box that says the present data will be lost by the change it names, answered by the
+    // button given.
+    static Step DataLossAsked(std::string button, std::string text = CIzDoc::kTechniqueChangeLoss)
     {
         return {"see the box that says the data will be lost, and click " + button,
-                [] {
-                    return plat::QtUserInput::MessageBoxText() ==
-                           std::optional<std::string>("Present data will be lost if a different technique is selected!");
-                },
+                [text] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(text); },
                 [button] { return plat::QtUserInput::ClickMessageBoxButton(button); }};
+    }
+
+    // A cyclic voltammogram taken at 0.4 V/s in 2019 (old.bin), dropped on the window.
+    std::vector<Step> FileOfAnotherRateOpened()
+    {
+        const std::filesystem::path old = WriteNamedCv(Folder() / "old.bin", 1e-5f, [](ExperimentParams& header) {
+            header.scanRate = 0.4f;
+            header.runYear = 2019;
+            header.runMonth = 3;
+            header.runDay = 4;
+            header.runHour = 5;
+        });
+        return DropDataFile(old, 1000);
+    }
+
+    // Control > Repetitive Runs: `runs` runs saved under the base name, or, without one, after
+    // the user's Yes to going on without files.
+    std::vector<Step> SeriesOfRuns(int runs, const std::string& base)
+    {
+        std::vector<Step> steps{
+            Menu(kIdRepetitiveRuns, "Control > Repetitive Runs"),
+            DialogShown(kIddMrun, "Repetitive Runs"),
+            Type(kIdcRunCount, std::to_string(runs)),
+            Type(kIdcSeriesBaseName, base),
+            Click(kIdcRepetitiveRun, "Repetitive Run"),
+        };
+        if (base.empty()) {
+            steps.push_back({"see the series ask to go on without files, and click Yes",
+                             [] {
+                                 return plat::QtUserInput::MessageBoxText() ==
+                                        std::optional<std::string>("No file base name is given. Data will not be "
+                                                                   "saved. Do you still want to continue?");
+                             },
+                             [] { return plat::QtUserInput::ClickMessageBoxButton("Yes"); }});
+        }
+        return steps;
+    }
+
+    // The series has ended: nothing runs and no box waits.
+    Step SeriesEnded()
+    {
+        return {"see the series end", [this] {
+                    const CIzDoc* doc = Document();
+                    return doc->m_repeatRunIndex == 0 && doc->m_running == 0 && NothingModalShown();
+                },
+                {}};
+    }
+
+    // The saved file dropped on the window opens in a document of its own, in front.
+    std::vector<Step> ReopenedBeside(const std::filesystem::path& path, const CIzDoc& before)
+    {
+        return {{"drop the saved file on the window", {},
+                 [this, path] {
+                     plat::QtUserInput::DropFiles(MainWindow(), {path});
+                     return true;
+                 }},
+                {"see it opened in a new document",
+                 [this, &before] { return Document() != &before && Document()->m_dataParams.pointCount > 0; }, {}}};
     }
 
     // The run has ended with data in the document.

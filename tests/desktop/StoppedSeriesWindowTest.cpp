@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "res/CommandIds.h"
-#include "res/SeriesTemplates.h"
-#include "tests/CvDataFiles.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -33,31 +31,6 @@ void PrintTo(const StoppedSeriesCase& c, std::ostream* out)
 
 class StoppedSeriesWindowTest : public ProgramWindowFixture, public testing::WithParamInterface<StoppedSeriesCase> {
 protected:
-    // The file of 0.4 V/s, dropped on the window.
-    std::vector<Step> OldFileOpened()
-    {
-        const fs::path old = WriteNamedCv(Folder() / "old.bin", 1e-5f, [](ExperimentParams& header) {
-            header.scanRate = 0.4f;
-            header.runYear = 2019;
-            header.runMonth = 3;
-            header.runDay = 4;
-            header.runHour = 5;
-        });
-        return DropDataFile(old, 1000);
-    }
-
-    // Control > Repetitive Runs: three runs saved under the base name.
-    std::vector<Step> SeriesOfThree(const fs::path& base)
-    {
-        return {
-            Menu(kIdRepetitiveRuns, "Control > Repetitive Runs"),
-            DialogShown(kIddMrun, "Repetitive Runs"),
-            Type(kIdcRunCount, "3"),
-            Type(kIdcSeriesBaseName, base.string()),
-            Click(kIdcRepetitiveRun, "Repetitive Run"),
-        };
-    }
-
     // Stop once the first run's curve has grown over a third of the view.
     std::vector<Step> StoppedInItsFirstRun()
     {
@@ -72,24 +45,8 @@ protected:
              },
              {}},
             Menu(kIdStopRun, "Control > Stop Run"),
-            {"see the series end", [this] {
-                 const CIzDoc* doc = Document();
-                 return doc->m_repeatRunIndex == 0 && doc->m_running == 0 && NothingModalShown();
-             },
-             {}},
+            SeriesEnded(),
         };
-    }
-
-    // The saved file dropped on the window opens in a document of its own, in front.
-    std::vector<Step> ReopenedBeside(const fs::path& path, const CIzDoc& stopped)
-    {
-        return {{"drop the saved file on the window", {},
-                 [this, path] {
-                     plat::QtUserInput::DropFiles(MainWindow(), {path});
-                     return true;
-                 }},
-                {"see it opened in a new document",
-                 [this, &stopped] { return Document() != &stopped && Document()->m_dataParams.pointCount > 0; }, {}}};
     }
 };
 
@@ -103,9 +60,9 @@ TEST_P(StoppedSeriesWindowTest, TheStoppedRunIsShownSavedAndReopenedAsItWasTaken
     plat::RgbImage shown;
     std::optional<std::string> failure = Perform(Joined({
         {WindowReady()},
-        GetParam().overOpenedFile ? OldFileOpened() : std::vector<Step>{},
+        GetParam().overOpenedFile ? FileOfAnotherRateOpened() : std::vector<Step>{},
         SetCvParameters("0.5", "0.5", "-0.5", "0.1"),
-        SeriesOfThree(base),
+        SeriesOfRuns(3, base.string()),
         StoppedInItsFirstRun(),
         {Painted(shown, true),
          {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; },

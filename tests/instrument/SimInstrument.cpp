@@ -492,6 +492,7 @@ void SimInstrument::StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, do
         return;
     }
     Log("run " + std::to_string(code));
+    ++m_scansStarted;
     m_scan = std::move(scan);
     m_scanStart = now;
     m_pausedTotal = 0.0;
@@ -541,7 +542,8 @@ void SimInstrument::Advance(double now)
     }
     std::vector<std::uint8_t> bytes;
     m_scan->Produce(ScanSeconds(now), bytes);
-    if (m_options.cutAfterPoints && m_scan->PointsSent() > *m_options.cutAfterPoints) {
+    if (m_options.cutAfterPoints && m_scansStarted >= m_options.cutInScan &&
+        m_scan->PointsSent() > *m_options.cutAfterPoints) {
         Log("cut");
         m_dead = true;
         m_output.clear();

@@ -100,6 +100,7 @@ private:
     double m_lastByteTime = 0.0;
     std::uint32_t m_garbageSeed = 12345;
     bool m_dead = false;
+    int m_scansStarted = 0;
     // An ESC stopped the instrument; the next handshake may be a resynchronisation.
     bool m_stoppedByEscape = false;
     std::optional<double> m_resyncDeadline;

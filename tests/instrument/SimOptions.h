@@ -84,6 +84,7 @@ struct SimOptions {
     bool noAck = false;
     int garbageBytes = 0;
     std::optional<std::int64_t> cutAfterPoints;
+    int cutInScan = 1;  // the scan, counted from 1, that the cut ends
     std::optional<int> silentAfterFrames;
     int calibrationFault = 0;
     SimStage::Options stage;

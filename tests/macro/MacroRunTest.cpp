@@ -11,9 +11,13 @@
 
 #include "platform/MessagePump.h"
 #include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "res/TimedPromptTemplates.h"
 #include "run/RunGlobals.h"
 #include "tests/macro/MacroTestSupport.h"
 #include "tests/run/DocumentRun.h"
+#include "tests/setup/PromptScript.h"
 
 namespace {
 
@@ -152,6 +156,7 @@ TEST_F(MacroRun, TheOverrideQuestionComesOnlyOverPointsAndItsCancelEndsTheMacro)
         {"cancelled", 5, kCvParameters + "run\nsave:a", plat::MessageResult::Cancel, 0},
         {"accepted", 5, kCvParameters + "run\nsave:a", plat::MessageResult::Ok, 1},
         {"its own run", 0, kCvParameters + "run\ntech:cv\n" + kCvParameters + "run\nsave:a", std::nullopt, 2},
+        {"its own run again", 0, kCvParameters + "run\nrun\nsave:a", std::nullopt, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,17 +182,29 @@ TEST_F(MacroRun, TheOverrideQuestionComesOnlyOverPointsAndItsCancelEndsTheMacro)
     }
 }
 
-// A Stop before any paint took the run, and a document without a view: the request is withdrawn
-// and the macro ends there.
+// A Stop before any paint took the run, a document without a view, another run going and a set-up
+// the run refuses: the run does not take place, and the macro ends before its "save".
 TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
 {
     const struct {
         const char* what;
         std::function<void()> paintsFor;
-        const char* message;  // what the user is told; none after a Stop
+        std::string technique;  // the macro's technique line
+        const char* message;    // what the user is told; none after a Stop
     } cases[] = {
-        {"Stop first", [this] { PaintPassingOver(1, [this] { m_doc->OnStopRun(); }); }, nullptr},
-        {"no view", [] { g_viewHooks.updateAllViews = nullptr; }, "The run did not start: no view took it."},
+        {"Stop first", [this] { PaintPassingOver(1, [this] { m_doc->OnStopRun(); }); }, "tech:cv\n", nullptr},
+        {"no view", [] { g_viewHooks.updateAllViews = nullptr; }, "tech:cv\n",
+         "The run did not start: no view took it."},
+        {"another run going", [] { g_running = 1; }, "tech:cv\n",
+         "The macro's run was refused: another run or command is in progress."},
+        // A set-up no command of this family makes (a technique file may): chronopotentiometry on
+        // the internal dummy cell.
+        {"refused set-up",
+         [this] {
+             m_doc->m_params.technique = TechId::CP;
+             m_doc->m_internalDummyCell = 1;
+         },
+         "", "Can not run CP with internal dummy cell. Please use external dummy cell."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,7 +213,9 @@ TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
         if (c.message != nullptr) {
             TestUi().QueueMessageResult(plat::MessageResult::Ok);
         }
-        RunMacroAgainst(Macro("run\nsave:never"), {"--cell=resistor", "--time-scale=20"});
+        RunMacroAgainst(InFolder(c.technique + kCvParameters + "run\nsave:never"), {"--cell=resistor", "--time-scale=20"});
+        g_running = 0;
+        m_doc->m_internalDummyCell = 0;
         const auto& messages = TestUi().Messages();
         ASSERT_EQ(messages.size(), before + (c.message != nullptr ? 1 : 0));
         if (c.message != nullptr) {
@@ -207,6 +226,34 @@ TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
         EXPECT_EQ(g_running, 0);
         EXPECT_EQ(g_macroExecuting, 0);
         EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "never.bin"));
+    }
+}
+
+// The macro's own points go without a question only while nothing else has changed them: once the
+// user has smoothed them during a "delay", they are the user's, and "tech" asks first.
+TEST_F(MacroRun, TheMacrosOwnPointsAreTheUsersOnceTheUserChangesThem)
+{
+    for (const bool smoothed : {false, true}) {
+        SCOPED_TRACE(smoothed ? "smoothed during the delay" : "untouched");
+        TestDialogs().Script(kIddDelayPrm, plat::HeadlessDialogScript()
+                                               .Run([this, smoothed](plat::Dialog&) {
+                                                   if (smoothed) {
+                                                       m_doc->m_procOptions[0] = 1;  // the result overrides the data
+                                                       m_doc->SmoothPresentData();
+                                                   }
+                                               })
+                                               .Run(UntilEnded));
+        const std::size_t before = TestUi().Messages().size();
+        if (smoothed) {
+            TestUi().QueueMessageResult(plat::MessageResult::Cancel);
+        }
+        RunMacroAgainst(Macro("run\ndelay:1\ntech:lsv"), {"--cell=resistor", "--time-scale=20"});
+        ASSERT_EQ(TestUi().Messages().size(), before + (smoothed ? 1 : 0));
+        if (smoothed) {
+            EXPECT_EQ(TestUi().Messages().back().text, CIzDoc::kTechniqueChangeLoss);
+        }
+        EXPECT_EQ(m_doc->m_params.technique, smoothed ? TechId::CV : TechId::LSV);
+        EXPECT_EQ(m_doc->m_dataParams.pointCount, smoothed ? 800 : 0);
     }
 }
 

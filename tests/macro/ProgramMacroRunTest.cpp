@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <thread>
@@ -17,10 +19,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
 #include "files/DocFile.h"
 #include "platform/PortMap.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/link/LinkTestSupport.h"
 #include "tests/support/LineFit.h"
 #include "tests/support/SimInstrument.h"
 
@@ -41,11 +46,24 @@ protected:
 
     std::filesystem::path Program() const { return m_folder.Path() / "izlab"; }
     std::filesystem::path Data() const { return m_folder.Path(); }
+    // Apart from the program's folder, which holds the program under the name of its data folder.
+    std::filesystem::path UserData() const { return m_folder.Path() / "share"; }
 
     void WriteProfile(const std::string& text) const
     {
         std::ofstream profile(m_folder.Path() / "izlab.ini", std::ios::binary | std::ios::trunc);
         profile << text;
+    }
+
+    // The settings file beside the program, as a document of this process leaves it with the
+    // settings that `set` makes.
+    void WriteSettings(const std::function<void()>& set) const
+    {
+        apptest::QuickCalibration();
+        apptest::UseProgramFolder(m_folder);
+        linktest::IsolatePorts();
+        set();
+        CIzDoc().WriteSettingsFile(0);
     }
 
     void WriteMacro(const std::string& text) const
@@ -59,7 +77,7 @@ protected:
     {
         std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "HOME=" + Data().string(),
                                              "XDG_CONFIG_HOME=" + Data().string(),
-                                             "XDG_DATA_HOME=" + Data().string()};
+                                             "XDG_DATA_HOME=" + UserData().string()};
         for (int port = plat::PortMap::kFirstPort; port <= plat::PortMap::kLastPort; ++port) {
             const std::string device = port == kPort ? m_instrument->DevicePath() : "/nonexistent/izlab-com";
             environment.push_back(plat::PortMap::EnvironmentVariable(port) + "=" + device);
@@ -165,6 +183,61 @@ TEST_F(ProgramMacroRun, MultiplexerChannelGoesOnTheWire)
     // The multiplexer stays silent: the macro ends with its message box, which nobody answers.
     EXPECT_TRUE(m_instrument->WaitForLine("frame 6D 00 01 00 50 03", std::chrono::milliseconds(60000)));
     EXPECT_EQ(WaitForExit(std::chrono::seconds(3)), -1) << "the program waits on the message box";
+}
+
+// Nobody may be there at a command-line start: with the override warning on, a run over the
+// macro's own run asks nothing, and the macro ends.
+TEST_F(ProgramMacroRun, RunsOverTheMacrosOwnRunAskNothingWithTheOverrideWarningOn)
+{
+    WriteSettings([] { g_overrideWarning = 1; });
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    WriteMacro("tech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\nsi:0.001\nqt:0\nfor:2\nrun\nnext\nforcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0) << "no box waits";
+    const std::vector<std::string> log = m_instrument->LogLines();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.rfind("run end", 0) == 0; }),
+              2);
+}
+
+// Data retrieved at the start would be dropped by the macro's first "tech" line: an automatic
+// save keeps them, and nothing waits.
+TEST_F(ProgramMacroRun, DataRetrievedAtStartAreSavedBeforeATechniqueDropsThem)
+{
+    WriteSettings([] { g_saveRetrieveData = 1; });
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    WriteMacro("folder:" + Data().string() +
+               "\ntech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\nsi:0.001\nqt:0\nrun\nsave:first\n"
+               "forcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0);
+    const std::filesystem::path first = Data() / "first.bin";
+    ASSERT_TRUE(std::filesystem::exists(first));
+
+    WriteMacro("tech:lsv\nforcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(60)), 0) << "no box waits";
+    std::vector<std::filesystem::path> saved;
+    // No data file was used yet: the automatic save goes to the user's data folder.
+    for (const auto& entry : std::filesystem::directory_iterator(UserData() / "izlab")) {
+        saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1u) << "one automatic save";
+    const auto read = [](const std::filesystem::path& path) {
+        CDocFile file;
+        file.m_reading = 1;
+        file.m_signature = g_fileSignature;
+        file.m_filePath = path.string();
+        EXPECT_EQ(file.ReadFile(), 1) << path;
+        const auto n = static_cast<std::size_t>(std::max(0, file.m_fields.pointCount));
+        return std::vector<float>(file.m_yData.data(), file.m_yData.data() + n);
+    };
+    const std::vector<float> retrieved = read(saved.front());
+    EXPECT_GT(retrieved.size(), 100u);
+    EXPECT_EQ(retrieved, read(first));
 }
 
 TEST_F(ProgramMacroRun, WithoutADisplayTheProgramSaysSoAndEnds)

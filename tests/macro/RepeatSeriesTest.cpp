@@ -58,11 +58,6 @@ protected:
                 doc.m_runStarted = 1;
                 ++m_runs;
                 EXPECT_TRUE(CIzDoc::IsMacroRefused()) << "no macro beside a series";
-                for (std::int32_t k = 0; k < kPoints; ++k) {
-                    doc.m_xRaw[static_cast<std::size_t>(k)] = 0.1f * static_cast<float>(k);
-                    doc.m_yRaw[static_cast<std::size_t>(k)] = RunValue(m_runs, k);
-                }
-                doc.m_params.pointCount = kPoints;
                 if (m_runs == m_stoppedRun) {
                     doc.OnStopRun();  // Stop while the run is going
                 }
@@ -70,7 +65,16 @@ protected:
                 g_running = 0;
                 if (m_runs == m_failingRun) {
                     doc.m_runFailed = 1;
+                    return;
                 }
+                // Points taken: the header describes them and no file holds them yet.
+                for (std::int32_t k = 0; k < kPoints; ++k) {
+                    doc.m_xRaw[static_cast<std::size_t>(k)] = 0.1f * static_cast<float>(k);
+                    doc.m_yRaw[static_cast<std::size_t>(k)] = RunValue(m_runs, k);
+                }
+                doc.m_params.pointCount = kPoints;
+                doc.CopyParamsToHeader();
+                doc.m_dataSaved = 0;
             });
         };
     }
@@ -207,14 +211,15 @@ TEST_F(RepeatSeries, WithoutABaseNameTheRunsGoOnWithoutFiles)
     m_emptyBase = true;
     m_doc->m_repeatAverage = 1;
     m_doc->m_repeatReport = 1;
-    m_doc->m_autoSaveBase = "before";
     TestUi().QueueMessageResult(MessageResult::Yes);
     StartSeries(2, 0);
     EXPECT_EQ(m_runs, 2);
     EXPECT_EQ(TestUi().Messages()[0].text,
               "No file base name is given. Data will not be saved. Do you still want to continue?");
     EXPECT_TRUE(fs::is_empty(m_folder.Path() / "run.2024"));
-    EXPECT_EQ(m_doc->m_titleText, "before");
+    // No file holds the last run: closing asks.
+    EXPECT_EQ(m_doc->m_titleText, "Run Unsaved");
+    EXPECT_EQ(m_doc->m_dataSaved, 0);
 }
 
 TEST_F(RepeatSeries, TheCountDownBetweenRunsStartsTheNextRunWhenItHasRunOut)
@@ -282,7 +287,8 @@ TEST_F(RepeatSeries, TheExternalTriggerStartsEachRunAndEndRunSendsEscapeOnce)
     EXPECT_EQ(m_doc->m_titleText, Base() + "1.bin");
 }
 
-// Stop during run 2 of 5, or a failed run 2: run 1 is saved, run 2 is not, no average.
+// Stop during run 2 of 5, or a failed run 2: run 1 is saved, run 2 is not, no average. The present
+// points are the stopped run's, unsaved, or after a failure run 1's, titled with its file.
 TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingIt)
 {
     for (const bool stop : {true, false}) {
@@ -292,16 +298,17 @@ TEST_F(RepeatSeries, AStoppedOrFailedRunEndsTheSeriesWithoutSavingIt)
         (stop ? m_stoppedRun : m_failingRun) = 2;
         m_doc->m_repeatAverage = 1;
         m_doc->m_repeatReport = 1;
-        std::fill_n(m_doc->m_xDisp.begin(), kPoints, 7.0f);
         StartSeries(5, 0);
         EXPECT_EQ(m_runs, 2);
         EXPECT_TRUE(fs::exists(File("test1.bin")));
         EXPECT_FALSE(fs::exists(File("test2.bin")));
         EXPECT_FALSE(fs::exists(File("test0.bin")));
         EXPECT_EQ(ReportLines().size(), 1u);
-        // The sums of the average never lived in the display arrays, which show the points of a
-        // stopped run and are left alone by a failed one.
-        EXPECT_EQ(m_doc->m_xDisp[1] == 7.0f, !stop);
+        // The sums of the average never lived in the present points.
+        EXPECT_EQ(m_doc->m_yRaw[1], RunValue(stop ? 2 : 1, 1));
+        EXPECT_EQ(m_doc->m_dataParams.pointCount, kPoints);
+        EXPECT_EQ(m_doc->m_titleText, stop ? std::string("Run Unsaved") : Base() + "1.bin");
+        EXPECT_EQ(m_doc->m_dataSaved, stop ? 0 : 1);
         EXPECT_EQ(m_doc->m_repeatRunIndex, 0);
         m_stoppedRun = 0;
         m_failingRun = 0;

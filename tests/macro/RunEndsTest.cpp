@@ -1,0 +1,431 @@
+// Every way a run can end, in every context that starts runs, from a new document and over an
+// opened file of another scan rate, against the simulated instrument: afterwards the header
+// describes the present points (those of the run that took them last, or the opened file's), a
+// save and reopen give those points and that header, the title names the file that holds them or
+// says "Run Unsaved", closing asks exactly when no file holds them, and a macro's later "save"
+// runs only after a run that took points.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/RequestedRun.h"
+#include "app/SettingsGlobals.h"
+#include "files/DocFile.h"
+#include "macro/SeriesGlobals.h"
+#include "platform/MessagePump.h"
+#include "platform/RecordingDrawContext.h"
+#include "platform/headless/HeadlessDialogBackend.h"
+#include "platform/headless/HeadlessDialogScript.h"
+#include "platform/headless/HeadlessUi.h"
+#include "res/SeriesTemplates.h"
+#include "tests/CvDataFiles.h"
+#include "tests/run/DocumentRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::HeadlessDialogScript;
+using plat::MessageResult;
+
+constexpr int kPort = 11;
+constexpr int kPointsBeforeStop = 20;
+constexpr int kPointsBeforeCut = 50;
+
+enum class End { Completed, StoppedWithPoints, StoppedBeforePoint, LinkLostWithPoints, LinkLostBeforePoint, Refused };
+constexpr std::array kEnds{End::Completed,          End::StoppedWithPoints,   End::StoppedBeforePoint,
+                           End::LinkLostWithPoints, End::LinkLostBeforePoint, End::Refused};
+
+const char* NameOf(End end)
+{
+    switch (end) {
+    case End::Completed: return "Completed";
+    case End::StoppedWithPoints: return "StoppedWithPoints";
+    case End::StoppedBeforePoint: return "StoppedBeforeAPoint";
+    case End::LinkLostWithPoints: return "LinkLostWithPoints";
+    case End::LinkLostBeforePoint: return "LinkLostBeforeAPoint";
+    case End::Refused: return "Refused";
+    }
+    return "";
+}
+
+// Whose points a row leaves as the present data, and whether a file holds them.
+enum class Present { EndingRun, EarlierRun, AtStart };
+enum class Held { Yes, No, AsAtStart };
+struct Outcome {
+    Present present;
+    Held held;
+};
+constexpr Outcome kEndingUnsaved{Present::EndingRun, Held::No};
+constexpr Outcome kEndingSaved{Present::EndingRun, Held::Yes};
+constexpr Outcome kEarlierSaved{Present::EarlierRun, Held::Yes};
+constexpr Outcome kEarlierUnsaved{Present::EarlierRun, Held::No};
+constexpr Outcome kAsAtStart{Present::AtStart, Held::AsAtStart};
+
+enum class Kind { MenuRun, MacroRun, Repetitive, Multiplexer };
+
+// A context runs one run (menu, macro) or two (a series, whose second run ends the row's way),
+// with outcomes in the order of kEnds.
+struct Context {
+    const char* name;
+    Kind kind;
+    bool baseName;
+    bool autoSave;
+    std::array<Outcome, 6> outcomes;
+};
+
+const Context kContexts[] = {
+    {"MenuRun", Kind::MenuRun, false, false,
+     {kEndingUnsaved, kEndingUnsaved, kAsAtStart, kEndingUnsaved, kAsAtStart, kAsAtStart}},
+    // "run", then "save:": the save runs only after a run that took points and was not stopped.
+    {"MacroRun", Kind::MacroRun, false, false,
+     {kEndingSaved, kEndingUnsaved, kAsAtStart, kEndingSaved, kAsAtStart, kAsAtStart}},
+    {"SeriesWithBaseName", Kind::Repetitive, true, false,
+     {kEndingSaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved}},
+    {"SeriesWithoutBaseName", Kind::Repetitive, false, false,
+     {kEndingUnsaved, kEndingUnsaved, kEarlierUnsaved, kEndingUnsaved, kEarlierUnsaved, kEarlierUnsaved}},
+    {"Multiplexer", Kind::Multiplexer, true, false,
+     {kEndingSaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved}},
+    {"MenuRunAutoSaved", Kind::MenuRun, false, true,
+     {kEndingSaved, kEndingSaved, kAsAtStart, kEndingSaved, kAsAtStart, kAsAtStart}},
+    {"SeriesAutoSaved", Kind::Repetitive, false, true,
+     {kEndingSaved, kEndingSaved, kEarlierSaved, kEndingSaved, kEarlierSaved, kEarlierSaved}},
+};
+
+struct RunEndRow {
+    const Context* context;
+    End end;
+    bool overOpenedFile;  // a file of 0.4 V/s taken in 2019 is open in the document
+};
+
+void PrintTo(const RunEndRow& row, std::ostream* out)
+{
+    *out << row.context->name << "/" << NameOf(row.end) << (row.overOpenedFile ? "/OverAnOpenedFile" : "/InANewDocument");
+}
+
+std::vector<RunEndRow> AllRows()
+{
+    std::vector<RunEndRow> rows;
+    for (const Context& context : kContexts) {
+        for (const End end : kEnds) {
+            for (const bool opened : {false, true}) {
+                rows.push_back({&context, end, opened});
+            }
+        }
+    }
+    return rows;
+}
+
+bool IsSeries(Kind kind)
+{
+    return kind == Kind::Repetitive || kind == Kind::Multiplexer;
+}
+
+// What a header says of its points, and the points.
+struct Described {
+    std::int32_t pointCount = 0;
+    float scanRate = 0.0f;
+    std::array<std::int32_t, 6> date{};
+    std::vector<float> y;
+
+    bool operator==(const Described&) const = default;
+};
+
+void PrintTo(const Described& d, std::ostream* out)
+{
+    *out << d.pointCount << " points at " << d.scanRate << " V/s, " << d.date[0] << "-" << d.date[1] << "-" << d.date[2]
+         << " " << d.date[3] << ":" << d.date[4] << ":" << d.date[5];
+}
+
+Described Describe(const ExperimentParams& header, const float* y)
+{
+    Described d{header.pointCount,
+                header.scanRate,
+                {header.runYear, header.runMonth, header.runDay, header.runHour, header.runMinute, header.runSecond},
+                {}};
+    d.y.assign(y, y + std::max(0, header.pointCount));
+    return d;
+}
+
+std::optional<Described> ReadBack(const fs::path& path)
+{
+    CDocFile file;
+    file.m_reading = 1;
+    file.m_signature = g_fileSignature;
+    file.m_filePath = path.string();
+    if (file.ReadFile() != 1) {
+        return std::nullopt;
+    }
+    return Describe(file.m_fields, file.m_yData.data());
+}
+
+// A drawing context that presses Stop where a row wants it: in the quiet time before the run's
+// first point, or once the run has drawn some points.
+class StoppingContext : public plat::RecordingDrawContext {
+public:
+    enum class Moment { QuietTime, AfterPoints };
+
+    using RecordingDrawContext::RecordingDrawContext;
+
+    void StopAt(Moment moment, CIzDoc& doc)
+    {
+        m_moment = moment;
+        m_doc = &doc;
+        m_points = 0;
+    }
+
+protected:
+    void DoTextOut(plat::Point at, std::string_view text) override
+    {
+        RecordingDrawContext::DoTextOut(at, text);
+        if (m_doc == nullptr) {
+            return;
+        }
+        const bool quiet = m_moment == Moment::QuietTime && text.starts_with("Quiet Time");
+        const bool drawn = m_moment == Moment::AfterPoints && text.starts_with("Seg = ") && ++m_points == kPointsBeforeStop;
+        if (quiet || drawn) {
+            m_doc->OnStopRun();
+            m_doc = nullptr;
+        }
+    }
+
+private:
+    Moment m_moment = Moment::QuietTime;
+    CIzDoc* m_doc = nullptr;
+    int m_points = 0;
+};
+
+class RunEnds : public DocumentRunFixture, public testing::WithParamInterface<RunEndRow> {
+protected:
+    void SetUp() override
+    {
+        DocumentRunFixture::SetUp();
+        fs::create_directories(Folder());
+        if (ThisRow().overOpenedFile) {
+            const fs::path old = WriteNamedCv(Folder() / "old.bin", 1e-5f, [](ExperimentParams& header) {
+                header.scanRate = 0.4f;
+                header.runYear = 2019;
+                header.runMonth = 3;
+                header.runDay = 4;
+                header.runHour = 5;
+            });
+            ASSERT_TRUE(m_doc->OnOpenDocument(old.string()));
+        }
+        m_atStart = Describe(m_doc->m_dataParams, m_doc->m_yRaw.data());
+        g_fileFolder = Folder().string();
+        g_autoSaveAfterRun = ThisRow().context->autoSave ? 1 : 0;
+        SetShortSweep();
+        PaintRuns();
+    }
+    void TearDown() override
+    {
+        g_viewHooks.updateAllViews = nullptr;
+        g_running = 0;
+        if (g_hComPort != nullptr) {
+            g_hComPort->Close();
+        }
+        DocumentRunFixture::TearDown();
+    }
+
+    static const RunEndRow& ThisRow() { return GetParam(); }
+    const Context& Ctx() const { return *ThisRow().context; }
+    fs::path Folder() const { return m_folder.Path() / "data"; }
+    // The run that ends the row's way: the second of a series.
+    int EndingRun() const { return IsSeries(Ctx().kind) ? 2 : 1; }
+
+    // 0.3 V down to 0.2 V and back at 0.1 V/s, a point a millivolt, after a quiet time of 1 s.
+    void SetShortSweep()
+    {
+        SetCyclicSweep(0.1f, 0.001f, 3);
+        ExperimentParams& p = m_doc->m_params;
+        p.initE = 0.3f;
+        p.highE = 0.3f;
+        p.lowE = 0.2f;
+        p.finalE = 0.3f;
+        p.quietTime = 1.0f;
+    }
+
+    // The view's paint: it runs a requested run on the stopping context, and notes what each run
+    // took.
+    void PaintRuns()
+    {
+        g_viewHooks.updateAllViews = [this](CIzDoc& doc) {
+            plat::Pump().Post([this, &doc] {
+                if (doc.m_running == 0 || doc.m_runStarted != 0) {
+                    return;
+                }
+                doc.m_runStarted = 1;
+                const int run = ++m_runsPainted;
+                if (run == EndingRun() && ThisRow().end == End::StoppedBeforePoint) {
+                    m_dc.StopAt(StoppingContext::Moment::QuietTime, doc);
+                } else if (run == EndingRun() && ThisRow().end == End::StoppedWithPoints) {
+                    m_dc.StopAt(StoppingContext::Moment::AfterPoints, doc);
+                }
+                g_viewHooks.runExperiment(doc, m_dc);
+                if (doc.m_runFailed == 0) {
+                    m_taken[run] = Describe(doc.m_params, doc.m_yRaw.data());
+                }
+                // Another run going refuses the next request.
+                if (ThisRow().end == End::Refused && run + 1 == EndingRun()) {
+                    g_running = 1;
+                }
+            });
+        };
+    }
+
+    void Connect()
+    {
+        std::vector<std::string> options{"--cell=couple", "--e0=0.25", "--time-scale=50"};
+        if (ThisRow().end == End::LinkLostWithPoints || ThisRow().end == End::LinkLostBeforePoint) {
+            const int after = ThisRow().end == End::LinkLostWithPoints ? kPointsBeforeCut : 0;
+            options.push_back("--cut-after=" + std::to_string(after));
+            options.push_back("--cut-in-scan=" + std::to_string(EndingRun()));
+        }
+        m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
+        ASSERT_TRUE(m_instrument->Started());
+        m_clock.SetScale(m_instrument->TimeScale());
+        plat::InstallClock(&m_clock);
+        g_comPort = kPort;
+        CComPort opener;
+        ASSERT_EQ(opener.Open(), 1);
+    }
+
+    // The boxes a row meets before its end, answered; the number of them.
+    std::size_t QueueAnswers()
+    {
+        std::size_t boxes = 0;
+        if (Ctx().kind == Kind::Repetitive && !Ctx().baseName) {
+            TestUi().QueueMessageResult(MessageResult::Yes);  // no base name: go on without files
+            ++boxes;
+        }
+        const bool lost = ThisRow().end == End::LinkLostWithPoints || ThisRow().end == End::LinkLostBeforePoint;
+        const bool refusalSaysWhy = ThisRow().end == End::Refused && Ctx().kind == Kind::MacroRun;
+        if (lost || refusalSaysWhy) {
+            TestUi().QueueMessageResult(MessageResult::Ok);
+            ++boxes;
+        }
+        return boxes;
+    }
+
+    fs::path MacroSave() const { return Folder() / "macro.bin"; }
+
+    void RunTheContext()
+    {
+        if (ThisRow().end == End::Refused && EndingRun() == 1) {
+            g_running = 1;
+        }
+        switch (Ctx().kind) {
+        case Kind::MenuRun:
+            m_doc->OnRunExperiment();
+            PumpUntilRequestedRunEnds(*m_doc);
+            break;
+        case Kind::MacroRun:
+            g_macroText = "run\nsave:" + (Folder() / "macro").string() + "\n";
+            m_doc->RunMacro();
+            break;
+        case Kind::Repetitive:
+            m_doc->m_repeatBase = Ctx().baseName ? (Folder() / "cv").string() : std::string();
+            m_doc->m_repeatOptions = {0, 0, 2};
+            TestDialogs().Script(kIddMrun, HeadlessDialogScript().Click(kIdcRepetitiveRun));
+            m_doc->OnRepetitiveRuns();
+            break;
+        case Kind::Multiplexer:
+            m_doc->m_repeatBase = (Folder() / "cv").string();
+            g_muxChannels[0] = 1;
+            g_muxChannels[1] = 1;
+            TestDialogs().Script(kIddMplexer, HeadlessDialogScript().Click(kIdcRunMultiplexer));
+            m_doc->OnMultiplexer();
+            break;
+        }
+        g_running = 0;
+    }
+
+    // The points the row expects present, and whether a file holds them.
+    std::optional<Described> Expected(Present present) const
+    {
+        const int run = present == Present::EndingRun ? EndingRun() : EndingRun() - 1;
+        if (present == Present::AtStart) {
+            return m_atStart;
+        }
+        const auto taken = m_taken.find(run);
+        return taken == m_taken.end() ? std::nullopt : std::optional<Described>(taken->second);
+    }
+
+    StoppingContext m_dc{plat::DeviceCaps{640, 480, 169, 127, 96, 96, false}};
+    PauseScaledClock m_clock;
+    std::unique_ptr<SimInstrumentProcess> m_instrument;
+    Described m_atStart;
+    int m_runsPainted = 0;
+    std::map<int, Described> m_taken;
+};
+
+TEST_P(RunEnds, ThePresentPointsDescribeThemselvesAndAreSavedOnlyWhenAFileHoldsThem)
+{
+    Connect();
+    const std::size_t boxes = QueueAnswers();
+    RunTheContext();
+    ASSERT_EQ(TestUi().Messages().size(), boxes) << "the boxes before the end";
+    const Outcome outcome = Ctx().outcomes[static_cast<std::size_t>(ThisRow().end)];
+    const std::optional<Described> expected = Expected(outcome.present);
+    ASSERT_TRUE(expected) << "the run that should have taken the present points took none";
+    if (outcome.present != Present::AtStart) {
+        EXPECT_EQ(expected->scanRate, 0.1f);
+        EXPECT_GT(expected->pointCount, 0);
+    }
+
+    const Described shown = Describe(m_doc->m_dataParams, m_doc->m_yRaw.data());
+    EXPECT_EQ(shown, *expected) << "the header and points present";
+
+    const bool held = outcome.held == Held::Yes;  // both starts are saved
+    EXPECT_EQ(m_doc->m_dataSaved != 0, outcome.held != Held::No);
+    // The title names the file a save of the macro or the series wrote; after an automatic save, as
+    // without one, the run is "Run Unsaved".
+    if (outcome.present != Present::AtStart) {
+        if (held && !Ctx().autoSave) {
+            EXPECT_EQ(ReadBack(m_doc->m_titleText), *expected) << "the title names the file that holds them";
+        } else {
+            EXPECT_EQ(m_doc->m_titleText, "Run Unsaved");
+        }
+        if (held && Ctx().autoSave) {
+            EXPECT_EQ(ReadBack(m_doc->m_autoSaveBase), *expected) << "the automatic save holds them";
+        }
+    }
+    if (Ctx().kind == Kind::MacroRun) {
+        EXPECT_EQ(fs::exists(MacroSave()), held) << "the macro's save after its run";
+    }
+
+    // Closing asks exactly when no file holds the present points.
+    if (outcome.held == Held::No) {
+        TestUi().QueueMessageResult(MessageResult::Cancel);
+        EXPECT_FALSE(m_doc->OnCloseDocument());
+        ASSERT_EQ(TestUi().Messages().size(), boxes + 1);
+        EXPECT_EQ(TestUi().Messages().back().text, "Present data has not been saved! Close without saving?!");
+    } else {
+        EXPECT_TRUE(m_doc->OnCloseDocument());
+        EXPECT_EQ(TestUi().Messages().size(), boxes);
+    }
+
+    if (expected->pointCount > 0) {
+        plat::FileDialogResult chosen;
+        chosen.paths = {Folder() / "saved"};
+        TestUi().QueueSaveFile(chosen);
+        m_doc->OnFileSave();
+        EXPECT_EQ(ReadBack(Folder() / "saved.bin"), *expected) << "saved and reopened";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndInEveryContext, RunEnds, testing::ValuesIn(AllRows()),
+                         [](const testing::TestParamInfo<RunEndRow>& info) {
+                             const RunEndRow& row = info.param;
+                             return std::string(row.context->name) + "_" + NameOf(row.end) +
+                                    (row.overOpenedFile ? "_OverAnOpenedFile" : "_InANewDocument");
+                         });
+
+}  // namespace
