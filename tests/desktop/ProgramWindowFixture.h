@@ -368,6 +368,16 @@ protected:
                 {}};
     }
 
+    // The document is titled "Run Unsaved"; its set-up, which the run left, goes to `taken`.
+    Step TitledRunUnsaved(ExperimentParams& taken)
+    {
+        return {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; },
+                [this, &taken] {
+                    taken = Document()->m_params;
+                    return true;
+                }};
+    }
+
     // The saved file dropped on the window opens in a document of its own, in front.
     std::vector<Step> ReopenedBeside(const std::filesystem::path& path, const CIzDoc& before)
     {

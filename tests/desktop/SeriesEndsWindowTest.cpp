@@ -49,12 +49,7 @@ TEST_F(SeriesEndsWindowTest, TheInstrumentLostInRunTwoLeavesRunTwosOwnPointsUnde
         FileOfAnotherRateOpened(),
         SetCvParameters("0.5", "0.5", "0.0", "0.1"),
         SeriesOfRuns(3, base.string()),
-        {LinkLossReported(), SeriesEnded(), Painted(shown, true),
-         {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; },
-          [this, &taken] {
-              taken = Document()->m_params;
-              return true;
-          }}},
+        {LinkLossReported(), SeriesEnded(), Painted(shown, true), TitledRunUnsaved(taken)},
     }));
     fs::path shot = SaveScreenshot("izlab-series-link-lost.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
@@ -84,31 +79,25 @@ TEST_F(SeriesEndsWindowTest, ASeriesWithoutABaseNameLeavesItsLastRunUnsavedAndCl
 {
     StartProgram({"--cell=couple", "--e0=0.25", "--time-scale=20"});
     plat::RgbImage shown;
-    const CIzDoc* before = nullptr;
+    ExperimentParams taken;
     std::optional<std::string> failure = Perform(Joined({
         {WindowReady()},
         SetCvParameters("0.5", "0.5", "0.3", "0.1"),
         SeriesOfRuns(2, ""),
-        {SeriesEnded(), Painted(shown, true),
-         {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; },
-          [this, &before] {
-              before = Document();
-              return true;
-          }},
+        {SeriesEnded(), Painted(shown, true), TitledRunUnsaved(taken),
          Menu(kIdFileClose, "File > Close"),
          {"see File > Close ask whether to close without saving",
           [] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(kCloseQuestion); }, {}}},
     }));
     const fs::path shot = SaveScreenshot("izlab-series-without-base-name-close.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    const CIzDoc* unsaved = Document();
     failure = Perform({{"click No", {}, [] { return plat::QtUserInput::ClickMessageBoxButton("No"); }},
-                       {"see the document still open", [this, &before] {
-                            return NothingModalShown() && Document() == before;
-                        },
-                        {}}});
+                       {"see the document still open",
+                        [this, unsaved] { return NothingModalShown() && Document() == unsaved; }, {}}});
     ASSERT_FALSE(failure) << *failure;
-    EXPECT_EQ(Document()->m_dataSaved, 0);
-    EXPECT_GT(Document()->m_dataParams.pointCount, 0);
+    EXPECT_EQ(unsaved->m_dataSaved, 0);
+    EXPECT_EQ(unsaved->m_dataParams.pointCount, taken.pointCount);
 }
 
 }  // namespace

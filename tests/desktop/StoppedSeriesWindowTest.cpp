@@ -64,12 +64,7 @@ TEST_P(StoppedSeriesWindowTest, TheStoppedRunIsShownSavedAndReopenedAsItWasTaken
         SetCvParameters("0.5", "0.5", "-0.5", "0.1"),
         SeriesOfRuns(3, base.string()),
         StoppedInItsFirstRun(),
-        {Painted(shown, true),
-         {"see the document titled Run Unsaved", [this] { return DocumentWindow()->Title() == "Run Unsaved"; },
-          [this, &taken] {
-              taken = Document()->m_params;
-              return true;
-          }}},
+        {Painted(shown, true), TitledRunUnsaved(taken)},
     }));
     fs::path shot = SaveScreenshot(std::string("izlab-stopped-series-") + GetParam().name + ".png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;

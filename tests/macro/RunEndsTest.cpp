@@ -289,12 +289,7 @@ protected:
             options.push_back("--cut-in-scan=" + std::to_string(EndingRun()));
         }
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(m_instrument->Started());
-        m_clock.SetScale(m_instrument->TimeScale());
-        plat::InstallClock(&m_clock);
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        OpenInstrumentPort(*m_instrument, m_clock);
     }
 
     // The boxes a row meets before its end, answered; the number of them.

@@ -72,12 +72,7 @@ protected:
     {
         m_instrument.reset();
         m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::move(options));
-        ASSERT_TRUE(m_instrument->Started());
-        m_clock.SetScale(m_instrument->TimeScale());
-        plat::InstallClock(&m_clock);
-        g_comPort = kPort;
-        CComPort opener;
-        ASSERT_EQ(opener.Open(), 1);
+        OpenInstrumentPort(*m_instrument, m_clock);
     }
 
     std::vector<float> SavedY(const std::string& name, std::int32_t& points) const

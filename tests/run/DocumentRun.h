@@ -28,16 +28,27 @@
 #include "tests/support/SimInstrument.h"
 #include "view/ViewHooks.h"
 
-// `work` done with the engine's pauses scaled as the instrument's scan and the instrument's port
-// open as the program's port.
-inline void WithInstrumentPort(const SimInstrumentProcess& instrument, const std::function<void()>& work)
+// The instrument's port opened as the program's port, with `clock` installed to scale the
+// engine's pauses as the instrument's scan.
+inline void OpenInstrumentPort(const SimInstrumentProcess& instrument, PauseScaledClock& clock)
 {
     ASSERT_TRUE(instrument.Started());
-    PauseScaledClock clock(instrument.TimeScale());
+    clock.SetScale(instrument.TimeScale());
     plat::InstallClock(&clock);
     g_comPort = instrument.Port();
     CComPort opener;
     ASSERT_EQ(opener.Open(), 1);
+}
+
+// `work` done with the engine's pauses scaled as the instrument's scan and the instrument's port
+// open as the program's port.
+inline void WithInstrumentPort(const SimInstrumentProcess& instrument, const std::function<void()>& work)
+{
+    PauseScaledClock clock;
+    OpenInstrumentPort(instrument, clock);
+    if (testing::Test::HasFatalFailure()) {
+        return;
+    }
     work();
     plat::InstallClock(&TestClock());
     g_hComPort->Close();
