@@ -80,22 +80,26 @@ TEST_F(SeriesEndsWindowTest, ASeriesWithoutABaseNameLeavesItsLastRunUnsavedAndCl
     StartProgram({"--cell=couple", "--e0=0.25", "--time-scale=20"});
     plat::RgbImage shown;
     ExperimentParams taken;
-    std::optional<std::string> failure = Perform(Joined({
+    const CIzDoc* unsaved = nullptr;
+    const std::optional<std::string> failure = Perform(Joined({
         {WindowReady()},
         SetCvParameters("0.5", "0.5", "0.3", "0.1"),
         SeriesOfRuns(2, ""),
         {SeriesEnded(), Painted(shown, true), TitledRunUnsaved(taken),
+         {"note the document", {},
+          [this, &unsaved] {
+              unsaved = Document();
+              return true;
+          }},
          Menu(kIdFileClose, "File > Close"),
-         {"see File > Close ask whether to close without saving",
-          [] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(kCloseQuestion); }, {}}},
+         {"see File > Close ask whether to close without saving, and click No",
+          [] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(kCloseQuestion); },
+          [] { return plat::QtUserInput::ClickMessageBoxButton("No"); }},
+         {"see the document still open",
+          [this, &unsaved] { return NothingModalShown() && Document() == unsaved; }, {}}},
     }));
-    const fs::path shot = SaveScreenshot("izlab-series-without-base-name-close.png");
+    const fs::path shot = SaveScreenshot("izlab-series-without-base-name-kept-open.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
-    const CIzDoc* unsaved = Document();
-    failure = Perform({{"click No", {}, [] { return plat::QtUserInput::ClickMessageBoxButton("No"); }},
-                       {"see the document still open",
-                        [this, unsaved] { return NothingModalShown() && Document() == unsaved; }, {}}});
-    ASSERT_FALSE(failure) << *failure;
     EXPECT_EQ(unsaved->m_dataSaved, 0);
     EXPECT_EQ(unsaved->m_dataParams.pointCount, taken.pointCount);
 }
