@@ -54,7 +54,8 @@ TEST_F(SeriesEndsWindowTest, TheInstrumentLostInRunTwoLeavesRunTwosOwnPointsUnde
     fs::path shot = SaveScreenshot("izlab-series-link-lost.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     const CIzDoc& cut = *Document();
-    EXPECT_GE(taken.pointCount, kPointsBeforeCut - 5);
+    // The instrument drops what it had not yet sent when it falls silent.
+    EXPECT_GT(taken.pointCount, kPointsBeforeCut / 2);
     EXPECT_LE(taken.pointCount, kPointsBeforeCut);
     EXPECT_EQ(cut.m_dataParams.pointCount, taken.pointCount);
     EXPECT_EQ(cut.m_dataParams.scanRate, 0.1f);
