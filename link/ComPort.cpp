@@ -96,6 +96,11 @@ std::size_t CComPort::BytesArrived() const
     return g_hComPort->BytesArrived();
 }
 
+void CComPort::TakeInArrived()
+{
+    g_hComPort->TakeInArrived();
+}
+
 bool CComPort::InputDropped() const
 {
     return g_hComPort->BytesDropped() > 0;

@@ -61,9 +61,11 @@ public:
     std::int32_t WaitForInput();
     // Bytes received and not yet read, at once.
     std::size_t BytesWaiting() const;
-    // The same, counting also the bytes the system holds for the port and has not yet put in the
-    // input queue.
+    // The same, counting also the bytes the system holds ready for the port and has not yet put
+    // in the input queue; nothing is waited for.
     std::size_t BytesArrived() const;
+    // Takes into the input queue every byte the system holds for the port, however many.
+    void TakeInArrived();
     // Moves every waiting byte that fits into the buffer; count receives how many.
     void ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count);
     // Received bytes were dropped since the last purge because the input queue was full: the

@@ -46,9 +46,13 @@ public:
     virtual std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) = 0;
     // Received bytes not yet read (the driver input count).
     virtual std::size_t BytesWaiting() const = 0;
-    // Every received byte not yet read at this moment: those waiting and those the operating
-    // system still holds for the port. A device with no queue behind its own counts those waiting.
+    // Every received byte not yet read at this moment, without waiting for any: those waiting and
+    // those the operating system holds ready for the port. A device with no queue behind its own
+    // counts those waiting.
     virtual std::size_t BytesArrived() const { return BytesWaiting(); }
+    // Takes into the input queue every byte the operating system holds for the port, however many
+    // and wherever it keeps them. A device with no queue behind its own has nothing to take in.
+    virtual void TakeInArrived() {}
     // Input bytes lost because the input queue was full (the oldest bytes are kept).
     virtual std::size_t BytesDropped() const = 0;
     // Discards unread input; bytes already written still go out.

@@ -183,7 +183,8 @@ void SerialPort::ReaderLoop()
                 return;
             }
             // A read of nothing is not an end: raw mode without a minimum count returns 0 when a
-            // purge emptied the input that poll() had just reported. Only a hang-up ends.
+            // purge, or TakeInArrived, emptied the input that poll() had just reported. Only a
+            // hang-up ends.
         }
         if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
             NoteHangUp();  // the device went away (adapter unplugged)
@@ -209,17 +210,23 @@ bool SerialPort::HungUp() const
 
 ssize_t SerialPort::ReadIntoRing()
 {
-    std::array<std::uint8_t, 4096> chunk{};
     ssize_t count = 0;
     {
         // Read and store under the lock, so that a purge never lets older bytes through.
         std::lock_guard lock(mutex_);
-        count = ::read(fd_, chunk.data(), chunk.size());
-        if (count > 0)
-            ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
+        count = ReadIntoRingLocked();
     }
     if (count > 0)
         arrived_.notify_all();
+    return count;
+}
+
+ssize_t SerialPort::ReadIntoRingLocked()
+{
+    std::array<std::uint8_t, 4096> chunk{};
+    const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
+    if (count > 0)
+        ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
     return count;
 }
 
@@ -287,6 +294,21 @@ std::size_t SerialPort::BytesArrived() const
     if (fd_ < 0 || ::ioctl(fd_, FIONREAD, &queued) != 0 || queued < 0)
         queued = 0;
     return ring_.Size() + static_cast<std::size_t>(queued);
+}
+
+void SerialPort::TakeInArrived()
+{
+    bool moved = false;
+    {
+        // A read that finds the line buffer empty first waits until the kernel has moved into it
+        // what it held back for want of room, so reading until nothing comes takes in everything
+        // the kernel holds, however far beyond the line buffer.
+        std::lock_guard lock(mutex_);
+        while (fd_ >= 0 && ReadIntoRingLocked() > 0)
+            moved = true;
+    }
+    if (moved)
+        arrived_.notify_all();
 }
 
 std::size_t SerialPort::BytesDropped() const

@@ -37,8 +37,11 @@ public:
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override;
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     std::size_t BytesWaiting() const override;
-    // The ring's fill and the kernel's input queue together (FIONREAD).
+    // The ring's fill and the terminal's line buffer (FIONREAD; at most 4,095 bytes).
     std::size_t BytesArrived() const override;
+    // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
+    // behind it that the line buffer had no room for.
+    void TakeInArrived() override;
     std::size_t BytesDropped() const override;
     void Purge() override;
     bool HungUp() const override;
@@ -52,6 +55,8 @@ private:
     void ReaderLoop();
     // Moves what the device has into the ring; the read's result (errno is kept on failure).
     ssize_t ReadIntoRing();
+    // The same with the lock held by the caller; the bytes moved, or the failed read's result.
+    ssize_t ReadIntoRingLocked();
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
 

@@ -260,11 +260,12 @@ public:
     // values repeated.
     void MoveChannel2BehindChannel1();
     // Turns a pending Reverse Scan request into the reverse byte and a countdown of 3 iterations
-    // plus one for each whole point already waiting in the input (the instrument made those before
-    // the byte came); true in the iteration in which the countdown runs out (the direction flips
-    // then).
+    // plus one for each point that had reached the input when the byte went out (the instrument
+    // made those before the byte came); true in the iteration in which the countdown runs out (the
+    // direction flips then).
     bool ServeReverseRequest();
-    // Whole points received and not yet read, in the input queue or still in the system's.
+    // Points received and not yet read, in the input queue or ready in the system's, a point partly
+    // received counted whole.
     std::int32_t PointsWaiting() const;
 
     // --- CV and LSV (RunEngineSweep.cpp) ------------------------------------------------------------

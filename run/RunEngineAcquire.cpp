@@ -386,18 +386,22 @@ void CRunEngine::MoveChannel2BehindChannel1()
 std::int32_t CRunEngine::PointsWaiting() const
 {
     const std::size_t bytes = BytesPerPoint();
-    // Bytes the reader has not yet moved into the input queue were made before the reverse byte
-    // as well. Both queues together hold far less than 2 GiB.
-    return bytes == 0 ? 0 : static_cast<std::int32_t>(m_link.BytesArrived() / bytes);
+    // A point partly received was made before the reverse byte too. The input queue holds at most
+    // 128 KiB.
+    return bytes == 0 ? 0 : static_cast<std::int32_t>((m_link.BytesArrived() + bytes - 1) / bytes);
 }
 
 bool CRunEngine::ServeReverseRequest()
 {
     if (g_reverseRequest != 0) {
-        // Points already waiting were made before the byte came, in the old direction: the
-        // instrument turns after the point it is making and the two after it.
-        const std::int32_t waiting = PointsWaiting();
+        // Points that reached this side before the byte went out were made before it came, in the
+        // old direction: the instrument turns after the point it is making and the two after it.
+        // All the system held is taken in before the byte goes out; what reached it while the
+        // byte went is counted after, without waiting for more: the instrument may already be
+        // sending points made after the byte came.
+        m_link.TakeInArrived();
         m_link.WriteByte(ModelCatalog::kReverse);
+        const std::int32_t waiting = PointsWaiting();
         g_reverseRequest = 0;
         g_reverseSent = {m_pointIndex, waiting};
         m_resultsValid = 1;

@@ -28,8 +28,9 @@ extern std::string g_instrumentInfo;
 extern std::vector<std::int32_t> g_acTableSent;
 
 // Where the scan's Reverse Scan went out: the point index of the sweep loop's iteration that sent
-// the reverse byte, and the whole points already waiting in the input then (the generator turns
-// that many iterations later than two after it). Iteration -1: none since the scan began.
+// the reverse byte, and the points (a partly received one counted whole) that had reached the input
+// by then (the generator turns that many iterations later than two after it). Iteration -1: none
+// since the scan began.
 struct ReverseSent {
     std::int32_t iteration = -1;
     std::int32_t pointsWaiting = 0;

@@ -1,7 +1,8 @@
 // Control > Reverse Scan during a cyclic voltammogram, in the real window against the simulated
 // instrument at its real speed: the sweep turns where the program's rule puts the turn, which is
 // where the instrument turned, however far the program had fallen behind the readings, every
-// potential stored is the one applied (the cell is a resistor, whose current shows it), and the run
+// potential stored is the one applied (the cell is a resistor, whose current shows it; at the
+// link's limit, which is counted and printed, the program's rule holds instead), and the run
 // ends as a normal run with every point and the segment count given, whether the falling or the
 // rising sweep was reversed. The screenshots of both end states are kept by CI.
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DocGlobals.h"
@@ -35,7 +37,8 @@ protected:
     // its real speed.
     static std::vector<std::string> ResistorInstrument()
     {
-        std::vector<std::string> options{"--cell=resistor", "--resistance=" + std::to_string(kOhms)};
+        std::vector<std::string> options{"--cell=resistor", "--resistance=" + std::to_string(kOhms),
+                                         "--log-point-times"};
 #if defined(__SANITIZE_THREAD__)
         options.push_back("--time-scale=" + std::to_string(1.0 / kBuildSlowdown));
 #endif
@@ -81,8 +84,9 @@ protected:
         return shot;
     }
 
-    // The instrument's log once the program has stopped it (ESC twice); it took one reverse byte.
-    std::vector<std::string> LogAfterTheEnd()
+    // What the reversed run left to check it by, once the program has stopped the instrument (ESC
+    // twice); it took one reverse byte.
+    reversed_sweep::Reversal TheReversal()
     {
         std::vector<std::string> log;
         EXPECT_TRUE(Instrument().WaitForLog([&log](const std::vector<std::string>& lines) {
@@ -90,7 +94,7 @@ protected:
             return SimInstrumentProcess::Count(lines, "control 1B") >= 2;
         }));
         EXPECT_EQ(SimInstrumentProcess::Count(log, "control 12"), 1);
-        return log;
+        return reversed_sweep::Observe(Instrument(), std::move(log));
     }
 
     // Two segments, results marked, no failure: the reversed run ended as a normal one.
@@ -108,12 +112,12 @@ protected:
     }
 
     // Every stored potential is the one the instrument applied, as the resistor's current shows it.
-    void ExpectAppliedPotentials(std::int32_t vertex, const std::vector<std::string>& log)
+    void ExpectAppliedPotentials(std::int32_t vertex, const reversed_sweep::Reversal& reversal)
     {
         const std::span<const float> currents{Document()->m_yRaw.data(), StoredPotentials().size()};
         const reversed_sweep::Sweep sweep{m_initE, kHighE, kLowE, kStep, 0};
         const reversed_sweep::ResistorReading reading{kOhms, g_cathodicPositive != 0 ? -1.0 : 1.0, kStep};
-        reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), currents, sweep, reading, vertex, log);
+        reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), currents, sweep, reading, vertex, reversal);
     }
 
     float m_initE = 0.0f;
@@ -125,8 +129,8 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
         kHighE, "the falling sweep a third of the way across",
         [](const Trace& trace, int width) { return trace.columns > width / 3; }, "izlab-reverse-falling-sweep.png");
     ASSERT_FALSE(HasFailure());
-    const std::vector<std::string> log = LogAfterTheEnd();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
     ASSERT_GT(vertex, 100) << shot;
     // The second segment climbs from the vertex back to High E, as long as the first.
     const std::span<const float> x = StoredPotentials();
@@ -134,7 +138,7 @@ TEST_F(ReverseScanWindowTest, AFallingSweepReversedTurnsWhereTheInstrumentTurned
     EXPECT_NEAR(x.front(), kHighE - kStep, 1e-6f);
     EXPECT_NEAR(x.back(), kHighE, 1e-6f) << "back at High E, where the second segment ends";
     reversed_sweep::ExpectSteps(x, -kStep, {vertex});
-    ExpectAppliedPotentials(vertex, log);
+    ExpectAppliedPotentials(vertex, reversal);
     ExpectEndedAsANormalRun();
 }
 
@@ -148,14 +152,14 @@ TEST_F(ReverseScanWindowTest, ARisingSweepReversedEndsAtTheTurnAsItsSecondSegmen
     ASSERT_FALSE(HasFailure());
     // Reversing the last segment starts a third, which the run does not take: it ends in the
     // iteration of the turn, before it reads the vertex, so no point of the reversed sweep is kept.
-    const std::vector<std::string> log = LogAfterTheEnd();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
     const std::span<const float> x = StoredPotentials();
     ASSERT_GT(x.size(), 600u) << shot;
     EXPECT_EQ(x.size(), static_cast<std::size_t>(vertex)) << shot;
     EXPECT_NEAR(x[299], kLowE, 1e-6f);
     reversed_sweep::ExpectSteps(x, -kStep, {299});
-    ExpectAppliedPotentials(vertex, log);
+    ExpectAppliedPotentials(vertex, reversal);
     ExpectEndedAsANormalRun();
 }
 

@@ -39,14 +39,17 @@ bool OpenTerminalPair(int& master, int& slave, std::string& slavePath)
     return true;
 }
 
-// Writes what the terminal takes now; keeps the rest for later.
-void Flush(int master, std::vector<std::uint8_t>& pending)
+// Writes what the terminal takes now; keeps the rest for later. The instrument learns when its
+// bytes left.
+void Flush(int master, std::vector<std::uint8_t>& pending, SimInstrument& instrument)
 {
     while (!pending.empty()) {
+        const auto writing = std::chrono::steady_clock::now();
         const ssize_t written = ::write(master, pending.data(), pending.size());
         if (written <= 0) {
             return;
         }
+        instrument.NoteLeft(static_cast<std::size_t>(written), writing);
         pending.erase(pending.begin(), pending.begin() + written);
     }
 }
@@ -127,7 +130,7 @@ int main(int argc, char** argv)
         instrument.Advance(seconds());
         const std::vector<std::uint8_t> output = instrument.TakeOutput();
         pending.insert(pending.end(), output.begin(), output.end());
-        Flush(master, pending);
+        Flush(master, pending, instrument);
     }
     ::close(slave);
     ::close(master);

@@ -144,6 +144,30 @@ void SimInstrument::Send(std::uint8_t byte)
 {
     if (!m_options.silent && !m_dead) {
         m_output.push_back(byte);
+        ++m_bytesQueued;
+    }
+}
+
+void SimInstrument::MarkPointsQueued()
+{
+    const std::int64_t points = m_scan->PointsSent();
+    if (m_options.logPointTimes && points != m_pointsMarked) {
+        m_pointsQueued.push_back({m_bytesQueued, points});
+        m_pointsMarked = points;
+    }
+}
+
+void SimInstrument::NoteLeft(std::size_t count, std::chrono::steady_clock::time_point writing)
+{
+    m_bytesLeft += count;
+    std::optional<std::int64_t> points;
+    while (!m_pointsQueued.empty() && m_pointsQueued.front().endByte <= m_bytesLeft) {
+        points = m_pointsQueued.front().points;
+        m_pointsQueued.pop_front();
+    }
+    if (points) {
+        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(writing.time_since_epoch());
+        Log("points " + std::to_string(*points) + " left at " + std::to_string(nanoseconds.count()));
     }
 }
 
@@ -494,6 +518,7 @@ void SimInstrument::StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, do
     Log("run " + std::to_string(code));
     ++m_scansStarted;
     m_scan = std::move(scan);
+    m_pointsMarked = 0;
     m_scanStart = now;
     m_pausedTotal = 0.0;
     m_pausedSince = -1.0;
@@ -546,12 +571,15 @@ void SimInstrument::Advance(double now)
         m_scan->PointsSent() > *m_options.cutAfterPoints) {
         Log("cut");
         m_dead = true;
+        m_bytesQueued -= m_output.size();
         m_output.clear();
+        m_pointsQueued.clear();
         return;
     }
     for (const std::uint8_t byte : bytes) {
         Send(byte);
     }
+    MarkPointsQueued();
     if (m_scan->Finished()) {
         EndScan();
     }

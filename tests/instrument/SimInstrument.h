@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -35,7 +37,7 @@
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
 // changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command;
 // "state dac-codes C1 .. C8" the eight DACs of series Ze; "state controller-NAME VALUE" a setting
-// of the positioner of series Yi).
+// of the positioner of series Yi), with --log-point-times "points N left at T" (see SimOptions).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -45,6 +47,8 @@ public:
     void Advance(double now);
     // The bytes to send now; empty while paused.
     std::vector<std::uint8_t> TakeOutput();
+    // `count` more of the bytes taken were handed to the line by a write that began at `writing`.
+    void NoteLeft(std::size_t count, std::chrono::steady_clock::time_point writing);
     bool Scanning() const { return m_scan != nullptr; }
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
@@ -86,6 +90,8 @@ private:
     // Command 9: the sum of samples of the input the first word names.
     void ReplyInputSum(const std::vector<std::uint16_t>& words);
     void Send(std::uint8_t byte);
+    // The points of the scan sent so far end with the last byte queued (for --log-point-times).
+    void MarkPointsQueued();
     void SendLittleEndian(std::uint64_t value, int bytes);
     void Log(const std::string& line);
     // A state change, logged only with --log-states.
@@ -97,6 +103,16 @@ private:
     FrameParser m_parser;
     std::ofstream m_log;
     std::vector<std::uint8_t> m_output;
+    // Where the points sent end in the output stream, until they leave: the stream's byte count
+    // after the last of them, and how many points of the scan that makes.
+    struct PointsQueued {
+        std::uint64_t endByte = 0;
+        std::int64_t points = 0;
+    };
+    std::deque<PointsQueued> m_pointsQueued;
+    std::uint64_t m_bytesQueued = 0;  // bytes ever put in the output
+    std::uint64_t m_bytesLeft = 0;    // bytes ever handed to the line
+    std::int64_t m_pointsMarked = 0;  // the scan's points sent when last marked
     double m_lastByteTime = 0.0;
     std::uint32_t m_garbageSeed = 12345;
     bool m_dead = false;

@@ -176,6 +176,7 @@ const std::map<std::string, std::function<void(SimOptions&)>> kSwitches = {
     {"--no-ack", [](SimOptions& o) { o.noAck = true; }},
     {"--log-states", [](SimOptions& o) { o.logStates = true; }},
     {"--log-line-speed", [](SimOptions& o) { o.logLineSpeed = true; }},
+    {"--log-point-times", [](SimOptions& o) { o.logPointTimes = true; }},
     {"--erased-calibration", [](SimOptions& o) { o.erasedCalibration = true; }},
     {"--open-reference", [](SimOptions& o) { o.openReference = true; }},
 };

@@ -32,6 +32,9 @@
 //   --log=PATH         append what the instrument received, one event per line
 //   --log-states       add the changes of the cell accessories and switches to the log
 //   --log-line-speed   add "line speed N" to the log whenever the host sets the line to N baud
+//   --log-point-times  add "points N left at T" whenever the first N points of the run have been
+//                      handed to the line, T the system's monotonic clock in nanoseconds (the clock
+//                      the tests read) taken just before the write that handed over the last of them
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
 //   --multiplexer=KIND attached (default: commands 108 and 109 answer 1) | none (they answer 0) |
@@ -68,6 +71,7 @@ struct SimOptions {
     std::string logPath;
     bool logStates = false;
     bool logLineSpeed = false;
+    bool logPointTimes = false;
     int versionByte = 7;
     std::string info = "ZOV SIMULATOR   ";
     std::string multiplexer = "attached";

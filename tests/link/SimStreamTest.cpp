@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,6 +152,38 @@ TEST_F(SimStream, EscapeEndsTheRunAndThePauseHoldsTheStream)
     }));
     g_hComPort->Purge();
     EXPECT_EQ(link.Handshake(), 1) << "an idle instrument answers again";
+}
+
+// With --log-point-times the instrument logs when each point left it on the system's monotonic
+// clock, the one the host reads: after the run began and before the point reached the host, in the
+// order the points were sent.
+TEST_F(SimStream, EachPointIsLoggedWhenItLeftByTheClockTheHostReads)
+{
+    SimInstrumentProcess instrument(kPort, {"--time-scale=10", "--log-point-times"});
+    ASSERT_TRUE(instrument.Started());
+    SweepBlock block;
+    CComPort link;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Start(link, block));
+    std::vector<std::chrono::steady_clock::time_point> arrived;
+    for (int point = 0; point < 30; ++point) {
+        ASSERT_FALSE(std::isnan(ReadCurrent(link, block)));
+        arrived.push_back(std::chrono::steady_clock::now());
+    }
+    link.WriteByte(ModelCatalog::kEscape);
+    ASSERT_TRUE(instrument.WaitForLog([](const std::vector<std::string>& lines) {
+        return !lines.empty() && lines.back().starts_with("run end");
+    }));
+    const std::vector<std::string> log = instrument.LogLines();
+    std::chrono::steady_clock::time_point previous = started;
+    for (std::size_t point = 0; point < arrived.size(); ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        const auto left = SimInstrumentProcess::PointLeftAt(log, static_cast<std::int64_t>(point));
+        ASSERT_TRUE(left.has_value());
+        EXPECT_GE(*left, previous);
+        EXPECT_LT(*left, arrived[point]);
+        previous = *left;
+    }
 }
 
 TEST_F(SimStream, AnInstrumentCutMidRunFallsSilent)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/SerialPort.h"
+#include "tests/support/ThreadHold.h"
 
 namespace {
 
@@ -48,6 +50,18 @@ protected:
             ASSERT_GT(n, 0);
             done += static_cast<std::size_t>(n);
         }
+    }
+
+    // Sends what the line takes of `bytes` without waiting; how many bytes that was.
+    std::size_t InstrumentSendsWhatFits(const Bytes& bytes)
+    {
+        const int flags = ::fcntl(instrument_, F_GETFL);
+        ::fcntl(instrument_, F_SETFL, flags | O_NONBLOCK);
+        std::size_t done = 0;
+        for (ssize_t n = 1; n > 0 && done < bytes.size(); done += n > 0 ? static_cast<std::size_t>(n) : 0)
+            n = ::write(instrument_, bytes.data() + done, bytes.size() - done);
+        ::fcntl(instrument_, F_SETFL, flags);
+        return done;
     }
 
     Bytes InstrumentReceives(std::size_t count)
@@ -255,27 +269,62 @@ TEST_F(SerialPortTest, PurgesDuringAStreamNeverSilenceThePort)
     EXPECT_EQ(got, after);
 }
 
-// The count of bytes arrived takes in those the reader has not yet moved into the ring: never
-// fewer than those waiting, and all of them, and no more, once the stream is in.
-TEST_F(SerialPortTest, BytesArrivedCountsTheInputTheReaderHasNotYetTaken)
+// The count of bytes arrived takes in what the terminal's line buffer holds for the port while the
+// reader is held off, as it shows them (the kernel moves them there a little after they came).
+TEST_F(SerialPortTest, BytesArrivedCountsTheLineBufferWhileTheReaderIsHeldOff)
 {
     SerialPort port;
-    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
-    const Bytes stream(20000, 0x5A);
-    std::thread instrument([&] { InstrumentSends(stream); });
-    ASSERT_TRUE(WaitFor([&] {
-        const std::size_t waiting = port.BytesWaiting();
-        const std::size_t arrived = port.BytesArrived();
-        EXPECT_LE(waiting, arrived);
-        EXPECT_LE(arrived, stream.size());
-        return waiting == stream.size();
-    }));
-    instrument.join();
-    EXPECT_EQ(port.BytesArrived(), stream.size());
+    const pid_t reader =
+        ThreadHold::ThreadStartedBy([&] { ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok); });
+    ASSERT_NE(reader, 0) << "opening the port starts its reader";
+    ThreadHold held(reader);
+    ASSERT_TRUE(held.Held());
+    const Bytes stream(2000, 0x5A);
+    InstrumentSends(stream);
+    EXPECT_TRUE(WaitFor([&] { return port.BytesArrived() == stream.size(); })) << port.BytesArrived();
+    EXPECT_EQ(port.BytesWaiting(), 0u) << "the reader took bytes while held";
+}
+
+// Taking in what arrived moves every byte the kernel holds for the port while the reader is held
+// off into the ring, in order, far beyond the terminal's line buffer (4,095 bytes, all that the
+// kernel's own count of its input queue shows), so that the count of bytes arrived holds them all;
+// once read, they are no longer counted.
+TEST_F(SerialPortTest, TakeInArrivedTakesInAllTheKernelHoldsWhileTheReaderIsHeldOff)
+{
+    SerialPort port;
+    const pid_t reader =
+        ThreadHold::ThreadStartedBy([&] { ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok); });
+    ASSERT_NE(reader, 0) << "opening the port starts its reader";
+    // 1,500 points of 3 bytes, then all that the pseudo-terminal holds unread.
+    for (const std::size_t offered : {std::size_t{4500}, std::size_t{1} << 16}) {
+        SCOPED_TRACE(std::to_string(offered) + " bytes offered");
+        Bytes stream(offered);
+        std::iota(stream.begin(), stream.end(), std::uint8_t{7});
+        {
+            ThreadHold held(reader);
+            ASSERT_TRUE(held.Held());
+            stream.resize(InstrumentSendsWhatFits(stream));
+            ASSERT_GT(stream.size(), 4095u);
+            EXPECT_EQ(port.BytesWaiting(), 0u) << "the reader took bytes while held";
+            port.TakeInArrived();
+            EXPECT_EQ(port.BytesArrived(), stream.size());
+            EXPECT_EQ(port.BytesWaiting(), stream.size());
+        }
+        port.TakeInArrived();
+        EXPECT_EQ(port.BytesArrived(), stream.size()) << "nothing came twice";
+        Bytes got(stream.size() + 1);
+        got.resize(port.Read(got, 0));
+        EXPECT_EQ(got, stream);
+        EXPECT_EQ(port.BytesArrived(), 0u);
+    }
+    InstrumentSends(Bytes(300, 0x5A));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 300; }));
     Bytes first(100);
     ASSERT_EQ(port.Read(first, 0), first.size());
-    EXPECT_EQ(port.BytesArrived(), stream.size() - first.size());
+    port.TakeInArrived();
+    EXPECT_EQ(port.BytesArrived(), 200u);
     port.Close();
+    port.TakeInArrived();
     EXPECT_EQ(port.BytesArrived(), 0u);
 }
 

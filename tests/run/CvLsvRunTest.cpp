@@ -34,6 +34,7 @@
 #include "tests/support/PauseScaledClock.h"
 #include "tests/support/ReversedSweep.h"
 #include "tests/support/SimInstrument.h"
+#include "tests/support/ThreadHold.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ protected:
         }
         clock.SetScale(instrument->TimeScale());
         CComPort opener;
-        if (opener.Open() != 1) {
+        bool opened = false;
+        portReader = ThreadHold::ThreadStartedBy([&opener, &opened] { opened = opener.Open() == 1; });
+        if (!opened) {
             return false;
         }
         result = engine.Run(dc);
@@ -171,20 +174,75 @@ protected:
             this);
     }
 
-    // Asks for Reverse Scan at the engine's first pump at which its turn, by the program's rule,
-    // would come after point `vertex`: two iterations on, later by the whole 4-byte points waiting.
+    // Asks for Reverse Scan at the engine's first pump at which its turn, by the program's rule
+    // with the program's own count of the points in, would come after point `vertex` (or later,
+    // should a busy machine have carried the count past it): two iterations after the one that
+    // will send the byte, later by the points then in. A pump between two points comes just
+    // before that iteration; one inside the wait for a point's first byte comes an iteration
+    // earlier, and then the point awaited is already counted, since nothing waiting was counted
+    // at the pump before.
     void ReverseForTurnAfter(std::int32_t vertex)
     {
         plat::Pump().Post(
             [this, vertex] {
-                const auto waiting = static_cast<std::int32_t>(g_hComPort->BytesWaiting() / 4);
-                if (g_scanInProgress == 0 || engine.m_pointCount + waiting + 2 < vertex) {
+                if (g_scanInProgress == 0 || engine.m_pointCount + PointsInByTheProgramsCount() + 2 < vertex) {
                     ReverseForTurnAfter(vertex);
                     return;
                 }
                 g_reverseRequest = 1;
             },
             this);
+    }
+
+    // The points the program would count as in, were it to send the reverse byte now: it takes in
+    // what the system holds, then counts.
+    std::int32_t PointsInByTheProgramsCount()
+    {
+        g_hComPort->TakeInArrived();
+        return engine.PointsWaiting();
+    }
+
+    // At the first pump between two points after more than `points` are stored, keeps the port's
+    // reader and the program off the line until `held` more points have left the instrument, so
+    // that they wait in the system's queues for the port, then asks for Reverse Scan; the reader
+    // goes on once the program has counted them. The pump between two points is the first after a
+    // point was stored: at any other the program waits for a point, which a held reader never
+    // brings. `lastSeen`: the points stored at the pump before.
+    void ReverseWithPointsHeld(std::int32_t points, std::int64_t held, std::int32_t lastSeen = -1)
+    {
+        plat::Pump().Post(
+            [this, points, held, lastSeen] {
+                const std::int32_t stored = engine.m_pointCount;
+                if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
+                    ReverseWithPointsHeld(points, held, g_scanInProgress == 0 ? -1 : stored);
+                    return;
+                }
+                HoldTheReader();
+                const std::size_t pointBytes = engine.BytesPerPoint();
+                const auto inTheQueue =
+                    static_cast<std::int64_t>((g_hComPort->BytesWaiting() + pointBytes - 1) / pointBytes);
+                const std::int64_t last = stored + inTheQueue + held - 1;
+                EXPECT_TRUE(instrument->WaitForLog(
+                    [last](const std::vector<std::string>& log) {
+                        return SimInstrumentProcess::PointLeftAt(log, last).has_value();
+                    },
+                    std::chrono::minutes(2)))
+                    << "point " << last << " never left the instrument";
+                g_reverseRequest = 1;
+                plat::Pump().Post([this] { readerHold.reset(); }, this);
+            },
+            this);
+    }
+
+    // Holds the port's reader off the line with nothing left to take: the instrument stands still
+    // meanwhile, so that no byte can wake the reader once its input was taken in.
+    void HoldTheReader()
+    {
+        instrument->Suspend();
+        g_hComPort->TakeInArrived();
+        readerHold = std::make_unique<ThreadHold>(portReader);
+        instrument->Resume();
+        ASSERT_TRUE(readerHold->Held());
     }
 
     // The instrument's log once the program has ended the run with its two ESC bytes.
@@ -197,6 +255,9 @@ protected:
         })) << "the program ends the run";
         return log;
     }
+
+    // What the reversed run left to check it by.
+    reversed_sweep::Reversal TheReversal() const { return reversed_sweep::Observe(*instrument, LogAfterTheEnd()); }
 
     std::span<const float> StoredPotentials() const
     {
@@ -229,6 +290,8 @@ protected:
     CRunEngine engine;
     plat::RecordingDrawContext dc;
     std::unique_ptr<SimInstrumentProcess> instrument;
+    pid_t portReader = 0;  // the port's reader thread
+    std::unique_ptr<ThreadHold> readerHold;
     std::int32_t result = -1;
 };
 
@@ -381,46 +444,72 @@ TEST_F(CvLsvRunTest, ReverseTurnsTheSweepWhereTheInstrumentTurnsAndMarksTheResul
     engine.m_initE = -1.0f;
     engine.m_initPolarity = 1.0f;
     ReverseOncePast(100);
-    ASSERT_TRUE(RunAgainst({"--cell=resistor"}));
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--log-point-times"}));
     EXPECT_EQ(engine.m_resultsValid, 1);
     EXPECT_EQ(g_reverseRequest, 0);
-    const std::vector<std::string> log = LogAfterTheEnd();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
     ASSERT_GT(vertex, 100);
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
     EXPECT_EQ(x.back(), -1.0f);
     reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
-    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, log);
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
     EXPECT_EQ(engine.m_segments, 2.0f);
 }
 
 // A program that fell six readings behind the instrument when the user reversed (a slow paint)
 // counts the readings waiting then: its generator turns with the instrument, not points early.
-TEST_F(CvLsvRunTest, AProgramBehindTheReadingsTurnsWithTheInstrument)
+TEST_F(CvLsvRunTest, AReverseByAProgramBehindTheReadingsTurnsWithTheInstrument)
 {
     engine.m_initE = -1.0f;
     engine.m_initPolarity = 1.0f;
     ReverseOncePast(100, 6);
-    ASSERT_TRUE(RunAgainst({"--cell=resistor"}));
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--log-point-times"}));
     // The reader may take one of them before the loop sends the byte.
     EXPECT_GE(g_reverseSent.pointsWaiting, 5);
-    const std::vector<std::string> log = LogAfterTheEnd();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
     reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
-    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, log);
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
+}
+
+// A program whose port's reader was held off the line while 1,500 points of 3 bytes (0.5 V/s, a
+// point every 2 ms) came, more than the terminal's line buffer of 4,095 bytes takes, counts every
+// one of them from the system's queues: its generator turns with the instrument.
+TEST_F(CvLsvRunTest, PointsTheSystemHeldForAHeldReaderAreCountedByTheReverse)
+{
+    constexpr std::int64_t kHeldPoints = 1500;
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.5f;
+    ReverseWithPointsHeld(100, kHeldPoints);
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
+    readerHold.reset();
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
+    EXPECT_EQ(engine.BytesPerPoint(), 3u);
+    EXPECT_GE(g_reverseSent.pointsWaiting, kHeldPoints);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
+    const std::span<const float> x = StoredPotentials();
+    ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
+    EXPECT_EQ(x.back(), -1.0f);
+    reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0, 0.001), vertex,
+                                            reversal);
 }
 
 // Reverse Scan on a resistor, whose current shows the potential applied, at the instrument's real
 // speed: the program's turn is aimed at every point from three before a vertex to three after it,
-// at High E and at Low E, the limit point itself included, and every stored potential is the one
-// the instrument applied. A turn that a busy machine carried past its aim is checked as well and
-// aimed again, a few times at most.
+// at High E and at Low E, the limit point itself included, and lands on each; every stored
+// potential is the one the instrument applied. A turn that a busy machine carried past its aim is
+// checked as well and aimed again, a few times at most.
 TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
 {
-    constexpr int kAttempts = 3;
+    constexpr int kAttempts = 6;
     constexpr double kOhms = 10000.0;
     // From 0 V up to 20 mV and down to -20 mV, a point a millivolt: the program's vertices (its last
     // points before the natural turns) are the points at the two limits.
@@ -440,21 +529,22 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
             wantedTurns.push_back(vertex + offset);
     }
     for (const std::int32_t wanted : wantedTurns) {
-        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        std::int32_t landed = -1;
+        for (int attempt = 1; attempt <= kAttempts && landed != wanted && !HasFailure(); ++attempt) {
             SCOPED_TRACE("the program's turn aimed after point " + std::to_string(wanted) + ", attempt " +
                          std::to_string(attempt));
             engine.m_resultsValid = 0;
             ReverseForTurnAfter(wanted);
-            ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=" + std::to_string(kOhms)}));
+            ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=" + std::to_string(kOhms), "--log-point-times"}));
             ASSERT_EQ(result, 1);
             EXPECT_EQ(engine.m_resultsValid, 1);
-            const std::vector<std::string> log = LogAfterTheEnd();
-            const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+            const reversed_sweep::Reversal reversal = TheReversal();
+            landed = reversed_sweep::AgreedVertex(reversal);
             reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
-                                                    Resistor(kOhms), vertex, log);
-            if (HasFailure() || vertex == wanted)
-                break;
+                                                    Resistor(kOhms), landed, reversal);
         }
+        EXPECT_EQ(landed, wanted) << "the program's turn never landed after point " << wanted << " in " << kAttempts
+                                  << " attempts";
     }
 }
 
@@ -463,7 +553,7 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
 // instrument's real speed the sweep turns where the program's rule puts the turn and the instrument
 // turned, climbs back to High E and ends there as a normal run: every point, one step apart, the
 // segment count given and the data marked as reversed.
-TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANormalRun)
+TEST_F(CvLsvRunTest, EveryPolledModeReversesWhereTheInstrumentTurnedAndEndsAsANormalRun)
 {
     struct Case {
         const char* name;
@@ -501,15 +591,15 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         engine.m_resultsValid = 0;
         g_comFast = c.fastLink;
         ReverseOncePast(kReverseAfter);
-        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000"}));
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
         EXPECT_EQ(engine.m_word.I(178), c.mode);
         EXPECT_EQ(result, 1);
         EXPECT_FALSE(engine.LinkLost());
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_resultsValid, 1);
         EXPECT_EQ(engine.m_segments, 2.0f);
-        const std::vector<std::string> log = LogAfterTheEnd();
-        const std::int32_t vertex = reversed_sweep::AgreedVertex(log);
+        const reversed_sweep::Reversal reversal = TheReversal();
+        const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
         ASSERT_GT(vertex, kReverseAfter);
         const std::span<const float> x = StoredPotentials();
         ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
@@ -519,7 +609,7 @@ TEST_F(CvLsvRunTest, EveryPolledModeTurnsWhereTheInstrumentTurnedAndEndsAsANorma
         reversed_sweep::ExpectSteps(x, -step, {vertex});
         const double readingSpan = c.summed ? static_cast<double>(step) : 0.001;
         reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0, readingSpan),
-                                                vertex, log);
+                                                vertex, reversal);
     }
 }
 

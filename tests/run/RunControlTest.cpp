@@ -62,6 +62,22 @@ private:
     std::uint32_t m_sum;
 };
 
+// An answering instrument whose points keep coming: `arriving` more bytes reach the input while the
+// reverse byte goes out.
+class StreamingLine : public AnsweringLine {
+public:
+    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    {
+        const std::size_t taken = AnsweringLine::Write(bytes, timeoutMs);
+        if (std::find(bytes.begin(), bytes.end(), ModelCatalog::kReverse) != bytes.end()) {
+            QueueInput(std::vector<std::uint8_t>(arriving, 0x55));
+        }
+        return taken;
+    }
+
+    std::size_t arriving = 0;
+};
+
 class RunControlTest : public RunEngineTest {
 protected:
     RunControlTest()
@@ -122,8 +138,9 @@ TEST_F(RunControlTest, ReverseScanPressedWhilePausedIsDropped)
 }
 
 // The generator turns two iterations after the one that sent the reverse byte, later by one for
-// each whole point already waiting in the input in the acquisition mode: the instrument made those
-// before the byte came, in the old direction.
+// each point in the input, in the acquisition mode, once the byte is out: the instrument made those
+// before the byte came, in the old direction. A point begun counts, and so do points that arrive
+// while the byte goes out.
 TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlreadyWaiting)
 {
     constexpr std::size_t kAcquisitionMode = 178;
@@ -133,25 +150,32 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         std::int32_t mode;
         std::int32_t readingsPerPoint;
         std::size_t bytesWaiting;
+        std::size_t bytesArriving;  // while the byte goes out
         std::int32_t pointsWaiting;
     };
     const Case cases[] = {
-        {"nothing waiting", 4, 1, 0, 0},
-        {"4-byte sums", 4, 1, 8, 2},
-        {"a point begun is not yet waiting", 4, 1, 11, 2},
-        {"three 3-byte sums a point", 3, 3, 20, 2},
-        {"5-byte sums", 5, 1, 15, 3},
-        {"a gain byte before each 4-byte reading", 54, 2, 20, 2},
-        {"a gain byte before each 5-byte reading", 55, 1, 6, 1},
-        {"2-byte readings of the fast link's polled mode", 2, 1, 6, 3},
-        {"4-byte sums of two channels", 24, 1, 16, 2},
-        {"2-byte readings of two channels", 22, 1, 7, 1},
+        {"nothing waiting", 4, 1, 0, 0, 0},
+        {"4-byte sums", 4, 1, 8, 0, 2},
+        {"a point begun counts as made", 4, 1, 11, 0, 3},
+        {"points arriving while the byte goes out", 4, 1, 8, 5, 4},
+        {"points arriving into an empty input", 4, 1, 0, 4, 1},
+        {"three 3-byte sums a point", 3, 3, 20, 0, 3},
+        {"5-byte sums", 5, 1, 15, 0, 3},
+        {"a gain byte before each 4-byte reading", 54, 2, 20, 0, 2},
+        {"a gain byte before each 5-byte reading", 55, 1, 6, 0, 1},
+        {"2-byte readings of the fast link's polled mode", 2, 1, 6, 0, 3},
+        {"4-byte sums of two channels", 24, 1, 16, 0, 2},
+        {"2-byte readings of two channels", 22, 1, 7, 0, 2},
     };
+    StreamingLine streaming;
+    streaming.Open(1, 19200);
+    g_hComPort = &streaming;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        answering.Purge();
-        answering.ClearTranscript();
-        answering.QueueInput(std::vector<std::uint8_t>(c.bytesWaiting, 0x55));
+        streaming.Purge();
+        streaming.ClearTranscript();
+        streaming.QueueInput(std::vector<std::uint8_t>(c.bytesWaiting, 0x55));
+        streaming.arriving = c.bytesArriving;
         engine->m_word.SetI(kAcquisitionMode, c.mode);
         engine->m_word.SetI(kReadingsPerPoint, c.readingsPerPoint);
         engine->m_pointIndex = 40;
@@ -162,12 +186,13 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
             turnedIn = engine->ServeReverseRequest() ? iteration : -1;
         }
         EXPECT_EQ(turnedIn, 2 + c.pointsWaiting);
-        EXPECT_EQ(answering.Transcript(), std::vector<std::uint8_t>{ModelCatalog::kReverse});
+        EXPECT_EQ(streaming.Transcript(), std::vector<std::uint8_t>{ModelCatalog::kReverse});
         EXPECT_EQ(g_reverseRequest, 0);
         EXPECT_EQ(engine->m_resultsValid, 1);
         EXPECT_EQ(g_reverseSent.iteration, 40);
         EXPECT_EQ(g_reverseSent.pointsWaiting, c.pointsWaiting);
     }
+    g_hComPort = &answering;
 }
 
 TEST_F(RunControlTest, StopWhilePausedSendsOneEscape)

@@ -7,13 +7,16 @@
 // (or waits on the disk) therefore goes on waiting for it, and so does one while another thread of
 // this process is runnable: the port's reader may not yet have handed over a byte the instrument
 // sent in time. A window that both let pass asleep ends as before, so silent and dead instruments
-// are still seen at once.
+// are still seen at once. It also notes when each byte value was last written, on the clock the
+// instrument logs by.
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,10 +39,21 @@ public:
     bool SetSpeed(int baud) override { return m_line.SetSpeed(baud); }
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
     {
-        return m_line.Write(bytes, timeoutMs);
+        const std::size_t count = m_line.Write(bytes, timeoutMs);
+        const auto written = std::chrono::steady_clock::now();
+        for (const std::uint8_t byte : bytes.first(count)) {
+            m_lastWritten[byte] = written;
+        }
+        return count;
+    }
+    // When the last write that took this byte returned; none if it never went out.
+    std::optional<std::chrono::steady_clock::time_point> LastWritten(std::uint8_t byte) const
+    {
+        return m_lastWritten[byte];
     }
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
+    void TakeInArrived() override { m_line.TakeInArrived(); }
     std::size_t BytesDropped() const override { return m_line.BytesDropped(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }
@@ -97,4 +111,5 @@ private:
 
     plat::SerialDevice& m_line;
     pid_t m_instrument;
+    std::array<std::optional<std::chrono::steady_clock::time_point>, 256> m_lastWritten;
 };

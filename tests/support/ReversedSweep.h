@@ -1,16 +1,26 @@
 #pragma once
 
 // A sweep the user reversed, checked by the program's own rule from its own record: the generator
-// turns two iterations after the one that sent the reverse byte, later by the whole points that
-// were then already waiting (g_reverseSent); the instrument's first point in the new direction
-// follows that vertex, so every stored potential is the one the instrument applied. On a resistor
-// the current shows the applied potential, which tells a vertex turned the wrong way.
+// turns two iterations after the one that sent the reverse byte, later by the points that had
+// reached the input when the byte was out (g_reverseSent); the instrument's first point in the new
+// direction follows that vertex, so every stored potential is the one the instrument applied. On a
+// resistor the current shows the applied potential, which tells a vertex turned the wrong way.
+//
+// The one turn the program cannot match is the link's own limit: a point the instrument made while
+// the byte was on its way reached the input only after the byte was out, and the instrument then
+// turns after the program. The instrument's log (kept with --log-point-times) tells when each
+// point left it, by the clock the port notes the byte's write by, so such a run is told from a
+// point the program failed to count; it is counted and printed, and its potentials are checked
+// against the program's rule and its currents against the instrument's turn.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,27 +28,101 @@
 #include <gtest/gtest.h>
 
 #include "app/SweepGenerator.h"
+#include "link/ModelCatalog.h"
 #include "run/RunGlobals.h"
 #include "tests/support/SimInstrument.h"
 
 namespace reversed_sweep {
 
+// The instrument's log of a reversed run and when the program's reverse byte was written.
+struct Reversal {
+    std::vector<std::string> log;
+    std::optional<std::chrono::steady_clock::time_point> byteWritten;
+};
+
+inline Reversal Observe(const SimInstrumentProcess& instrument, std::vector<std::string> log)
+{
+    const InstrumentPacedPort* port = instrument.PacedPort();
+    EXPECT_NE(port, nullptr) << "the program's port is not the instrument's paced one";
+    return {std::move(log), port != nullptr ? port->LastWritten(ModelCatalog::kReverse) : std::nullopt};
+}
+
+// The reversals this test program checked, and those at the link's limit; printed at its end.
+struct Tally {
+    int reversals = 0;
+    int atLinkLimit = 0;
+};
+inline Tally g_tally;
+
+class TallyPrinter : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (g_tally.reversals > 0) {
+            std::printf("Reverse Scan: %d reversals checked, %d at the link's limit (the instrument's late point "
+                        "left it after the reverse byte was written)\n",
+                        g_tally.reversals, g_tally.atLinkLimit);
+        }
+    }
+};
+inline testing::Environment* const kTallyPrinter = testing::AddGlobalTestEnvironment(new TallyPrinter);
+
+inline long long Microseconds(std::chrono::steady_clock::duration d)
+{
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+}
+
+// When point `index` left the instrument, relative to the reverse byte's write (positive: after).
+inline std::optional<std::chrono::steady_clock::duration> LeftAfterTheByte(const Reversal& reversal, std::int64_t index)
+{
+    const auto left = SimInstrumentProcess::PointLeftAt(reversal.log, index);
+    if (!left || !reversal.byteWritten)
+        return std::nullopt;
+    return *left - *reversal.byteWritten;
+}
+
 // The program's vertex (its last point in the old direction) by its rule from its record, checked
-// against the instrument's turn in its log; -1 when no reverse byte went out.
-inline std::int32_t AgreedVertex(const std::vector<std::string>& instrumentLog)
+// against the instrument's turn in its log; -1 when no reverse byte went out. The instrument may
+// turn later only when the first point it made before the byte and the program did not count left
+// it after the byte was written; it never turns earlier.
+inline std::int32_t AgreedVertex(const Reversal& reversal)
 {
     const ReverseSent sent = g_reverseSent;
     EXPECT_GE(sent.iteration, 0) << "no reverse byte went out";
     EXPECT_GE(sent.pointsWaiting, 0);
     if (sent.iteration < 0)
         return -1;
+    ++g_tally.reversals;
     const std::int32_t vertex = sent.iteration + sent.pointsWaiting + 2;
-    // A point the instrument had written but the input had not yet taken in when the byte went out
-    // cannot be counted by the program: the instrument then turns one point after its vertex.
-    const std::int64_t turn = SimInstrumentProcess::InstrumentTurn(instrumentLog);
-    EXPECT_TRUE(turn == vertex + 1 || turn == vertex + 2)
-        << "the instrument turned after point " << turn - 1 << "; the byte went out in iteration "
-        << sent.iteration << " with " << sent.pointsWaiting << " points waiting";
+    const std::int64_t turn = SimInstrumentProcess::InstrumentTurn(reversal.log);
+    const std::string where = "the instrument turned after point " + std::to_string(turn - 1) + ", the program after " +
+                              std::to_string(vertex) + " (the byte went out in iteration " +
+                              std::to_string(sent.iteration) + " with " + std::to_string(sent.pointsWaiting) +
+                              " points in)";
+    if (turn < 0) {
+        ADD_FAILURE() << "the instrument logged no reversal; the program turned after point " << vertex;
+    } else if (turn <= vertex) {
+        // The points the program counted from the instrument's turn on were made after the byte came.
+        const auto left = LeftAfterTheByte(reversal, turn - 3);
+        ADD_FAILURE() << "the program turned late: " << where << "; point " << turn - 3 << " left the instrument "
+                      << (left ? std::to_string(Microseconds(*left)) + " us after the byte was written"
+                               : "at no known time");
+    } else if (turn > vertex + 1) {
+        // The first point the instrument made before the byte that the program did not count.
+        const std::int64_t late = vertex - 2;
+        const auto left = LeftAfterTheByte(reversal, late);
+        if (!left) {
+            ADD_FAILURE() << where << "; no time is known for point " << late << " or for the reverse byte";
+        } else if (*left <= std::chrono::steady_clock::duration::zero()) {
+            ADD_FAILURE() << where << ": point " << late << " left the instrument " << Microseconds(-*left)
+                          << " us before the reverse byte was written, and the program did not count it";
+        } else {
+            ++g_tally.atLinkLimit;
+            std::printf("At the link's limit: %s; point %lld left the instrument %lld us after the reverse byte was "
+                        "written\n",
+                        where.c_str(), static_cast<long long>(late), Microseconds(*left));
+        }
+    }
     return vertex;
 }
 
@@ -73,37 +157,35 @@ struct ResistorReading {
     double readingSpan = 0.001;
 };
 
-// The potentials the instrument applied, point by point: one step a point from Init E, turning
-// where a step would pass High E or Low E, and reversed before `instrumentTurn`, the point its log
-// gives as its first in the new direction.
-inline std::vector<double> AppliedPotentials(const Sweep& sweep, std::size_t count, std::int64_t instrumentTurn)
+// The potentials of a sweep point by point: one step a point from Init E, turning where a step
+// would pass High E or Low E, and reversed before point `reversedAt`, the first in the new direction.
+inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count, std::int64_t reversedAt)
 {
-    std::vector<double> applied;
+    std::vector<double> potentials;
     double e = sweep.initE;
     std::int32_t direction = sweep.upward;
     for (std::size_t k = 0; k < count; ++k) {
-        if (static_cast<std::int64_t>(k) == instrumentTurn)
+        if (static_cast<std::int64_t>(k) == reversedAt)
             direction = 1 - direction;
         sweep::Advance(e, direction, sweep.step, sweep.lowE, sweep.highE);
-        applied.push_back(e);
+        potentials.push_back(e);
     }
-    return applied;
+    return potentials;
 }
 
 // The instrument's DAC sets Init E to within one of its codes (5 V over 32768 codes); every point
 // of the sweep shares that offset.
 inline constexpr double kDacCodeVolts = 5.0 / 32768.0;
 
-// Every point's current shows the potential the instrument applied there, within a tenth of a step
-// once the DAC's offset of Init E is taken off, and every stored potential is that one. Only when
-// the instrument turned one point after the program's `vertex` (a point still on the line when the
-// byte went out) do the stored potentials hold up to that vertex alone.
+// Every point's current shows the potential the instrument applied there (reversed where its log
+// says), within a tenth of a step once the DAC's offset of Init E is taken off, and every stored
+// potential is the program's, reversed after its `vertex`: the two agree but at the link's limit.
 inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const float> y, const Sweep& sweep,
-                                    const ResistorReading& reading, std::int32_t vertex,
-                                    const std::vector<std::string>& instrumentLog)
+                                    const ResistorReading& reading, std::int32_t vertex, const Reversal& reversal)
 {
-    const std::int64_t turn = SimInstrumentProcess::InstrumentTurn(instrumentLog);
-    const std::vector<double> applied = AppliedPotentials(sweep, x.size(), turn);
+    const std::int64_t turn = SimInstrumentProcess::InstrumentTurn(reversal.log);
+    const std::vector<double> applied = SweepPotentials(sweep, x.size(), turn);
+    const std::vector<double> labels = SweepPotentials(sweep, x.size(), vertex + 1);
     std::vector<double> shown;     // the potential the current reads
     std::vector<double> expected;  // the mean over the reading's part of the move to the applied one
     std::vector<double> offsets;
@@ -120,16 +202,13 @@ inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const fl
     std::nth_element(early.begin(), early.begin() + early.size() / 2, early.end());
     const double dacOffset = early[early.size() / 2];
     ASSERT_LE(std::fabs(dacOffset), kDacCodeVolts + sweep.step / 10.0);
-    const std::size_t labelled = turn == vertex + 1 ? x.size() : std::min<std::size_t>(x.size(), vertex + 1);
     for (std::size_t k = 0; k < x.size(); ++k) {
         ASSERT_NEAR(offsets[k], dacOffset, sweep.step / 10.0)
             << "the current of point " << k << " of " << x.size() << " reads " << shown[k] - dacOffset << " V, not "
             << expected[k] << " V on the way to " << applied[k] << " V (the instrument turned after point "
             << turn - 1 << ", the program after " << vertex << ")";
-        if (k < labelled) {
-            ASSERT_NEAR(x[k], applied[k], 1e-6) << "point " << k << " of " << x.size() << " is labelled "
-                                                << x[k] << " V; the instrument turned after point " << turn - 1;
-        }
+        ASSERT_NEAR(x[k], labels[k], 1e-6) << "point " << k << " of " << x.size() << " is labelled " << x[k]
+                                           << " V; the program turned after point " << vertex;
     }
 }
 

@@ -6,6 +6,7 @@
 // InstrumentPacedPort, so that a busy machine does not pass for a silent instrument.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -95,6 +96,22 @@ public:
         }
     }
 
+    // Stops the instrument's process where it is, as a machine too busy to run it would, until
+    // Resume; what it sent stays sent. Returns once it has stopped.
+    void Suspend()
+    {
+        if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0) {
+            int status = 0;
+            ::waitpid(m_pid, &status, WUNTRACED);
+        }
+    }
+    void Resume()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGCONT);
+        }
+    }
+
     // The program's port (the real one) reached through the paced port again, as after start; for
     // tests that reset the program's globals while the instrument stays on.
     void PaceThePort()
@@ -106,6 +123,8 @@ public:
     }
 
     bool Started() const { return !m_devicePath.empty(); }
+    // The program's port as this instrument paces it; none once the program's globals were reset.
+    const InstrumentPacedPort* PacedPort() const { return m_pacedPort ? &*m_pacedPort : nullptr; }
     const std::string& DevicePath() const { return m_devicePath; }
     int Port() const { return m_port; }
     // How many times faster than real time the instrument scans (its --time-scale option).
@@ -176,6 +195,29 @@ public:
             }
         }
         return -1;
+    }
+
+    // When point `index` (from 0) of the last run began to leave for the line, from a log kept with
+    // --log-point-times: the start of the write that handed over its last byte. None if it never
+    // left.
+    static std::optional<std::chrono::steady_clock::time_point> PointLeftAt(const std::vector<std::string>& log,
+                                                                            std::int64_t index)
+    {
+        const std::string prefix = "points ";
+        const std::string at = " left at ";
+        // The run's start: "run N", not "run end N".
+        const auto run = std::find_if(log.rbegin(), log.rend(), [](const std::string& line) {
+            return line.starts_with("run ") && line.size() > 4 && std::isdigit(static_cast<unsigned char>(line[4]));
+        });
+        for (auto line = run.base(); line != log.end(); ++line) {
+            const std::size_t split = line->find(at);
+            if (line->starts_with(prefix) && split != std::string::npos &&
+                std::stoll(line->substr(prefix.size(), split - prefix.size())) > index) {
+                const std::chrono::nanoseconds sinceEpoch{std::stoll(line->substr(split + at.size()))};
+                return std::chrono::steady_clock::time_point(sinceEpoch);
+            }
+        }
+        return std::nullopt;
     }
 
 private:
