@@ -78,10 +78,12 @@ protected:
                 {}};
     }
 
-    // The pointer comes to rest over the middle of the plot; the read-out takes the mouse.
+    // The pointer comes to rest over the middle of the plot; the read-out takes the mouse. The user
+    // waits for the document in front again: just after a dialog closes the area may have none active.
     Step PointerOverThePlot()
     {
-        return {"rest the pointer over the plot", {}, [this] {
+        return {"rest the pointer over the plot", [this] { return DocumentWindow() != nullptr && View() != nullptr; },
+                [this] {
                     plat::QtUserInput::MoveInView(*DocumentWindow(), DeviceOf(5000, 5000));
                     return View()->HasCapture();
                 }};

@@ -28,6 +28,7 @@
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/LineFit.h"
 #include "tests/support/SimInstrument.h"
+#include "tests/support/SpawnedSanitizerLog.h"
 
 #ifdef IZLAB_PROGRAM
 
@@ -82,12 +83,16 @@ protected:
             const std::string device = port == kPort ? m_instrument->DevicePath() : "/nonexistent/izlab-com";
             environment.push_back(plat::PortMap::EnvironmentVariable(port) + "=" + device);
         }
-        std::vector<std::string> arguments{Program().string(), "-runmacro:" + (Data() / "test.txt").string()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
+        Spawn("-runmacro:" + (Data() / "test.txt").string(), environment);
+    }
+
+    // Starts the program with one argument in this environment and the test's sanitizer options.
+    void Spawn(std::string argument, std::vector<std::string> environment)
+    {
+        std::vector<std::string> sanitizer = m_sanitizerLog.Environment();
+        environment.insert(environment.end(), sanitizer.begin(), sanitizer.end());
+        std::string program = Program().string();
+        std::vector<char*> argv{program.data(), argument.data(), nullptr};
         std::vector<char*> envp;
         for (std::string& entry : environment) {
             envp.push_back(entry.data());
@@ -121,9 +126,15 @@ protected:
         }
     }
 
-    void TearDown() override { EndProgram(); }
+    void TearDown() override
+    {
+        EndProgram();
+        const std::string reports = m_sanitizerLog.Reports();
+        EXPECT_TRUE(reports.empty()) << reports;
+    }
 
     apptest::TempFolder m_folder;
+    SpawnedSanitizerLog m_sanitizerLog{m_folder.Path() / "sanitizer"};
     std::unique_ptr<SimInstrumentProcess> m_instrument;
     pid_t m_pid = -1;
 };
@@ -242,11 +253,7 @@ TEST_F(ProgramMacroRun, DataRetrievedAtStartAreSavedBeforeATechniqueDropsThem)
 
 TEST_F(ProgramMacroRun, WithoutADisplayTheProgramSaysSoAndEnds)
 {
-    std::vector<std::string> arguments{Program().string(), "-runmacro:x.mcr"};
-    std::vector<char*> argv{arguments[0].data(), arguments[1].data(), nullptr};
-    std::string home = "HOME=" + Data().string();
-    std::vector<char*> envp{home.data(), nullptr};
-    ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    Spawn("-runmacro:x.mcr", {"HOME=" + Data().string()});
     EXPECT_EQ(WaitForExit(std::chrono::seconds(20)), 1);
 }
 

@@ -18,6 +18,7 @@
 #include "app/IzDoc.h"
 #include "platform/RgbImage.h"
 #include "platform/qt/QtImageCanvas.h"
+#include "tests/support/SpawnedSanitizerLog.h"
 
 namespace {
 
@@ -105,11 +106,13 @@ bool ShowsMainWindowWithDocument(const plat::RgbImage& screen)
     return menuInk > 10;
 }
 
-// The program under a virtual X server of its own, in a process group that ends with the object.
+// The program under a virtual X server of its own, in a process group that ends with the object;
+// a sanitizer report the program wrote meanwhile fails the test.
 class VirtualDisplayRun {
 public:
     VirtualDisplayRun(const std::filesystem::path& folder, const std::filesystem::path& frameBuffers,
                       const std::string& argument = {})
+        : m_sanitizerLog(folder / "sanitizer"), m_sanitizerOptions(m_sanitizerLog.Environment())
     {
         const std::string server = "-screen 0 1280x1024x24 -fbdir " + frameBuffers.string();
         const std::string program = (folder / "izlab").string();
@@ -118,6 +121,8 @@ public:
             ::setpgid(0, 0);
             ::chdir(folder.c_str());
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            for (std::string& entry : m_sanitizerOptions)
+                ::putenv(entry.data());
             if (argument.empty())
                 ::execlp("xvfb-run", "xvfb-run", "-a", "-s", server.c_str(), program.c_str(), static_cast<char*>(nullptr));
             else
@@ -133,6 +138,8 @@ public:
         ::kill(-m_pid, SIGTERM);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
+        const std::string reports = m_sanitizerLog.Reports();
+        EXPECT_TRUE(reports.empty()) << reports;
     }
     VirtualDisplayRun(const VirtualDisplayRun&) = delete;
     VirtualDisplayRun& operator=(const VirtualDisplayRun&) = delete;
@@ -140,6 +147,8 @@ public:
     bool Started() const { return m_pid > 0; }
 
 private:
+    SpawnedSanitizerLog m_sanitizerLog;
+    std::vector<std::string> m_sanitizerOptions;  // the child's environment keeps pointers into these
     pid_t m_pid = -1;
 };
 
