@@ -1,8 +1,7 @@
 #include "app/ExperimentParams.h"
 
-#include <ctime>
-
 #include "app/HeaderFields.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -52,15 +51,13 @@ void CopyHeaderFieldsToSetup(const ExperimentParams& header, ExperimentParams& s
 
 void StampRunTime(ExperimentParams& p)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    p.runYear = local.tm_year + 1900;
-    p.runMonth = local.tm_mon + 1;
-    p.runDay = local.tm_mday;
-    p.runHour = local.tm_hour;
-    p.runMinute = local.tm_min;
-    p.runSecond = local.tm_sec;
+    const plat::LocalDateTime now = plat::CurrentClock().LocalTime();
+    p.runYear = now.year;
+    p.runMonth = now.month;
+    p.runDay = now.day;
+    p.runHour = now.hour;
+    p.runMinute = now.minute;
+    p.runSecond = now.second;
 }
 
 void ClearProcessingHistory(ExperimentParams& p)

@@ -240,7 +240,7 @@ static_assert(sizeof(ExperimentParams) % 4 == 0);
 void CopySetupFieldsToHeader(const ExperimentParams& setup, ExperimentParams& header);
 // The mirror: the set-up takes everything of the header, extraPointCount and reservedFloat included.
 void CopyHeaderFieldsToSetup(const ExperimentParams& header, ExperimentParams& setup);
-// The run date and time fields from the present local time.
+// The run date and time fields from the installed clock's local time.
 void StampRunTime(ExperimentParams& params);
 // The data-processing history flags all cleared: the data are as acquired or simulated.
 void ClearProcessingHistory(ExperimentParams& params);

@@ -16,6 +16,7 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "dataproc/ZeroPages.h"
+#include "files/PresentDataFile.h"
 #include "link/CellCmd.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
@@ -456,7 +457,8 @@ void EndRunWithoutPoints(CIzDoc& doc)
     doc.RedrawAllViews();
 }
 
-// The automatic save's file: the data's run time and technique.
+// The automatic save's first choice of name: the data's run time and technique. Runs that end
+// within one second share it, so the save takes the first free numbered name after it.
 std::string AutoSavePath(const ExperimentParams& p, const std::string& technique)
 {
     const std::string name = plat::Format("%d%.2d%.2d_%.2d%.2d%.2d_%s.bin", p.runYear, p.runMonth, p.runDay, p.runHour,
@@ -660,7 +662,7 @@ void CIzDoc::ShowRunData()
 bool CIzDoc::SavePresentDataAutomatically()
 {
     m_autoSaveBase = AutoSavePath(m_dataParams, m_dataText[0]);
-    m_autoSaving = 1;
+    m_autoSaving = CPresentDataFile::kSaveUnderFreeName;
     return WriteDataFile();
 }
 

@@ -104,6 +104,8 @@ SeriesEnd RunEachTime(CIzDoc& doc, bool saving)
         if (i == runs - 1 && sums.Wanted()) {
             sums.AverageInto(doc.m_yRaw, runs);
             doc.CopyParamsToHeader();
+            // The average is new data: the last run's file does not hold it.
+            doc.m_dataSaved = 0;
             doc.SaveSeriesRun(base, 0);
         }
     }

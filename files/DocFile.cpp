@@ -242,12 +242,12 @@ int CDocFile::WriteFile(const std::string& path)
     return 0;
 }
 
-int CDocFile::StoreFile(const std::string& path)
+int CDocFile::StoreFile(const std::string& path, plat::ReplacingFile::Placing placing)
 {
     CloseFile();
     m_storePath = path;
     // A failed or cut write (a full disk) must never cost the file that was there before.
-    plat::ReplacingFile target(path);
+    plat::ReplacingFile target(path, placing);
     const LentArrays lent(m_storeLenders, StoredArrays());
     m_file = target.Open();
     m_storeOpened = m_file != nullptr;
@@ -256,6 +256,7 @@ int CDocFile::StoreFile(const std::string& path)
     const int writeError = errno != 0 ? errno : EIO;
     m_file = nullptr;
     const bool stored = written && target.Commit();
+    if (stored) m_storePath = target.Target().string();
     m_storeError = stored ? 0 : !m_storeOpened || written ? target.Error() : writeError;
     return stored ? 1 : 0;
 }

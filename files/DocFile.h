@@ -12,6 +12,7 @@
 #include "app/ExperimentParams.h"
 #include "dataproc/DataArray.h"
 #include "files/TextImportNotice.h"
+#include "platform/ReplacingFile.h"
 
 namespace plat {
 class BinaryExchange;
@@ -62,8 +63,11 @@ public:
     // Creates or replaces the path and writes the members; 1 on success, else the reason is shown.
     int WriteFile(const std::string& path);
     // Writes the members whole in place of the path, or leaves the path as it was: 1 when written.
+    // Under a free name the path is only the first choice and StoredPath names the file written.
     // On failure StoreFailureText says what failed.
-    int StoreFile(const std::string& path);
+    int StoreFile(const std::string& path,
+                  plat::ReplacingFile::Placing placing = plat::ReplacingFile::Placing::Replace);
+    const std::string& StoredPath() const { return m_storePath; }
     // Why the last StoreFile failed: `openText` and the reason when the file could not be created,
     // else that the file could not be written, why, and that the earlier file is unchanged.
     std::string StoreFailureText(const std::string& openText) const;
@@ -249,8 +253,8 @@ private:
     std::vector<char> m_textBlock;
     std::size_t m_textAt = 0;
     std::size_t m_textEnd = 0;
-    // What the last StoreFile did not manage: the path, the system's error number and whether the
-    // file had been created.
+    // The path of the last StoreFile and what it did not manage: the system's error number and
+    // whether the file had been created.
     std::string m_storePath;
     int m_storeError = 0;
     bool m_storeOpened = false;

@@ -430,7 +430,12 @@ bool CPresentDataFile::WriteWithDialog(CDocFile& file)
 
 bool CPresentDataFile::WriteToCallersPath(CDocFile& file)
 {
-    if (file.StoreFile(m_doc.autoSaveBase) != 0) return true;
+    using Placing = plat::ReplacingFile::Placing;
+    const Placing placing = m_doc.autoSaving == kSaveUnderFreeName ? Placing::UnderFreeName : Placing::Replace;
+    if (file.StoreFile(m_doc.autoSaveBase, placing) != 0) {
+        if (placing == Placing::UnderFreeName) m_doc.autoSaveBase = file.StoredPath();
+        return true;
+    }
     m_doc.errorMessageText(kCannotOpenForWrite, file.StoreFailureText(kCannotOpenForWriteText));
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "files/PresentDataRefs.h"
@@ -10,12 +11,17 @@ class DataStage;
 // through the Save As dialog, or to a name chosen by an automatic or macro save.
 class CPresentDataFile {
 public:
+    // m_autoSaving for a name the program made (the run's time): a file that has it is kept, the
+    // data go under the first free numbered name, and m_autoSaveBase names the file written.
+    static constexpr std::int32_t kSaveUnderFreeName = 3;
+
     explicit CPresentDataFile(PresentDataRefs& doc);
 
     // Reads the file named by g_openPath into the present data; false when nothing was taken
     // from it (the reason has been shown).
     bool LoadDataFile();
-    // Writes the present data; m_autoSaving chooses the dialog (0) or the caller's path (1, 2).
+    // Writes the present data; m_autoSaving chooses the dialog (0), the caller's path (1, 2) or a
+    // free name (kSaveUnderFreeName).
     // True when the data reached a file.
     bool WriteDataFile();
     // File > Open of a data file into the document; false while a run or the circuit editor

@@ -1,6 +1,7 @@
 #include "platform/ReplacingFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -12,10 +13,36 @@ namespace plat {
 
 namespace fs = std::filesystem;
 
-ReplacingFile::ReplacingFile(fs::path target) : target_(std::move(target))
+namespace {
+
+// Far more files than runs can end within one second.
+constexpr int kMostNumberedNames = 10000;
+
+// "name.ext" for 1, "name_2.ext" for 2, and so on.
+fs::path NumberedName(const fs::path& first, int n)
+{
+    if (n == 1) return first;
+    return first.parent_path() / (first.stem().string() + "_" + std::to_string(n) + first.extension().string());
+}
+
+// Moves `from` to `to` unless a file has that name (errno EEXIST). A file system that cannot move
+// that way gets a hard link, which fails the same way, and `from` is then let go.
+bool MoveWithoutReplacing(const std::string& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(fs::path target, Placing placing) : target_(std::move(target)), placing_(placing)
 {
     std::error_code error;
-    if (fs::is_symlink(target_, error)) {
+    // A link under a free name's first choice only makes that name taken.
+    if (placing_ == Placing::Replace && fs::is_symlink(target_, error)) {
         const fs::path resolved = fs::canonical(target_, error);
         if (!error) target_ = resolved;
     }
@@ -37,7 +64,9 @@ std::FILE* ReplacingFile::Open()
         return nullptr;
     }
     struct stat existing {};
-    if (::stat(target_.c_str(), &existing) == 0) ::fchmod(descriptor, existing.st_mode & 07777);
+    if (placing_ == Placing::Replace && ::stat(target_.c_str(), &existing) == 0) {
+        ::fchmod(descriptor, existing.st_mode & 07777);
+    }
     stream_ = ::fdopen(descriptor, "wb");
     if (stream_ == nullptr) {
         error_ = errno;
@@ -62,7 +91,7 @@ bool ReplacingFile::Commit()
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (ok && !PlaceTemporary()) {
         ok = false;
         error = errno;
     }
@@ -71,6 +100,26 @@ bool ReplacingFile::Commit()
         ::unlink(temporary_.c_str());
     }
     return ok;
+}
+
+bool ReplacingFile::PlaceTemporary()
+{
+    return placing_ == Placing::Replace ? ::rename(temporary_.c_str(), target_.c_str()) == 0 : PlaceUnderFreeName();
+}
+
+bool ReplacingFile::PlaceUnderFreeName()
+{
+    const fs::path first = target_;
+    for (int n = 1; n <= kMostNumberedNames; ++n) {
+        const fs::path name = NumberedName(first, n);
+        if (MoveWithoutReplacing(temporary_, name)) {
+            target_ = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 void ReplacingFile::Discard()

@@ -13,7 +13,15 @@ namespace plat {
 // replaced file keeps its permissions.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(std::filesystem::path target);
+    // Where the committed bytes go when a file already has the target's name.
+    enum class Placing {
+        Replace,
+        // Never over a file, also not over one another writer puts there at the same moment: the
+        // target's name when free, else the first free of "name_2.ext", "name_3.ext", ...
+        UnderFreeName,
+    };
+
+    explicit ReplacingFile(std::filesystem::path target, Placing placing = Placing::Replace);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -23,6 +31,8 @@ public:
     // Puts the written bytes in place of the target; false with Error() set when any step failed.
     bool Commit();
 
+    // The file the bytes went to once committed (under a free name, the name taken).
+    const std::filesystem::path& Target() const { return target_; }
     // The system's error number of the step that failed, 0 while none has.
     int Error() const { return error_; }
     // The failure came after the file was opened: while writing, syncing or renaming it.
@@ -30,8 +40,11 @@ public:
 
 private:
     void Discard();
+    bool PlaceTemporary();
+    bool PlaceUnderFreeName();
 
     std::filesystem::path target_;
+    Placing placing_;
     std::string temporary_;
     std::FILE* stream_ = nullptr;
     bool opened_ = false;

@@ -1,9 +1,10 @@
-// Every way a run can end, in every context that starts runs, from a new document and over an
-// opened file of another scan rate, against the simulated instrument: afterwards the header
-// describes the present points (those of the run that took them last, or the opened file's), a
-// save and reopen give those points and that header, the title names the file that holds them or
-// says "Run Unsaved", closing asks exactly when no file holds them, and a macro's later "save"
-// runs only after a run that took points.
+// Every way a run can end, in every context that starts runs, from a new document, over an opened
+// file of another scan rate and over unsaved data, against the simulated instrument: afterwards
+// the header describes the present points (those of the run that took them last, a series'
+// average, or the start's), a save and reopen give those points and that header, the title names
+// the file that holds them or says "Run Unsaved", closing asks exactly when no file holds them, a
+// macro's later "save" runs only after a run that took points, and runs that end within one
+// second each keep their automatic save.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,13 @@
 #include "app/SettingsGlobals.h"
 #include "files/DocFile.h"
 #include "macro/SeriesGlobals.h"
+#include "platform/Clock.h"
 #include "platform/MessagePump.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/DataProcTemplates.h"
 #include "res/SeriesTemplates.h"
 #include "tests/CvDataFiles.h"
 #include "tests/run/DocumentRun.h"
@@ -56,58 +59,123 @@ const char* NameOf(End end)
     return "";
 }
 
-// Whose points a row leaves as the present data, and whether a file holds them.
-enum class Present { EndingRun, EarlierRun, AtStart };
-enum class Held { Yes, No, AsAtStart };
+// Whose points a row leaves as the present data, and which file holds them: a file the context
+// names (also the title), only the automatic save (the title says "Run Unsaved"), none, or as at
+// the start.
+enum class Present { EndingRun, EarlierRun, Average, AtStart };
+enum class Held { Named, Automatically, No, AsAtStart };
 struct Outcome {
     Present present;
     Held held;
 };
 constexpr Outcome kEndingUnsaved{Present::EndingRun, Held::No};
-constexpr Outcome kEndingSaved{Present::EndingRun, Held::Yes};
-constexpr Outcome kEarlierSaved{Present::EarlierRun, Held::Yes};
+constexpr Outcome kEndingSaved{Present::EndingRun, Held::Named};
+constexpr Outcome kEndingAutoSaved{Present::EndingRun, Held::Automatically};
+constexpr Outcome kEarlierSaved{Present::EarlierRun, Held::Named};
+constexpr Outcome kEarlierAutoSaved{Present::EarlierRun, Held::Automatically};
 constexpr Outcome kEarlierUnsaved{Present::EarlierRun, Held::No};
+constexpr Outcome kAverageSaved{Present::Average, Held::Named};
+constexpr Outcome kAverageUnsaved{Present::Average, Held::No};
 constexpr Outcome kAsAtStart{Present::AtStart, Held::AsAtStart};
 
 enum class Kind { MenuRun, MacroRun, Repetitive, Multiplexer };
+// A series' average of its runs: none, or written to base + "0.bin", or meant for that name while
+// a folder has it.
+enum class Average { None, Writable, Unwritable };
 
 // A context runs one run (menu, macro) or two (a series, whose second run ends the row's way),
 // with outcomes in the order of kEnds.
 struct Context {
     const char* name;
     Kind kind;
-    bool baseName;
-    bool autoSave;
     std::array<Outcome, 6> outcomes;
+    bool baseName = false;
+    bool autoSave = false;
+    bool overrideWarning = false;
+    Average average = Average::None;
+    // The clock's local time stands still: every run ends within the same second.
+    bool endsInOneSecond = false;
 };
 
+constexpr std::array<Outcome, 6> kMenuRunOutcomes{kEndingUnsaved, kEndingUnsaved, kAsAtStart,
+                                                  kEndingUnsaved, kAsAtStart,     kAsAtStart};
+// "run", then "save:": the save runs only after a run that took points and was not stopped.
+constexpr std::array<Outcome, 6> kMacroRunOutcomes{kEndingSaved, kEndingUnsaved, kAsAtStart,
+                                                   kEndingSaved, kAsAtStart,     kAsAtStart};
+constexpr std::array<Outcome, 6> kNamedSeriesOutcomes{kEndingSaved,   kEndingUnsaved, kEarlierSaved,
+                                                      kEndingUnsaved, kEarlierSaved,  kEarlierSaved};
+constexpr std::array<Outcome, 6> kAutoSavedSeriesOutcomes{kEndingAutoSaved, kEndingAutoSaved,  kEarlierAutoSaved,
+                                                          kEndingAutoSaved, kEarlierAutoSaved, kEarlierAutoSaved};
+
 const Context kContexts[] = {
-    {"MenuRun", Kind::MenuRun, false, false,
-     {kEndingUnsaved, kEndingUnsaved, kAsAtStart, kEndingUnsaved, kAsAtStart, kAsAtStart}},
-    // "run", then "save:": the save runs only after a run that took points and was not stopped.
-    {"MacroRun", Kind::MacroRun, false, false,
-     {kEndingSaved, kEndingUnsaved, kAsAtStart, kEndingSaved, kAsAtStart, kAsAtStart}},
-    {"SeriesWithBaseName", Kind::Repetitive, true, false,
-     {kEndingSaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved}},
-    {"SeriesWithoutBaseName", Kind::Repetitive, false, false,
-     {kEndingUnsaved, kEndingUnsaved, kEarlierUnsaved, kEndingUnsaved, kEarlierUnsaved, kEarlierUnsaved}},
-    {"Multiplexer", Kind::Multiplexer, true, false,
-     {kEndingSaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved}},
-    {"MenuRunAutoSaved", Kind::MenuRun, false, true,
-     {kEndingSaved, kEndingSaved, kAsAtStart, kEndingSaved, kAsAtStart, kAsAtStart}},
-    {"SeriesAutoSaved", Kind::Repetitive, false, true,
-     {kEndingSaved, kEndingSaved, kEarlierSaved, kEndingSaved, kEarlierSaved, kEarlierSaved}},
+    {.name = "MenuRun", .kind = Kind::MenuRun, .outcomes = kMenuRunOutcomes},
+    {.name = "MacroRun", .kind = Kind::MacroRun, .outcomes = kMacroRunOutcomes},
+    {.name = "SeriesWithBaseName", .kind = Kind::Repetitive, .outcomes = kNamedSeriesOutcomes, .baseName = true},
+    {.name = "SeriesWithoutBaseName",
+     .kind = Kind::Repetitive,
+     .outcomes = {kEndingUnsaved, kEndingUnsaved, kEarlierUnsaved, kEndingUnsaved, kEarlierUnsaved, kEarlierUnsaved}},
+    {.name = "Multiplexer", .kind = Kind::Multiplexer, .outcomes = kNamedSeriesOutcomes, .baseName = true},
+    {.name = "MenuRunAutoSaved",
+     .kind = Kind::MenuRun,
+     .outcomes = {kEndingAutoSaved, kEndingAutoSaved, kAsAtStart, kEndingAutoSaved, kAsAtStart, kAsAtStart},
+     .autoSave = true},
+    {.name = "SeriesAutoSaved", .kind = Kind::Repetitive, .outcomes = kAutoSavedSeriesOutcomes, .autoSave = true},
+    {.name = "MenuRunWarned", .kind = Kind::MenuRun, .outcomes = kMenuRunOutcomes, .overrideWarning = true},
+    {.name = "MacroRunWarned", .kind = Kind::MacroRun, .outcomes = kMacroRunOutcomes, .overrideWarning = true},
+    {.name = "SeriesWarned",
+     .kind = Kind::Repetitive,
+     .outcomes = kNamedSeriesOutcomes,
+     .baseName = true,
+     .overrideWarning = true},
+    // The average is only taken after the last run took its points.
+    {.name = "SeriesAveraged",
+     .kind = Kind::Repetitive,
+     .outcomes = {kAverageSaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved},
+     .baseName = true,
+     .average = Average::Writable},
+    {.name = "SeriesAverageUnwritable",
+     .kind = Kind::Repetitive,
+     .outcomes = {kAverageUnsaved, kEndingUnsaved, kEarlierSaved, kEndingUnsaved, kEarlierSaved, kEarlierSaved},
+     .baseName = true,
+     .average = Average::Unwritable},
+    {.name = "SeriesAutoSavedWithinASecond",
+     .kind = Kind::Repetitive,
+     .outcomes = kAutoSavedSeriesOutcomes,
+     .autoSave = true,
+     .endsInOneSecond = true},
+    // A channel's run is saved under the base name once it took all its points.
+    {.name = "MultiplexerAutoSavedWithinASecond",
+     .kind = Kind::Multiplexer,
+     .outcomes = {kEndingSaved, kEndingAutoSaved, kEarlierSaved, kEndingAutoSaved, kEarlierSaved, kEarlierSaved},
+     .baseName = true,
+     .autoSave = true,
+     .endsInOneSecond = true},
 };
+
+// What the document holds before the context runs: nothing, a file of 0.4 V/s taken in 2019
+// opened, or that file's points smoothed and not saved since.
+enum class Start { NewDocument, OpenedFile, UnsavedData };
+constexpr std::array kStarts{Start::NewDocument, Start::OpenedFile, Start::UnsavedData};
+
+const char* NameOf(Start start)
+{
+    switch (start) {
+    case Start::NewDocument: return "InANewDocument";
+    case Start::OpenedFile: return "OverAnOpenedFile";
+    case Start::UnsavedData: return "OverUnsavedData";
+    }
+    return "";
+}
 
 struct RunEndRow {
     const Context* context;
     End end;
-    bool overOpenedFile;  // a file of 0.4 V/s taken in 2019 is open in the document
+    Start start;
 };
 
 void PrintTo(const RunEndRow& row, std::ostream* out)
 {
-    *out << row.context->name << "/" << NameOf(row.end) << (row.overOpenedFile ? "/OverAnOpenedFile" : "/InANewDocument");
+    *out << row.context->name << "/" << NameOf(row.end) << "/" << NameOf(row.start);
 }
 
 std::vector<RunEndRow> AllRows()
@@ -115,8 +183,8 @@ std::vector<RunEndRow> AllRows()
     std::vector<RunEndRow> rows;
     for (const Context& context : kContexts) {
         for (const End end : kEnds) {
-            for (const bool opened : {false, true}) {
-                rows.push_back({&context, end, opened});
+            for (const Start start : kStarts) {
+                rows.push_back({&context, end, start});
             }
         }
     }
@@ -202,13 +270,26 @@ private:
     int m_points = 0;
 };
 
+// The runs' clock, whose local time can be made to stand still.
+class RunEndsClock : public PauseScaledClock {
+public:
+    void StopLocalTime(const plat::LocalDateTime& at) { m_stoppedAt = at; }
+    plat::LocalDateTime LocalTime() override { return m_stoppedAt ? *m_stoppedAt : PauseScaledClock::LocalTime(); }
+
+private:
+    std::optional<plat::LocalDateTime> m_stoppedAt;
+};
+
+constexpr plat::LocalDateTime kStoppedTime{2026, 5, 6, 7, 8, 9};
+constexpr std::string_view kStoppedTimeName = "20260506_070809_";
+
 class RunEnds : public DocumentRunFixture, public testing::WithParamInterface<RunEndRow> {
 protected:
     void SetUp() override
     {
         DocumentRunFixture::SetUp();
         fs::create_directories(Folder());
-        if (ThisRow().overOpenedFile) {
+        if (ThisRow().start != Start::NewDocument) {
             const fs::path old = WriteNamedCv(Folder() / "old.bin", 1e-5f, [](ExperimentParams& header) {
                 header.scanRate = 0.4f;
                 header.runYear = 2019;
@@ -218,9 +299,21 @@ protected:
             });
             ASSERT_TRUE(m_doc->OnOpenDocument(old.string()));
         }
+        if (ThisRow().start == Start::UnsavedData) {
+            TestDialogs().Script(kIddSmooth, HeadlessDialogScript().ExpectCheck(kIdcOverride, 1).PressOk());
+            m_doc->OnSmooth();
+            ASSERT_EQ(m_doc->m_dataSaved, 0);
+        }
         m_atStart = Describe(m_doc->m_dataParams, m_doc->m_yRaw.data());
         g_fileFolder = Folder().string();
-        g_autoSaveAfterRun = ThisRow().context->autoSave ? 1 : 0;
+        g_autoSaveAfterRun = Ctx().autoSave ? 1 : 0;
+        g_overrideWarning = Ctx().overrideWarning ? 1 : 0;
+        if (Ctx().average == Average::Unwritable) {
+            fs::create_directories(AverageFile());
+        }
+        if (Ctx().endsInOneSecond) {
+            m_clock.StopLocalTime(kStoppedTime);
+        }
         SetShortSweep();
         PaintRuns();
     }
@@ -237,8 +330,10 @@ protected:
     static const RunEndRow& ThisRow() { return GetParam(); }
     const Context& Ctx() const { return *ThisRow().context; }
     fs::path Folder() const { return m_folder.Path() / "data"; }
+    fs::path AverageFile() const { return Folder() / "cv0.bin"; }
     // The run that ends the row's way: the second of a series.
     int EndingRun() const { return IsSeries(Ctx().kind) ? 2 : 1; }
+    bool StartSaved() const { return ThisRow().start != Start::UnsavedData; }
 
     // 0.3 V down to 0.2 V and back at 0.1 V/s, a point a millivolt, after a quiet time of 1 s.
     void SetShortSweep()
@@ -292,19 +387,32 @@ protected:
         OpenInstrumentPort(*m_instrument, m_clock);
     }
 
-    // The boxes a row meets before its end, answered; the number of them.
+    // The boxes a row meets before its end, answered in their order; the number of them.
     std::size_t QueueAnswers()
     {
         std::size_t boxes = 0;
-        if (Ctx().kind == Kind::Repetitive && !Ctx().baseName) {
-            TestUi().QueueMessageResult(MessageResult::Yes);  // no base name: go on without files
+        const auto answer = [&boxes](MessageResult result) {
+            TestUi().QueueMessageResult(result);
             ++boxes;
+        };
+        if (Ctx().kind == Kind::Repetitive && !Ctx().baseName) {
+            answer(MessageResult::Yes);  // no base name: go on without files
+        }
+        if (Ctx().average == Average::Unwritable) {
+            answer(MessageResult::Yes);  // the average's name is taken: go on
+        }
+        // A run refused as another is going is refused before the question.
+        const bool firstRunRequested = !(ThisRow().end == End::Refused && EndingRun() == 1);
+        if (Ctx().overrideWarning && !StartSaved() && firstRunRequested) {
+            answer(MessageResult::Ok);  // "Present data will be overridden!"
         }
         const bool lost = ThisRow().end == End::LinkLostWithPoints || ThisRow().end == End::LinkLostBeforePoint;
         const bool refusalSaysWhy = ThisRow().end == End::Refused && Ctx().kind == Kind::MacroRun;
         if (lost || refusalSaysWhy) {
-            TestUi().QueueMessageResult(MessageResult::Ok);
-            ++boxes;
+            answer(MessageResult::Ok);
+        }
+        if (Ctx().average == Average::Unwritable && ThisRow().end == End::Completed) {
+            answer(MessageResult::Ok);  // the average's file cannot be written
         }
         return boxes;
     }
@@ -328,6 +436,7 @@ protected:
         case Kind::Repetitive:
             m_doc->m_repeatBase = Ctx().baseName ? (Folder() / "cv").string() : std::string();
             m_doc->m_repeatOptions = {0, 0, 2};
+            m_doc->m_repeatAverage = Ctx().average != Average::None ? 1 : 0;
             TestDialogs().Script(kIddMrun, HeadlessDialogScript().Click(kIdcRepetitiveRun));
             m_doc->OnRepetitiveRuns();
             break;
@@ -342,19 +451,58 @@ protected:
         g_running = 0;
     }
 
-    // The points the row expects present, and whether a file holds them.
+    // The points the row expects present.
     std::optional<Described> Expected(Present present) const
     {
-        const int run = present == Present::EndingRun ? EndingRun() : EndingRun() - 1;
         if (present == Present::AtStart) {
             return m_atStart;
         }
+        if (present == Present::Average) {
+            return Averaged();
+        }
+        return Taken(present == Present::EndingRun ? EndingRun() : EndingRun() - 1);
+    }
+    std::optional<Described> Taken(int run) const
+    {
         const auto taken = m_taken.find(run);
         return taken == m_taken.end() ? std::nullopt : std::optional<Described>(taken->second);
     }
+    // The last run's header over the mean of both runs' points.
+    std::optional<Described> Averaged() const
+    {
+        std::optional<Described> first = Taken(1);
+        std::optional<Described> mean = Taken(2);
+        if (!first || !mean || first->y.size() != mean->y.size()) {
+            return std::nullopt;
+        }
+        for (std::size_t k = 0; k < mean->y.size(); ++k) {
+            mean->y[k] = (first->y[k] + mean->y[k]) / 2.0f;
+        }
+        return mean;
+    }
+
+    // The automatic saves of runs that ended at the stopped time, in the order of their numbers.
+    std::vector<Described> AutomaticSavesAtTheStoppedTime() const
+    {
+        std::map<int, fs::path> numbered;
+        const std::string first = std::string(kStoppedTimeName) + "CV.bin";
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) {
+            const std::string name = entry.path().filename().string();
+            if (name == first) {
+                numbered[1] = entry.path();
+            } else if (name.starts_with(std::string(kStoppedTimeName) + "CV_") && name.ends_with(".bin")) {
+                numbered[std::stoi(name.substr(first.size() - 3))] = entry.path();
+            }
+        }
+        std::vector<Described> saves;
+        for (const auto& [number, path] : numbered) {
+            saves.push_back(ReadBack(path).value_or(Described{}));
+        }
+        return saves;
+    }
 
     StoppingContext m_dc{plat::DeviceCaps{640, 480, 169, 127, 96, 96, false}};
-    PauseScaledClock m_clock;
+    RunEndsClock m_clock;
     std::unique_ptr<SimInstrumentProcess> m_instrument;
     Described m_atStart;
     int m_runsPainted = 0;
@@ -378,12 +526,13 @@ TEST_P(RunEnds, ThePresentPointsDescribeThemselvesAndAreSavedOnlyWhenAFileHoldsT
     const Described shown = Describe(m_doc->m_dataParams, m_doc->m_yRaw.data());
     EXPECT_EQ(shown, *expected) << "the header and points present";
 
-    const bool held = outcome.held == Held::Yes;  // both starts are saved
-    EXPECT_EQ(m_doc->m_dataSaved != 0, outcome.held != Held::No);
+    const bool held = outcome.held == Held::Named || outcome.held == Held::Automatically;
+    const bool saved = held || (outcome.held == Held::AsAtStart && StartSaved());
+    EXPECT_EQ(m_doc->m_dataSaved != 0, saved);
     // The title names the file a save of the macro or the series wrote; after an automatic save, as
     // without one, the run is "Run Unsaved".
     if (outcome.present != Present::AtStart) {
-        if (held && !Ctx().autoSave) {
+        if (outcome.held == Held::Named) {
             EXPECT_EQ(ReadBack(m_doc->m_titleText), *expected) << "the title names the file that holds them";
         } else {
             EXPECT_EQ(m_doc->m_titleText, "Run Unsaved");
@@ -395,9 +544,17 @@ TEST_P(RunEnds, ThePresentPointsDescribeThemselvesAndAreSavedOnlyWhenAFileHoldsT
     if (Ctx().kind == Kind::MacroRun) {
         EXPECT_EQ(fs::exists(MacroSave()), held) << "the macro's save after its run";
     }
+    // Runs that end within one second each keep their own file.
+    if (Ctx().endsInOneSecond) {
+        std::vector<Described> taken;
+        for (const auto& [run, points] : m_taken) {
+            taken.push_back(points);
+        }
+        EXPECT_EQ(AutomaticSavesAtTheStoppedTime(), taken) << "every run's automatic save";
+    }
 
     // Closing asks exactly when no file holds the present points.
-    if (outcome.held == Held::No) {
+    if (!saved) {
         TestUi().QueueMessageResult(MessageResult::Cancel);
         EXPECT_FALSE(m_doc->OnCloseDocument());
         ASSERT_EQ(TestUi().Messages().size(), boxes + 1);
@@ -419,8 +576,8 @@ TEST_P(RunEnds, ThePresentPointsDescribeThemselvesAndAreSavedOnlyWhenAFileHoldsT
 INSTANTIATE_TEST_SUITE_P(EveryEndInEveryContext, RunEnds, testing::ValuesIn(AllRows()),
                          [](const testing::TestParamInfo<RunEndRow>& info) {
                              const RunEndRow& row = info.param;
-                             return std::string(row.context->name) + "_" + NameOf(row.end) +
-                                    (row.overOpenedFile ? "_OverAnOpenedFile" : "_InANewDocument");
+                             return std::string(row.context->name) + "_" + NameOf(row.end) + "_" +
+                                    NameOf(row.start);
                          });
 
 }  // namespace

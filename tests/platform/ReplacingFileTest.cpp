@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -94,6 +95,35 @@ TEST_F(ReplacingFileTest, AMissingFolderIsReportedAsSuch)
     EXPECT_EQ(file.Open(), nullptr);
     EXPECT_FALSE(file.FailedAfterOpening());
     EXPECT_EQ(plat::FileErrorReason(file.Error()), "The folder does not exist.");
+}
+
+// Under a free name a file that has the name is kept, also one that another writer puts there
+// while the bytes are written, and a link there is not followed.
+TEST_F(ReplacingFileTest, UnderAFreeNameNoFileIsReplaced)
+{
+    const fs::path elsewhere = folder_ / "elsewhere.bin";
+    std::ofstream(elsewhere) << "linked";
+    fs::create_symlink(elsewhere, folder_ / "data_2.bin");
+    const auto commit = [this](const std::string& bytes, const std::function<void()>& whileWriting) {
+        ReplacingFile file(target_, ReplacingFile::Placing::UnderFreeName);
+        EXPECT_TRUE(Write(file, bytes));
+        whileWriting();
+        EXPECT_TRUE(file.Commit());
+        return file.Target();
+    };
+
+    EXPECT_EQ(commit("first", [] {}), target_);
+    EXPECT_EQ(commit("second", [this] { std::ofstream(folder_ / "data_3.bin") << "other writer"; }),
+              folder_ / "data_4.bin");
+    EXPECT_EQ(commit("third", [] {}), folder_ / "data_5.bin");
+
+    EXPECT_EQ(Contents(target_), "first");
+    EXPECT_EQ(Contents(elsewhere), "linked");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "data_2.bin"));
+    EXPECT_EQ(Contents(folder_ / "data_3.bin"), "other writer");
+    EXPECT_EQ(Contents(folder_ / "data_4.bin"), "second");
+    EXPECT_EQ(Contents(folder_ / "data_5.bin"), "third");
+    EXPECT_EQ(FilesInFolder(), 6u) << "no temporary left";
 }
 
 TEST(FileErrorReasonTest, SaysWhatFailed)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocCommandTarget.h"
 #include "app/DocGlobals.h"
@@ -117,6 +118,7 @@ protected:
 TEST_F(CvSimulateCommand, FinishedSimulationBecomesThePresentData)
 {
     document->m_params.sweepSegments = 2.0f;
+    TestClock().SetLocalTime({2026, 3, 4, 5, 6, 7});
     Simulate();
     const CIzDoc& doc = *document;
     const ExperimentParams& p = doc.m_params;
@@ -132,7 +134,8 @@ TEST_F(CvSimulateCommand, FinishedSimulationBecomesThePresentData)
     EXPECT_EQ(p.srcExperiment, 0);
     EXPECT_EQ(p.peakShape, 1);
     EXPECT_EQ(p.resultsValid, 0);
-    EXPECT_GE(p.runYear, 2020);
+    EXPECT_EQ((std::vector{p.runYear, p.runMonth, p.runDay, p.runHour}), (std::vector{2026, 3, 4, 5}))
+        << "the date of the clock's local time";
     EXPECT_EQ(p.segmentFrom, 1);
     EXPECT_EQ(p.segmentTo, 2);
     EXPECT_EQ(p.displayTo, 1600);
