@@ -267,6 +267,12 @@ public:
     // Points received and not yet read, in the input queue or ready in the system's, a point partly
     // received counted whole.
     std::int32_t PointsWaiting() const;
+    // How many points later than the program's count the instrument may turn, when by the clock it
+    // has made more points since the scan began than the `counted` that reached the program, by
+    // more than the slack allows (the line is backed up beyond what the program can count); else 0.
+    std::int32_t ReverseMayBeLateBy(std::int32_t counted) const;
+    // The warning for a Reverse Scan sent while the line was backed up, once the run has ended.
+    void ShowLateReverse() const;
 
     // --- CV and LSV (RunEngineSweep.cpp) ------------------------------------------------------------
     std::int32_t AcquireCvLsv(plat::DrawContext& dc);
@@ -434,6 +440,9 @@ public:
     std::int32_t m_pointIndex = 0;
     std::int32_t m_segmentCounter = 0;
     std::int32_t m_reverseCountdown = 0;
+    // The points by which the scan's Reverse Scan may have turned later than the stored potentials
+    // show (ReverseMayBeLateBy); 0 when it was on time or there was none.
+    std::int32_t m_reverseMayBeLateBy = 0;
     // Set when the link died during the run; reported once when the run ends.
     std::int32_t m_linkLost = 0;
     // Set when received bytes were dropped during the run; reported once when the run ends.

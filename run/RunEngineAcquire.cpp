@@ -8,6 +8,9 @@
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
+#include "platform/Format.h"
+#include "platform/Saturate.h"
+#include "platform/UiServices.h"
 #include "run/RunEngine.h"
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
@@ -24,6 +27,13 @@ constexpr std::size_t kAutoSensWord = 182;
 constexpr std::int32_t kTwoChannelModes = 20;
 constexpr float kAutoSensHalfRange = 1e-10f;
 const std::string kClearedStatus(47, ' ');
+// A backlog by the clock within this slack is not told: the instrument starts a little after the
+// run command is written, a byte takes its time on the line, the instrument's clock and timer
+// words and the program's clock differ a little, and a busy machine may keep a simulated
+// instrument from its points for a while. A backlog beyond it is a line backed up beyond what
+// the program can count.
+constexpr double kBacklogSlackMs = 1000.0;
+constexpr double kBacklogSlackPerMs = 0.01;
 
 bool IsTwoChannelMode(std::int32_t mode)
 {
@@ -156,6 +166,7 @@ void CRunEngine::BeginScan(plat::DrawContext& dc)
     m_word.SetF(RunSlot::kCharge, 0.0f);
     m_segmentCounter = 0;
     m_reverseCountdown = 0;
+    m_reverseMayBeLateBy = 0;
     g_reverseSent = {};
 }
 
@@ -404,6 +415,7 @@ bool CRunEngine::ServeReverseRequest()
         const std::int32_t waiting = PointsWaiting();
         g_reverseRequest = 0;
         g_reverseSent = {m_pointIndex, waiting};
+        m_reverseMayBeLateBy = ReverseMayBeLateBy(m_pointIndex + waiting);
         m_resultsValid = 1;
         m_reverseCountdown = 3 + waiting;
     }
@@ -412,4 +424,32 @@ bool CRunEngine::ServeReverseRequest()
         return m_reverseCountdown == 0;
     }
     return false;
+}
+
+std::int32_t CRunEngine::ReverseMayBeLateBy(std::int32_t counted) const
+{
+    const double msPerPoint = 1000.0 * static_cast<double>(m_sampleIntervalUsed) / static_cast<double>(m_scanRate);
+    if (!std::isfinite(msPerPoint) || msPerPoint <= 0.0) {
+        return 0;
+    }
+    // The start moves on by every pause, as the instrument's scan time stands still in one.
+    const std::uint32_t elapsedMs =
+        plat::CurrentClock().TickCount() - static_cast<std::uint32_t>(m_word.I(RunSlot::kScanStartTick));
+    const double due = static_cast<double>(elapsedMs) / msPerPoint;
+    const double slack = (kBacklogSlackMs + kBacklogSlackPerMs * static_cast<double>(elapsedMs)) / msPerPoint;
+    const double behind = due - static_cast<double>(counted);
+    return behind > slack ? plat::SaturateToInt(std::ceil(behind + slack)) : 0;
+}
+
+void CRunEngine::ShowLateReverse() const
+{
+    if (m_reverseMayBeLateBy <= 0) {
+        return;
+    }
+    plat::Ui().Beep(plat::BeepKind::Default);
+    plat::ShowMessage("Warning",
+                      plat::Format("Reverse Scan came while the instrument's points were backed up on the line, so "
+                                   "the sweep may have turned up to %d points later than the stored potentials show.",
+                                   m_reverseMayBeLateBy),
+                      plat::MessageIcon::Warning);
 }

@@ -676,5 +676,6 @@ std::int32_t CRunEngine::Run(plat::DrawContext& dc)
         return 0;
     }
     ShowRunCut();
+    ShowLateReverse();
     return m_pointCount > 0 ? 1 : 0;
 }

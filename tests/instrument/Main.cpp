@@ -40,13 +40,14 @@ bool OpenTerminalPair(int& master, int& slave, std::string& slavePath)
 }
 
 // Writes what the terminal takes now; keeps the rest for later. The instrument learns when its
-// bytes left.
+// bytes left and when the line would take none.
 void Flush(int master, std::vector<std::uint8_t>& pending, SimInstrument& instrument)
 {
     while (!pending.empty()) {
         const auto writing = std::chrono::steady_clock::now();
         const ssize_t written = ::write(master, pending.data(), pending.size());
         if (written <= 0) {
+            instrument.NoteLineFull(writing);
             return;
         }
         instrument.NoteLeft(static_cast<std::size_t>(written), writing);

@@ -66,6 +66,13 @@ std::string Hex(std::span<const std::uint8_t> bytes)
     return text;
 }
 
+// A time of the system's monotonic clock, as the log gives it.
+long long Nanoseconds(std::chrono::steady_clock::time_point time)
+{
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count());
+}
+
 }  // namespace
 
 SimInstrument::SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell)
@@ -154,6 +161,15 @@ void SimInstrument::MarkPointsQueued()
     if (m_options.logPointTimes && points != m_pointsMarked) {
         m_pointsQueued.push_back({m_bytesQueued, points});
         m_pointsMarked = points;
+        Log("points " + std::to_string(points) + " made at " + std::to_string(Nanoseconds(std::chrono::steady_clock::now())));
+    }
+}
+
+void SimInstrument::NoteLineFull(std::chrono::steady_clock::time_point refused)
+{
+    if (m_options.logPointTimes && !m_lineFull) {
+        m_lineFull = true;
+        Log("line full at " + std::to_string(Nanoseconds(refused)));
     }
 }
 
@@ -166,8 +182,11 @@ void SimInstrument::NoteLeft(std::size_t count, std::chrono::steady_clock::time_
         m_pointsQueued.pop_front();
     }
     if (points) {
-        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(writing.time_since_epoch());
-        Log("points " + std::to_string(*points) + " left at " + std::to_string(nanoseconds.count()));
+        Log("points " + std::to_string(*points) + " left at " + std::to_string(Nanoseconds(writing)));
+    }
+    if (m_lineFull && m_bytesLeft == m_bytesQueued) {
+        m_lineFull = false;
+        Log("line clear at " + std::to_string(Nanoseconds(writing)));
     }
 }
 

@@ -37,7 +37,7 @@
 // program mode ends), with --log-states "state NAME VALUE at SECONDS" (a cell accessory or switch
 // changed, see CellAccessories; "state step-code CODE after SECONDS" a level of the step functions, timed from its command;
 // "state dac-codes C1 .. C8" the eight DACs of series Ze; "state controller-NAME VALUE" a setting
-// of the positioner of series Yi), with --log-point-times "points N left at T" (see SimOptions).
+// of the positioner of series Yi), with --log-point-times "points N made at T", "points N left at T", "line full at T" and "line clear at T" (see SimOptions).
 class SimInstrument {
 public:
     SimInstrument(SimOptions options, std::unique_ptr<CellModel> cell);
@@ -49,6 +49,8 @@ public:
     std::vector<std::uint8_t> TakeOutput();
     // `count` more of the bytes taken were handed to the line by a write that began at `writing`.
     void NoteLeft(std::size_t count, std::chrono::steady_clock::time_point writing);
+    // The line took none of the bytes offered at `refused`: they wait here until it takes them.
+    void NoteLineFull(std::chrono::steady_clock::time_point refused);
     bool Scanning() const { return m_scan != nullptr; }
     // True while something is due by time alone (a scan, a pending acknowledge): the caller then
     // advances the instrument often.
@@ -113,6 +115,7 @@ private:
     std::uint64_t m_bytesQueued = 0;  // bytes ever put in the output
     std::uint64_t m_bytesLeft = 0;    // bytes ever handed to the line
     std::int64_t m_pointsMarked = 0;  // the scan's points sent when last marked
+    bool m_lineFull = false;          // refused by the line since the output last all left
     double m_lastByteTime = 0.0;
     std::uint32_t m_garbageSeed = 12345;
     bool m_dead = false;

@@ -32,9 +32,12 @@
 //   --log=PATH         append what the instrument received, one event per line
 //   --log-states       add the changes of the cell accessories and switches to the log
 //   --log-line-speed   add "line speed N" to the log whenever the host sets the line to N baud
-//   --log-point-times  add "points N left at T" whenever the first N points of the run have been
+//   --log-point-times  add "points N made at T" whenever the run has made its first N points,
+//                      "points N left at T" whenever the first N points of the run have been
 //                      handed to the line, T the system's monotonic clock in nanoseconds (the clock
-//                      the tests read) taken just before the write that handed over the last of them
+//                      the tests read) taken just before the write that handed over the last of them,
+//                      "line full at T" when the line first refuses bytes (they are kept and go out
+//                      once it takes them again) and "line clear at T" when all it kept has gone out
 //   --version=N        the byte answered to command 63 (default 7)
 //   --info=TEXT        the 16-character information text of command 62
 //   --multiplexer=KIND attached (default: commands 108 and 109 answer 1) | none (they answer 0) |

@@ -17,6 +17,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include "app/DocGlobals.h"
@@ -98,7 +99,12 @@ protected:
             envp.push_back(entry.data());
         }
         envp.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, m_sanitizerLog.ErrorOutput(), STDERR_FILENO);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(spawned, 0);
     }
 
     // The exit code, or -1 when the program still ran after `limit` (it is then ended).

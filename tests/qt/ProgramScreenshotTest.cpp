@@ -123,6 +123,7 @@ public:
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
             for (std::string& entry : m_sanitizerOptions)
                 ::putenv(entry.data());
+            ::dup2(m_sanitizerLog.ErrorOutput(), STDERR_FILENO);
             if (argument.empty())
                 ::execlp("xvfb-run", "xvfb-run", "-a", "-s", server.c_str(), program.c_str(), static_cast<char*>(nullptr));
             else

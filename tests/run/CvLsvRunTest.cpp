@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "app/DocGlobals.h"
@@ -230,6 +231,57 @@ protected:
                     << "point " << last << " never left the instrument";
                 g_reverseRequest = 1;
                 plat::Pump().Post([this] { readerHold.reset(); }, this);
+            },
+            this);
+    }
+
+    // At the first pump between two points after more than `points` are stored, keeps the port's
+    // reader and the program off the line until it is full and `beyond` more points than went out
+    // wait in the instrument, then asks for Reverse Scan; the reader goes on once the byte is out.
+    // The instrument stands still while the program takes in and sends the byte: a real line
+    // hands over the points waiting in the instrument at its own speed, never at once as the
+    // pseudo-terminal's writer would. The run is stopped `after` points past the program's turn.
+    void ReverseWithTheLineBackedUp(std::int32_t points, std::int64_t beyond, std::int32_t after,
+                                    std::int32_t lastSeen = -1)
+    {
+        plat::Pump().Post(
+            [this, points, beyond, after, lastSeen] {
+                const std::int32_t stored = engine.m_pointCount;
+                if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
+                    ReverseWithTheLineBackedUp(points, beyond, after, g_scanInProgress == 0 ? -1 : stored);
+                    return;
+                }
+                HoldTheReader();
+                EXPECT_TRUE(instrument->WaitForLog(
+                    [beyond](const std::vector<std::string>& log) {
+                        return SimInstrumentProcess::PointsMade(log) - SimInstrumentProcess::PointsLeft(log) >= beyond;
+                    },
+                    std::chrono::minutes(2)))
+                    << beyond << " points never waited in the instrument";
+                instrument->Suspend();
+                g_reverseRequest = 1;
+                plat::Pump().Post(
+                    [this] {
+                        instrument->Resume();
+                        readerHold.reset();
+                    },
+                    this);
+                StopOncePastTheTurn(after);
+            },
+            this);
+    }
+
+    // Asks for Stop once `after` points past the program's turn are stored.
+    void StopOncePastTheTurn(std::int32_t after)
+    {
+        plat::Pump().Post(
+            [this, after] {
+                const ReverseSent sent = g_reverseSent;
+                if (sent.iteration < 0 || engine.m_pointCount <= sent.iteration + sent.pointsWaiting + 2 + after) {
+                    StopOncePastTheTurn(after);
+                    return;
+                }
+                g_stopRequest = 1;
             },
             this);
     }
@@ -500,6 +552,50 @@ TEST_F(CvLsvRunTest, PointsTheSystemHeldForAHeldReaderAreCountedByTheReverse)
     reversed_sweep::ExpectSteps(x, 0.001f, {vertex});
     reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0, 0.001), vertex,
                                             reversal);
+}
+
+// What a backed-up line left to check, for the checks that must fail on it.
+reversed_sweep::Reversal g_backedUp;
+
+// A program whose port's reader was held off the line longer than the system's queues for the
+// port can hold (0.5 V/s, a point of 3 bytes every 2 ms): the line backs up into the instrument,
+// and the program cannot count the points waiting there when it sends the reverse byte. The
+// instrument turns later than the stored potentials say, and the run says so when it ends, by
+// how many points at most; the reversal check fails such a turn.
+TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTheRunEnd)
+{
+    constexpr std::int64_t kWaitingInTheInstrument = 1500;
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.5f;
+    engine.m_sweepSegments = 20.0f;
+    engine.m_segments = 20.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, 100);
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
+    readerHold.reset();
+    ASSERT_EQ(result, 1);
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const ReverseSent sent = g_reverseSent;
+    ASSERT_GE(sent.iteration, 0);
+    const std::int32_t vertex = sent.iteration + sent.pointsWaiting + 2;
+    const std::int64_t late = SimInstrumentProcess::InstrumentTurn(reversal.log) - (vertex + 1);
+    EXPECT_GE(late, kWaitingInTheInstrument) << "the instrument turned later than the program by the points held in it";
+    const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
+    EXPECT_GE(mayBeLateBy, late);
+    // The bound exceeds the true delay by the slack at most: a second of points and 1% of the scan.
+    EXPECT_LE(mayBeLateBy, late + 1000);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].caption, "Warning");
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Reverse Scan came while the instrument's points were backed up on the line, so the sweep may have "
+              "turned up to " +
+                  std::to_string(mayBeLateBy) + " points later than the stored potentials show.");
+    // Stored as the program's rule labels them; the currents show where the instrument turned.
+    reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(), Resistor(10000.0),
+                                            vertex, reversal);
+    g_backedUp = reversal;
+    EXPECT_NONFATAL_FAILURE(reversed_sweep::AgreedVertex(g_backedUp), "held in the instrument by a full line");
 }
 
 // Reverse Scan on a resistor, whose current shows the potential applied, at the instrument's real

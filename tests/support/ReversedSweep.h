@@ -7,11 +7,15 @@
 // resistor the current shows the applied potential, which tells a vertex turned the wrong way.
 //
 // The one turn the program cannot match is the link's own limit: a point the instrument made while
-// the byte was on its way reached the input only after the byte was out, and the instrument then
-// turns after the program. The instrument's log (kept with --log-point-times) tells when each
-// point left it, by the clock the port notes the byte's write by, so such a run is told from a
-// point the program failed to count; it is counted and printed, and its potentials are checked
-// against the program's rule and its currents against the instrument's turn.
+// the byte was on its way, or one made just before that had not yet gone out of it, could not
+// have reached the input when the byte was out, and the instrument then turns after the program.
+// The instrument's log (kept with --log-point-times) tells when each point was made and left it
+// and when the line refused its bytes, by the clock the port notes the byte's write by. So a late
+// turn passes only when the first point the program did not count was made after the byte was
+// written, or went out as soon as it was made and after the byte was written; a point made before
+// the byte and held in the instrument by a full line (a line backed up beyond what the program
+// can count) fails. Such runs are counted and printed, and their potentials are checked against
+// the program's rule and their currents against the instrument's turn.
 
 #include <algorithm>
 #include <chrono>
@@ -60,7 +64,7 @@ public:
     {
         if (g_tally.reversals > 0) {
             std::printf("Reverse Scan: %d reversals checked, %d at the link's limit (the instrument's late point "
-                        "left it after the reverse byte was written)\n",
+                        "was made while the reverse byte was on its way or went out as soon as made)\n",
                         g_tally.reversals, g_tally.atLinkLimit);
         }
     }
@@ -72,19 +76,47 @@ inline long long Microseconds(std::chrono::steady_clock::duration d)
     return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
 }
 
-// When point `index` left the instrument, relative to the reverse byte's write (positive: after).
-inline std::optional<std::chrono::steady_clock::duration> LeftAfterTheByte(const Reversal& reversal, std::int64_t index)
+// The time from the reverse byte's write to `time` (positive: after it).
+inline std::optional<std::chrono::steady_clock::duration>
+AfterTheByte(const Reversal& reversal, const std::optional<std::chrono::steady_clock::time_point>& time)
 {
-    const auto left = SimInstrumentProcess::PointLeftAt(reversal.log, index);
-    if (!left || !reversal.byteWritten)
+    if (!time || !reversal.byteWritten)
         return std::nullopt;
-    return *left - *reversal.byteWritten;
+    return *time - *reversal.byteWritten;
+}
+
+inline std::string Relative(const std::optional<std::chrono::steady_clock::duration>& time)
+{
+    if (!time)
+        return "at no known time";
+    const long long us = Microseconds(*time);
+    return std::to_string(us < 0 ? -us : us) + " us " + (us < 0 ? "before" : "after") + " the reverse byte was written";
+}
+
+// Why the instrument's late turn is not the link's limit, judged by point `late`, the first it
+// made before the byte and the program did not count; empty when it is the link's limit.
+inline std::string NotTheLinksLimit(const Reversal& reversal, std::int64_t late)
+{
+    const auto made = SimInstrumentProcess::PointMadeAt(reversal.log, late);
+    const auto left = SimInstrumentProcess::PointLeftAt(reversal.log, late);
+    const auto madeAfter = AfterTheByte(reversal, made);
+    const auto leftAfter = AfterTheByte(reversal, left);
+    const std::string when = "point " + std::to_string(late) + " was made " + Relative(madeAfter) + " and left " +
+                             Relative(leftAfter);
+    if (!madeAfter || !leftAfter)
+        return when;
+    if (*madeAfter > std::chrono::steady_clock::duration::zero())
+        return {};
+    if (SimInstrumentProcess::LineFullBetween(reversal.log, *made, *left))
+        return when + ", held in the instrument by a full line, and the program did not count it";
+    if (*leftAfter <= std::chrono::steady_clock::duration::zero())
+        return when + ", and the program did not count it";
+    return {};
 }
 
 // The program's vertex (its last point in the old direction) by its rule from its record, checked
 // against the instrument's turn in its log; -1 when no reverse byte went out. The instrument may
-// turn later only when the first point it made before the byte and the program did not count left
-// it after the byte was written; it never turns earlier.
+// turn later only at the link's limit (NotTheLinksLimit); it never turns earlier.
 inline std::int32_t AgreedVertex(const Reversal& reversal)
 {
     const ReverseSent sent = g_reverseSent;
@@ -103,24 +135,18 @@ inline std::int32_t AgreedVertex(const Reversal& reversal)
         ADD_FAILURE() << "the instrument logged no reversal; the program turned after point " << vertex;
     } else if (turn <= vertex) {
         // The points the program counted from the instrument's turn on were made after the byte came.
-        const auto left = LeftAfterTheByte(reversal, turn - 3);
-        ADD_FAILURE() << "the program turned late: " << where << "; point " << turn - 3 << " left the instrument "
-                      << (left ? std::to_string(Microseconds(*left)) + " us after the byte was written"
-                               : "at no known time");
+        const auto made = SimInstrumentProcess::PointMadeAt(reversal.log, turn - 3);
+        ADD_FAILURE() << "the program turned late: " << where << "; point " << turn - 3 << " was made "
+                      << Relative(AfterTheByte(reversal, made));
     } else if (turn > vertex + 1) {
-        // The first point the instrument made before the byte that the program did not count.
         const std::int64_t late = vertex - 2;
-        const auto left = LeftAfterTheByte(reversal, late);
-        if (!left) {
-            ADD_FAILURE() << where << "; no time is known for point " << late << " or for the reverse byte";
-        } else if (*left <= std::chrono::steady_clock::duration::zero()) {
-            ADD_FAILURE() << where << ": point " << late << " left the instrument " << Microseconds(-*left)
-                          << " us before the reverse byte was written, and the program did not count it";
+        const std::string failure = NotTheLinksLimit(reversal, late);
+        if (!failure.empty()) {
+            ADD_FAILURE() << where << ": " << failure;
         } else {
             ++g_tally.atLinkLimit;
-            std::printf("At the link's limit: %s; point %lld left the instrument %lld us after the reverse byte was "
-                        "written\n",
-                        where.c_str(), static_cast<long long>(late), Microseconds(*left));
+            std::printf("At the link's limit: %s; point %lld was made %s\n", where.c_str(), static_cast<long long>(late),
+                        Relative(AfterTheByte(reversal, SimInstrumentProcess::PointMadeAt(reversal.log, late))).c_str());
         }
     }
     return vertex;

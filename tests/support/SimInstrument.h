@@ -203,24 +203,85 @@ public:
     static std::optional<std::chrono::steady_clock::time_point> PointLeftAt(const std::vector<std::string>& log,
                                                                             std::int64_t index)
     {
-        const std::string prefix = "points ";
-        const std::string at = " left at ";
-        // The run's start: "run N", not "run end N".
+        return PointEventAt(log, index, " left at ");
+    }
+
+    // When the instrument made point `index` (from 0) of the last run (--log-point-times). None if
+    // it never made it.
+    static std::optional<std::chrono::steady_clock::time_point> PointMadeAt(const std::vector<std::string>& log,
+                                                                            std::int64_t index)
+    {
+        return PointEventAt(log, index, " made at ");
+    }
+
+    // How many points of the last run the instrument had made, and had handed to the line, by the
+    // end of the log (--log-point-times).
+    static std::int64_t PointsMade(const std::vector<std::string>& log) { return PointsBy(log, " made at "); }
+    static std::int64_t PointsLeft(const std::vector<std::string>& log) { return PointsBy(log, " left at "); }
+
+    // Whether the line was full at some time in [from, to) of the last run (--log-point-times):
+    // what the instrument made then waited in it for the line.
+    static bool LineFullBetween(const std::vector<std::string>& log, std::chrono::steady_clock::time_point from,
+                                std::chrono::steady_clock::time_point to)
+    {
+        const std::string full = "line full at ";
+        const std::string clear = "line clear at ";
+        std::optional<std::chrono::steady_clock::time_point> fullSince;
+        for (auto line = LastRunStart(log); line != log.end(); ++line) {
+            if (line->starts_with(full)) {
+                fullSince = TimeOf(line->substr(full.size()));
+            } else if (line->starts_with(clear) && fullSince) {
+                if (*fullSince < to && TimeOf(line->substr(clear.size())) > from)
+                    return true;
+                fullSince.reset();
+            }
+        }
+        return fullSince && *fullSince < to;
+    }
+
+private:
+    // N of the last line "points N<event>T" of the last run; 0 when there is none.
+    static std::int64_t PointsBy(const std::vector<std::string>& log, const std::string& event)
+    {
+        const auto first = LastRunStart(log);
+        for (auto line = log.end(); line != first;) {
+            --line;
+            const std::size_t split = line->find(event);
+            if (line->starts_with("points ") && split != std::string::npos)
+                return std::stoll(line->substr(7, split - 7));
+        }
+        return 0;
+    }
+
+    // The line after the last run's start: "run N", not "run end N".
+    static std::vector<std::string>::const_iterator LastRunStart(const std::vector<std::string>& log)
+    {
         const auto run = std::find_if(log.rbegin(), log.rend(), [](const std::string& line) {
             return line.starts_with("run ") && line.size() > 4 && std::isdigit(static_cast<unsigned char>(line[4]));
         });
-        for (auto line = run.base(); line != log.end(); ++line) {
-            const std::size_t split = line->find(at);
+        return run.base();
+    }
+
+    static std::chrono::steady_clock::time_point TimeOf(const std::string& nanoseconds)
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds{std::stoll(nanoseconds)});
+    }
+
+    // The time of the first line "points N<event>T" of the last run with N above `index`.
+    static std::optional<std::chrono::steady_clock::time_point>
+    PointEventAt(const std::vector<std::string>& log, std::int64_t index, const std::string& event)
+    {
+        const std::string prefix = "points ";
+        for (auto line = LastRunStart(log); line != log.end(); ++line) {
+            const std::size_t split = line->find(event);
             if (line->starts_with(prefix) && split != std::string::npos &&
                 std::stoll(line->substr(prefix.size(), split - prefix.size())) > index) {
-                const std::chrono::nanoseconds sinceEpoch{std::stoll(line->substr(split + at.size()))};
-                return std::chrono::steady_clock::time_point(sinceEpoch);
+                return TimeOf(line->substr(split + event.size()));
             }
         }
         return std::nullopt;
     }
 
-private:
     void Spawn(const std::vector<std::string>& options)
     {
         int input[2] = {-1, -1};

@@ -17,4 +17,9 @@ const char* SimInstrumentProgram()
     return IZLAB_SIMINSTRUMENT;
 }
 
+const char* SanitizerChildProgram()
+{
+    return IZLAB_SANITIZER_CHILD;
+}
+
 }  // namespace test_paths

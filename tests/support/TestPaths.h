@@ -13,5 +13,7 @@ std::filesystem::path Fixtures();
 std::filesystem::path FuzzRegressions();
 // The simulated instrument's program.
 const char* SimInstrumentProgram();
+// A program that does on request what the address or undefined-behaviour sanitizer reports.
+const char* SanitizerChildProgram();
 
 }  // namespace test_paths
