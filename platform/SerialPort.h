@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <sys/types.h>
@@ -19,6 +20,8 @@ namespace plat {
 //
 // One reader thread moves received bytes into a 128 KiB ring, standing in for the driver's
 // input queue that the instrument streams into while the program draws; it does nothing else.
+// Bytes lost on the way (the ring full, or an overrun the driver counts) end what the ring takes
+// until the next purge.
 // Time-outs here are real time: the line is real I/O, not the program's clock.
 class SerialPort : public SerialDevice {
 public:
@@ -42,7 +45,9 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
-    std::size_t BytesDropped() const override;
+    // The ring overflowed, or the driver counted an overrun (on ports that count them; a
+    // pseudo-terminal does not).
+    bool InputLost() const override;
     void Purge() override;
     bool HungUp() const override;
 
@@ -59,6 +64,8 @@ private:
     ssize_t ReadIntoRingLocked();
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
+    // Takes the driver's overrun count as the one with no loss; the lock is held.
+    void CountOverrunsFromNowLocked();
 
     PortMap map_;
     std::filesystem::path devicePath_;
@@ -69,6 +76,8 @@ private:
     std::condition_variable arrived_;
     ByteRing ring_{kInputQueueBytes};
     bool hungUp_ = false;
+    // The driver's overrun count at the last purge; none when the device keeps no such count.
+    std::optional<std::int64_t> overrunsAtPurge_;
 };
 
 }  // namespace plat

@@ -328,7 +328,9 @@ TEST_F(SerialPortTest, TakeInArrivedTakesInAllTheKernelHoldsWhileTheReaderIsHeld
     EXPECT_EQ(port.BytesArrived(), 0u);
 }
 
-TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
+// The ring overflows: it keeps the bytes before the gap in order and takes none that come after
+// it, even once read empty, so a read finds nothing more; a purge starts afresh.
+TEST_F(SerialPortTest, AnOverflowKeepsTheBytesBeforeTheGapAndNoneAfterItUntilAPurge)
 {
     SerialPort port;
     ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
@@ -336,12 +338,25 @@ TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
     Bytes stream(capacity + 1000);
     for (std::size_t i = 0; i < stream.size(); ++i)
         stream[i] = static_cast<std::uint8_t>(i * 7);
+    EXPECT_FALSE(port.InputLost());
     InstrumentSends(stream);
-    ASSERT_TRUE(WaitFor([&] { return port.BytesDropped() == 1000; }));
-    EXPECT_EQ(port.BytesWaiting(), capacity);
-    Bytes got(capacity);
-    EXPECT_EQ(port.Read(got, 0), capacity);
+    // Once the line holds nothing more, the reader has seen every byte.
+    ASSERT_TRUE(WaitFor([&] { return port.InputLost() && port.BytesArrived() == capacity; }));
+    Bytes got(capacity + 1);
+    got.resize(port.Read(got, 0));
     EXPECT_EQ(got, Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(capacity)));
+    InstrumentSends(Bytes(300, 0x5A));
+    Bytes after(300);
+    EXPECT_EQ(port.Read(after, 10000), 0u) << "a byte from after the gap was read";
+    EXPECT_TRUE(port.InputLost());
+
+    port.Purge();
+    EXPECT_FALSE(port.InputLost());
+    const Bytes fresh{1, 2, 3};
+    InstrumentSends(fresh);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == fresh.size(); }));
+    got.resize(port.Read(got, 0));
+    EXPECT_EQ(got, fresh);
 }
 
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
