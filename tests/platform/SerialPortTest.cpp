@@ -346,8 +346,10 @@ TEST_F(SerialPortTest, AnOverflowKeepsTheBytesBeforeTheGapAndNoneAfterItUntilAPu
     got.resize(port.Read(got, 0));
     EXPECT_EQ(got, Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(capacity)));
     InstrumentSends(Bytes(300, 0x5A));
+    port.TakeInArrived();  // the bytes after the gap have passed the ring, whichever thread read them
+    EXPECT_EQ(port.BytesWaiting(), 0u) << "a byte from after the gap was taken";
     Bytes after(300);
-    EXPECT_EQ(port.Read(after, 10000), 0u) << "a byte from after the gap was read";
+    EXPECT_EQ(port.Read(after, 10000), 0u);
     EXPECT_TRUE(port.InputLost());
 
     port.Purge();
