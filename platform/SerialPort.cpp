@@ -61,16 +61,6 @@ bool SameLineSettings(const termios& a, const termios& b)
            (a.c_iflag & (IXON | IXOFF)) == (b.c_iflag & (IXON | IXOFF));
 }
 
-// The driver's count of received bytes it lost, in the UART and in its own buffer; none for a
-// device that keeps no such count (a pseudo-terminal, a USB adapter without it).
-std::optional<std::int64_t> DriverOverruns(int fd)
-{
-    serial_icounter_struct counts{};
-    if (::ioctl(fd, TIOCGICOUNT, &counts) != 0)
-        return std::nullopt;
-    return static_cast<std::int64_t>(counts.overrun) + static_cast<std::int64_t>(counts.buf_overrun);
-}
-
 int RemainingMs(SteadyClock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
@@ -79,7 +69,15 @@ int RemainingMs(SteadyClock::time_point deadline)
 
 }  // namespace
 
-SerialPort::SerialPort(PortMap map) : map_(std::move(map)) {}
+std::optional<std::int64_t> SerialPort::DriverOverruns(int fd)
+{
+    serial_icounter_struct counts{};
+    if (::ioctl(fd, TIOCGICOUNT, &counts) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(counts.overrun) + static_cast<std::int64_t>(counts.buf_overrun);
+}
+
+SerialPort::SerialPort(PortMap map, OverrunCounter overruns) : map_(std::move(map)), overruns_(std::move(overruns)) {}
 
 SerialPort::~SerialPort()
 {
@@ -240,7 +238,7 @@ ssize_t SerialPort::ReadIntoRingLocked()
     const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
     // The driver counts a loss before it hands on the bytes after it: what came in earlier reads
     // preceded the loss, while this read's bytes may follow it and are not kept.
-    if (overrunsAtPurge_ && DriverOverruns(fd_) != overrunsAtPurge_)
+    if (overrunsAtPurge_ && overruns_(fd_) != overrunsAtPurge_)
         ring_.MarkLost();
     if (count > 0)
         ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
@@ -337,7 +335,7 @@ bool SerialPort::InputLost() const
 
 void SerialPort::CountOverrunsFromNowLocked()
 {
-    overrunsAtPurge_ = fd_ >= 0 ? DriverOverruns(fd_) : std::nullopt;
+    overrunsAtPurge_ = fd_ >= 0 ? overruns_(fd_) : std::nullopt;
 }
 
 void SerialPort::Purge()

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -25,7 +26,13 @@ namespace plat {
 // Time-outs here are real time: the line is real I/O, not the program's clock.
 class SerialPort : public SerialDevice {
 public:
-    explicit SerialPort(PortMap map = PortMap());
+    // The driver's count of received bytes it lost on the open device, in the UART and in its own
+    // buffer; none when it keeps no such count.
+    using OverrunCounter = std::function<std::optional<std::int64_t>(int fd)>;
+    // The count from the serial driver (TIOCGICOUNT); a pseudo-terminal keeps none.
+    static std::optional<std::int64_t> DriverOverruns(int fd);
+
+    explicit SerialPort(PortMap map = PortMap(), OverrunCounter overruns = &DriverOverruns);
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -68,6 +75,7 @@ private:
     void CountOverrunsFromNowLocked();
 
     PortMap map_;
+    OverrunCounter overruns_;
     std::filesystem::path devicePath_;
     int fd_ = -1;
     int wakeFd_ = -1;  // eventfd that tells the reader to stop

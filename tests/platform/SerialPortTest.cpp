@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -359,6 +360,33 @@ TEST_F(SerialPortTest, AnOverflowKeepsTheBytesBeforeTheGapAndNoneAfterItUntilAPu
     ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == fresh.size(); }));
     got.resize(port.Read(got, 0));
     EXPECT_EQ(got, fresh);
+}
+
+// A driver that counts the bytes it lost (a pseudo-terminal keeps no count, so the test gives the
+// port one): the bytes read before the count grew are kept, those of the read that saw it grow
+// and all later ones are not, until a purge takes the count afresh.
+TEST_F(SerialPortTest, AnOverrunTheDriverCountsKeepsTheBytesReadBeforeIt)
+{
+    std::atomic<std::int64_t> overruns{5};
+    SerialPort port(plat::PortMap(), [&overruns](int) { return std::optional<std::int64_t>(overruns.load()); });
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    const Bytes before{1, 2, 3};
+    InstrumentSends(before);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == before.size(); }));
+    EXPECT_FALSE(port.InputLost());
+    overruns = 6;
+    InstrumentSends(Bytes{4, 5});
+    port.TakeInArrived();
+    EXPECT_TRUE(port.InputLost());
+    Bytes got(8);
+    got.resize(port.Read(got, 10000));
+    EXPECT_EQ(got, before);
+
+    port.Purge();
+    EXPECT_FALSE(port.InputLost());
+    InstrumentSends(Bytes{7});
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 1; }));
+    EXPECT_FALSE(port.InputLost());
 }
 
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
