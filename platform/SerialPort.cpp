@@ -237,8 +237,10 @@ ssize_t SerialPort::ReadIntoRingLocked()
     std::array<std::uint8_t, 4096> chunk{};
     const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
     // The driver counts a loss before it hands on the bytes after it: what came in earlier reads
-    // preceded the loss, while this read's bytes may follow it and are not kept.
-    if (overrunsAtPurge_ && overruns_(fd_) != overrunsAtPurge_)
+    // preceded the loss, while this read's bytes may follow it and are not kept. A device gone
+    // gives no count; its hang-up says what happened.
+    if (const std::optional<std::int64_t> overruns = overrunsAtPurge_ ? overruns_(fd_) : std::nullopt;
+        overruns && *overruns != *overrunsAtPurge_)
         ring_.MarkLost();
     if (count > 0)
         ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
