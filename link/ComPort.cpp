@@ -101,9 +101,10 @@ void CComPort::TakeInArrived()
     g_hComPort->TakeInArrived();
 }
 
-bool CComPort::InputDropped() const
+bool CComPort::InputLossReached() const
 {
-    return g_hComPort->BytesDropped() > 0;
+    // Asked in this order: once input is lost the queue only empties.
+    return g_hComPort->InputLost() && g_hComPort->BytesWaiting() == 0;
 }
 
 bool CComPort::LineHungUp() const
@@ -125,6 +126,9 @@ std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std
         if (g_hComPort->Read(std::span<std::uint8_t>(&m_ioByte, 1), left) == 1) {
             return m_ioByte;
         }
+        if (InputLossReached()) {
+            return std::nullopt;
+        }
         CatchUpClock(now, left);
     }
 }
@@ -134,9 +138,12 @@ std::int32_t CComPort::ReadByte()
     m_timedOut = 0;
     const std::optional<std::uint8_t> byte = ReceiveWithin(plat::CurrentClock().TickCount(), kReadByteLimitMs);
     if (!byte) {
-        // The instrument stopped talking in the middle of a reply: the link is gone.
         m_timedOut = 1;
-        g_linkOk = 0;
+        // The instrument stopped talking in the middle of a reply: the link is gone. A reply cut
+        // by lost input says nothing of the link.
+        if (!InputLossReached()) {
+            g_linkOk = 0;
+        }
         return kTimedOutValue;
     }
     return *byte;

@@ -36,6 +36,7 @@ public:
     // The next received byte, or -1 when none is waiting.
     std::int32_t ReadAvailableByte();
     // The next byte within kReadByteLimitMs; on expiry m_timedOut = 1, g_linkOk = 0 and 65535.
+    // At lost input (InputLossReached) every read ends at once as expired; the link stays.
     std::int32_t ReadByte();
     // The next byte within the given time; on expiry m_timedOut = 1 and 65535.
     std::int32_t ReadByteTimed(std::uint32_t milliseconds);
@@ -68,9 +69,9 @@ public:
     void TakeInArrived();
     // Moves every waiting byte that fits into the buffer; count receives how many.
     void ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count);
-    // Received bytes were dropped since the last purge because the input queue was full: the
-    // stream now has a hole.
-    bool InputDropped() const;
+    // Received input was lost since the last purge (the input queue overflowed, or the driver lost
+    // bytes) and every byte received before the loss has been read: the stream breaks off here.
+    bool InputLossReached() const;
     // The line went away (cable pulled, instrument off): nothing more will arrive.
     bool LineHungUp() const;
 

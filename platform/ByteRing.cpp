@@ -9,8 +9,8 @@ ByteRing::ByteRing(std::size_t capacity) : storage_(std::max<std::size_t>(capaci
 
 std::size_t ByteRing::Push(std::span<const std::uint8_t> bytes)
 {
-    const std::size_t taken = std::min(bytes.size(), Free());
-    dropped_ += bytes.size() - taken;
+    const std::size_t taken = lost_ ? 0 : std::min(bytes.size(), Free());
+    lost_ = lost_ || taken < bytes.size();
     std::size_t tail = (head_ + size_) % storage_.size();
     std::size_t done = 0;
     while (done < taken) {
@@ -43,7 +43,7 @@ void ByteRing::Clear()
 {
     head_ = 0;
     size_ = 0;
-    dropped_ = 0;
+    lost_ = false;
 }
 
 }  // namespace plat

@@ -26,6 +26,8 @@ public:
     void ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply);
     // Refuse writes from now on (a line that does not take bytes).
     void SetWritesBlocked(bool blocked) { writesBlocked_ = blocked; }
+    // The driver reports received bytes lost here (an overrun): nothing queued from now on is read.
+    void ReportOverrun() { input_.MarkLost(); }
 
     // Observations.
     const std::vector<std::uint8_t>& Transcript() const { return transcript_; }
@@ -46,7 +48,7 @@ public:
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override;
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     std::size_t BytesWaiting() const override { return input_.Size(); }
-    std::size_t BytesDropped() const override { return input_.Dropped(); }
+    bool InputLost() const override { return input_.Lost(); }
     void Purge() override;
 
 private:

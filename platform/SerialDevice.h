@@ -53,8 +53,11 @@ public:
     // Takes into the input queue every byte the operating system holds for the port, however many
     // and wherever it keeps them. A device with no queue behind its own has nothing to take in.
     virtual void TakeInArrived() {}
-    // Input bytes lost because the input queue was full (the oldest bytes are kept).
-    virtual std::size_t BytesDropped() const = 0;
+    // Received input was lost since the last purge: the input queue overflowed, or the driver
+    // reports bytes it lost (an overrun). The queue keeps every byte received before the loss, in
+    // order, and takes nothing after it until Purge: reads bring the intact bytes, then none, at
+    // once.
+    virtual bool InputLost() const = 0;
     // Discards unread input; bytes already written still go out.
     virtual void Purge() = 0;
     // The line went away (the adapter was pulled, the far end closed): no byte will come again

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
@@ -68,7 +69,15 @@ int RemainingMs(SteadyClock::time_point deadline)
 
 }  // namespace
 
-SerialPort::SerialPort(PortMap map) : map_(std::move(map)) {}
+std::optional<std::int64_t> SerialPort::DriverOverruns(int fd)
+{
+    serial_icounter_struct counts{};
+    if (::ioctl(fd, TIOCGICOUNT, &counts) != 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(counts.overrun) + static_cast<std::int64_t>(counts.buf_overrun);
+}
+
+SerialPort::SerialPort(PortMap map, OverrunCounter overruns) : map_(std::move(map)), overruns_(std::move(overruns)) {}
 
 SerialPort::~SerialPort()
 {
@@ -128,6 +137,7 @@ SerialOpenStatus SerialPort::Configure(int baud)
     ::tcflush(fd_, TCIOFLUSH);
     std::lock_guard lock(mutex_);
     ring_.Clear();
+    CountOverrunsFromNowLocked();
     return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
 }
 
@@ -159,6 +169,7 @@ void SerialPort::Close()
     devicePath_.clear();
     std::lock_guard lock(mutex_);
     ring_.Clear();
+    overrunsAtPurge_.reset();
     hungUp_ = false;
 }
 
@@ -225,6 +236,12 @@ ssize_t SerialPort::ReadIntoRingLocked()
 {
     std::array<std::uint8_t, 4096> chunk{};
     const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
+    // The driver counts a loss before it hands on the bytes after it: what came in earlier reads
+    // preceded the loss, while this read's bytes may follow it and are not kept. A device gone
+    // gives no count; its hang-up says what happened.
+    if (const std::optional<std::int64_t> overruns = overrunsAtPurge_ ? overruns_(fd_) : std::nullopt;
+        overruns && *overruns != *overrunsAtPurge_)
+        ring_.MarkLost();
     if (count > 0)
         ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
     return count;
@@ -275,7 +292,8 @@ std::size_t SerialPort::Read(std::span<std::uint8_t> buffer, std::uint32_t timeo
         return 0;
     std::unique_lock lock(mutex_);
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
-    arrived_.wait_until(lock, deadline, [this] { return ring_.Size() > 0 || hungUp_; });
+    // Once input is lost and the bytes before the loss are read, nothing more will come.
+    arrived_.wait_until(lock, deadline, [this] { return ring_.Size() > 0 || hungUp_ || ring_.Lost(); });
     return ring_.Pop(buffer);
 }
 
@@ -311,10 +329,15 @@ void SerialPort::TakeInArrived()
         arrived_.notify_all();
 }
 
-std::size_t SerialPort::BytesDropped() const
+bool SerialPort::InputLost() const
 {
     std::lock_guard lock(mutex_);
-    return ring_.Dropped();
+    return ring_.Lost();
+}
+
+void SerialPort::CountOverrunsFromNowLocked()
+{
+    overrunsAtPurge_ = fd_ >= 0 ? overruns_(fd_) : std::nullopt;
 }
 
 void SerialPort::Purge()
@@ -324,6 +347,7 @@ void SerialPort::Purge()
     if (fd_ >= 0)
         ::tcflush(fd_, TCIFLUSH);
     ring_.Clear();
+    CountOverrunsFromNowLocked();
 }
 
 }  // namespace plat

@@ -2,7 +2,9 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <sys/types.h>
@@ -19,10 +21,18 @@ namespace plat {
 //
 // One reader thread moves received bytes into a 128 KiB ring, standing in for the driver's
 // input queue that the instrument streams into while the program draws; it does nothing else.
+// Bytes lost on the way (the ring full, or an overrun the driver counts) end what the ring takes
+// until the next purge.
 // Time-outs here are real time: the line is real I/O, not the program's clock.
 class SerialPort : public SerialDevice {
 public:
-    explicit SerialPort(PortMap map = PortMap());
+    // The driver's count of received bytes it lost on the open device, in the UART and in its own
+    // buffer; none when it keeps no such count.
+    using OverrunCounter = std::function<std::optional<std::int64_t>(int fd)>;
+    // The count from the serial driver (TIOCGICOUNT); a pseudo-terminal keeps none.
+    static std::optional<std::int64_t> DriverOverruns(int fd);
+
+    explicit SerialPort(PortMap map = PortMap(), OverrunCounter overruns = &DriverOverruns);
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -42,7 +52,9 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
-    std::size_t BytesDropped() const override;
+    // The ring overflowed, or the driver counted an overrun (on ports that count them; a
+    // pseudo-terminal does not).
+    bool InputLost() const override;
     void Purge() override;
     bool HungUp() const override;
 
@@ -59,8 +71,11 @@ private:
     ssize_t ReadIntoRingLocked();
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
+    // Takes the driver's overrun count as the one with no loss; the lock is held.
+    void CountOverrunsFromNowLocked();
 
     PortMap map_;
+    OverrunCounter overruns_;
     std::filesystem::path devicePath_;
     int fd_ = -1;
     int wakeFd_ = -1;  // eventfd that tells the reader to stop
@@ -69,6 +84,8 @@ private:
     std::condition_variable arrived_;
     ByteRing ring_{kInputQueueBytes};
     bool hungUp_ = false;
+    // The driver's overrun count at the last purge; none when the device keeps no such count.
+    std::optional<std::int64_t> overrunsAtPurge_;
 };
 
 }  // namespace plat

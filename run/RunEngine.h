@@ -80,6 +80,9 @@ public:
     float ReadWaitLE32(plat::DrawContext& dc);
     float ReadWaitLE40(plat::DrawContext& dc);
     float ReadWaitLE48(plat::DrawContext& dc);
+    // Blocking reading of 1 to 5 bytes, as the block readouts take them; a silent instrument marks
+    // the link lost.
+    float ReadPortWidth(std::int32_t bytes);
     void ShowTimeRemaining(plat::DrawContext& dc);
     void SendSwitch91(std::int32_t value);
     void SendSwitch92(std::int32_t value);
@@ -91,8 +94,11 @@ public:
     // The link died during this run (no answer to handshakes, resynchronisation or a reading):
     // later commands of the run send nothing.
     bool LinkLost() const { return m_linkLost != 0; }
-    // Input bytes were dropped during this run (the input queue overflowed); the run ended there.
+    // Received input was lost during this run (the input queue overflowed, or the driver lost
+    // bytes): the readings ended where it was lost, every point before it read.
     bool InputLost() const { return m_inputLost != 0; }
+    // The link died or the readings reached lost input: no later reading can be trusted.
+    bool StreamBroken() const { return m_linkLost != 0 || m_inputLost != 0; }
 
     // --- Conversions and senders (RunEngineConvert.cpp) ---------------------------------------------
     void SetE1(float volts);
@@ -445,7 +451,7 @@ public:
     std::int32_t m_reverseMayBeLateBy = 0;
     // Set when the link died during the run; reported once when the run ends.
     std::int32_t m_linkLost = 0;
-    // Set when received bytes were dropped during the run; reported once when the run ends.
+    // Set when the readings reached input lost during the run; reported once when the run ends.
     std::int32_t m_inputLost = 0;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
     // watch belongs to, whether a reading of that scan came, and the longest wait for a reading's
@@ -480,8 +486,11 @@ private:
     // (a run of about 20 s or less keeps its whole-run limit).
     std::uint32_t SilenceLimitMs() const;
     void NoteReadingWait(std::uint32_t waitedMs);
-    // True (and the run marked as having lost input) when the input queue dropped bytes.
+    // True (and the run marked as having lost input) when the readings reached input that was
+    // lost: the points before the loss have all been read.
     bool CheckInputLost();
+    // A reading broke off: at lost input the instrument is stopped, otherwise the link is gone.
+    void EndBrokenReading();
     // The message for a run that the link or lost input ended, with the points it kept.
     void ShowRunCut();
     void DrawStatus(plat::DrawContext& dc, std::int32_t x, std::int32_t y, const std::string& text);
@@ -510,8 +519,6 @@ private:
                       const std::string& text);
     // Stop-aware reading of 2 to 5 bytes.
     float ReadWaitWidth(plat::DrawContext& dc, std::int32_t bytes);
-    // Blocking reading of 1 to 5 bytes; a silent instrument marks the link lost.
-    float ReadPortWidth(std::int32_t bytes);
     bool StoreChargePoint(plat::DrawContext& dc, std::size_t at, float y, float period, bool showStatus);
     // The run was stopped inside a reader, or the link died.
     bool ReadingCut() const;

@@ -348,7 +348,7 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
     const std::uint32_t start = clock.TickCount();
     for (;;) {
         if (CheckInputLost()) {
-            // The stream has a hole: what follows cannot be matched to its points.
+            // Every point before the hole is read; what follows cannot be matched to its points.
             StopInstrumentFromReader();
             return false;
         }
@@ -401,8 +401,8 @@ float CRunEngine::ReadWaitReading(plat::DrawContext& dc, int byteCount)
     default: rest = m_link.ReadLE40(); break;
     }
     if (m_link.m_timedOut != 0) {
-        // The reading broke off in the middle: the link is gone.
-        MarkLinkLost();
+        // The reading broke off in the middle, at lost input or because the link is gone.
+        EndBrokenReading();
         m_word.SetI(RunSlot::kResyncNeeded, 1);
         return 0.0f;
     }

@@ -95,7 +95,7 @@ float CRunEngine::ReadWaitWidth(plat::DrawContext& dc, std::int32_t bytes)
 
 float CRunEngine::ReadPortWidth(std::int32_t bytes)
 {
-    if (m_linkLost != 0) {
+    if (StreamBroken()) {
         return 0.0f;
     }
     float value = 0.0f;
@@ -107,7 +107,7 @@ float CRunEngine::ReadPortWidth(std::int32_t bytes)
     default: value = m_link.ReadLE40(); break;
     }
     if (m_link.m_timedOut != 0) {
-        MarkLinkLost();
+        EndBrokenReading();
         return 0.0f;
     }
     return value;

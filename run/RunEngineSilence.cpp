@@ -1,5 +1,5 @@
 // The watch over the instrument's stream during a run: how long a reading may be awaited before
-// the instrument counts as gone, and received bytes the input queue had to drop.
+// the instrument counts as gone, and received input that was lost (the readings end where it was).
 
 #include <algorithm>
 #include <limits>
@@ -63,11 +63,21 @@ void CRunEngine::NoteReadingWait(std::uint32_t waitedMs)
 
 bool CRunEngine::CheckInputLost()
 {
-    if (!m_link.InputDropped()) {
+    if (!m_link.InputLossReached()) {
         return false;
     }
     m_inputLost = 1;
     return true;
+}
+
+void CRunEngine::EndBrokenReading()
+{
+    if (CheckInputLost()) {
+        // The bytes after the loss cannot be matched to their points.
+        StopInstrumentFromReader();
+        return;
+    }
+    MarkLinkLost();
 }
 
 void CRunEngine::ShowRunCut()

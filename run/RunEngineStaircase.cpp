@@ -500,7 +500,7 @@ bool CRunEngine::SendExcitationTable(plat::DrawContext& dc)
     const std::vector<std::int32_t> table = ExcitationWords(n, amplitude, m_word.F(RunSlot::kDacVoltsPerLsb));
     SendCommand(67);
     const float held = ReadPortWidth(2);
-    if (m_linkLost != 0) {
+    if (StreamBroken()) {
         return false;
     }
     // The identity word tells neither the scan direction nor every cycle length and amplitude of
@@ -522,7 +522,7 @@ bool CRunEngine::SendExcitationTable(plat::DrawContext& dc)
     }
     ReadPortWidth(1);
     DrawStatus(dc, 100, y, "                 ");
-    if (m_linkLost != 0) {
+    if (StreamBroken()) {
         return false;
     }
     g_acTableSent = table;
@@ -579,7 +579,7 @@ bool CRunEngine::MeasureAcPoint(plat::DrawContext& dc, AcMeasurement& m)
     }
     const float lo = ReadPortWidth(2);
     const float hi = ReadPortWidth(2);
-    if (m_linkLost != 0) {
+    if (StreamBroken()) {
         return false;
     }
     const float full = m_word.F(RunSlot::kAdcFullScale);

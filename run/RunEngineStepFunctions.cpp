@@ -255,7 +255,7 @@ void CRunEngine::MultiStepPoints(plat::DrawContext& dc)
         }
         if (cls <= 2) {
             r = ReadPortWidth(2);
-            if (m_linkLost != 0) {
+            if (StreamBroken()) {
                 return;
             }
         } else {
@@ -425,7 +425,7 @@ std::int32_t CRunEngine::AcquireSweepStep(plat::DrawContext& dc)
             aborted = end == SegmentEnd::Aborted;
         }
     }
-    for (std::int32_t s = 0; s < 12 && m_linkLost == 0; ++s) {
+    for (std::int32_t s = 0; s < 12 && !StreamBroken(); ++s) {
         if (m_word.I(At(kSegmentClass, s)) == 1) {
             TransferBufferedSegment(dc, s, offsets[static_cast<std::size_t>(s)]);
         }
@@ -611,7 +611,7 @@ void CRunEngine::TransferBufferedSegment(plat::DrawContext& dc, std::int32_t s, 
         for (std::int32_t n = 0; n < readings; ++n) {
             sum += ReadPortWidth(2);
         }
-        if (m_linkLost != 0) {
+        if (StreamBroken()) {
             return;
         }
         m_yData[at] = SignRule(-ReadingVolts(sum / static_cast<float>(readings), samples, 0) *

@@ -75,13 +75,22 @@ TEST(SerialPortFakeTest, OpenPurgeSpeedAndClosedLine)
     EXPECT_EQ(fake.OpenCount(), 3);
 }
 
-TEST(SerialPortFakeTest, InputQueueOverflowsLikeTheRealOne)
+// Input lost by a full queue or in the driver (an overrun the test reports): what came before is
+// read, nothing queued after it, until a purge.
+TEST(SerialPortFakeTest, InputIsLostLikeOnTheRealOne)
 {
     FakeSerialDevice fake;
     fake.Open(1, 19200);
     fake.QueueInput(Bytes(plat::SerialDevice::kInputQueueBytes + 5, 0x33));
     EXPECT_EQ(fake.BytesWaiting(), plat::SerialDevice::kInputQueueBytes);
-    EXPECT_EQ(fake.BytesDropped(), 5u);
+    EXPECT_TRUE(fake.InputLost());
+    fake.Purge();
+    EXPECT_FALSE(fake.InputLost());
+    fake.QueueInput({1, 2});
+    fake.ReportOverrun();
+    fake.QueueInput({3});
+    EXPECT_TRUE(fake.InputLost());
+    EXPECT_EQ(ReadAll(fake), (Bytes{1, 2}));
 }
 
 }  // namespace

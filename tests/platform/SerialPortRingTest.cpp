@@ -27,19 +27,39 @@ TEST(SerialPortRingTest, BytesComeOutInOrderAcrossTheWrap)
     EXPECT_EQ(ring.Pop(out), 0u);
 }
 
-TEST(SerialPortRingTest, AFullRingKeepsTheOldestAndCountsTheRest)
+// Input lost by the queue itself (full) or before it (an overrun the driver counted): the bytes
+// that came before the loss come out in order, and none after it is taken, with room or without,
+// until the queue is cleared.
+TEST(SerialPortRingTest, NothingAfterALossIsTakenUntilCleared)
 {
-    plat::ByteRing ring(4);
-    EXPECT_EQ(ring.Push(Sequence(3, 10)), 3u);
-    EXPECT_EQ(ring.Push(Sequence(3, 20)), 1u);
-    EXPECT_EQ(ring.Dropped(), 2u);
-    std::vector<std::uint8_t> out(4);
-    ring.Pop(out);
-    EXPECT_EQ(out, (std::vector<std::uint8_t>{10, 11, 12, 20}));
-    ring.Push(Sequence(2, 0));
-    ring.Clear();
-    EXPECT_EQ(ring.Size(), 0u);
-    EXPECT_EQ(ring.Dropped(), 0u);
+    struct Case {
+        const char* loss;
+        void (*lose)(plat::ByteRing&);
+        std::vector<std::uint8_t> kept;
+    };
+    const Case cases[] = {
+        {"overflow", [](plat::ByteRing& ring) { EXPECT_EQ(ring.Push(Sequence(3, 20)), 1u); },
+         {10, 11, 12, 20}},
+        {"overrun", [](plat::ByteRing& ring) { ring.MarkLost(); }, {10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loss);
+        plat::ByteRing ring(4);
+        EXPECT_EQ(ring.Push(Sequence(3, 10)), 3u);
+        EXPECT_FALSE(ring.Lost());
+        c.lose(ring);
+        EXPECT_TRUE(ring.Lost());
+        std::vector<std::uint8_t> out(4);
+        out.resize(ring.Pop(std::span(out).first(2)));
+        EXPECT_EQ(ring.Push(Sequence(2, 30)), 0u) << "taken after the loss";
+        std::vector<std::uint8_t> rest(4);
+        rest.resize(ring.Pop(rest));
+        out.insert(out.end(), rest.begin(), rest.end());
+        EXPECT_EQ(out, c.kept);
+        ring.Clear();
+        EXPECT_FALSE(ring.Lost());
+        EXPECT_EQ(ring.Push(Sequence(2, 40)), 2u);
+    }
 }
 
 }  // namespace

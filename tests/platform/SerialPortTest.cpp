@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -328,7 +329,9 @@ TEST_F(SerialPortTest, TakeInArrivedTakesInAllTheKernelHoldsWhileTheReaderIsHeld
     EXPECT_EQ(port.BytesArrived(), 0u);
 }
 
-TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
+// The ring overflows: it keeps the bytes before the gap in order and takes none that come after
+// it, even once read empty, so a read finds nothing more; a purge starts afresh.
+TEST_F(SerialPortTest, AnOverflowKeepsTheBytesBeforeTheGapAndNoneAfterItUntilAPurge)
 {
     SerialPort port;
     ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
@@ -336,12 +339,54 @@ TEST_F(SerialPortTest, OverflowKeepsTheOldestBytesAndCountsTheRest)
     Bytes stream(capacity + 1000);
     for (std::size_t i = 0; i < stream.size(); ++i)
         stream[i] = static_cast<std::uint8_t>(i * 7);
+    EXPECT_FALSE(port.InputLost());
     InstrumentSends(stream);
-    ASSERT_TRUE(WaitFor([&] { return port.BytesDropped() == 1000; }));
-    EXPECT_EQ(port.BytesWaiting(), capacity);
-    Bytes got(capacity);
-    EXPECT_EQ(port.Read(got, 0), capacity);
+    // Once the line holds nothing more, the reader has seen every byte.
+    ASSERT_TRUE(WaitFor([&] { return port.InputLost() && port.BytesArrived() == capacity; }));
+    Bytes got(capacity + 1);
+    got.resize(port.Read(got, 0));
     EXPECT_EQ(got, Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(capacity)));
+    InstrumentSends(Bytes(300, 0x5A));
+    port.TakeInArrived();  // the bytes after the gap have passed the ring, whichever thread read them
+    EXPECT_EQ(port.BytesWaiting(), 0u) << "a byte from after the gap was taken";
+    Bytes after(300);
+    EXPECT_EQ(port.Read(after, 10000), 0u);
+    EXPECT_TRUE(port.InputLost());
+
+    port.Purge();
+    EXPECT_FALSE(port.InputLost());
+    const Bytes fresh{1, 2, 3};
+    InstrumentSends(fresh);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == fresh.size(); }));
+    got.resize(port.Read(got, 0));
+    EXPECT_EQ(got, fresh);
+}
+
+// A driver that counts the bytes it lost (a pseudo-terminal keeps no count, so the test gives the
+// port one): the bytes read before the count grew are kept, those of the read that saw it grow
+// and all later ones are not, until a purge takes the count afresh.
+TEST_F(SerialPortTest, AnOverrunTheDriverCountsKeepsTheBytesReadBeforeIt)
+{
+    std::atomic<std::int64_t> overruns{5};
+    SerialPort port(plat::PortMap(), [&overruns](int) { return std::optional<std::int64_t>(overruns.load()); });
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    const Bytes before{1, 2, 3};
+    InstrumentSends(before);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == before.size(); }));
+    EXPECT_FALSE(port.InputLost());
+    overruns = 6;
+    InstrumentSends(Bytes{4, 5});
+    port.TakeInArrived();
+    EXPECT_TRUE(port.InputLost());
+    Bytes got(8);
+    got.resize(port.Read(got, 10000));
+    EXPECT_EQ(got, before);
+
+    port.Purge();
+    EXPECT_FALSE(port.InputLost());
+    InstrumentSends(Bytes{7});
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 1; }));
+    EXPECT_FALSE(port.InputLost());
 }
 
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)

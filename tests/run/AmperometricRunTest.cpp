@@ -116,7 +116,7 @@ TEST_F(AmperometricRunTest, AStreamWithAHoleEndsTheRunWithThePointsBeforeIt)
         if (!stalled && engine.m_pointCount > 0) {
             stalled = true;
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (g_hComPort->BytesDropped() == 0 && std::chrono::steady_clock::now() < limit) {
+            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             plat::Pump().KillTimer(this, 1);

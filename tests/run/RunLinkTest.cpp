@@ -230,16 +230,64 @@ TEST_F(RunLinkTest, SilenceMidScanIsNoticedAfterAFewReadingIntervals)
     }
 }
 
-// A full input queue dropped bytes: the stream has a hole, so the reading ends the scan (the
-// instrument is stopped) and the run knows that data were lost.
-TEST_F(RunLinkTest, BytesDroppedByAFullInputQueueEndTheScan)
+// Readings of three bytes, each its own index, k = first, first + 1, ...
+std::vector<std::uint8_t> IndexReadings(std::uint32_t first, std::size_t count)
 {
-    timed.QueueInput(std::vector<std::uint8_t>(plat::SerialDevice::kInputQueueBytes + 10, 0x01));
-    EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
-    EXPECT_TRUE(engine->InputLost());
-    EXPECT_FALSE(engine->LinkLost());
-    EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
-    EXPECT_EQ(timed.written.back().second, ModelCatalog::kEscape);
+    std::vector<std::uint8_t> bytes;
+    for (std::uint32_t k = first; k < first + count; ++k) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k >> 8),
+                                   static_cast<std::uint8_t>(k >> 16)});
+    }
+    return bytes;
+}
+
+// Input lost on the way, by a full input queue or in the driver (an overrun it reports), two bytes
+// into a reading: both readers take every reading received whole before the loss; the cut reading
+// is not taken and nothing after it, the scan ends there (the instrument stopped) and the run
+// knows that data were lost, while the link stands.
+TEST_F(RunLinkTest, ReadingsEndWhereInputWasLost)
+{
+    constexpr std::size_t kQueueReadings = plat::SerialDevice::kInputQueueBytes / 3;
+    static_assert(plat::SerialDevice::kInputQueueBytes % 3 == 2);
+    struct Case {
+        const char* name;
+        bool overrun;
+        bool blockReader;
+    };
+    for (const Case c : {Case{"full queue, stop-aware reader", false, false},
+                         Case{"full queue, block reader", false, true},
+                         Case{"overrun, stop-aware reader", true, false},
+                         Case{"overrun, block reader", true, true}}) {
+        SCOPED_TRACE(c.name);
+        engine = std::make_unique<CRunEngine>();
+        timed.Open(1, 19200);
+        timed.written.clear();
+        g_linkOk = 1;
+        const std::size_t whole = c.overrun ? 10 : kQueueReadings;
+        std::vector<std::uint8_t> before = IndexReadings(0, whole + 1);
+        if (c.overrun) {
+            before.pop_back();  // the loss comes two bytes into reading 10
+            timed.QueueInput(before);
+            timed.ReportOverrun();
+        } else {
+            timed.QueueInput(before);  // the queue takes two bytes of the reading after its last whole one
+        }
+        timed.QueueInput(IndexReadings(100, 5));
+        const auto read = [&] { return c.blockReader ? engine->ReadPortWidth(3) : engine->ReadWaitLE24(dc); };
+        for (std::size_t k = 0; k < whole; ++k) {
+            ASSERT_EQ(read(), static_cast<float>(k)) << k;
+        }
+        EXPECT_FALSE(engine->InputLost());
+        EXPECT_EQ(read(), 0.0f);
+        EXPECT_TRUE(engine->InputLost());
+        EXPECT_FALSE(engine->LinkLost());
+        EXPECT_TRUE(engine->StreamBroken());
+        EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+        EXPECT_EQ(g_linkOk, 1);
+        ASSERT_FALSE(timed.written.empty());
+        EXPECT_EQ(timed.written.back().second, ModelCatalog::kEscape);
+        EXPECT_EQ(read(), 0.0f) << "read on past the loss";
+    }
 }
 
 TEST_F(RunLinkTest, CountdownChangesAtMostOncePerTenthOfASecond)

@@ -54,14 +54,15 @@ public:
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     void TakeInArrived() override { m_line.TakeInArrived(); }
-    std::size_t BytesDropped() const override { return m_line.BytesDropped(); }
+    bool InputLost() const override { return m_line.InputLost(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }
 
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
     {
         std::size_t count = m_line.Read(buffer, timeoutMs);
-        if (count > 0 || timeoutMs == 0) {
+        // Past lost input nothing more is read: no wait would bring a byte.
+        if (count > 0 || timeoutMs == 0 || m_line.InputLost()) {
             return count;
         }
         const auto limit = std::chrono::steady_clock::now() + kMostPatience;

@@ -1,0 +1,116 @@
+// Runs whose input queue overflows against the simulated instrument: the program stalls while the
+// instrument streams on, the queue fills and the bytes after it are lost. A sweep read reading by
+// reading and a step run read as a block both keep every point received whole before the loss,
+// store none after it, and say how many they kept.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "platform/MessagePump.h"
+#include "platform/headless/HeadlessUi.h"
+#include "run/RunWordBlock.h"
+#include "tests/TestEnvironment.h"
+#include "tests/run/SimRunFixture.h"
+
+namespace {
+
+constexpr int kPort = 4;
+constexpr double kOhms = 100000.0;
+
+class LostInputRunTest : public SimRunFixture {
+protected:
+    LostInputRunTest() : SimRunFixture(kPort) { TestUi().QueueMessageResult(plat::MessageResult::Ok); }
+    ~LostInputRunTest() override { plat::Pump().Forget(this); }
+
+    // Once a hundred points are stored, the program stalls between two points until the input
+    // queue has lost bytes; the points stored then are noted.
+    void StallOnceTheQueueOverflows()
+    {
+        plat::Pump().SetTimer(this, 1, 10, [this] {
+            if (engine.m_pointCount <= 100) {
+                return;
+            }
+            plat::Pump().KillTimer(this, 1);
+            pointsAtStall = engine.m_pointCount;
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+
+    // The run ended at the loss: the queue held whole points from the stall on, every one of them
+    // is stored, and the message counts what was stored.
+    void ExpectEndedAtTheLoss(std::size_t bytesPerPoint)
+    {
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(engine.InputLost());
+        EXPECT_FALSE(engine.LinkLost());
+        ASSERT_GT(pointsAtStall, 100);
+        const auto queued = static_cast<std::int32_t>(plat::SerialDevice::kInputQueueBytes / bytesPerPoint);
+        EXPECT_EQ(engine.m_pointCount, pointsAtStall + queued);
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].text,
+                  "Data were lost in transfer: the program could not keep up with the instrument.\nThe run was "
+                  "ended; the " +
+                      std::to_string(engine.m_pointCount) + " points taken before were kept.");
+    }
+
+    // The resistor's current at a potential, cathodic currents positive.
+    static double Current(double volts) { return -volts / kOhms; }
+
+    std::int32_t pointsAtStall = 0;
+};
+
+TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)
+{
+    engine.m_technique = 0;
+    engine.m_initE = 0.0f;
+    engine.m_highE = 1.0f;
+    engine.m_lowE = -1.0f;
+    engine.m_finalE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_sweepSegments = 40.0f;  // 79,000 points, more than the stall lets through
+    engine.m_segments = 40.0f;
+    engine.m_sampleInterval = 0.001f;
+    engine.m_scanRate = 0.5f;
+    StallOnceTheQueueOverflows();
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=100"}));
+    EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
+    ExpectEndedAtTheLoss(engine.BytesPerPoint());
+    // Within 1.5 mV of its potential: a summed reading averages the millivolt before its point.
+    for (std::int32_t k = 0; k < engine.m_pointCount; ++k) {
+        ASSERT_NEAR(Y(k), Current(X(k)), 1.5e-8) << k;
+    }
+}
+
+TEST_F(LostInputRunTest, AStepRunReadAsABlockKeepsEveryPointBeforeTheLoss)
+{
+    // 100 s at 0.3 V, then 100 s at -0.2 V, a point every 1.8 ms.
+    engine.m_technique = 29;
+    engine.m_sampleInterval = 0.0018f;
+    engine.m_segments = 1.0f;
+    engine.m_word.SetF(RunSlot::kStepE, 0.3f);
+    engine.m_word.SetF(RunSlot::kStepE + 1, -0.2f);
+    engine.m_word.SetF(RunSlot::kStepT, 100.0f);
+    engine.m_word.SetF(RunSlot::kStepT + 1, 100.0f);
+    for (std::size_t k = 0; k < 6; ++k) {
+        engine.m_word.SetF(RunSlot::kSweepInitE + k, 0.0f);  // steps 6 to 11 come from the sweep tables: empty
+        engine.m_word.SetF(RunSlot::kSweepFinalE + k, 0.0f);
+        engine.m_word.SetF(RunSlot::kSweepRate + k, 0.1f);
+    }
+    StallOnceTheQueueOverflows();
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=100"}));
+    EXPECT_EQ(engine.m_word.I(178), 2) << "single 2-byte samples, each point's read blocking";
+    ExpectEndedAtTheLoss(2);
+    const std::int32_t firstStepPoints = engine.m_word.I(274);  // where the first step's points end
+    ASSERT_GT(firstStepPoints, 50000);
+    ASSERT_GT(engine.m_pointCount, firstStepPoints);
+    for (std::int32_t j = 0; j < engine.m_pointCount; ++j) {
+        ASSERT_NEAR(Y(j), Current(j < firstStepPoints ? 0.3 : -0.2), 1e-8) << j;
+    }
+}
+
+}  // namespace
