@@ -11,6 +11,7 @@ class CIzDoc;
 struct CheckedMacro {
     std::string text;    // the macro text, UTF-8
     std::string folder;  // the folder of the macro file
+    bool quitsProgram = false;  // a "forcequit" line with the profile's word ends the program
 };
 
 // The Macro Command editor's result on OK.

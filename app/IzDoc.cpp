@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <system_error>
 
@@ -13,6 +15,7 @@
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
 #include "files/LoadScratch.h"
+#include "platform/UnattendedUi.h"
 #include "probe/PositionerState.h"
 
 namespace {
@@ -34,6 +37,14 @@ bool CommandLineMacroStart()
 {
     const CIzApp* app = TheIzApp();
     return app != nullptr && app->IsInitialised() == 0 && !app->GetCommandLineMacro().empty();
+}
+
+// Nobody is there to see the program: it ends at once, the data it holds staying where they are (a
+// file, or the run journal as the last run left it).
+[[noreturn]] void EndUnattendedStart(const std::string& why)
+{
+    std::cerr << "izlab: " << why << "; exit status " << CIzDoc::kUnattendedFailureStatus << std::endl;
+    std::_Exit(CIzDoc::kUnattendedFailureStatus);
 }
 
 }  // namespace
@@ -144,8 +155,14 @@ void CIzDoc::RunMacroFile(const std::filesystem::path& path)
     m_macroReady = 1;
     g_macroText = macro->text + "\n";
     g_fileFolder = macro->folder;
-    if (g_docHooks.runMacro) {
-        g_docHooks.runMacro(*this);
+    if (!g_docHooks.runMacro) {
+        return;
+    }
+    const plat::Attendance attendance = macro->quitsProgram ? plat::Attendance::Absent : plat::Attendance::Looking;
+    const plat::UnattendedUi ui(attendance, std::cerr, [] { EndUnattendedStart("an error ended the macro"); });
+    g_docHooks.runMacro(*this);
+    if (attendance == plat::Attendance::Absent) {
+        EndUnattendedStart("the macro ended before its forcequit line");
     }
 }
 

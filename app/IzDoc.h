@@ -53,8 +53,11 @@ public:
     // The close check: true when the document may close. Unsaved data are never dropped without
     // the user's Yes.
     bool OnCloseDocument();
-    // Reads and checks a macro file, then runs it on this document.
+    // Reads and checks a macro file, then runs it on this document. Its questions take the answer
+    // that keeps the data; a macro that ends the program itself runs with nobody there: no box
+    // waits, and an error, or an end before its "forcequit", ends the program with this status.
     void RunMacroFile(const std::filesystem::path& path);
+    static constexpr int kUnattendedFailureStatus = 3;
     // Control > Macro Command: the editor, then the macro's run when it asked for one.
     void OnControlMacroCommand();
 
@@ -236,7 +239,7 @@ public:
     void OnRunExperiment();
     // A macro's "run": the same request, but the override question only over points never saved
     // that the macro did not make itself, and at a command-line start an automatic save of them in
-    // place of the question. What became of the request: the run requested; cancelled on the
+    // place of the question, whatever the override warning says. What became of the request: the run requested; cancelled on the
     // override question; refused for the set-up (with its error); or refused without a word while
     // another run or a command is in progress.
     enum class RunRequest { Requested, Cancelled, Refused, Busy };
@@ -751,6 +754,8 @@ public:
     bool MacroMayReplacePresentData(const std::function<bool()>& ask);
     // The macro ends because of a line that did not do its work: the status bar says why.
     static void ShowMacroEnded(const std::string& why);
+    // A macro's note on the status bar, and on the console of a command-line macro.
+    static void ShowMacroStatus(const std::string& text);
     // A digest of the present data: their header's count and run time and their points.
     std::uint64_t PresentDataDigest() const;
 
@@ -812,9 +817,10 @@ public:
     StoredCircuitTables m_storedCircuit;
 
 private:
-    // The request of the Run command, of a series and of a macro's "run"; with the override
-    // warning on, `mayOverride` decides whether the run may replace the present data.
-    RunRequest RequestRun(const std::function<bool()>& mayOverride);
+    // The request of the Run command, of a series and of a macro's "run": `mayOverride` decides
+    // whether the run may replace the present data, asked with the override warning on, or always.
+    enum class OverrideCheck { WhenWarned, Always };
+    RunRequest RequestRun(const std::function<bool()>& mayOverride, OverrideCheck check = OverrideCheck::WhenWarned);
     PresentDataRefs PresentDataFileRefs();
     void FillListingOptions(CListData& listing);
     // The derived points in place of the display data, with the plot's flag and the display mode

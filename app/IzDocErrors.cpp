@@ -7,6 +7,7 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/TechniqueIds.h"
+#include "platform/UnattendedUi.h"
 
 namespace {
 
@@ -125,7 +126,11 @@ void CIzDoc::ErrorMessage(std::int32_t code)
 
 void CIzDoc::ErrorMessage(std::int32_t code, const std::string& text)
 {
-    if (m_showErrors == 0 || (StartingUp() && IsStartupSilent(code))) {
+    if (m_showErrors == 0) {
+        return;
+    }
+    if (StartingUp() && IsStartupSilent(code)) {
+        plat::UnattendedUi::Note(text);  // no box, but a command-line macro's console hears of it
         return;
     }
     ShowNumberedBox("Error", text);
@@ -139,7 +144,11 @@ bool CIzDoc::StartingUp()
 
 void CIzDoc::StartupSilentError(const std::string& text)
 {
-    if (m_showErrors == 0 || StartingUp()) {
+    if (m_showErrors == 0) {
+        return;
+    }
+    if (StartingUp()) {
+        plat::UnattendedUi::Note(text);
         return;
     }
     ShowNumberedBox("Error", text);

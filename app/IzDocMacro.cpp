@@ -15,6 +15,7 @@
 #include "macro/MacroLine.h"
 #include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
+#include "platform/UnattendedUi.h"
 #include "run/RunGlobals.h"
 #include "view/ViewHooks.h"
 
@@ -143,14 +144,27 @@ bool CIzDoc::MacroMayReplacePresentData(const std::function<bool()>& ask)
     if (HoldsMacroData() || !HoldsUnsavedData()) {
         return true;
     }
-    return StartingUp() ? SavePresentDataAutomatically() : ask();
+    if (!StartingUp()) {
+        return ask();
+    }
+    if (!SavePresentDataAutomatically()) {
+        return false;
+    }
+    ShowMacroStatus("Present data saved to " + m_autoSaveBase);
+    return true;
 }
 
 void CIzDoc::ShowMacroEnded(const std::string& why)
 {
+    ShowMacroStatus("Macro ended: " + why);
+}
+
+void CIzDoc::ShowMacroStatus(const std::string& text)
+{
     if (g_viewHooks.showStatusMessage) {
-        g_viewHooks.showStatusMessage("Macro ended: " + why);
+        g_viewHooks.showStatusMessage(text);
     }
+    plat::UnattendedUi::Note(text);
 }
 
 std::uint64_t CIzDoc::PresentDataDigest() const

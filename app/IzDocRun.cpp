@@ -480,7 +480,10 @@ void CIzDoc::OnRunExperiment()
 
 CIzDoc::RunRequest CIzDoc::RequestMacroRun()
 {
-    return RequestRun([this] { return MacroMayReplacePresentData(&CIzDoc::ConfirmOverride); });
+    // Data retrieved at a command-line start reach a file first even with the warning off.
+    return RequestRun(
+        [this] { return MacroMayReplacePresentData([] { return g_overrideWarning == 0 || ConfirmOverride(); }); },
+        OverrideCheck::Always);
 }
 
 bool CIzDoc::ConfirmOverride()
@@ -490,7 +493,7 @@ bool CIzDoc::ConfirmOverride()
                              plat::MessageButtons::OkCancel) == plat::MessageResult::Ok;
 }
 
-CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride)
+CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, OverrideCheck check)
 {
     m_overlayFileList.clear();
     m_parallelFileList.clear();
@@ -509,7 +512,7 @@ CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride)
         return RunRequest::Busy;
     }
     PumpMessages();
-    if (g_overrideWarning != 0 && !mayOverride()) {
+    if ((check == OverrideCheck::Always || g_overrideWarning != 0) && !mayOverride()) {
         return RunRequest::Cancelled;
     }
     m_running = 1;

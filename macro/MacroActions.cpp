@@ -12,6 +12,7 @@
 #include "app/TechName.h"
 #include "macro/MacroHandlers.h"
 #include "macro/MacroLine.h"
+#include "macro/MacroText.h"
 #include "platform/Clock.h"
 #include "platform/UiServices.h"
 #include "setup/MWu.h"
@@ -103,6 +104,14 @@ void NormalizeForRun(CIzDoc& doc)
         }
     }
     CopyNormalizedFields(set, p);
+}
+
+// The confirmation word is a setting, read when it is needed and never shown or traced; an absent
+// or empty word matches nothing.
+bool IsForceQuitWord(const std::string& filteredParameter)
+{
+    const std::string word = CIniSection(kMacroSection).GetString(kForceQuitKey, "");
+    return !word.empty() && MacroKeywordEquals(filteredParameter, word);
 }
 
 constexpr const char* kRunRefused = "The macro's run was refused: another run or command is in progress.";
@@ -257,13 +266,24 @@ std::int32_t Wait(CIzDoc& doc, const MacroKeyword&)
 
 std::int32_t ForceQuit(CIzDoc& doc, const MacroKeyword&)
 {
-    // The confirmation word is a setting, read when the line runs and never shown or traced; an
-    // absent or empty word matches nothing.
-    const std::string word = CIniSection(kMacroSection).GetString(kForceQuitKey, "");
-    if (!word.empty() && MacroKeywordEquals(doc.m_macroParam, word)) {
+    if (IsForceQuitWord(doc.m_macroParam)) {
         std::_Exit(0);
     }
     return 1;
+}
+
+bool QuitsTheProgram(const std::string& text)
+{
+    MacroText lines(text);
+    std::string line;
+    while (!lines.Empty()) {
+        lines.TakeLine(line);
+        const MacroLineParts parts = SplitMacroText(line);
+        if (MacroKeywordEquals(parts.command, "forcequit") && IsForceQuitWord(FilterMacroParameter(parts.parameter))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace macro

@@ -52,6 +52,9 @@ std::int32_t PurgeOrStir(CIzDoc& doc, const MacroKeyword& row);         // membe
 std::int32_t Delay(CIzDoc& doc, const MacroKeyword& row);
 std::int32_t Wait(CIzDoc& doc, const MacroKeyword& row);
 std::int32_t ForceQuit(CIzDoc& doc, const MacroKeyword& row);
+// True when a line of the text is a "forcequit" with the profile's word: the macro ends the
+// program itself, so nobody need be there while it runs.
+bool QuitsTheProgram(const std::string& text);
 
 // Runs a count-down prompt (CPurgePrm, CStirPrm, CDelayPrm) of whole seconds modally.
 template <class Prompt>

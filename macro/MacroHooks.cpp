@@ -6,6 +6,7 @@
 #include "app/DocHooks.h"
 #include "app/IzDoc.h"
 #include "macro/Macro.h"
+#include "macro/MacroHandlers.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::optional<CheckedMacro> ReadAndCheck(const std::filesystem::path& path)
     if (!macro.ReadMacroFile(path, extension) || macro.CheckMacro() == 0) {
         return std::nullopt;
     }
-    return CheckedMacro{macro.m_text, macro.m_folder};
+    return CheckedMacro{macro.m_text, macro.m_folder, macro::QuitsTheProgram(macro.m_text)};
 }
 
 std::optional<EditedMacro> EditMacro(const std::string& text, const std::string& folder)

@@ -7,6 +7,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogBackend.h"
 #include "platform/HelpPages.h"
+#include "platform/UnattendedUi.h"
 
 namespace plat {
 
@@ -55,6 +56,9 @@ int Dialog::DoModal()
 {
     if (IsShown()) {
         throw std::logic_error("dialog " + std::to_string(Id()) + " is already shown");
+    }
+    if (WaitsForPerson() && !UnattendedUi::MayShowDialog(m_caption)) {
+        return kIdCancel;
     }
     DialogBackend& backend = CurrentDialogBackend();
     ResetControls();

@@ -43,7 +43,11 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     // Runs the dialog through the installed backend; returns kIdOk, kIdCancel or the EndDialog value.
+    // With nobody there to answer (UnattendedUi), a dialog that waits for a person is not shown and
+    // returns kIdCancel.
     int DoModal();
+    // False for a dialog that ends by itself (a count-down), which is shown with nobody there too.
+    virtual bool WaitsForPerson() const { return true; }
     // Shows the dialog modeless (status windows, progress); it stays open until DestroyWindow,
     // EndDialog or the end of the object.
     void Create();

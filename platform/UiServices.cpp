@@ -19,6 +19,11 @@ void InstallUi(UiServices* services)
     g_installedUi = services;
 }
 
+UiServices* InstalledUi()
+{
+    return g_installedUi;
+}
+
 std::string MissingHelpFileText(const std::filesystem::path& helpFile)
 {
     return "Cannot find the " + helpFile.string() +

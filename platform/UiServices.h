@@ -96,6 +96,8 @@ public:
 // The installed services; the caller keeps them alive. Tests install the headless backend.
 UiServices& Ui();
 void InstallUi(UiServices* services);
+// The services installed, or nullptr when none is.
+UiServices* InstalledUi();
 
 // The one message for a help file that is not there (caption "Help").
 std::string MissingHelpFileText(const std::filesystem::path& helpFile);

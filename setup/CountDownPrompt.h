@@ -28,6 +28,7 @@ public:
 
     // Sets the total and the remaining count to the same number (seconds or drops).
     void SetCount(std::int32_t count);
+    bool WaitsForPerson() const override { return false; }
 
     std::int32_t m_total = 0;      // box 349
     std::int32_t m_remaining = 0;  // box 350, counted down

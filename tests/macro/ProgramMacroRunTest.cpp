@@ -10,15 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <spawn.h>
-#include <unistd.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
@@ -102,9 +106,63 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, m_sanitizerLog.ErrorOutput(), STDERR_FILENO);
+        m_errorOutputStart = m_sanitizerLog.ErrorText().size();
         const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(spawned, 0);
+    }
+
+    // What the last program wrote to its standard error.
+    std::string ErrorOutput() const { return m_sanitizerLog.ErrorText().substr(m_errorOutputStart); }
+
+    std::filesystem::path Journal() const { return Data() / "izlab.tmp"; }
+    static std::string Bytes(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // A first program with retrieve-at-start on runs a CV and saves it as "first.bin", so that the
+    // next start retrieves its points from the run journal.
+    void RunFirstProgram(const std::function<void()>& set = [] {})
+    {
+        WriteSettings([&set] {
+            g_saveRetrieveData = 1;
+            set();
+        });
+        m_instrument = std::make_unique<SimInstrumentProcess>(
+            kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+        ASSERT_TRUE(m_instrument->Started());
+        WriteMacro("folder:" + Data().string() +
+                   "\ntech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\nsi:0.001\nqt:0\nrun\nsave:first\n"
+                   "forcequit:closeshop\n");
+        Start();
+        ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0);
+        ASSERT_TRUE(std::filesystem::exists(Data() / "first.bin"));
+        ASSERT_TRUE(std::filesystem::exists(Journal()));
+    }
+
+    // The points of a data file, as the program wrote them.
+    static std::vector<float> Points(const std::filesystem::path& path)
+    {
+        CDocFile file;
+        file.m_reading = 1;
+        file.m_signature = g_fileSignature;
+        file.m_filePath = path.string();
+        EXPECT_EQ(file.ReadFile(), 1) << path;
+        const auto n = static_cast<std::size_t>(std::max(0, file.m_fields.pointCount));
+        return std::vector<float>(file.m_yData.data(), file.m_yData.data() + n);
+    }
+
+    // The files of the user's data folder, where automatic saves go before any data file was used.
+    std::vector<std::filesystem::path> AutomaticSaves() const
+    {
+        std::vector<std::filesystem::path> saved;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(UserData() / "izlab", error)) {
+            saved.push_back(entry.path());
+        }
+        return saved;
     }
 
     // The exit code, or -1 when the program still ran after `limit` (it is then ended).
@@ -141,6 +199,7 @@ protected:
 
     apptest::TempFolder m_folder;
     SpawnedSanitizerLog m_sanitizerLog{m_folder.Path() / "sanitizer"};
+    std::size_t m_errorOutputStart = 0;
     std::unique_ptr<SimInstrumentProcess> m_instrument;
     pid_t m_pid = -1;
 };
@@ -197,9 +256,128 @@ TEST_F(ProgramMacroRun, MultiplexerChannelGoesOnTheWire)
     ASSERT_TRUE(m_instrument->Started());
     WriteMacro("mch:3\nforcequit:closeshop\n");
     Start();
-    // The multiplexer stays silent: the macro ends with its message box, which nobody answers.
-    EXPECT_TRUE(m_instrument->WaitForLine("frame 6D 00 01 00 50 03", std::chrono::milliseconds(60000)));
-    EXPECT_EQ(WaitForExit(std::chrono::seconds(3)), -1) << "the program waits on the message box";
+    // The multiplexer stays silent: its error ends the macro, and with nobody there, the program.
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(120)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_TRUE(m_instrument->WaitForLine("frame 6D 00 01 00 50 03", std::chrono::milliseconds(1)));
+    EXPECT_NE(ErrorOutput().find("No multiplexer found."), std::string::npos) << ErrorOutput();
+}
+
+// A folder that not even the superuser may write to: read-only for others, immutable for root.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(std::filesystem::path path) : m_path(std::move(path))
+    {
+        std::filesystem::create_directories(m_path);
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(m_path, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+        } else {
+            SetImmutable(true);
+        }
+    }
+    ~UnwritableFolder()
+    {
+        if (::geteuid() != 0) {
+            std::filesystem::permissions(m_path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        } else {
+            SetImmutable(false);
+        }
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    bool Holds() const
+    {
+        std::ofstream probe(m_path / "probe");
+        return !probe.is_open();
+    }
+
+private:
+    void SetImmutable(bool on) const
+    {
+        const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+
+    std::filesystem::path m_path;
+};
+
+enum class DataFolder { Missing, ReadOnly };
+
+struct FailedSaveCase {
+    DataFolder folder;
+    const char* firstLine;
+    const char* name;
+};
+
+class ProgramMacroFailedSave : public ProgramMacroRun, public testing::WithParamInterface<FailedSaveCase> {};
+
+// Nobody is there to answer: the failed save of the retrieved points ends the program with its
+// text on the standard error, and the run journal stays as it was.
+TEST_P(ProgramMacroFailedSave, EndsTheProgramAndLeavesTheJournal)
+{
+    RunFirstProgram([] { g_overrideWarning = 0; });
+    std::unique_ptr<UnwritableFolder> readOnly;
+    if (GetParam().folder == DataFolder::Missing) {
+        std::filesystem::remove_all(UserData());
+        std::ofstream(UserData()) << "a file where the data folder's parent should be";
+    } else {
+        readOnly = std::make_unique<UnwritableFolder>(UserData() / "izlab");
+        if (!readOnly->Holds()) GTEST_SKIP() << "this file system lets the superuser write anywhere";
+    }
+    const std::string journal = Bytes(Journal());
+    WriteMacro(std::string(GetParam().firstLine) + "\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(120)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_NE(ErrorOutput().find("Can not open file for write."), std::string::npos) << ErrorOutput();
+    EXPECT_EQ(Bytes(Journal()), journal);
+    const auto log = m_instrument->LogLines();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.rfind("run end", 0) == 0; }),
+              1)
+        << "only the first program's run";
+}
+
+INSTANTIATE_TEST_SUITE_P(UnusableDataFolder, ProgramMacroFailedSave,
+                         testing::Values(FailedSaveCase{DataFolder::Missing, "tech:lsv", "MissingTech"},
+                                         FailedSaveCase{DataFolder::Missing, "run", "MissingRun"},
+                                         FailedSaveCase{DataFolder::ReadOnly, "tech:lsv", "ReadOnlyTech"},
+                                         FailedSaveCase{DataFolder::ReadOnly, "run", "ReadOnlyRun"}),
+                         [](const testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
+
+// Values that the run refuses end the program with the refusal on the standard error; the
+// retrieved points are in a file and the journal stays as it was.
+TEST_F(ProgramMacroRun, RefusedValuesEndTheProgramWithTheRetrievedPointsKept)
+{
+    RunFirstProgram();
+    const std::string journal = Bytes(Journal());
+    WriteMacro("tech:cv\nei:0.3\neh:0.3\nel:0.295\nrun\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(120)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_NE(ErrorOutput().find("High E and Low E should be at least 0.010V apart."), std::string::npos)
+        << ErrorOutput();
+    EXPECT_EQ(Bytes(Journal()), journal);
+    const std::vector<std::filesystem::path> saved = AutomaticSaves();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Points(saved.front()), Points(Data() / "first.bin"));
+}
+
+// With the override warning off, a first "run" would rewrite the journal over the retrieved
+// points: an automatic save keeps them first, and the standard error says where.
+TEST_F(ProgramMacroRun, ARunFirstSavesTheRetrievedPointsWithTheOverrideWarningOff)
+{
+    RunFirstProgram([] { g_overrideWarning = 0; });
+    WriteMacro("run\nforcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0) << ErrorOutput();
+    const std::vector<std::filesystem::path> saved = AutomaticSaves();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Points(saved.front()), Points(Data() / "first.bin"));
+    EXPECT_NE(ErrorOutput().find(saved.front().string()), std::string::npos) << ErrorOutput();
 }
 
 // Nobody may be there at a command-line start: with the override warning on, a run over the
@@ -243,18 +421,9 @@ TEST_F(ProgramMacroRun, DataRetrievedAtStartAreSavedBeforeATechniqueDropsThem)
         saved.push_back(entry.path());
     }
     ASSERT_EQ(saved.size(), 1u) << "one automatic save";
-    const auto read = [](const std::filesystem::path& path) {
-        CDocFile file;
-        file.m_reading = 1;
-        file.m_signature = g_fileSignature;
-        file.m_filePath = path.string();
-        EXPECT_EQ(file.ReadFile(), 1) << path;
-        const auto n = static_cast<std::size_t>(std::max(0, file.m_fields.pointCount));
-        return std::vector<float>(file.m_yData.data(), file.m_yData.data() + n);
-    };
-    const std::vector<float> retrieved = read(saved.front());
+    const std::vector<float> retrieved = Points(saved.front());
     EXPECT_GT(retrieved.size(), 100u);
-    EXPECT_EQ(retrieved, read(first));
+    EXPECT_EQ(retrieved, Points(first));
 }
 
 TEST_F(ProgramMacroRun, WithoutADisplayTheProgramSaysSoAndEnds)

@@ -58,6 +58,11 @@ std::vector<std::string> SpawnedSanitizerLog::Environment() const
     return entries;
 }
 
+std::string SpawnedSanitizerLog::ErrorText() const
+{
+    return FileText(ErrorOutputPath());
+}
+
 std::string SpawnedSanitizerLog::Reports() const
 {
     // The sanitizer names each file after the prefix and the id of the process that wrote it.
@@ -69,7 +74,7 @@ std::string SpawnedSanitizerLog::Reports() const
             reports += entry.path().string() + ":\n" + FileText(entry.path());
     }
     // The program's standard error holds other words too; it counts only with a report in it.
-    const std::string errorOutput = FileText(ErrorOutputPath());
+    const std::string errorOutput = ErrorText();
     if (errorOutput.find(kUndefinedBehaviourMark) != std::string::npos)
         reports += ErrorOutputPath().string() + ":\n" + errorOutput;
     return reports;

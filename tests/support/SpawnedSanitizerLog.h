@@ -27,6 +27,9 @@ public:
     // gets it only as its standard error); -1 when the file could not be made.
     int ErrorOutput() const { return m_errorOutput; }
 
+    // All that the programs started with this log wrote to their standard error so far.
+    std::string ErrorText() const;
+
     // Every report written so far, each after its file's name; empty when there is none.
     std::string Reports() const;
 
