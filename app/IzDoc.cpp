@@ -7,6 +7,7 @@
 #include <iostream>
 #include <new>
 #include <system_error>
+#include <vector>
 
 #include "app/DocGlobals.h"
 #include "app/DocHooks.h"
@@ -45,6 +46,19 @@ bool CommandLineMacroStart()
 {
     std::cerr << "izlab: " << why << "; exit status " << CIzDoc::kUnattendedFailureStatus << std::endl;
     std::_Exit(CIzDoc::kUnattendedFailureStatus);
+}
+
+// Every document alive, in the order they were made: a run's controls reach the document that
+// holds the run from any window.
+std::vector<CIzDoc*>& LiveDocuments()
+{
+    static std::vector<CIzDoc*> documents;
+    return documents;
+}
+
+bool HoldsRunControls(const CIzDoc& doc)
+{
+    return doc.m_running != 0 || doc.m_cvFit.m_fitRunning != 0 || doc.m_macroRunning != 0;
 }
 
 }  // namespace
@@ -104,10 +118,12 @@ CIzDoc::CIzDoc()
 
     InitialiseImpedanceTables();
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
+    LiveDocuments().push_back(this);
 }
 
 CIzDoc::~CIzDoc()
 {
+    std::erase(LiveDocuments(), this);
     --g_documentCount;
     // The next open, into this or another document, reads into pages already in memory.
     for (DataArray* array : DataArraysOf(*this)) {
@@ -115,6 +131,20 @@ CIzDoc::~CIzDoc()
     }
     // The session's settings would be lost without a word otherwise.
     WriteSettingsFile(0);
+}
+
+CIzDoc* CIzDoc::RunHolder()
+{
+    const std::vector<CIzDoc*>& documents = LiveDocuments();
+    const auto holder =
+        std::find_if(documents.begin(), documents.end(), [](const CIzDoc* doc) { return HoldsRunControls(*doc); });
+    return holder != documents.end() ? *holder : nullptr;
+}
+
+CIzDoc& CIzDoc::RunControlTarget()
+{
+    CIzDoc* holder = RunHolder();
+    return HoldsRunControls(*this) || holder == nullptr ? *this : *holder;
 }
 
 bool CIzDoc::OnNewDocument()

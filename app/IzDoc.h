@@ -67,8 +67,11 @@ public:
     // Defaults of the technique of m_params; the technique id and its flags stay.
     void SetDefaultParameters();
     // The present data go: the set-up and the data header say there are no points, and views that
-    // drew points draw anew.
+    // drew points draw anew. Points that were there leave nothing to save, and the title says so.
     void DropPresentData();
+    // The document's title says it holds no data.
+    void ShowEmptyTitle();
+    static constexpr const char* kEmptyTitle = "Empty";
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;
     // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel) with the
@@ -312,6 +315,12 @@ public:
     // A run or simulation of another document is going: Run must not start a second run on the
     // same port inside that run's message pumping.
     std::int32_t IsOtherRunGoing() const;
+    // The document whose run, simulation, fit or macro is going, or null. There is one at a time:
+    // each refuses to start while another goes.
+    static CIzDoc* RunHolder();
+    // What Stop Run, Pause / Resume and Reverse Scan act on, from whichever window they come: this
+    // document when it holds a run, fit or macro, else the one that does, else this one.
+    CIzDoc& RunControlTarget();
     void OnUpdatePresentDataPlot(plat::CommandUi& ui);
     // What an idle pass does through that update handler: the unattended sequence when due, a
     // pending replot, the status pane and the titles.
@@ -556,6 +565,7 @@ public:
     std::int32_t m_runFailed = 0;
     std::int32_t m_runCut = 0;  // the last run lost its link or its input after it took points
     std::int32_t m_stopBatch = 0;
+    std::int32_t m_macroRunning = 0;  // this document's macro is executing (g_macroExecuting)
     std::int32_t m_dataSaved = 1;
     std::int32_t m_showErrors = 1;
     std::int32_t m_circuitEditorOn = 0;

@@ -194,8 +194,7 @@ void CIzDoc::OnControlStrippingMode()
     m_params.depositionE = std::clamp(m_params.depositionE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
     m_params.quietE = std::clamp(m_params.quietE, -kStrippingPotentialLimit, kStrippingPotentialLimit);
     if (modeChanged) {
-        m_titleText = "Empty";
-        m_titlePending = 1;  // the idle hook shows it as the document's title
+        ShowEmptyTitle();
         DropPresentData();
     }
     NameCurrentTechnique();

@@ -48,10 +48,20 @@ void CIzDoc::DropPresentData()
     const bool heldPoints = m_dataParams.pointCount > 0;
     m_params.pointCount = 0;
     CopyDefaultsToHeader();
-    // The header now says there are no points: the view must not go on showing the old ones.
-    if (heldPoints) {
-        RedrawAllViews();
+    if (!heldPoints) {
+        return;
     }
+    // Points that are gone cannot be saved: no later question may ask about them.
+    m_dataSaved = 1;
+    ShowEmptyTitle();
+    // The header now says there are no points: the view must not go on showing the old ones.
+    RedrawAllViews();
+}
+
+void CIzDoc::ShowEmptyTitle()
+{
+    m_titleText = kEmptyTitle;
+    m_titlePending = 1;  // the idle hook shows it as the document's title
 }
 
 void CIzDoc::SetCommonDefaults(bool at60Hz)

@@ -94,6 +94,7 @@ void CIzDoc::RunMacro()
     }
     const plat::LoopDepthGuard longLoop;
     g_macroExecuting = 1;
+    m_macroRunning = 1;
     m_macroState = MacroState{};
     m_macroDataDigest.reset();
     m_macroLines[0] = MacroText(g_macroText);
@@ -127,6 +128,7 @@ void CIzDoc::RunMacro()
     m_stopBatch = 0;
     m_macroDataDigest.reset();
     g_macroExecuting = 0;
+    m_macroRunning = 0;
 }
 
 bool CIzDoc::HoldsMacroData() const

@@ -530,9 +530,13 @@ CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, 
     return RunRequest::Requested;
 }
 
+// The run's controls act on the document that holds the run, from whichever window they come:
+// the requests they set are the program's, but the stop of a macro and the state they depend on
+// are that document's.
 void CIzDoc::OnPauseResume()
 {
-    if (m_running == 0 || g_commandsLocked != 0) {
+    const CIzDoc& doc = RunControlTarget();
+    if (doc.m_running == 0 || g_commandsLocked != 0) {
         return;
     }
     g_pauseRequest = g_pauseRequest == 0 ? 1 : 0;
@@ -543,29 +547,31 @@ void CIzDoc::OnPauseResume()
 
 void CIzDoc::OnStopRun()
 {
+    CIzDoc& doc = RunControlTarget();
     // A fit has its own stop flag; a simulation polls g_stopRequest like a run.
-    if (m_cvFit.m_fitRunning != 0) {
-        m_cvFit.m_stopRequested = 1;
+    if (doc.m_cvFit.m_fitRunning != 0) {
+        doc.m_cvFit.m_stopRequested = 1;
         return;
     }
     if (g_commandsLocked != 0) {
         return;
     }
     // Between the experiments of a macro the stop ends the macro after its next pump.
-    if (m_running == 0) {
+    if (doc.m_running == 0) {
         if (g_macroExecuting != 0) {
-            m_stopBatch = 1;
+            doc.m_stopBatch = 1;
         }
         return;
     }
     g_stopRequest = 1;
-    m_stopBatch = 1;
+    doc.m_stopBatch = 1;
 }
 
 void CIzDoc::OnReverseScan()
 {
+    const CIzDoc& doc = RunControlTarget();
     // Before the scan there is nothing to reverse; a request made while paused is dropped.
-    if (m_running == 0 || g_commandsLocked != 0 || g_scanInProgress == 0 || g_pauseRequest != 0) {
+    if (doc.m_running == 0 || g_commandsLocked != 0 || g_scanInProgress == 0 || g_pauseRequest != 0) {
         return;
     }
     g_reverseRequest = 1;

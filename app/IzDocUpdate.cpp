@@ -245,7 +245,15 @@ void UpdateReverseScan(CIzDoc& doc, CommandUi& ui)
         g_viewHooks.onSimMechanism) {
         g_viewHooks.onSimMechanism(doc);
     }
-    ui.Enable(doc.CanReverseScan() == 1);
+    ui.Enable(doc.RunControlTarget().CanReverseScan() == 1);
+}
+
+// A run's control is shown as it stands for the document it acts on, which may hold the run
+// behind another window.
+template <void (*Rule)(const CIzDoc&, CommandUi&)>
+void RunControlRule(CIzDoc& doc, CommandUi& ui)
+{
+    Rule(doc.RunControlTarget(), ui);
 }
 
 // Rule 5: check marks of the Channel menu.
@@ -410,8 +418,8 @@ const std::vector<RuleRow>& RuleRows()
         {kIdMultiplexer, [](CIzDoc&, CommandUi& ui) { ui.Enable(false); }},
         {kIdControlOther, [](CIzDoc&, CommandUi& ui) { ui.Enable(false); }},
         {kIdRunExperiment, ReadOnlyRule<UpdateRunExperiment>},
-        {kIdPauseResume, ReadOnlyRule<UpdatePauseResume>},
-        {kIdStopRun, ReadOnlyRule<UpdateStopRun>},
+        {kIdPauseResume, RunControlRule<UpdatePauseResume>},
+        {kIdStopRun, RunControlRule<UpdateStopRun>},
         {kIdReverseScan, UpdateReverseScan},
         {kIdZeroCurrent, [](CIzDoc& doc, CommandUi& ui) { ui.Enable(doc.IsZeroAllowed() == 1); }},
         {kIdZeroTime, [](CIzDoc& doc, CommandUi& ui) { ui.Enable(doc.IsZeroAllowed() == 1); }},

@@ -179,7 +179,8 @@ TEST_F(RunWithoutPointsWindowTest, AMacroRunRefusedOrStoppedBeforeItsScanLeavesT
 
 // A macro that chooses another technique gives the document that technique's defaults, which
 // hold no points: a run of it stopped during its deposition leaves a clean view, neither the
-// frame of the new technique nor the deposition's status line, under the file's title.
+// frame of the new technique nor the deposition's status line, under the title the change gave
+// (the file's points are gone: "Empty").
 TEST_F(RunWithoutPointsWindowTest, AStoppedRunOfAnotherTechniqueLeavesNoFrameOrStatusLine)
 {
     const fs::path data = WriteCv(Folder() / "cv1.bin", 0.1f, 1e-5f);
@@ -200,7 +201,7 @@ TEST_F(RunWithoutPointsWindowTest, AStoppedRunOfAnotherTechniqueLeavesNoFrameOrS
                  return after == DocumentWindow()->Picture() && PixelsOf(after, kWhite) == Area(after);
              },
              {}},
-            {"see the tab still titled cv1.bin", [this] { return DocumentWindow()->Title() == "cv1.bin"; }, {}},
+            {"see the tab titled Empty", [this] { return DocumentWindow()->Title() == CIzDoc::kEmptyTitle; }, {}},
         },
     }));
     const fs::path shot = SaveScreenshot("izlab-macro-run-another-technique.png");

@@ -1,7 +1,8 @@
 // Setup > Technique over a voltammogram that was run and never saved, in the real window against
 // the simulated instrument: the change asks first, with the override warning off; Cancel keeps the
-// run drawn as it was, OK drops it and the view is drawn blank as soon as the command ends. The
-// screenshots (kept by CI) show both end states.
+// run drawn as it was, OK drops it and the view is drawn blank as soon as the command ends. Points
+// retrieved from the run journal and dropped so leave nothing to save: the document is titled
+// Empty and closes without a question. The screenshots (kept by CI) show the end states.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "res/CommandIds.h"
+#include "res/SystemSetupTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -64,6 +66,61 @@ TEST_F(TechniqueChangeWindowTest, AnUnsavedRunIsDroppedOnlyAfterAskingAndTheView
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_EQ(Document()->m_params.technique, TechId::LSV);
     EXPECT_EQ(Document()->m_dataParams.pointCount, 0);
+}
+
+TEST_F(TechniqueChangeWindowTest, RetrievedDataDroppedLeaveAnEmptyDocumentThatClosesWithoutAQuestion)
+{
+    StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
+    std::optional<std::string> failure = Perform(Joined({
+        {WindowReady(),
+         Menu(kIdSetupSystem, "Setup > System"),
+         DialogShown(kIddSystem2, "System Setup"),
+         Click(kIdcSaveRetrieveData, "Save retrieve data during run"),
+         Click(plat::kIdOk, "OK in System Setup"),
+         WindowReady()},
+        SetCvParameters("0.3", "0.3", "-0.3", "0.1"),
+        {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(), Menu(kIdFileNew, "File > New"),
+         {"see the new document hold the retrieved run",
+          [this] {
+              return MainWindow().DocumentWindows().size() == 2 && DocumentWindow()->Title() == "Retrieved Data Unsaved" &&
+                     Document()->m_dataParams.pointCount == 1200;
+          },
+          {}}},
+    }));
+    ASSERT_FALSE(failure) << *failure << "; see " << SaveScreenshot("izlab-technique-change-retrieve-failed.png");
+
+    plat::RgbImage dropped;
+    failure = Perform(Joined({
+        LsvPicked(),
+        {
+            DataLossAsked("OK"),
+            DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
+            PressEnter("accept the parameters"),
+            WindowReady(),
+            Painted(dropped, false),
+            {"see the document titled Empty", [this] { return DocumentWindow()->Title() == CIzDoc::kEmptyTitle; }, {}},
+        },
+    }));
+    const std::filesystem::path shot = SaveScreenshot("izlab-technique-change-retrieved-dropped.png");
+    ASSERT_FALSE(failure) << *failure << "; see " << shot;
+    EXPECT_EQ(Document()->m_dataParams.pointCount, 0);
+
+    // File > Close: a question would be about points that are gone; Cancel keeps the document.
+    std::optional<std::string> asked;
+    failure = Perform({
+        Menu(kIdFileClose, "File > Close"),
+        {"see the document close, or a question",
+         [this, &asked] {
+             asked = plat::QtUserInput::MessageBoxText();
+             if (asked)
+                 return plat::QtUserInput::ClickMessageBoxButton("Cancel");
+             return MainWindow().DocumentWindows().size() == 1;
+         },
+         {}},
+    });
+    ASSERT_FALSE(failure) << *failure;
+    EXPECT_EQ(asked, std::nullopt);
+    EXPECT_EQ(MainWindow().DocumentWindows().size(), 1u);
 }
 
 }  // namespace

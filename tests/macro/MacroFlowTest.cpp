@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,33 @@ TEST_F(MacroFlow, EndlessLoopEndsOnStopBetweenExperiments)
     EXPECT_GT(TraceLines().size(), 5u);
     EXPECT_EQ(m_doc->m_stopBatch, 0) << "the end clears the stop";
     EXPECT_EQ(g_stopRequest, 0);
+}
+
+// Stop chosen in another document's window ends the macro as a Stop in its own window does.
+// Should it not reach the macro, the macro's own Stop ends it far later.
+TEST_F(MacroFlow, EndlessLoopEndsOnStopFromAnotherDocumentsWindow)
+{
+    const auto other = std::make_unique<CIzDoc>();
+    constexpr int kOwnStopPump = 500;
+    int pumps = 0;
+    std::function<void()> countdown = [&] {
+        ++pumps;
+        if (pumps == 25) {
+            other->OnStopRun();
+        } else if (pumps == kOwnStopPump) {
+            m_doc->OnStopRun();
+        }
+        if (pumps < kOwnStopPump && g_macroExecuting != 0) {
+            plat::Pump().Post(countdown);
+        }
+    };
+    plat::Pump().Post(countdown);
+    RunText("for:0\ndisp:x\nnext");
+    plat::Pump().PumpPending();  // the countdown's last pass, after the macro
+    EXPECT_GT(TraceLines().size(), 5u);
+    EXPECT_LT(pumps, 100) << "ended by the other window's Stop";
+    EXPECT_EQ(other->m_stopBatch, 0) << "the other document's next run is not stopped";
+    EXPECT_EQ(m_doc->m_stopBatch, 0) << "the end clears the stop";
 }
 
 TEST_F(MacroFlow, SecondMacroFromThePumpIsRefused)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
+#include "res/ControlDialogTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "setup/SetupGlobals.h"
 #include "tests/TestEnvironment.h"
@@ -219,6 +221,46 @@ TEST_F(SetupCommands, UnsavedDataAreWarnedAboutBeforeTheChooser)
     doc->OnSetupTechnique();
     EXPECT_EQ(TestDialogs().Runs().size(), 1u);
     EXPECT_EQ(doc->m_params.technique, 0);
+}
+
+// Retrieved points that a change of the set-up drops after OK on the question leave nothing to
+// save: no later question asks about them, and the title says the document is empty.
+TEST_F(SetupCommands, DroppedPointsLeaveNothingToSave)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CIzDoc&)> change;
+    };
+    const Case cases[] = {
+        {"a technique change",
+         [](CIzDoc& d) {
+             TestDialogs().Script(kIddTechniqueChooser, HeadlessDialogScript().Choose(kIdcChooserList, 1).PressOk());
+             TestDialogs().Script(608, HeadlessDialogScript().PressOk());
+             d.OnSetupTechnique();
+         }},
+        {"Stripping Mode switched on",
+         [](CIzDoc& d) {
+             TestDialogs().Script(kIddStrip, HeadlessDialogScript().Click(kIdcStripOn).PressOk());
+             d.OnControlStrippingMode();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc = std::make_unique<CIzDoc>();
+        doc->m_params.pointCount = 100;
+        doc->m_dataParams.pointCount = 100;
+        doc->m_dataSaved = 0;
+        doc->m_titleText = "Retrieved Data Unsaved";
+        TestUi().Reset();
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        c.change(*doc);
+        ASSERT_EQ(TestUi().Messages().size(), 1u) << "the question before the drop";
+        EXPECT_EQ(doc->m_dataParams.pointCount, 0);
+        EXPECT_EQ(doc->m_titleText, CIzDoc::kEmptyTitle);
+        EXPECT_EQ(doc->m_dataSaved, 1);
+        EXPECT_TRUE(doc->OnCloseDocument());
+        EXPECT_EQ(TestUi().Messages().size(), 1u) << "Close asks nothing";
+    }
 }
 
 TEST_F(SetupCommands, ChooseTechniqueIsSetupTechnique)
