@@ -42,6 +42,7 @@
 #include "res/CommandIds.h"
 #include "res/MacroDialogTemplate.h"
 #include "res/SeriesTemplates.h"
+#include "res/SystemSetupTemplates.h"
 #include "res/TechniqueChooserTemplate.h"
 #include "res/TechniqueDialogTemplatesZoA.h"
 #include "run/RunGlobals.h"
@@ -231,6 +232,18 @@ protected:
         for (const std::vector<Step>& part : parts)
             steps.insert(steps.end(), part.begin(), part.end());
         return steps;
+    }
+
+    // Setup > System, "Save retrieve data during run" switched on: each run is kept in the journal.
+    std::vector<Step> RetrieveDataSwitchedOn()
+    {
+        return {
+            Menu(kIdSetupSystem, "Setup > System"),
+            DialogShown(kIddSystem2, "System Setup"),
+            Click(kIdcSaveRetrieveData, "Save retrieve data during run"),
+            Click(plat::kIdOk, "OK in System Setup"),
+            WindowReady(),
+        };
     }
 
     // Setup > Parameters of a cyclic voltammogram: the potentials and the rate, no quiet time.

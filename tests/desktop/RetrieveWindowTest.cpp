@@ -8,7 +8,6 @@
 #include <string>
 
 #include "res/CommandIds.h"
-#include "res/SystemSetupTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -21,12 +20,8 @@ TEST_F(RetrieveWindowTest, ANewDocumentShowsTheStoppedRunsRetrievedData)
     StartProgram({"--cell=couple", "--e0=0", "--time-scale=2"});
     std::int32_t stoppedPoints = 0;
     std::optional<std::string> failure = Perform(Joined({
-        {WindowReady(),
-         Menu(kIdSetupSystem, "Setup > System"),
-         DialogShown(kIddSystem2, "System Setup"),
-         Click(kIdcSaveRetrieveData, "Save retrieve data during run"),
-         Click(plat::kIdOk, "OK in System Setup"),
-         WindowReady()},
+        {WindowReady()},
+        RetrieveDataSwitchedOn(),
         SetCvParameters("0.5", "0.5", "-0.5", "0.1"),
         {Menu(kIdRunExperiment, "Control > Run Experiment"),
          {"see the curve grow past the peak during the run",

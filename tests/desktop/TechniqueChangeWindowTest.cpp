@@ -10,7 +10,6 @@
 #include <string>
 
 #include "res/CommandIds.h"
-#include "res/SystemSetupTemplates.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
 namespace {
@@ -24,6 +23,22 @@ protected:
         std::vector<Step> steps = ChooseLsv();
         steps.pop_back();
         return steps;
+    }
+
+    // The technique changed to linear sweep voltammetry over data, OK on the question: the data go,
+    // and the view is painted once the new parameters are accepted.
+    std::vector<Step> DataDroppedForLsv(plat::RgbImage& dropped)
+    {
+        return Joined({
+            LsvPicked(),
+            {
+                DataLossAsked("OK"),
+                DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
+                PressEnter("accept the parameters"),
+                WindowReady(),
+                Painted(dropped, false),
+            },
+        });
     }
 };
 
@@ -52,16 +67,7 @@ TEST_F(TechniqueChangeWindowTest, AnUnsavedRunIsDroppedOnlyAfterAskingAndTheView
 
     // OK: the run goes, and once the new parameters are accepted the view shows that.
     plat::RgbImage dropped;
-    failure = Perform(Joined({
-        LsvPicked(),
-        {
-            DataLossAsked("OK"),
-            DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
-            PressEnter("accept the parameters"),
-            WindowReady(),
-            Painted(dropped, false),
-        },
-    }));
+    failure = Perform(DataDroppedForLsv(dropped));
     shot = SaveScreenshot("izlab-technique-change-dropped.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
     EXPECT_EQ(Document()->m_params.technique, TechId::LSV);
@@ -72,12 +78,8 @@ TEST_F(TechniqueChangeWindowTest, RetrievedDataDroppedLeaveAnEmptyDocumentThatCl
 {
     StartProgram({"--cell=couple", "--e0=0", "--time-scale=50"});
     std::optional<std::string> failure = Perform(Joined({
-        {WindowReady(),
-         Menu(kIdSetupSystem, "Setup > System"),
-         DialogShown(kIddSystem2, "System Setup"),
-         Click(kIdcSaveRetrieveData, "Save retrieve data during run"),
-         Click(plat::kIdOk, "OK in System Setup"),
-         WindowReady()},
+        {WindowReady()},
+        RetrieveDataSwitchedOn(),
         SetCvParameters("0.3", "0.3", "-0.3", "0.1"),
         {Menu(kIdRunExperiment, "Control > Run Experiment"), RunEnded(), Menu(kIdFileNew, "File > New"),
          {"see the new document hold the retrieved run",
@@ -91,15 +93,8 @@ TEST_F(TechniqueChangeWindowTest, RetrievedDataDroppedLeaveAnEmptyDocumentThatCl
 
     plat::RgbImage dropped;
     failure = Perform(Joined({
-        LsvPicked(),
-        {
-            DataLossAsked("OK"),
-            DialogShown(kIddLsvZoA, "of linear sweep voltammetry"),
-            PressEnter("accept the parameters"),
-            WindowReady(),
-            Painted(dropped, false),
-            {"see the document titled Empty", [this] { return DocumentWindow()->Title() == CIzDoc::kEmptyTitle; }, {}},
-        },
+        DataDroppedForLsv(dropped),
+        {{"see the document titled Empty", [this] { return DocumentWindow()->Title() == CIzDoc::kEmptyTitle; }, {}}},
     }));
     const std::filesystem::path shot = SaveScreenshot("izlab-technique-change-retrieved-dropped.png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;

@@ -400,26 +400,13 @@ TEST_F(ProgramMacroRun, RunsOverTheMacrosOwnRunAskNothingWithTheOverrideWarningO
 // save keeps them, and nothing waits.
 TEST_F(ProgramMacroRun, DataRetrievedAtStartAreSavedBeforeATechniqueDropsThem)
 {
-    WriteSettings([] { g_saveRetrieveData = 1; });
-    m_instrument = std::make_unique<SimInstrumentProcess>(
-        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
-    ASSERT_TRUE(m_instrument->Started());
-    WriteMacro("folder:" + Data().string() +
-               "\ntech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\nsi:0.001\nqt:0\nrun\nsave:first\n"
-               "forcequit:closeshop\n");
-    Start();
-    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0);
+    RunFirstProgram();
     const std::filesystem::path first = Data() / "first.bin";
-    ASSERT_TRUE(std::filesystem::exists(first));
 
     WriteMacro("tech:lsv\nforcequit:closeshop\n");
     Start();
     ASSERT_EQ(WaitForExit(std::chrono::seconds(60)), 0) << "no box waits";
-    std::vector<std::filesystem::path> saved;
-    // No data file was used yet: the automatic save goes to the user's data folder.
-    for (const auto& entry : std::filesystem::directory_iterator(UserData() / "izlab")) {
-        saved.push_back(entry.path());
-    }
+    const std::vector<std::filesystem::path> saved = AutomaticSaves();
     ASSERT_EQ(saved.size(), 1u) << "one automatic save";
     const std::vector<float> retrieved = Points(saved.front());
     EXPECT_GT(retrieved.size(), 100u);
