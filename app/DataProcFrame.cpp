@@ -48,8 +48,7 @@ void WriteBackY(CIzDoc& doc, const CDataEngine& engine, bool override)
 
 void MarkProcessed(CIzDoc& doc, const std::string& title, std::initializer_list<HistoryFlag> flags)
 {
-    doc.m_titleText = title;
-    doc.m_titlePending = 1;  // the idle hook shows it as the document's title
+    doc.ShowTitle(title);
     for (const HistoryFlag& f : flags) {
         doc.m_params.*f.flag = 1;
         if (f.twin) {

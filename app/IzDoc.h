@@ -71,6 +71,9 @@ public:
     void DropPresentData();
     // The document's title says it holds no data.
     void ShowEmptyTitle();
+    // Gives the document its title and shows it in the document's tab at once, whichever document
+    // is in front; a document with no window yet shows it at its next idle pass.
+    void ShowTitle(const std::string& title);
     static constexpr const char* kEmptyTitle = "Empty";
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;

@@ -105,7 +105,7 @@ void CIzDoc::LoadChannelSet(std::int32_t n)
     const std::size_t k = static_cast<std::size_t>(n);
     const ChannelParams& set = m_channelParams;
     CopyChannelSetup(set.setups[k], m_params);
-    m_titleText = set.titles[k];
+    ShowTitle(set.titles[k]);
     for (const std::size_t text : {0u, 1u, 2u, 3u, 4u, 6u}) {
         m_paramText[text] = set.texts[text][k];
     }

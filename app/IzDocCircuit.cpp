@@ -133,8 +133,7 @@ void CIzDoc::ChooseCircuitFile(std::int32_t open)
     if (m_circuit.m_fileChosen == 0) return;
     const std::string name = CCircuitModel::FileNamePart(m_circuit.m_fileName);
     const std::string title = m_titleText.substr(0, m_titleText.find(' '));
-    m_titleText = plat::Format("%s - %s", name.c_str(), title.c_str());
-    if (CMainFrame* frame = TheMainFrame()) frame->Host().SetDocumentTitle(*this, m_titleText);
+    ShowTitle(plat::Format("%s - %s", name.c_str(), title.c_str()));
     if (g_viewHooks.updateAllViews) g_viewHooks.updateAllViews(*this);
 }
 

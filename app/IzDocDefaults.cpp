@@ -60,8 +60,7 @@ void CIzDoc::DropPresentData()
 
 void CIzDoc::ShowEmptyTitle()
 {
-    m_titleText = kEmptyTitle;
-    m_titlePending = 1;  // the idle hook shows it as the document's title
+    ShowTitle(kEmptyTitle);
 }
 
 void CIzDoc::SetCommonDefaults(bool at60Hz)

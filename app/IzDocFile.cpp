@@ -9,8 +9,6 @@
 #include "app/DocGlobals.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
-#include "app/MainFrame.h"
-#include "app/MainFrameHost.h"
 #include "files/FileGlobals.h"
 #include "files/PresentDataFile.h"
 #include "files/PresentDataRefs.h"
@@ -70,13 +68,6 @@ std::string DeleteConfirmation(const std::deque<std::string>& paths)
     return count + " files: \n" + list + "\nwill be deleted. Are you sure?";
 }
 
-void SetFrameTitle(CIzDoc& document, const std::string& title)
-{
-    if (CMainFrame* frame = TheMainFrame()) {
-        frame->Host().SetDocumentTitle(document, title);
-    }
-}
-
 }  // namespace
 
 // Loading and opening write the display arrays, or swap in new ones, while messages may be shown:
@@ -128,7 +119,11 @@ void CIzDoc::LoadDataFile()
 bool CIzDoc::WriteDataFile()
 {
     PresentDataRefs refs = PresentDataFileRefs();
-    return CPresentDataFile(refs).WriteDataFile();
+    const bool written = CPresentDataFile(refs).WriteDataFile();
+    if (written) {
+        ShowTitle(m_titleText);  // the file's name, also for a save a macro or a series made
+    }
+    return written;
 }
 
 void CIzDoc::OnFileSave()
@@ -138,7 +133,6 @@ void CIzDoc::OnFileSave()
     }
     m_autoSaving = 0;
     const bool saved = WriteDataFile();
-    SetFrameTitle(*this, m_titleText);
     m_idleTitleState = 0;
     // The plot's panel names the file: show the new name now, not at the next repaint.
     if (saved) {
@@ -173,8 +167,7 @@ bool CIzDoc::OpenTextDocument(const std::string& path)
     if (file.ReadTextFile(path) == 0 || !TakeImportedData(file)) {
         return false;
     }
-    m_titleText = NameAfterLastSeparator(path);
-    SetFrameTitle(*this, m_titleText);
+    ShowTitle(NameAfterLastSeparator(path));
     m_openedPath = path;
     g_openPath = path;
     m_dataFilePath = path;
@@ -203,7 +196,7 @@ bool CIzDoc::TakeImportedData(CDocFile& file)
     const bool taken = CPresentDataFile(refs).TakeImportedData(file);
     if (!taken) return false;
     ForgetFitResults();
-    m_titlePending = 1;
+    ShowTitle(m_titleText);
     return true;
 }
 
@@ -248,6 +241,6 @@ bool CIzDoc::OnOpenDocument(const std::string& path)
     if (!opened) {
         return false;
     }
-    m_titlePending = 1;
+    ShowTitle(m_titleText);
     return true;
 }

@@ -81,6 +81,16 @@ void CIzDoc::RunIdleWork()
     }
 }
 
+void CIzDoc::ShowTitle(const std::string& title)
+{
+    m_titleText = title;
+    // The idle pass shows it once more: the document may have no window yet.
+    m_titlePending = 1;
+    if (CMainFrame* frame = TheMainFrame()) {
+        frame->Host().SetDocumentTitle(*this, m_titleText);
+    }
+}
+
 void CIzDoc::ShowTechniqueStatus()
 {
     std::string status = m_paramText[0];

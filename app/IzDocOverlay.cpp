@@ -97,8 +97,7 @@ std::int32_t CIzDoc::OpenFirstSelectedFile()
     m_overlayFolder = m_overlayNames;
     --m_fileListCount;
     if (!OnOpenDocument(m_currentFolder)) return 0;
-    m_titleText = std::filesystem::path(m_currentFolder).filename().string();
-    m_titlePending = 1;
+    ShowTitle(std::filesystem::path(m_currentFolder).filename().string());
     return 1;
 }
 

@@ -261,8 +261,7 @@ void CIzDoc::StoreApproachCurve(bool fitted)
     m_zoomed = 0;
     p.procFourier = 0;
     CopyParamsToHeader();
-    m_titleText = "Sim Unsaved";
-    m_titlePending = 1;
+    ShowTitle("Sim Unsaved");
     m_dataSaved = 0;
     m_displayMode = 0;
     PreparePlotData();

@@ -161,8 +161,7 @@ void CIzDoc::TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read
     CopyParamsToHeader();
     PreparePlotData();
     m_dataSaved = 0;
-    m_titleText = "Retrieved Data Unsaved";
-    m_titlePending = 1;
+    ShowTitle("Retrieved Data Unsaved");
     if (g_viewHooks.updateAllViews) g_viewHooks.updateAllViews(*this);
 }
 

@@ -662,8 +662,7 @@ void CIzDoc::OnRunStatus()
 
 void CIzDoc::ShowRunData()
 {
-    m_titleText = "Run Unsaved";
-    m_titlePending = 1;  // the idle hook shows it as the document's title
+    ShowTitle("Run Unsaved");
     m_displayMode = 0;
     PreparePlotData();
 }

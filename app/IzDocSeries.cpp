@@ -203,7 +203,7 @@ void CIzDoc::SaveSeriesRun(const std::string& base, std::int32_t n)
     WriteDataFile();
     if (g_saveTextAsWell != 0) {
         m_autoSaveBase = series::NumberedName(base, n, ".txt");
-        m_titleText = m_autoSaveBase;
+        ShowTitle(m_autoSaveBase);
         m_listingExtra = m_autoSaveBase;
         ListData(1);
     }
@@ -214,7 +214,7 @@ void CIzDoc::EndSeries(SeriesRunEnd lastRun, bool anyRunTaken, bool savesRuns)
     if (lastRun != SeriesRunEnd::EndedWithPoints && anyRunTaken) {
         ShowRunData();
         if (savesRuns && m_dataSaved != 0) {
-            m_titleText = m_autoSaveBase;
+            ShowTitle(m_autoSaveBase);
         }
         m_plotReady = 0;
         // The window shows the data and the title once the series has let go of the views.

@@ -111,8 +111,7 @@ void StoreSimulation(CIzDoc& doc, const CCvSimEngine& engine)
     p.procFourier = 0;
     doc.m_simDimensionless = doc.m_simOptions[2];
     doc.CopyParamsToHeader();
-    doc.m_titleText = "Sim Unsaved";
-    doc.m_titlePending = 1;
+    doc.ShowTitle("Sim Unsaved");
     doc.m_dataSaved = 0;
     doc.m_displayMode = 0;
     doc.PreparePlotData();

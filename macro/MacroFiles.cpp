@@ -73,7 +73,7 @@ std::int32_t Save(CIzDoc& doc, const MacroKeyword& row)
     }
     doc.m_autoSaving = 2;
     if (doc.WriteDataFile()) {
-        doc.m_titleText = doc.m_autoSaveBase;
+        doc.ShowTitle(doc.m_autoSaveBase);
     }
     return 1;
 }

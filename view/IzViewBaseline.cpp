@@ -49,8 +49,7 @@ void CIzView::SubtractBaselineLine(std::int32_t sloped)
     std::copy(measure.yWork.begin() + from, measure.yWork.begin() + to, doc.m_yDisp.begin() + from);
     if (doc.m_procOptions[ProcOption::LinearBaseline] != 0) {
         std::copy(measure.yWork.begin() + from, measure.yWork.begin() + to, doc.m_yRaw.begin() + from);
-        doc.m_titleText = "Baseline Corr Unsaved";
-        doc.m_titlePending = 1;
+        doc.ShowTitle("Baseline Corr Unsaved");
         doc.m_params.procBaseline = 1;
         doc.m_dataSaved = 0;
     }

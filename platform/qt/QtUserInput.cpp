@@ -1091,6 +1091,16 @@ bool QtUserInput::MiddleClickTab(const QtMainWindow& window, int index)
     return true;
 }
 
+std::vector<std::string> QtUserInput::TabLabels(const QtMainWindow& window)
+{
+    std::vector<std::string> labels;
+    if (const auto* tabs = window.Widget()->findChild<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index)
+            labels.push_back(tabs->tabText(index).toStdString());
+    }
+    return labels;
+}
+
 bool QtUserInput::FillsItsTab(const QtDocumentWindow& window)
 {
     QWidget* frame = window.Widget();

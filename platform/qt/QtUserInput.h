@@ -169,6 +169,8 @@ public:
     static void CloseDocument(const QtDocumentWindow& window);
     // A middle click on the tab of the document window at the index, in the order of the tabs.
     static bool MiddleClickTab(const QtMainWindow& window, int index);
+    // The labels of the document windows' tabs, in the order of the tabs.
+    static std::vector<std::string> TabLabels(const QtMainWindow& window);
     // The document window fills its tab (it is neither minimised nor a small window of its own).
     static bool FillsItsTab(const QtDocumentWindow& window);
 

@@ -20,11 +20,13 @@
 #include "platform/qt/QtDocumentWindow.h"
 #include "platform/qt/QtImageCanvas.h"
 #include "platform/qt/QtMainWindow.h"
+#include "macro/MacroKeyword.h"
 #include "res/CommandIds.h"
 #include "res/MenuTable.h"
 #include "setup/SetupGlobals.h"
 #include "view/ViewGlobals.h"
 #include "tests/TestEnvironment.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/qt/QtTestApp.h"
 #include "platform/headless/HeadlessUi.h"
 #include "platform/qt/QtUserInput.h"
@@ -347,6 +349,47 @@ TEST_F(ProgramHostTest, AMiddleClickClosesATabAndTheOtherDocumentStillFillsItsTa
     // Outside any tab nothing closes.
     EXPECT_FALSE(plat::QtUserInput::MiddleClickTab(Main(), 1));
     EXPECT_EQ(Main().DocumentWindows().size(), 1u);
+}
+
+// What a macro or a series does to the document behind the one in front shows in that document's
+// tab at once, not only once the tab is clicked.
+TEST_F(ProgramHostTest, ATabLabelFollowsItsDocumentsTitleWhileAnotherDocumentIsInFront)
+{
+    apptest::QuickCalibration();
+    const apptest::TempFolder folder;
+    Main().Show();
+    CIzDoc* behind = m_host.NewDocument();
+    ASSERT_NE(behind, nullptr);
+    ASSERT_NE(m_host.NewDocument(), nullptr);
+    plat::QtApplication::ProcessEvents();
+    ASSERT_NE(m_host.ActiveDocument(), behind);
+    const auto behindLabel = [this] { return plat::QtUserInput::TabLabels(Main()).at(0); };
+
+    ExperimentParams& run = behind->m_params;
+    run.technique = 0;
+    run.pointCount = 20;
+    run.initE = 0.0f, run.highE = 1.0f, run.lowE = -1.0f, run.initPolarity = 1.0f;
+    run.sampleIntervalUsed = 0.01f;
+    run.scanRate = 0.1f;
+    run.segments = 1.0f;
+    run.segmentFrom = run.segmentTo = 1;
+    for (std::size_t i = 0; i < 20; ++i)
+        behind->m_xRaw[i] = 0.01f * static_cast<float>(i);
+    behind->CopyParamsToHeader();
+    behind->ShowRunData();
+    EXPECT_EQ(behindLabel(), "Run Unsaved");
+
+    // A macro's "save:m8a" in the document behind.
+    const MacroKeyword* save = FindMacroKeyword("save");
+    ASSERT_NE(save, nullptr);
+    behind->m_macroParam = (folder.Path() / "m8a").string();
+    EXPECT_EQ(save->handler(*behind, *save), 1);
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "m8a.bin"));
+    EXPECT_EQ(behindLabel(), "m8a.bin");
+
+    behind->DropPresentData();
+    EXPECT_EQ(behindLabel(), CIzDoc::kEmptyTitle);
+    EXPECT_NE(m_host.ActiveDocument(), behind);
 }
 
 TEST_F(ProgramHostTest, ShiftF1EntersTheContextHelpMode)
