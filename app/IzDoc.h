@@ -58,6 +58,8 @@ public:
     // waits, and an error, or an end before its "forcequit", ends the program with this status.
     void RunMacroFile(const std::filesystem::path& path);
     static constexpr int kUnattendedFailureStatus = 3;
+    // Every document alive, in the order they were made.
+    static std::vector<CIzDoc*> Documents();
     // Control > Macro Command: the editor, then the macro's run when it asked for one.
     void OnControlMacroCommand();
 
@@ -74,6 +76,9 @@ public:
     static constexpr const char* kEmptyTitle = "Empty";
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;
+    // True when the present points are those read from the run journal, which no run has written
+    // anew since.
+    bool JournalHoldsPresentData() const;
     // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel) with the
     // text that names the change; true on OK.
     static bool ConfirmDataLoss(const std::string& text = kTechniqueChangeLoss);
