@@ -107,6 +107,15 @@ TEST_F(StartupMacro, AFileThatCannotBeReadEndsTheProgram)
     }
 }
 
+// Without "forcequit" somebody may look: the check's refusal is shown, and nothing runs.
+TEST_F(StartupMacro, ARefusedLineIsShownAndNothingRuns)
+{
+    TestUi().QueueMessageResult(MessageResult::Ok);
+    Start(Plain("run.txt", "disp:one\nrnu\ndisp:two"));
+    EXPECT_EQ(ErrorTexts(), Lines{"Macro Error: Error in line 2: rnu\nInvalid command."});
+    EXPECT_TRUE(TraceLines().empty());
+}
+
 // Nobody may be there to answer a box at a command-line start: a run that no view takes (the
 // fixture's document has none) ends the macro without one.
 TEST_F(StartupMacro, ARunThatNoViewTakesEndsTheMacroWithoutABox)
