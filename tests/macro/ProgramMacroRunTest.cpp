@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +32,7 @@
 #include "app/IzDoc.h"
 #include "files/DocFile.h"
 #include "platform/PortMap.h"
+#include "platform/SerialDevice.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
@@ -428,27 +432,76 @@ int PointsSaidKept(const std::string& errorOutput)
     return std::stoi(errorOutput.substr(start + before.size(), kept - start - before.size()));
 }
 
-// A CV of about 1,500 points; the instrument falls silent after 150 of them.
-constexpr const char* kCutCv = "tech:cv\nei:0\neh:0.5\nel:-0.5\npn:n\nv:0.1\nsi:0.001\nqt:0\n";
+// How the line fails inside the run.
+enum class Failure {
+    Silence,    // the instrument falls silent after 150 points
+    LostInput,  // the program stalls while the instrument streams on, and its input queue overflows
+};
 
-class ProgramMacroLinkLost : public ProgramMacroRun, public testing::WithParamInterface<bool> {};
+struct FailureCase {
+    Failure failure;
+    bool autoSave;
+    const char* name;
+};
 
-// The link is lost inside the run: the run ends as every run ends, its points stored (and saved
+class ProgramMacroRunFailure : public ProgramMacroRun, public testing::WithParamInterface<FailureCase> {
+protected:
+    // The program's main thread stops while the instrument streams on, its reader thread draining
+    // the line into the input queue, until the instrument has sent more than the queue holds (a
+    // point takes at least one byte); then it goes on.
+    void StallTheProgram() const
+    {
+        ASSERT_TRUE(m_instrument->WaitForLog([](const auto& lines) { return PointsLeft(lines) >= 1000; },
+                                             std::chrono::seconds(60)));
+        ASSERT_EQ(::ptrace(PTRACE_SEIZE, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        int status = 0;
+        ASSERT_EQ(::waitpid(m_pid, &status, __WALL), m_pid);
+        const long stalledAt = PointsLeft(m_instrument->LogLines());
+        const long overflowed = stalledAt + static_cast<long>(plat::SerialDevice::kInputQueueBytes);
+        EXPECT_TRUE(m_instrument->WaitForLog([overflowed](const auto& lines) { return PointsLeft(lines) > overflowed; },
+                                             std::chrono::seconds(120)));
+        ASSERT_EQ(::ptrace(PTRACE_DETACH, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+    }
+
+    // The points the instrument has written to the line ("points N left at ..."), 0 before any.
+    static long PointsLeft(const std::vector<std::string>& lines)
+    {
+        long points = 0;
+        for (const std::string& line : lines) {
+            if (line.starts_with("points ") && line.find(" left at ") != std::string::npos) {
+                points = std::stol(line.substr(7));
+            }
+        }
+        return points;
+    }
+};
+
+// The line fails inside the run: the run ends as every run ends, its points stored (and saved
 // when automatic save is on), and only then does the error end the program; the points are in a
 // file the standard error names.
-TEST_P(ProgramMacroLinkLost, EndsTheProgramWithThePointsInANamedFile)
+TEST_P(ProgramMacroRunFailure, EndsTheProgramWithThePointsInANamedFile)
 {
-    const bool autoSave = GetParam();
+    const bool silence = GetParam().failure == Failure::Silence;
+    const bool autoSave = GetParam().autoSave;
     WriteSettings([autoSave] { g_autoSaveAfterRun = autoSave ? 1 : 0; });
-    m_instrument = std::make_unique<SimInstrumentProcess>(
-        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50", "--cut-after=150"});
+    std::vector<std::string> options{"--cell=resistor", "--resistance=100000", "--time-scale=100"};
+    options.push_back(silence ? "--cut-after=150" : "--log-point-times");
+    m_instrument = std::make_unique<SimInstrumentProcess>(kPort, options);
     ASSERT_TRUE(m_instrument->Started());
-    WriteMacro(std::string("folder:") + Data().string() + "\n" + kCutCv + "run\nsave:after\nforcequit:closeshop\n");
+    // About 1,500 points, or 200,000 streamed for 20 s.
+    const std::string cv = silence ? "tech:cv\nei:0\neh:0.5\nel:-0.5\npn:n\nv:0.1\nsi:0.001\nqt:0\n"
+                                   : "tech:cv\nei:0\neh:1\nel:-1\npn:p\nv:0.1\nsi:0.001\nqt:0\ncl:100\n";
+    WriteMacro("folder:" + Data().string() + "\n" + cv + "run\nsave:after\nforcequit:closeshop\n");
     Start();
+    if (!silence) {
+        StallTheProgram();
+    }
     ASSERT_EQ(WaitForExit(std::chrono::seconds(180)), CIzDoc::kUnattendedFailureStatus) << ErrorOutput();
     const std::string errors = ErrorOutput();
-    EXPECT_NE(errors.find("Link failed: the instrument stopped answering during the run."), std::string::npos)
-        << errors;
+    const std::string cause = silence ? "Link failed: the instrument stopped answering during the run."
+                                      : "Data were lost in transfer: the program could not keep up with the instrument.";
+    EXPECT_NE(errors.find(cause), std::string::npos) << errors;
     const int kept = PointsSaidKept(errors);
     ASSERT_GT(kept, 0) << errors;
     const std::vector<std::filesystem::path> saved = AutomaticSaves();
@@ -458,8 +511,13 @@ TEST_P(ProgramMacroLinkLost, EndsTheProgramWithThePointsInANamedFile)
     EXPECT_FALSE(std::filesystem::exists(Data() / "after.bin")) << "the macro ended at the error";
 }
 
-INSTANTIATE_TEST_SUITE_P(AutomaticSave, ProgramMacroLinkLost, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(
+    SaveOnAndOff, ProgramMacroRunFailure,
+    testing::Values(FailureCase{Failure::Silence, true, "SilenceAutoSaved"},
+                    FailureCase{Failure::Silence, false, "Silence"},
+                    FailureCase{Failure::LostInput, true, "LostInputAutoSaved"},
+                    FailureCase{Failure::LostInput, false, "LostInput"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 struct RefusedLineCase {
     const char* lines;   // between the folder line and "forcequit"
