@@ -558,6 +558,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLineCase{"tech:cv\nrnu\nrun", "Error in line 3: rnu", "Invalid command.", "UnknownCommand"}),
     [](const testing::TestParamInfo<RefusedLineCase>& info) { return info.param.name; });
 
+// Points retrieved at the start are still in the run journal when a refused macro ends the
+// program: it writes no file of them.
+TEST_F(ProgramMacroRun, PointsTheJournalHoldsAreNotWrittenAgainAtTheEnd)
+{
+    RunFirstProgram();
+    const std::string journal = Bytes(Journal());
+    WriteMacro("rnu\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(60)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_TRUE(AutomaticSaves().empty()) << ErrorOutput();
+    EXPECT_EQ(Bytes(Journal()), journal);
+}
+
 // As in the Macro Command dialog, "fileoverride" lets a later "save" replace a file.
 TEST_F(ProgramMacroRun, FileOverrideLetsTheMacroReplaceItsFile)
 {
