@@ -54,8 +54,9 @@ public:
     // the user's Yes.
     bool OnCloseDocument();
     // Reads and checks a macro file, then runs it on this document. Its questions take the answer
-    // that keeps the data; a macro that ends the program itself runs with nobody there: no box
-    // waits, and an error, or an end before its "forcequit", ends the program with this status.
+    // that keeps the data; a macro that ends the program itself is checked and runs with nobody
+    // there: no box waits, and an error, or an end before its "forcequit", ends the program with
+    // this status (UnattendedEnd). At the program's start a file that cannot be read ends it so too.
     void RunMacroFile(const std::filesystem::path& path);
     static constexpr int kUnattendedFailureStatus = 3;
     // Every document alive, in the order they were made.

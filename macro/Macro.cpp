@@ -207,7 +207,7 @@ std::uintmax_t CMacro::BytesLeft()
 
 bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor)
 {
-    // A folder opens for reading here, and then reads as empty.
+    // A folder would open here and read as an empty macro.
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) {
         m_file.open(path, std::ios::in | std::ios::binary);

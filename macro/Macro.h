@@ -33,9 +33,9 @@ public:
 
     // Reads a macro file into m_text: "mcr" (any letter case) is a little-endian byte count and the
     // text, anything else plain text of at most kMaxTextBytes bytes; a NUL ends the text, which is
-    // converted from Windows-1252. A file that cannot be opened (a folder too), or an "mcr" file whose count is
-    // negative or more than the bytes after it, shows its message and reads nothing; a count above
-    // kMaxTextBytes is cut to it. True when the text was read.
+    // converted from Windows-1252. A file that cannot be opened (a folder among them), or an "mcr"
+    // file whose count is negative or more than the bytes after it, shows its message and reads
+    // nothing; a count above kMaxTextBytes is cut to it. True when the text was read.
     bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor = false);
     // Reads count bytes of m_file into buffer; the number of bytes read.
     std::size_t TransferBytes(char* buffer, std::size_t count);
@@ -83,6 +83,7 @@ protected:
 private:
     // Bytes of m_file from the read position to its end.
     std::uintmax_t BytesLeft();
+    // The editor's text while it is shown, else m_text (a macro read from a file).
     std::string MacroTextToCheck() const;
     // The editor's text with one LF appended, as the checks read it.
     void StartLines();
