@@ -448,20 +448,25 @@ class ProgramMacroRunFailure : public ProgramMacroRun, public testing::WithParam
 protected:
     // The program's main thread stops while the instrument streams on, its reader thread draining
     // the line into the input queue, until the instrument has sent more than the queue holds (a
-    // point takes at least one byte); then it goes on.
-    void StallTheProgram() const
+    // point takes at least one byte); then it goes on. False when this system lets no process
+    // stop another's thread.
+    bool StallTheProgram() const
     {
-        ASSERT_TRUE(m_instrument->WaitForLog([](const auto& lines) { return PointsLeft(lines) >= 1000; },
+        EXPECT_TRUE(m_instrument->WaitForLog([](const auto& lines) { return PointsLeft(lines) >= 1000; },
                                              std::chrono::seconds(60)));
-        ASSERT_EQ(::ptrace(PTRACE_SEIZE, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
-        ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        if (::ptrace(PTRACE_SEIZE, m_pid, nullptr, nullptr) != 0) {
+            EXPECT_EQ(errno, EPERM) << std::strerror(errno);
+            return false;
+        }
+        EXPECT_EQ(::ptrace(PTRACE_INTERRUPT, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
         int status = 0;
-        ASSERT_EQ(::waitpid(m_pid, &status, __WALL), m_pid);
+        EXPECT_EQ(::waitpid(m_pid, &status, __WALL), m_pid);
         const long stalledAt = PointsLeft(m_instrument->LogLines());
         const long overflowed = stalledAt + static_cast<long>(plat::SerialDevice::kInputQueueBytes);
         EXPECT_TRUE(m_instrument->WaitForLog([overflowed](const auto& lines) { return PointsLeft(lines) > overflowed; },
                                              std::chrono::seconds(120)));
-        ASSERT_EQ(::ptrace(PTRACE_DETACH, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        EXPECT_EQ(::ptrace(PTRACE_DETACH, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        return true;
     }
 
     // The points the instrument has written to the line ("points N left at ..."), 0 before any.
@@ -494,8 +499,8 @@ TEST_P(ProgramMacroRunFailure, EndsTheProgramWithThePointsInANamedFile)
                                    : "tech:cv\nei:0\neh:1\nel:-1\npn:p\nv:0.1\nsi:0.001\nqt:0\ncl:100\n";
     WriteMacro("folder:" + Data().string() + "\n" + cv + "run\nsave:after\nforcequit:closeshop\n");
     Start();
-    if (!silence) {
-        StallTheProgram();
+    if (!silence && !StallTheProgram()) {
+        GTEST_SKIP() << "this system lets no process stop a thread of another";
     }
     ASSERT_EQ(WaitForExit(std::chrono::seconds(180)), CIzDoc::kUnattendedFailureStatus) << ErrorOutput();
     const std::string errors = ErrorOutput();
