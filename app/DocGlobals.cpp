@@ -13,6 +13,7 @@ std::int32_t g_zeroTimeRequest = 0;
 std::int32_t g_runNowRequest = 0;
 std::int32_t g_scanInProgress = 0;
 std::int32_t g_running = 0;
+std::optional<std::uint64_t> g_journalDataDigest;
 std::int32_t g_fitRunning = 0;
 std::int32_t g_commandsLocked = 0;
 std::int32_t g_circuitEditorShown = 0;
@@ -80,6 +81,7 @@ void ResetDocGlobals()
     g_runNowRequest = 0;
     g_scanInProgress = 0;
     g_running = 0;
+    g_journalDataDigest.reset();
     g_fitRunning = 0;
     g_commandsLocked = 0;
     g_circuitEditorShown = 0;

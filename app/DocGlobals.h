@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Process-wide state of the document core. Plain variables touched by the one user-interface thread
@@ -15,6 +16,9 @@ extern std::int32_t g_zeroTimeRequest;
 extern std::int32_t g_runNowRequest;
 extern std::int32_t g_scanInProgress;
 extern std::int32_t g_running;
+// The digest (CIzDoc::PresentDataDigest) of the points read from the run journal, while no run
+// since may have written it anew.
+extern std::optional<std::uint64_t> g_journalDataDigest;
 extern std::int32_t g_fitRunning;
 extern std::int32_t g_commandsLocked;  // the circuit editor holds the view
 extern std::int32_t g_circuitEditorShown;

@@ -7,8 +7,8 @@
 
 class CIzDoc;
 
-// A macro file read and accepted by the macro checker.
-struct CheckedMacro {
+// A macro file as read, before its check.
+struct MacroFile {
     std::string text;    // the macro text, UTF-8
     std::string folder;  // the folder of the macro file
     bool quitsProgram = false;  // a "forcequit" line with the profile's word ends the program
@@ -34,8 +34,11 @@ struct DocHooks {
     std::function<int(CIzDoc&)> openComPort;
     // File > Retrieve: the run journal of the last run becomes the present data.
     std::function<void(CIzDoc&)> fileRetrieve;
-    // Reads a macro file and checks it; nullopt when it cannot be read or fails the check.
-    std::function<std::optional<CheckedMacro>(const std::filesystem::path&)> readAndCheckMacro;
+    // Reads a macro file; nullopt when it cannot be read, after its message.
+    std::function<std::optional<MacroFile>(const std::filesystem::path&)> readMacro;
+    // Checks a macro read from a file as the Macro Command editor checks its text: every line, the
+    // loops and the subroutines; false after the message of the first refusal.
+    std::function<bool(const MacroFile&)> checkMacro;
     // Shows the Macro Command editor over a text and a folder; nullopt on Cancel.
     std::function<std::optional<EditedMacro>(const std::string& text, const std::string& folder)> editMacro;
     // Executes g_macroText line by line on the document.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -15,6 +14,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechName.h"
+#include "app/UnattendedEnd.h"
 #include "files/LoadScratch.h"
 #include "platform/UnattendedUi.h"
 #include "probe/PositionerState.h"
@@ -40,12 +40,18 @@ bool CommandLineMacroStart()
     return app != nullptr && app->IsInitialised() == 0 && !app->GetCommandLineMacro().empty();
 }
 
-// Nobody is there to see the program: it ends at once, the data it holds staying where they are (a
-// file, or the run journal as the last run left it).
-[[noreturn]] void EndUnattendedStart(const std::string& why)
+// Reads the macro named on the command line. The program was started to run this file, and nobody
+// may be there: a file that cannot be read ends it, without a box.
+std::optional<MacroFile> ReadStartupMacro(const std::filesystem::path& path)
 {
-    std::cerr << "izlab: " << why << "; exit status " << CIzDoc::kUnattendedFailureStatus << std::endl;
-    std::_Exit(CIzDoc::kUnattendedFailureStatus);
+    const bool started = CommandLineMacroStart();
+    const auto unreadable = [&path] { UnattendedEnd::Now("the macro file " + path.string() + " cannot be read"); };
+    const plat::UnattendedUi ui(started ? plat::Attendance::Absent : plat::Attendance::Present, std::cerr, unreadable);
+    std::optional<MacroFile> macro = g_docHooks.readMacro(path);
+    if (!macro && started) {
+        unreadable();
+    }
+    return macro;
 }
 
 // Every document alive, in the order they were made: a run's controls reach the document that
@@ -168,6 +174,11 @@ bool CIzDoc::OnCloseDocument()
     return plat::Ui().ShowMessage(request) == plat::MessageResult::Yes;
 }
 
+std::vector<CIzDoc*> CIzDoc::Documents()
+{
+    return LiveDocuments();
+}
+
 void CIzDoc::RunMacroFile(const std::filesystem::path& path)
 {
     g_stopRequest = 0;
@@ -175,11 +186,20 @@ void CIzDoc::RunMacroFile(const std::filesystem::path& path)
     m_stopBatch = 0;
     m_macroTestMode = 0;
     m_macroReady = 0;
-    if (!g_docHooks.readAndCheckMacro) {
+    if (!g_docHooks.readMacro) {
         return;
     }
-    const std::optional<CheckedMacro> macro = g_docHooks.readAndCheckMacro(path);
+    const std::optional<MacroFile> macro = ReadStartupMacro(path);
     if (!macro) {
+        return;
+    }
+    // Whether anybody need be there is known before the check, so that none of its boxes waits.
+    const plat::Attendance attendance = macro->quitsProgram ? plat::Attendance::Absent : plat::Attendance::Looking;
+    const plat::UnattendedUi ui(attendance, std::cerr, [] { UnattendedEnd::AfterError(); });
+    if (g_docHooks.checkMacro && !g_docHooks.checkMacro(*macro)) {
+        if (attendance == plat::Attendance::Absent) {
+            UnattendedEnd::Now("the macro check refused the macro");
+        }
         return;
     }
     m_macroReady = 1;
@@ -188,11 +208,9 @@ void CIzDoc::RunMacroFile(const std::filesystem::path& path)
     if (!g_docHooks.runMacro) {
         return;
     }
-    const plat::Attendance attendance = macro->quitsProgram ? plat::Attendance::Absent : plat::Attendance::Looking;
-    const plat::UnattendedUi ui(attendance, std::cerr, [] { EndUnattendedStart("an error ended the macro"); });
     g_docHooks.runMacro(*this);
     if (attendance == plat::Attendance::Absent) {
-        EndUnattendedStart("the macro ended before its forcequit line");
+        UnattendedEnd::Now("the macro ended before its forcequit line");
     }
 }
 

@@ -54,10 +54,13 @@ public:
     // the user's Yes.
     bool OnCloseDocument();
     // Reads and checks a macro file, then runs it on this document. Its questions take the answer
-    // that keeps the data; a macro that ends the program itself runs with nobody there: no box
-    // waits, and an error, or an end before its "forcequit", ends the program with this status.
+    // that keeps the data; a macro that ends the program itself is checked and runs with nobody
+    // there: no box waits, and an error, or an end before its "forcequit", ends the program with
+    // this status (UnattendedEnd). At the program's start a file that cannot be read ends it so too.
     void RunMacroFile(const std::filesystem::path& path);
     static constexpr int kUnattendedFailureStatus = 3;
+    // Every document alive, in the order they were made.
+    static std::vector<CIzDoc*> Documents();
     // Control > Macro Command: the editor, then the macro's run when it asked for one.
     void OnControlMacroCommand();
 
@@ -77,6 +80,9 @@ public:
     static constexpr const char* kEmptyTitle = "Empty";
     // True when the document holds points that were never saved.
     bool HoldsUnsavedData() const;
+    // True when the present points are those read from the run journal, which no run has written
+    // anew since.
+    bool JournalHoldsPresentData() const;
     // Asks before present data are dropped ("Present data will be lost ...", OK/Cancel) with the
     // text that names the change; true on OK.
     static bool ConfirmDataLoss(const std::string& text = kTechniqueChangeLoss);

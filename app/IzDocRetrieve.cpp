@@ -42,6 +42,11 @@ void CIzDoc::OnFileRetrieve()
     RetrieveJournal(JournalLayout::SingleElectrode);
 }
 
+bool CIzDoc::JournalHoldsPresentData() const
+{
+    return g_journalDataDigest && *g_journalDataDigest == PresentDataDigest();
+}
+
 void CIzDoc::RetrieveMultiElectrode()
 {
     RetrieveJournal(JournalLayout::MultiElectrode);
@@ -161,6 +166,7 @@ void CIzDoc::TakeRetrievedRun(JournalLayout layout, const ExperimentParams& read
     CopyParamsToHeader();
     PreparePlotData();
     m_dataSaved = 0;
+    g_journalDataDigest = PresentDataDigest();
     ShowTitle("Retrieved Data Unsaved");
     if (g_viewHooks.updateAllViews) g_viewHooks.updateAllViews(*this);
 }

@@ -15,6 +15,7 @@
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
+#include "app/UnattendedEnd.h"
 #include "dataproc/ZeroPages.h"
 #include "files/PresentDataFile.h"
 #include "link/CellCmd.h"
@@ -23,6 +24,7 @@
 #include "platform/Format.h"
 #include "platform/MessagePump.h"
 #include "platform/UiServices.h"
+#include "platform/UnattendedUi.h"
 #include "run/RunEngine.h"
 #include "run/RunGlobals.h"
 #include "run/RunStaZo.h"
@@ -466,6 +468,43 @@ std::string AutoSavePath(const ExperimentParams& p, const std::string& technique
     return (AutoSaveFolder() / name).string();
 }
 
+// The run's points become the present data, shown and saved as every run's are.
+void KeepRunPoints(CIzDoc& doc, const CRunEngine& engine)
+{
+    // New present data end a derived plot (X-Y, peak-parameter, semilog ...) and its fit; the
+    // series keeps its own display mode.
+    const std::int32_t displayMode = doc.m_displayMode;
+    doc.ResetProcessingState();
+    doc.m_displayMode = displayMode;
+    StampRunTime(doc.m_params);
+    SetHeaderWords(doc);
+    TakeEngineValues(doc.m_params, engine);
+    SetUpDisplay(doc);
+    TakeData(doc, engine);
+    SmoothAfterRun(doc);
+    if (engine.m_irCompOn == 0) {
+        doc.m_irCompNextRun = 0;
+    }
+    doc.m_plotReady = 0;
+    doc.m_zoomMode = 0;
+    doc.m_zoomed = 0;
+    doc.m_params.procFourier = 0;
+    doc.m_runCut = engine.LinkLost() || engine.InputLost() ? 1 : 0;
+    // From here on the header describes these points, in a series too, and no file holds them
+    // until one is written from them.
+    doc.CopyParamsToHeader();
+    doc.m_dataSaved = 0;
+    if (g_autoSaveAfterRun == 0) {
+        doc.m_autoSaveBase = AutoSavePath(doc.m_dataParams, doc.m_dataText[0]);
+    } else if (doc.SavePresentDataAutomatically()) {
+        plat::UnattendedUi::Note("Run data saved to " + doc.m_autoSaveBase);
+    }
+    if (doc.m_repeatRunIndex == 0) {
+        doc.ShowRunData();
+        plat::Ui().Beep(plat::BeepKind::Default);
+    }
+}
+
 }  // namespace
 
 void CIzDoc::SleepMs(std::int32_t milliseconds)
@@ -693,44 +732,17 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     ApplyIrCompensation(*this, engine);
     m_runFailed = 0;
     m_runCut = 0;
-    const std::int32_t result = engine.Run(dc);
+    // The run may write the run journal anew.
+    g_journalDataDigest.reset();
+    const std::int32_t result = UnattendedEnd::HoldingErrors([&] { return engine.Run(dc); });
     ClearRunRequests();
     m_running = 0;
     g_running = 0;
     if (result == 0) {
         EndRunWithoutPoints(*this);
-        return;
-    }
-    // New present data end a derived plot (X-Y, peak-parameter, semilog ...) and its fit; the
-    // series keeps its own display mode.
-    const std::int32_t displayMode = m_displayMode;
-    ResetProcessingState();
-    m_displayMode = displayMode;
-    StampRunTime(m_params);
-    SetHeaderWords(*this);
-    TakeEngineValues(m_params, engine);
-    SetUpDisplay(*this);
-    TakeData(*this, engine);
-    SmoothAfterRun(*this);
-    if (engine.m_irCompOn == 0) {
-        m_irCompNextRun = 0;
-    }
-    m_plotReady = 0;
-    m_zoomMode = 0;
-    m_zoomed = 0;
-    m_params.procFourier = 0;
-    m_runCut = engine.LinkLost() || engine.InputLost() ? 1 : 0;
-    // From here on the header describes these points, in a series too, and no file holds them
-    // until one is written from them.
-    CopyParamsToHeader();
-    m_dataSaved = 0;
-    if (g_autoSaveAfterRun != 0) {
-        SavePresentDataAutomatically();
     } else {
-        m_autoSaveBase = AutoSavePath(m_dataParams, m_dataText[0]);
+        KeepRunPoints(*this, engine);
     }
-    if (m_repeatRunIndex == 0) {
-        ShowRunData();
-        plat::Ui().Beep(plat::BeepKind::Default);
-    }
+    // An error raised inside the run ends a start with nobody there only now, the points stored.
+    UnattendedEnd::AfterRun();
 }

@@ -207,8 +207,12 @@ std::uintmax_t CMacro::BytesLeft()
 
 bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor)
 {
-    m_file.open(path, std::ios::in | std::ios::binary);
-    if (!m_file) {
+    // A folder would open here and read as an empty macro.
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        m_file.open(path, std::ios::in | std::ios::binary);
+    }
+    if (!m_file.is_open()) {
         plat::ShowMessage("Error", "Can not open file for read.", plat::MessageIcon::None);
         return false;
     }
@@ -243,7 +247,7 @@ bool CMacro::ReadMacroFile(const std::filesystem::path& path, std::string_view e
     return true;
 }
 
-std::string CMacro::EditorText() const
+std::string CMacro::MacroTextToCheck() const
 {
-    return IsShown() ? Text(kIdcMacroEditor) : std::string();
+    return IsShown() ? Text(kIdcMacroEditor) : m_text;
 }

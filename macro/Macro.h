@@ -15,7 +15,7 @@ void ResetMacroGlobals();
 
 // The "Macro Command" editor: the user writes a macro, reads it from a file, saves it, checks it
 // and asks for its run. It also serves the start-up run of a macro named on the command line: it
-// reads the file without showing itself, and its check, which finds no editor text, passes.
+// reads the file and checks its text without showing itself.
 class CMacro : public plat::Dialog {
 public:
     CMacro();
@@ -33,15 +33,15 @@ public:
 
     // Reads a macro file into m_text: "mcr" (any letter case) is a little-endian byte count and the
     // text, anything else plain text of at most kMaxTextBytes bytes; a NUL ends the text, which is
-    // converted from Windows-1252. A file that cannot be opened, or an "mcr" file whose count is
-    // negative or more than the bytes after it, shows its message and reads nothing; a count above
-    // kMaxTextBytes is cut to it. True when the text was read.
+    // converted from Windows-1252. A file that cannot be opened (a folder among them), or an "mcr"
+    // file whose count is negative or more than the bytes after it, shows its message and reads
+    // nothing; a count above kMaxTextBytes is cut to it. True when the text was read.
     bool ReadMacroFile(const std::filesystem::path& path, std::string_view extension, bool toEditor = false);
     // Reads count bytes of m_file into buffer; the number of bytes read.
     std::size_t TransferBytes(char* buffer, std::size_t count);
 
-    // The three checks of the editor's text; 1 passed, 0 refused with its message shown. Without an
-    // editor there is no text, and every check passes.
+    // The three checks of the editor's text, or of m_text while the editor is not shown; 1 passed,
+    // 0 refused with its message shown.
     std::int32_t CheckMacro();
     std::int32_t CheckLoops();
     std::int32_t CheckSubroutines();
@@ -83,7 +83,8 @@ protected:
 private:
     // Bytes of m_file from the read position to its end.
     std::uintmax_t BytesLeft();
-    std::string EditorText() const;
+    // The editor's text while it is shown, else m_text (a macro read from a file).
+    std::string MacroTextToCheck() const;
     // The editor's text with one LF appended, as the checks read it.
     void StartLines();
     // Moves the next line of m_restText into m_line; false when no LF is left (m_line is then the

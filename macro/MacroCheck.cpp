@@ -110,7 +110,7 @@ bool HasDigit(std::string_view text)
 
 void CMacro::StartLines()
 {
-    m_restText = MacroText(EditorText() + "\n");
+    m_restText = MacroText(MacroTextToCheck() + "\n");
     m_lineNumber = 0;
 }
 

@@ -10,16 +10,24 @@
 
 namespace {
 
-std::optional<CheckedMacro> ReadAndCheck(const std::filesystem::path& path)
+std::optional<MacroFile> Read(const std::filesystem::path& path)
 {
     // The extension is the last three characters of the name, as the command line gives it.
     const std::string name = path.string();
     const std::string extension = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     CMacro macro;
-    if (!macro.ReadMacroFile(path, extension) || macro.CheckMacro() == 0) {
+    if (!macro.ReadMacroFile(path, extension)) {
         return std::nullopt;
     }
-    return CheckedMacro{macro.m_text, macro.m_folder, macro::QuitsTheProgram(macro.m_text)};
+    return MacroFile{macro.m_text, macro.m_folder, macro::QuitsTheProgram(macro.m_text)};
+}
+
+bool Check(const MacroFile& file)
+{
+    CMacro checker;
+    checker.m_text = file.text;
+    checker.m_folder = file.folder;
+    return checker.CheckAll() != 0;
 }
 
 std::optional<EditedMacro> EditMacro(const std::string& text, const std::string& folder)
@@ -37,7 +45,8 @@ std::optional<EditedMacro> EditMacro(const std::string& text, const std::string&
 
 void InstallMacroHooks()
 {
-    g_docHooks.readAndCheckMacro = ReadAndCheck;
+    g_docHooks.readMacro = Read;
+    g_docHooks.checkMacro = Check;
     g_docHooks.editMacro = EditMacro;
     g_docHooks.runMacro = [](CIzDoc& doc) { doc.RunMacro(); };
 }

@@ -19,7 +19,8 @@ enum class Attendance {
 // the answer that keeps the user's data (the cautious one: Cancel, No, Abort) and says so on the
 // console; with nobody there, every box goes to the console with its caption, the choosers and
 // the modal dialogs that wait for a person are cancelled, and a box that reports an error calls
-// `endAfterError`, which does not return.
+// `endAfterError`: it ends the program, or returns when the work in progress (a run) is to end
+// first, and the box then counts as answered OK.
 class UnattendedUi : public UiServices {
 public:
     UnattendedUi(Attendance attendance, std::ostream& console, std::function<void()> endAfterError);

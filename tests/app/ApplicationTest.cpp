@@ -220,9 +220,9 @@ class StartupAction : public Application {
 protected:
     StartupAction()
     {
-        g_docHooks.readAndCheckMacro = [this](const std::filesystem::path& path) -> std::optional<CheckedMacro> {
+        g_docHooks.readMacro = [this](const std::filesystem::path& path) -> std::optional<MacroFile> {
             macroRuns.push_back(path);
-            return std::nullopt;
+            return MacroFile{};
         };
     }
     std::vector<std::filesystem::path> macroRuns;

@@ -190,9 +190,14 @@ TEST_F(Document, RunMacroFileRunsACheckedMacro)
     const auto doc = std::make_unique<CIzDoc>();
     std::filesystem::path readPath;
     std::string ranText;
-    g_docHooks.readAndCheckMacro = [&](const std::filesystem::path& path) -> std::optional<CheckedMacro> {
+    std::string checkedText;
+    g_docHooks.readMacro = [&](const std::filesystem::path& path) -> std::optional<MacroFile> {
         readPath = path;
-        return CheckedMacro{"tech: cv\r\nrun", "/data/macros"};
+        return MacroFile{"tech: cv\r\nrun", "/data/macros"};
+    };
+    g_docHooks.checkMacro = [&](const MacroFile& file) {
+        checkedText = file.text;
+        return true;
     };
     g_docHooks.runMacro = [&](CIzDoc& running) {
         EXPECT_EQ(&running, doc.get());
@@ -204,6 +209,7 @@ TEST_F(Document, RunMacroFileRunsACheckedMacro)
     doc->m_stopBatch = 1;
     doc->RunMacroFile("/data/macros/x.mcr");
     EXPECT_EQ(readPath, "/data/macros/x.mcr");
+    EXPECT_EQ(checkedText, "tech: cv\r\nrun");
     EXPECT_EQ(ranText, "tech: cv\r\nrun\n");
     EXPECT_EQ(g_fileFolder, "/data/macros");
     EXPECT_EQ(g_stopRequest, 0);
@@ -211,18 +217,23 @@ TEST_F(Document, RunMacroFileRunsACheckedMacro)
     EXPECT_EQ(doc->m_stopBatch, 0);
 }
 
-TEST_F(Document, RunMacroFileWithAFailedCheckRunsNothing)
+TEST_F(Document, RunMacroFileThatCannotBeReadOrFailsTheCheckRunsNothing)
 {
-    const auto doc = std::make_unique<CIzDoc>();
-    g_macroText = "kept";
-    bool ran = false;
-    g_docHooks.readAndCheckMacro = [](const std::filesystem::path&) { return std::optional<CheckedMacro>{}; };
-    g_docHooks.runMacro = [&](CIzDoc&) { ran = true; };
-    doc->m_macroReady = 1;
-    doc->RunMacroFile("bad.mcr");
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(g_macroText, "kept");
-    EXPECT_EQ(doc->m_macroReady, 0);
+    for (const bool read : {false, true}) {
+        const auto doc = std::make_unique<CIzDoc>();
+        g_macroText = "kept";
+        bool ran = false;
+        g_docHooks.readMacro = [read](const std::filesystem::path&) {
+            return read ? std::optional<MacroFile>(MacroFile{"rnu", ""}) : std::nullopt;
+        };
+        g_docHooks.checkMacro = [](const MacroFile&) { return false; };
+        g_docHooks.runMacro = [&](CIzDoc&) { ran = true; };
+        doc->m_macroReady = 1;
+        doc->RunMacroFile("bad.mcr");
+        EXPECT_FALSE(ran) << read;
+        EXPECT_EQ(g_macroText, "kept") << read;
+        EXPECT_EQ(doc->m_macroReady, 0) << read;
+    }
 }
 
 TEST_F(Document, StagePeriodFollowsTheStageType)

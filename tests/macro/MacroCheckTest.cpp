@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "macro/Macro.h"
@@ -221,11 +222,25 @@ TEST_F(MacroProbe, UnwritableFolderIsQuoted)
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
-TEST(MacroCheckWithoutEditor, PassesAsTheStartUpRunNeedsIt)
+// The command line's macro is checked without the editor: the text read from its file.
+TEST(MacroCheckWithoutEditor, ChecksTheTextReadFromTheFile)
 {
-    CMacro hidden;
-    hidden.m_text = "xyz";
-    EXPECT_EQ(hidden.CheckAll(), 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ei: 0.5\nrun", ""},
+        {"ei: 0.5\nrnu", "Error in line 2: rnu\nInvalid command."},
+        {"eh:20", "Error in line 1: eh:20\nParameter range between -10.000000 and 10.000000."},
+        {"for:2\nrun", "For...Next loop are not paired."},
+        {"call:a", "Called subroutine does not exist."},
+    };
+    for (const auto& [text, message] : cases) {
+        TestUi().Reset();
+        TestUi().QueueMessageResult(MessageResult::Ok);
+        CMacro hidden;
+        hidden.m_text = text;
+        EXPECT_EQ(hidden.CheckAll(), *message == '\0' ? 1 : 0) << text;
+        const std::string shown = TestUi().Messages().empty() ? "" : TestUi().Messages().back().text;
+        EXPECT_EQ(shown, message) << text;
+    }
 }
 
 TEST_F(MacroChecker, SpareLineIsSplitLikeAnyLine)

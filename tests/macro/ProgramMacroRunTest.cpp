@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <numeric>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,6 +24,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +32,7 @@
 #include "app/IzDoc.h"
 #include "files/DocFile.h"
 #include "platform/PortMap.h"
+#include "platform/SerialDevice.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
@@ -78,8 +83,10 @@ protected:
         file << text;
     }
 
-    // Starts the program with the macro; every port but the instrument's leads nowhere.
-    void Start()
+    // Starts the program with the macro (test.txt unless named); every port but the instrument's
+    // leads nowhere.
+    void Start() { Start(Data() / "test.txt"); }
+    void Start(const std::filesystem::path& macro)
     {
         std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "HOME=" + Data().string(),
                                              "XDG_CONFIG_HOME=" + Data().string(),
@@ -88,7 +95,7 @@ protected:
             const std::string device = port == kPort ? m_instrument->DevicePath() : "/nonexistent/izlab-com";
             environment.push_back(plat::PortMap::EnvironmentVariable(port) + "=" + device);
         }
-        Spawn("-runmacro:" + (Data() / "test.txt").string(), environment);
+        Spawn("-runmacro:" + macro.string(), environment);
     }
 
     // Starts the program with one argument in this environment and the test's sanitizer options.
@@ -411,6 +418,202 @@ TEST_F(ProgramMacroRun, DataRetrievedAtStartAreSavedBeforeATechniqueDropsThem)
     const std::vector<float> retrieved = Points(saved.front());
     EXPECT_GT(retrieved.size(), 100u);
     EXPECT_EQ(retrieved, Points(first));
+}
+
+// The number in "the N points taken before were kept" of the standard error, -1 when it is not there.
+int PointsSaidKept(const std::string& errorOutput)
+{
+    const std::string before = "the ";
+    const std::size_t kept = errorOutput.find(" points taken before were kept");
+    const std::size_t start = errorOutput.rfind(before, kept);
+    if (kept == std::string::npos || start == std::string::npos) {
+        return -1;
+    }
+    return std::stoi(errorOutput.substr(start + before.size(), kept - start - before.size()));
+}
+
+// How the line fails inside the run.
+enum class Failure {
+    Silence,    // the instrument falls silent after 150 points
+    LostInput,  // the program stalls while the instrument streams on, and its input queue overflows
+};
+
+struct FailureCase {
+    Failure failure;
+    bool autoSave;
+    const char* name;
+};
+
+class ProgramMacroRunFailure : public ProgramMacroRun, public testing::WithParamInterface<FailureCase> {
+protected:
+    // The program's main thread stops while the instrument streams on, its reader thread draining
+    // the line into the input queue, until the instrument has sent more than the queue holds (a
+    // point takes at least one byte); then it goes on. False when this system lets no process
+    // stop another's thread.
+    bool StallTheProgram() const
+    {
+        EXPECT_TRUE(m_instrument->WaitForLog([](const auto& lines) { return PointsLeft(lines) >= 1000; },
+                                             std::chrono::seconds(60)));
+        if (::ptrace(PTRACE_SEIZE, m_pid, nullptr, nullptr) != 0) {
+            EXPECT_EQ(errno, EPERM) << std::strerror(errno);
+            return false;
+        }
+        EXPECT_EQ(::ptrace(PTRACE_INTERRUPT, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        int status = 0;
+        EXPECT_EQ(::waitpid(m_pid, &status, __WALL), m_pid);
+        const long stalledAt = PointsLeft(m_instrument->LogLines());
+        const long overflowed = stalledAt + static_cast<long>(plat::SerialDevice::kInputQueueBytes);
+        EXPECT_TRUE(m_instrument->WaitForLog([overflowed](const auto& lines) { return PointsLeft(lines) > overflowed; },
+                                             std::chrono::seconds(120)));
+        EXPECT_EQ(::ptrace(PTRACE_DETACH, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
+        return true;
+    }
+
+    // The points the instrument has written to the line ("points N left at ..."), 0 before any.
+    static long PointsLeft(const std::vector<std::string>& lines)
+    {
+        long points = 0;
+        for (const std::string& line : lines) {
+            if (line.starts_with("points ") && line.find(" left at ") != std::string::npos) {
+                points = std::stol(line.substr(7));
+            }
+        }
+        return points;
+    }
+};
+
+// The line fails inside the run: the run ends as every run ends, its points stored (and saved
+// when automatic save is on), and only then does the error end the program; the points are in a
+// file the standard error names.
+TEST_P(ProgramMacroRunFailure, EndsTheProgramWithThePointsInANamedFile)
+{
+    const bool silence = GetParam().failure == Failure::Silence;
+    const bool autoSave = GetParam().autoSave;
+    WriteSettings([autoSave] { g_autoSaveAfterRun = autoSave ? 1 : 0; });
+    std::vector<std::string> options{"--cell=resistor", "--resistance=100000", "--time-scale=100"};
+    options.push_back(silence ? "--cut-after=150" : "--log-point-times");
+    m_instrument = std::make_unique<SimInstrumentProcess>(kPort, options);
+    ASSERT_TRUE(m_instrument->Started());
+    // About 1,500 points, or 200,000 streamed for 20 s.
+    const std::string cv = silence ? "tech:cv\nei:0\neh:0.5\nel:-0.5\npn:n\nv:0.1\nsi:0.001\nqt:0\n"
+                                   : "tech:cv\nei:0\neh:1\nel:-1\npn:p\nv:0.1\nsi:0.001\nqt:0\ncl:100\n";
+    WriteMacro("folder:" + Data().string() + "\n" + cv + "run\nsave:after\nforcequit:closeshop\n");
+    Start();
+    if (!silence && !StallTheProgram()) {
+        GTEST_SKIP() << "this system lets no process stop a thread of another";
+    }
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(180)), CIzDoc::kUnattendedFailureStatus) << ErrorOutput();
+    const std::string errors = ErrorOutput();
+    const std::string cause = silence ? "Link failed: the instrument stopped answering during the run."
+                                      : "Data were lost in transfer: the program could not keep up with the instrument.";
+    EXPECT_NE(errors.find(cause), std::string::npos) << errors;
+    const int kept = PointsSaidKept(errors);
+    ASSERT_GT(kept, 0) << errors;
+    const std::vector<std::filesystem::path> saved = AutomaticSaves();
+    ASSERT_EQ(saved.size(), 1u) << errors;
+    EXPECT_NE(errors.find(saved.front().string()), std::string::npos) << errors;
+    EXPECT_EQ(Points(saved.front()).size(), static_cast<std::size_t>(kept));
+    EXPECT_FALSE(std::filesystem::exists(Data() / "after.bin")) << "the macro ended at the error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveOnAndOff, ProgramMacroRunFailure,
+    testing::Values(FailureCase{Failure::Silence, true, "SilenceAutoSaved"},
+                    FailureCase{Failure::Silence, false, "Silence"},
+                    FailureCase{Failure::LostInput, true, "LostInputAutoSaved"},
+                    FailureCase{Failure::LostInput, false, "LostInput"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+struct RefusedLineCase {
+    const char* lines;   // between the folder line and "forcequit"
+    const char* quoted;  // the refused line, quoted
+    const char* reason;
+    const char* name;
+};
+
+class ProgramMacroRefusedLine : public ProgramMacroRun, public testing::WithParamInterface<RefusedLineCase> {};
+
+// The macro is checked before anything reaches the instrument: a refused line ends the program,
+// quoted on the standard error, with the user's file as it was and no run made.
+TEST_P(ProgramMacroRefusedLine, EndsTheProgramBeforeAnyRun)
+{
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    const std::filesystem::path first = Data() / "first.bin";
+    std::ofstream(first, std::ios::binary) << "the user's own file";
+    WriteMacro("folder:" + Data().string() + "\n" + GetParam().lines + "\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(60)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_NE(ErrorOutput().find(GetParam().quoted), std::string::npos) << ErrorOutput();
+    EXPECT_NE(ErrorOutput().find(GetParam().reason), std::string::npos) << ErrorOutput();
+    EXPECT_EQ(Bytes(first), "the user's own file");
+    for (const std::string& line : m_instrument->LogLines()) {
+        EXPECT_NE(line.rfind("run", 0), 0u) << "no run reaches the instrument: " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ProgramMacroRefusedLine,
+    testing::Values(
+        RefusedLineCase{"tech:cv\nrun\nsave:first", "Error in line 4: save:first", "first.bin already exists.",
+                        "SaveOverAFile"},
+        RefusedLineCase{"tech:cv\neh:20\nrun", "Error in line 3: eh:20",
+                        "Parameter range between -10.000000 and 10.000000.", "OutOfRange"},
+        RefusedLineCase{"tech:cv\nrnu\nrun", "Error in line 3: rnu", "Invalid command.", "UnknownCommand"}),
+    [](const testing::TestParamInfo<RefusedLineCase>& info) { return info.param.name; });
+
+// Points retrieved at the start are still in the run journal when a refused macro ends the
+// program: it writes no file of them.
+TEST_F(ProgramMacroRun, PointsTheJournalHoldsAreNotWrittenAgainAtTheEnd)
+{
+    RunFirstProgram();
+    const std::string journal = Bytes(Journal());
+    WriteMacro("rnu\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(60)), CIzDoc::kUnattendedFailureStatus);
+    EXPECT_TRUE(AutomaticSaves().empty()) << ErrorOutput();
+    EXPECT_EQ(Bytes(Journal()), journal);
+}
+
+// As in the Macro Command dialog, "fileoverride" lets a later "save" replace a file.
+TEST_F(ProgramMacroRun, FileOverrideLetsTheMacroReplaceItsFile)
+{
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    const std::filesystem::path first = Data() / "first.bin";
+    std::ofstream(first, std::ios::binary) << "an earlier run's file";
+    WriteMacro("folder:" + Data().string() + "\nfileoverride\ntech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\n"
+               "si:0.001\nqt:0\nrun\nsave:first\nforcequit:closeshop\n");
+    Start();
+    ASSERT_EQ(WaitForExit(std::chrono::seconds(120)), 0) << ErrorOutput();
+    EXPECT_GT(Points(first).size(), 100u);
+}
+
+// The program was started to run the file: one it cannot read ends it at once, the reason and
+// the path on the standard error.
+TEST_F(ProgramMacroRun, AMacroFileThatCannotBeReadEndsTheProgram)
+{
+    m_instrument = std::make_unique<SimInstrumentProcess>(kPort, std::vector<std::string>{"--cell=resistor"});
+    ASSERT_TRUE(m_instrument->Started());
+    std::filesystem::create_directory(Data() / "folder.mcr");
+    std::ofstream(Data() / "plain.mcr", std::ios::binary) << "tech:cv\nrun\nforcequit:closeshop\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"absent.txt", "Can not open file for read."},
+        {"folder.mcr", "Can not open file for read."},
+        {"plain.mcr", "Not a macro file."},
+    };
+    for (const auto& [name, reason] : cases) {
+        const std::filesystem::path macro = Data() / name;
+        Start(macro);
+        EXPECT_EQ(WaitForExit(std::chrono::seconds(60)), CIzDoc::kUnattendedFailureStatus) << name;
+        EXPECT_NE(ErrorOutput().find(reason), std::string::npos) << ErrorOutput();
+        EXPECT_NE(ErrorOutput().find(macro.string()), std::string::npos) << ErrorOutput();
+    }
+    for (const std::string& line : m_instrument->LogLines()) {
+        EXPECT_NE(line.rfind("run", 0), 0u) << line;
+    }
 }
 
 TEST_F(ProgramMacroRun, WithoutADisplayTheProgramSaysSoAndEnds)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/DocHooks.h"
@@ -13,6 +15,18 @@
 #include "tests/macro/MacroTestSupport.h"
 
 namespace {
+
+std::string EscapedForRegex(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (std::string_view(".[]{}()*+?^$|\\").find(c) != std::string_view::npos) {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return escaped;
+}
 
 using Lines = std::vector<std::string>;
 using plat::MessageResult;
@@ -71,24 +85,34 @@ TEST_F(StartupMacro, PlainTextEndsAtANul)
     EXPECT_EQ(TraceLines(), (Lines{"one", "two"}));
 }
 
-TEST_F(StartupMacro, MissingFileSaysSoAndRunsNothing)
+// The program was started to run the file and nobody may be there: a file that cannot be read
+// ends the program, its reason and its path on the standard error, without a box.
+TEST_F(StartupMacro, AFileThatCannotBeReadEndsTheProgram)
 {
-    TestUi().QueueMessageResult(MessageResult::Ok);
-    Start(m_folder.Path() / "absent.mcr");
-    EXPECT_EQ(ErrorTexts(), Lines{"Error: Can not open file for read."});
-    EXPECT_TRUE(TraceLines().empty());
+    const std::string notAMacro = "Macro Error: Not a macro file.\nA .mcr file begins with the length of its text; a "
+                                  "macro written as plain text is read from a .txt file.";
+    const std::string cannotOpen = "Error: Can not open file for read.";
+    std::filesystem::create_directory(m_folder.Path() / "folder.mcr");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {m_folder.Path() / "absent.mcr", cannotOpen},
+        {m_folder.Path() / "folder.mcr", cannotOpen},
+        {Counted("negative.mcr", "disp:one\n", -1), notAMacro},
+        {Counted("long.mcr", "disp:one\n", 1000), notAMacro},
+        {Plain("plain.mcr", "disp:one\ndisp:two\n"), notAMacro},
+    };
+    for (const auto& [path, reason] : cases) {
+        EXPECT_EXIT(Start(path), testing::ExitedWithCode(CIzDoc::kUnattendedFailureStatus),
+                    EscapedForRegex(reason + "\nizlab: the macro file " + path.string() + " cannot be read"))
+            << path;
+    }
 }
 
-TEST_F(StartupMacro, ACountTheFileDoesNotHoldIsNotAMacro)
+// Without "forcequit" somebody may look: the check's refusal is shown, and nothing runs.
+TEST_F(StartupMacro, ARefusedLineIsShownAndNothingRuns)
 {
-    const std::string refused = "Macro Error: Not a macro file.\nA .mcr file begins with the length of its text; a "
-                                "macro written as plain text is read from a .txt file.";
     TestUi().QueueMessageResult(MessageResult::Ok);
-    Start(Counted("negative.mcr", "disp:one\n", -1));
-    EXPECT_EQ(ErrorTexts(), (Lines{refused}));
-    TestUi().QueueMessageResult(MessageResult::Ok);
-    Start(Counted("long.mcr", "disp:one\n", 1000));
-    EXPECT_EQ(ErrorTexts(), (Lines{refused, refused}));
+    Start(Plain("run.txt", "disp:one\nrnu\ndisp:two"));
+    EXPECT_EQ(ErrorTexts(), Lines{"Macro Error: Error in line 2: rnu\nInvalid command."});
     EXPECT_TRUE(TraceLines().empty());
 }
 
