@@ -641,7 +641,7 @@ TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTh
 
 // A first Reverse Scan on a backed-up line, as above, and a second once the program has read what
 // the line held: the second turns on time, but the potentials stored after the first stay off by
-// its lateness, so the warning of the first stands at the run's end.
+// twice its lateness, so the warning of the first stands at the run's end.
 TEST_F(CvLsvRunTest, AWarningOfALateReverseStandsThroughALaterTimelyReverse)
 {
     constexpr std::int64_t kWaitingInTheInstrument = 1500;
