@@ -101,6 +101,11 @@ void CComPort::TakeInArrived()
     g_hComPort->TakeInArrived();
 }
 
+bool CComPort::LineSeenFull() const
+{
+    return g_hComPort->LineSeenFull();
+}
+
 bool CComPort::InputLossReached() const
 {
     // Asked in this order: once input is lost the queue only empties.

@@ -49,6 +49,7 @@ SerialOpenStatus FakeSerialDevice::Open(int portNumber, int baud)
     openedPort_ = portNumber;
     baud_ = baud;
     input_.Clear();
+    lineSeenFull_ = false;
     pendingWrite_.clear();
     return openResult_;
 }
@@ -104,6 +105,7 @@ void FakeSerialDevice::Purge()
 {
     ++purgeCount_;
     input_.Clear();
+    lineSeenFull_ = false;
 }
 
 }  // namespace plat

@@ -28,6 +28,8 @@ public:
     void SetWritesBlocked(bool blocked) { writesBlocked_ = blocked; }
     // The driver reports received bytes lost here (an overrun): nothing queued from now on is read.
     void ReportOverrun() { input_.MarkLost(); }
+    // The system's line buffer for the port was full: the sender may have been held back.
+    void ReportLineFull() { lineSeenFull_ = true; }
 
     // Observations.
     const std::vector<std::uint8_t>& Transcript() const { return transcript_; }
@@ -49,6 +51,7 @@ public:
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     std::size_t BytesWaiting() const override { return input_.Size(); }
     bool InputLost() const override { return input_.Lost(); }
+    bool LineSeenFull() const override { return lineSeenFull_; }
     void Purge() override;
 
 private:
@@ -62,6 +65,7 @@ private:
     SerialOpenStatus openResult_ = SerialOpenStatus::Ok;
     bool open_ = false;
     bool writesBlocked_ = false;
+    bool lineSeenFull_ = false;
     int openedPort_ = 0;
     int baud_ = 0;
     int openCount_ = 0;

@@ -53,6 +53,10 @@ public:
     // Takes into the input queue every byte the operating system holds for the port, however many
     // and wherever it keeps them. A device with no queue behind its own has nothing to take in.
     virtual void TakeInArrived() {}
+    // The operating system's line buffer for the port was seen full since the last purge: the
+    // sender may have been held back behind it, or lost bytes. A device with no queue behind its
+    // own never fills one.
+    virtual bool LineSeenFull() const { return false; }
     // Received input was lost since the last purge: the input queue overflowed, or the driver
     // reports bytes it lost (an overrun). The queue keeps every byte received before the loss, in
     // order, and takes nothing after it until Purge: reads bring the intact bytes, then none, at

@@ -20,6 +20,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// The most a terminal's line buffer holds in raw mode: beyond it the kernel holds bytes back.
+constexpr int kLineBufferBytes = 4095;
+
 speed_t SpeedCode(int baud)
 {
     switch (baud) {
@@ -137,6 +140,7 @@ SerialOpenStatus SerialPort::Configure(int baud)
     ::tcflush(fd_, TCIOFLUSH);
     std::lock_guard lock(mutex_);
     ring_.Clear();
+    lineSeenFull_ = false;
     CountOverrunsFromNowLocked();
     return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
 }
@@ -170,6 +174,7 @@ void SerialPort::Close()
     std::lock_guard lock(mutex_);
     ring_.Clear();
     overrunsAtPurge_.reset();
+    lineSeenFull_ = false;
     hungUp_ = false;
 }
 
@@ -235,6 +240,7 @@ ssize_t SerialPort::ReadIntoRing()
 ssize_t SerialPort::ReadIntoRingLocked()
 {
     std::array<std::uint8_t, 4096> chunk{};
+    NoteFullLineLocked();
     const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
     // The driver counts a loss before it hands on the bytes after it: what came in earlier reads
     // preceded the loss, while this read's bytes may follow it and are not kept. A device gone
@@ -329,6 +335,19 @@ void SerialPort::TakeInArrived()
         arrived_.notify_all();
 }
 
+void SerialPort::NoteFullLineLocked()
+{
+    int queued = 0;
+    if (::ioctl(fd_, FIONREAD, &queued) == 0 && queued >= kLineBufferBytes)
+        lineSeenFull_ = true;
+}
+
+bool SerialPort::LineSeenFull() const
+{
+    std::lock_guard lock(mutex_);
+    return lineSeenFull_;
+}
+
 bool SerialPort::InputLost() const
 {
     std::lock_guard lock(mutex_);
@@ -347,6 +366,7 @@ void SerialPort::Purge()
     if (fd_ >= 0)
         ::tcflush(fd_, TCIFLUSH);
     ring_.Clear();
+    lineSeenFull_ = false;
     CountOverrunsFromNowLocked();
 }
 

@@ -52,6 +52,8 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
+    // Every read of the port first asks the line buffer's fill (FIONREAD).
+    bool LineSeenFull() const override;
     // The ring overflowed, or the driver counted an overrun (on ports that count them; a
     // pseudo-terminal does not).
     bool InputLost() const override;
@@ -73,6 +75,8 @@ private:
     void NoteHangUp();
     // Takes the driver's overrun count as the one with no loss; the lock is held.
     void CountOverrunsFromNowLocked();
+    // Notes a full line buffer before a read; the lock is held.
+    void NoteFullLineLocked();
 
     PortMap map_;
     OverrunCounter overruns_;
@@ -86,6 +90,7 @@ private:
     bool hungUp_ = false;
     // The driver's overrun count at the last purge; none when the device keeps no such count.
     std::optional<std::int64_t> overrunsAtPurge_;
+    bool lineSeenFull_ = false;  // since the last purge
 };
 
 }  // namespace plat

@@ -273,9 +273,10 @@ public:
     // Points received and not yet read, in the input queue or ready in the system's, a point partly
     // received counted whole.
     std::int32_t PointsWaiting() const;
-    // How many points later than the program's count the instrument may turn, when by the clock it
-    // has made more points since the scan began than the `counted` that reached the program, by
-    // more than the slack allows (the line is backed up beyond what the program can count); else 0.
+    // How many points later than the program's count the instrument may turn, when the port's line
+    // buffer was seen full since the scan began and by the clock the instrument has made more
+    // points since then than the `counted` that reached the program, by more than the slack allows
+    // (the line is backed up beyond what the program can count); else 0.
     std::int32_t ReverseMayBeLateBy(std::int32_t counted) const;
     // The warning for a Reverse Scan sent while the line was backed up, once the run has ended.
     void ShowLateReverse() const;
@@ -446,8 +447,9 @@ public:
     std::int32_t m_pointIndex = 0;
     std::int32_t m_segmentCounter = 0;
     std::int32_t m_reverseCountdown = 0;
-    // The points by which the scan's Reverse Scan may have turned later than the stored potentials
-    // show (ReverseMayBeLateBy); 0 when it was on time or there was none.
+    // The points by which a Reverse Scan of the scan may have turned later than the stored
+    // potentials show, the largest over its reverses (ReverseMayBeLateBy); 0 when each was on time
+    // or there was none.
     std::int32_t m_reverseMayBeLateBy = 0;
     // Set when the link died during the run; reported once when the run ends.
     std::int32_t m_linkLost = 0;

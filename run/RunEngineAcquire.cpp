@@ -415,7 +415,8 @@ bool CRunEngine::ServeReverseRequest()
         const std::int32_t waiting = PointsWaiting();
         g_reverseRequest = 0;
         g_reverseSent = {m_pointIndex, waiting};
-        m_reverseMayBeLateBy = ReverseMayBeLateBy(m_pointIndex + waiting);
+        // A timely reverse leaves an earlier late turn as late: the labels after it stay off.
+        m_reverseMayBeLateBy = std::max(m_reverseMayBeLateBy, ReverseMayBeLateBy(m_pointIndex + waiting));
         m_resultsValid = 1;
         m_reverseCountdown = 3 + waiting;
     }
@@ -428,6 +429,11 @@ bool CRunEngine::ServeReverseRequest()
 
 std::int32_t CRunEngine::ReverseMayBeLateBy(std::int32_t counted) const
 {
+    // Points wait in the instrument only behind a full line; the clock alone also counts those a
+    // slow or late instrument had not made.
+    if (!m_link.LineSeenFull()) {
+        return 0;
+    }
     const double msPerPoint = 1000.0 * static_cast<double>(m_sampleIntervalUsed) / static_cast<double>(m_scanRate);
     if (!std::isfinite(msPerPoint) || msPerPoint <= 0.0) {
         return 0;

@@ -538,7 +538,7 @@ void SimInstrument::StartScan(std::unique_ptr<Scan> scan, std::uint16_t code, do
     ++m_scansStarted;
     m_scan = std::move(scan);
     m_pointsMarked = 0;
-    m_scanStart = now;
+    m_scanStart = now + m_options.startLateSeconds;
     m_pausedTotal = 0.0;
     m_pausedSince = -1.0;
 }

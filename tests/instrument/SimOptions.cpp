@@ -155,6 +155,7 @@ const std::map<std::string, Setter> kValueOptions = {
          o.cutAfterPoints = points;
          return true;
      }},
+    {"--start-late", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.startLateSeconds) && o.startLateSeconds >= 0.0; }},
     {"--cut-in-scan", [](SimOptions& o, const std::string& v) { return ParseWhole(v, o.cutInScan) && o.cutInScan >= 1; }},
     {"--silent-after", [](SimOptions& o, const std::string& v) {
          int frames = 0;

@@ -64,6 +64,7 @@
 //   --no-ack           echo the sync byte but never acknowledge
 //   --garbage=N        send N stray bytes before every echo
 //   --cut-after=N      fall silent for good after N data points of a run
+//   --start-late=S     begin every scan S seconds after its command came, a late start
 //   --silent-after=N   take N command frames, then never send anything again
 //   --calibration-fault=N  in a write of calibration memory: 1..4 echo guard byte N wrong, 5 send a
 //                      wrong byte for the ready byte, 6 a wrong byte for the confirmation
@@ -92,6 +93,7 @@ struct SimOptions {
     int garbageBytes = 0;
     std::optional<std::int64_t> cutAfterPoints;
     int cutInScan = 1;  // the scan, counted from 1, that the cut ends
+    double startLateSeconds = 0.0;
     std::optional<int> silentAfterFrames;
     int calibrationFault = 0;
     SimStage::Options stage;

@@ -329,6 +329,41 @@ TEST_F(SerialPortTest, TakeInArrivedTakesInAllTheKernelHoldsWhileTheReaderIsHeld
     EXPECT_EQ(port.BytesArrived(), 0u);
 }
 
+// The terminal's line buffer is seen full only once the reader fell a whole line buffer behind (the
+// kernel then holds bytes back, and a sender may wait behind them); a purge, or opening the port
+// again, looks afresh.
+TEST_F(SerialPortTest, TheLineIsSeenFullOnlyWhenTheReaderFellALineBufferBehind)
+{
+    SerialPort port;
+    const pid_t reader =
+        ThreadHold::ThreadStartedBy([&] { ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok); });
+    ASSERT_NE(reader, 0) << "opening the port starts its reader";
+    const Bytes lessThanALineBuffer(3000, 0x5A);
+    InstrumentSends(lessThanALineBuffer);
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == lessThanALineBuffer.size(); }));
+    EXPECT_FALSE(port.LineSeenFull());
+    for (const bool purge : {true, false}) {
+        SCOPED_TRACE(purge ? "then purged" : "then opened again");
+        {
+            ThreadHold held(reader);
+            ASSERT_TRUE(held.Held());
+            ASSERT_GT(InstrumentSendsWhatFits(Bytes(4500, 0x5A)), 4095u);
+            ASSERT_TRUE(WaitFor([&] { return port.BytesArrived() >= port.BytesWaiting() + 4095; }));
+            EXPECT_FALSE(port.LineSeenFull()) << "seen only by a read";
+            port.TakeInArrived();
+            EXPECT_TRUE(port.LineSeenFull());
+        }
+        if (purge) {
+            port.Purge();
+        } else {
+            port.Close();
+            EXPECT_FALSE(port.LineSeenFull());
+            ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+        }
+        EXPECT_FALSE(port.LineSeenFull());
+    }
+}
+
 // The ring overflows: it keeps the bytes before the gap in order and takes none that come after
 // it, even once read empty, so a read finds nothing more; a purge starts afresh.
 TEST_F(SerialPortTest, AnOverflowKeepsTheBytesBeforeTheGapAndNoneAfterItUntilAPurge)

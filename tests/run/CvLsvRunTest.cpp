@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
@@ -240,15 +241,16 @@ protected:
     // wait in the instrument, then asks for Reverse Scan; the reader goes on once the byte is out.
     // The instrument stands still while the program takes in and sends the byte: a real line
     // hands over the points waiting in the instrument at its own speed, never at once as the
-    // pseudo-terminal's writer would. The run is stopped `after` points past the program's turn.
-    void ReverseWithTheLineBackedUp(std::int32_t points, std::int64_t beyond, std::int32_t after,
+    // pseudo-terminal's writer would. What then waits in the instrument, made and not yet on this
+    // side, is kept in `heldInTheInstrument`. `next` is posted once the reverse is asked for.
+    void ReverseWithTheLineBackedUp(std::int32_t points, std::int64_t beyond, std::function<void()> next,
                                     std::int32_t lastSeen = -1)
     {
         plat::Pump().Post(
-            [this, points, beyond, after, lastSeen] {
+            [this, points, beyond, next, lastSeen] {
                 const std::int32_t stored = engine.m_pointCount;
                 if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
-                    ReverseWithTheLineBackedUp(points, beyond, after, g_scanInProgress == 0 ? -1 : stored);
+                    ReverseWithTheLineBackedUp(points, beyond, next, g_scanInProgress == 0 ? -1 : stored);
                     return;
                 }
                 HoldTheReader();
@@ -259,6 +261,7 @@ protected:
                     std::chrono::minutes(2)))
                     << beyond << " points never waited in the instrument";
                 instrument->Suspend();
+                heldInTheInstrument = PointsMadeBeyondThisSide(stored);
                 g_reverseRequest = 1;
                 plat::Pump().Post(
                     [this] {
@@ -266,19 +269,52 @@ protected:
                         readerHold.reset();
                     },
                     this);
-                StopOncePastTheTurn(after);
+                next();
             },
             this);
     }
 
-    // Asks for Stop once `after` points past the program's turn are stored.
-    void StopOncePastTheTurn(std::int32_t after)
+    // With the instrument stopped and `stored` points stored: the points it has made that have not
+    // begun to reach this side, as the system's queues for the port hold them all in then (a point
+    // partly on its way is on this side).
+    std::int64_t PointsMadeBeyondThisSide(std::int32_t stored)
+    {
+        g_hComPort->TakeInArrived();
+        const std::size_t pointBytes = engine.BytesPerPoint();
+        const auto inTheQueue = static_cast<std::int64_t>((g_hComPort->BytesWaiting() + pointBytes - 1) / pointBytes);
+        return SimInstrumentProcess::PointsMade(instrument->LogLines()) - (stored + inTheQueue);
+    }
+
+    // Once the program has read what the backed-up line held and `after` points past the turn of
+    // the reverse before are stored, asks for Reverse Scan again (the turn of the first is kept in
+    // `firstReverse`) and stops the run `after` points past the second turn.
+    void ReverseAgainOnceCaughtUp(std::int32_t after)
     {
         plat::Pump().Post(
             [this, after] {
                 const ReverseSent sent = g_reverseSent;
-                if (sent.iteration < 0 || engine.m_pointCount <= sent.iteration + sent.pointsWaiting + 2 + after) {
-                    StopOncePastTheTurn(after);
+                if (sent.iteration < 0 || engine.m_pointCount <= sent.iteration + sent.pointsWaiting + 2 + after ||
+                    PointsInByTheProgramsCount() > kCaughtUpPoints) {
+                    ReverseAgainOnceCaughtUp(after);
+                    return;
+                }
+                firstReverse = sent;
+                g_reverseRequest = 1;
+                plat::Pump().Post([this, after] { StopOncePastTheTurn(after, firstReverse.iteration); }, this);
+            },
+            this);
+    }
+
+    // Asks for Stop once `after` points past the program's turn of a reverse sent after iteration
+    // `sentAfter` are stored.
+    void StopOncePastTheTurn(std::int32_t after, std::int32_t sentAfter = -1)
+    {
+        plat::Pump().Post(
+            [this, after, sentAfter] {
+                const ReverseSent sent = g_reverseSent;
+                if (sent.iteration <= sentAfter ||
+                    engine.m_pointCount <= sent.iteration + sent.pointsWaiting + 2 + after) {
+                    StopOncePastTheTurn(after, sentAfter);
                     return;
                 }
                 g_stopRequest = 1;
@@ -342,8 +378,13 @@ protected:
     CRunEngine engine;
     plat::RecordingDrawContext dc;
     std::unique_ptr<SimInstrumentProcess> instrument;
+    // Points waiting for the program when it is counted as caught up with the instrument.
+    static constexpr std::int32_t kCaughtUpPoints = 10;
+
     pid_t portReader = 0;  // the port's reader thread
     std::unique_ptr<ThreadHold> readerHold;
+    std::int64_t heldInTheInstrument = -1;
+    ReverseSent firstReverse;
     std::int32_t result = -1;
 };
 
@@ -571,7 +612,7 @@ TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTh
     engine.m_sweepSegments = 20.0f;
     engine.m_segments = 20.0f;
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, 100);
+    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, [this] { StopOncePastTheTurn(100); });
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     readerHold.reset();
     ASSERT_EQ(result, 1);
@@ -580,7 +621,7 @@ TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTh
     ASSERT_GE(sent.iteration, 0);
     const std::int32_t vertex = sent.iteration + sent.pointsWaiting + 2;
     const std::int64_t late = SimInstrumentProcess::InstrumentTurn(reversal.log) - (vertex + 1);
-    EXPECT_GE(late, kWaitingInTheInstrument) << "the instrument turned later than the program by the points held in it";
+    EXPECT_GE(late, heldInTheInstrument) << "the instrument turned later than the program by the points held in it";
     const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
     EXPECT_GE(mayBeLateBy, late);
     // The bound exceeds the true delay by the slack at most: a second of points and 1% of the scan.
@@ -596,6 +637,62 @@ TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTh
                                             vertex, reversal);
     g_backedUp = reversal;
     EXPECT_NONFATAL_FAILURE(reversed_sweep::AgreedVertex(g_backedUp), "held in the instrument by a full line");
+}
+
+// A first Reverse Scan on a backed-up line, as above, and a second once the program has read what
+// the line held: the second turns on time, but the potentials stored after the first stay off by
+// twice its lateness, so the warning of the first stands at the run's end.
+TEST_F(CvLsvRunTest, AWarningOfALateReverseStandsThroughALaterTimelyReverse)
+{
+    constexpr std::int64_t kWaitingInTheInstrument = 1500;
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.5f;
+    engine.m_sweepSegments = 20.0f;
+    engine.m_segments = 20.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, [this] { ReverseAgainOnceCaughtUp(100); });
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
+    readerHold.reset();
+    ASSERT_EQ(result, 1);
+    const std::vector<std::int64_t> turns = SimInstrumentProcess::InstrumentTurns(LogAfterTheEnd());
+    ASSERT_EQ(turns.size(), 2u);
+    const ReverseSent second = g_reverseSent;
+    ASSERT_GT(second.iteration, firstReverse.iteration);
+    const std::int64_t firstLate = turns[0] - (firstReverse.iteration + firstReverse.pointsWaiting + 3);
+    const std::int64_t secondLate = turns[1] - (second.iteration + second.pointsWaiting + 3);
+    EXPECT_GE(firstLate, heldInTheInstrument);
+    EXPECT_LE(secondLate, kCaughtUpPoints) << "the second reverse came on a line the program had caught up with";
+    const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
+    EXPECT_GE(mayBeLateBy, firstLate);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text,
+              "Reverse Scan came while the instrument's points were backed up on the line, so the sweep may have "
+              "turned up to " +
+                  std::to_string(mayBeLateBy) + " points later than the stored potentials show.");
+}
+
+// An instrument that begins its sweep two seconds after the command and sweeps at half the rate
+// asked, by the program's clock, reversed on a line that was never full: by the clock thousands
+// of points are missing, but none waited behind the line, so the run tells of no backlog, and
+// the sweep turned where the stored potentials show.
+TEST_F(CvLsvRunTest, AReverseOfALateAndSlowInstrumentOnALineNeverFullIsNotToldAsLate)
+{
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.5f;
+    ReverseOncePast(300);
+    ASSERT_TRUE(RunAgainst(
+        {"--cell=resistor", "--resistance=10000", "--log-point-times", "--start-late=2", "--time-scale=0.5"}));
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
+    EXPECT_TRUE(TestUi().Messages().empty());
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
+    ASSERT_GT(vertex, 300);
+    const std::span<const float> x = StoredPotentials();
+    ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
 }
 
 // Reverse Scan on a resistor, whose current shows the potential applied, at the instrument's real

@@ -1,14 +1,17 @@
-// Runs whose input queue overflows against the simulated instrument: the program stalls while the
-// instrument streams on, the queue fills and the bytes after it are lost. A sweep read reading by
-// reading and a step run read as a block both keep every point received whole before the loss,
-// store none after it, and say how many they kept.
+// Runs whose input is lost against the simulated instrument: the program stalls while the
+// instrument streams on, the queue fills and the bytes after it are lost, or the port's driver
+// counts an overrun. A sweep read reading by reading and a step run read as a block both keep every
+// point received whole before the loss, store none after it, and say how many they kept.
 
+#include <atomic>
 #include <chrono>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <thread>
 
 #include "platform/MessagePump.h"
+#include "platform/SerialPort.h"
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
@@ -41,15 +44,40 @@ protected:
         });
     }
 
-    // The run ended at the loss: the queue held whole points from the stall on, every one of them
-    // is stored, and the message counts what was stored.
-    void ExpectEndedAtTheLoss(std::size_t bytesPerPoint)
+    // Once a hundred points are stored, the program stops between two points; with the instrument
+    // stopped and all it sent in the input queue, the port's driver counts an overrun, and the
+    // bytes the instrument sends on come after the loss. The points stored and the bytes queued
+    // then are noted.
+    void OverrunOnceAHundredAreStored(std::atomic<std::int64_t>& overruns)
+    {
+        plat::Pump().SetTimer(this, 1, 10, [this, &overruns] {
+            if (engine.m_pointCount <= 100) {
+                return;
+            }
+            plat::Pump().KillTimer(this, 1);
+            pointsAtStall = engine.m_pointCount;
+            instrument->Suspend();
+            g_hComPort->TakeInArrived();
+            queuedAtTheLoss = g_hComPort->BytesWaiting();
+            ++overruns;
+            instrument->Resume();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+
+    // The run ended at the loss: the queue held whole points from the stall on (`queuedBytes` of
+    // them), every one of them is stored, and the message counts what was stored.
+    void ExpectEndedAtTheLoss(std::size_t bytesPerPoint,
+                              std::size_t queuedBytes = plat::SerialDevice::kInputQueueBytes)
     {
         EXPECT_EQ(result, 1);
         EXPECT_TRUE(engine.InputLost());
         EXPECT_FALSE(engine.LinkLost());
         ASSERT_GT(pointsAtStall, 100);
-        const auto queued = static_cast<std::int32_t>(plat::SerialDevice::kInputQueueBytes / bytesPerPoint);
+        const auto queued = static_cast<std::int32_t>(queuedBytes / bytesPerPoint);
         EXPECT_EQ(engine.m_pointCount, pointsAtStall + queued);
         ASSERT_EQ(TestUi().Messages().size(), 1u);
         EXPECT_EQ(TestUi().Messages()[0].text,
@@ -62,6 +90,7 @@ protected:
     static double Current(double volts) { return -volts / kOhms; }
 
     std::int32_t pointsAtStall = 0;
+    std::size_t queuedAtTheLoss = 0;
 };
 
 TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)
@@ -81,6 +110,33 @@ TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)
     EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
     ExpectEndedAtTheLoss(engine.BytesPerPoint());
     // Within 1.5 mV of its potential: a summed reading averages the millivolt before its point.
+    for (std::int32_t k = 0; k < engine.m_pointCount; ++k) {
+        ASSERT_NEAR(Y(k), Current(X(k)), 1.5e-8) << k;
+    }
+}
+
+// The real port, with a driver's overrun count (a pseudo-terminal keeps none, so the test gives
+// the port one), counts an overrun mid-sweep: the run ends there with every point read whole
+// before it stored and right, and says how many.
+TEST_F(LostInputRunTest, AnOverrunTheDriverCountsMidSweepEndsTheRunWithThePointsBeforeItKept)
+{
+    std::atomic<std::int64_t> overruns{0};
+    plat::SerialPort countingPort(plat::PortMap(),
+                                  [&overruns](int) { return std::optional<std::int64_t>(overruns.load()); });
+    engine.m_technique = 0;
+    engine.m_initE = 0.0f;
+    engine.m_highE = 1.0f;
+    engine.m_lowE = -1.0f;
+    engine.m_finalE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_sweepSegments = 2.0f;
+    engine.m_segments = 2.0f;
+    engine.m_sampleInterval = 0.001f;
+    engine.m_scanRate = 0.5f;
+    OverrunOnceAHundredAreStored(overruns);
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=10"}, &countingPort));
+    EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
+    ExpectEndedAtTheLoss(engine.BytesPerPoint(), queuedAtTheLoss);
     for (std::int32_t k = 0; k < engine.m_pointCount; ++k) {
         ASSERT_NEAR(Y(k), Current(X(k)), 1.5e-8) << k;
     }

@@ -197,28 +197,36 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
 
 // The backlog of a Reverse Scan by the clock: the points due since the scan began (a point every
 // 2 ms here) less those counted, told only beyond the slack of a second of points and 1% of the
-// elapsed time, as that backlog plus the slack.
-TEST_F(RunControlTest, AReverseBehindTheClockBeyondTheSlackMayTurnLateByTheBacklogAndTheSlack)
+// elapsed time, as that backlog plus the slack, and only once the port's line buffer was seen full:
+// points wait in the instrument only behind a full line, and a slow or late instrument is behind
+// the clock with none waiting.
+TEST_F(RunControlTest, AReverseBehindTheClockBeyondTheSlackOnAFullLineMayTurnLateByTheBacklogAndTheSlack)
 {
     struct Case {
         const char* name;
         float scanRate;
         std::int32_t counted;
+        bool lineFull;
         std::int32_t mayBeLateBy;
     };
     // 20 s in: 10,000 points due, a slack of (1,000 + 200) ms, 600 points.
     const Case cases[] = {
-        {"every point counted", 0.5f, 10000, 0},
-        {"behind by the slack", 0.5f, 9400, 0},
-        {"behind by one more", 0.5f, 9399, 1201},
-        {"far behind", 0.5f, 6000, 4600},
-        {"no scan rate", 0.0f, 0, 0},
+        {"every point counted", 0.5f, 10000, true, 0},
+        {"behind by the slack", 0.5f, 9400, true, 0},
+        {"behind by one more", 0.5f, 9399, true, 1201},
+        {"far behind", 0.5f, 6000, true, 4600},
+        {"far behind, the line never full", 0.5f, 6000, false, 0},
+        {"no scan rate", 0.0f, 0, true, 0},
     };
     TestClock().Advance(30000);
     engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount() - 20000));
     engine->m_sampleIntervalUsed = 0.001f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        answering.Purge();
+        if (c.lineFull) {
+            answering.ReportLineFull();
+        }
         engine->m_scanRate = c.scanRate;
         EXPECT_EQ(engine->ReverseMayBeLateBy(c.counted), c.mayBeLateBy);
     }

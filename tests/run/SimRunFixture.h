@@ -45,12 +45,16 @@ protected:
         ResetLinkGlobals();
     }
 
-    // Runs the engine against an instrument with these options; false when it could not start.
-    bool RunAgainst(std::vector<std::string> options)
+    // Runs the engine against an instrument with these options, through `line` when one is given
+    // (else the program's own port); false when it could not start.
+    bool RunAgainst(std::vector<std::string> options, plat::SerialDevice* line = nullptr)
     {
         instrument = std::make_unique<SimInstrumentProcess>(m_port, std::move(options));
         if (!instrument->Started()) {
             return false;
+        }
+        if (line != nullptr) {
+            instrument->PaceThePort(*line);
         }
         clock.SetScale(instrument->TimeScale());
         CComPort opener;

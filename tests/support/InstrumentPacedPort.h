@@ -54,6 +54,7 @@ public:
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     void TakeInArrived() override { m_line.TakeInArrived(); }
+    bool LineSeenFull() const override { return m_line.LineSeenFull(); }
     bool InputLost() const override { return m_line.InputLost(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }

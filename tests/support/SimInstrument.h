@@ -122,6 +122,16 @@ public:
         }
     }
 
+    // The program's port from now on: `line` (a test's own serial port) reached through the paced
+    // port.
+    void PaceThePort(plat::SerialDevice& line)
+    {
+        if (m_pid > 0) {
+            m_pacedPort.emplace(line, m_pid);
+            g_hComPort = &*m_pacedPort;
+        }
+    }
+
     bool Started() const { return !m_devicePath.empty(); }
     // The program's port as this instrument paces it; none once the program's globals were reset.
     const InstrumentPacedPort* PacedPort() const { return m_pacedPort ? &*m_pacedPort : nullptr; }
@@ -188,13 +198,21 @@ public:
     // not reverse.
     static std::int64_t InstrumentTurn(const std::vector<std::string>& log)
     {
+        const std::vector<std::int64_t> turns = InstrumentTurns(log);
+        return turns.empty() ? -1 : turns.front();
+    }
+
+    // The first point the instrument made in the reversed direction after each reverse, in order.
+    static std::vector<std::int64_t> InstrumentTurns(const std::vector<std::string>& log)
+    {
         const std::string prefix = "reverse at point ";
+        std::vector<std::int64_t> turns;
         for (const std::string& line : log) {
             if (line.starts_with(prefix)) {
-                return std::stoll(line.substr(prefix.size()));
+                turns.push_back(std::stoll(line.substr(prefix.size())));
             }
         }
-        return -1;
+        return turns;
     }
 
     // When point `index` (from 0) of the last run began to leave for the line, from a log kept with
