@@ -137,6 +137,12 @@ public:
     void SleepMs(float milliseconds);
     std::int32_t CheckStopPause();
     std::int32_t WaitWhilePaused();
+    // A scan the program ends by its own count: the port stops the instrument (the first escape
+    // byte) as soon as `points` more points of `bytesPerPoint` bytes than those read have come, so
+    // the stop is on time however long the program is held. A negative count arms nothing.
+    void ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint);
+    // Drops the armed stop; true when it went out in this scan.
+    bool RunEndStopSent();
     std::int32_t CheckAbortLevel(float current);
     void CheckCalibration();
     float MeasureOpenCircuitPotential();
@@ -453,6 +459,8 @@ public:
     std::int32_t m_linkLost = 0;
     // Set when the readings reached input lost during the run; reported once when the run ends.
     std::int32_t m_inputLost = 0;
+    // The port sent the armed stop of this scan (ArmRunEndStop).
+    bool m_runEndStopSent = false;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
     // watch belongs to, whether a reading of that scan came, and the longest wait for a reading's
     // first byte after that one, ms.
@@ -503,6 +511,8 @@ private:
     void StopInstrumentAtRunEnd();
     // The same for a stop or an abort, after which the next command resynchronises first.
     void StopInstrumentTwice();
+    // The first escape byte of a stop, unless the port sent it at the run's end already.
+    void SendFirstStopByte();
     // 4-byte sum of 20000 converter samples after command `code`, in volts; none when the link died.
     bool ReadSumVolts(std::uint32_t code, float& volts, std::size_t input);
     // Pieces shared by the table-driven loops (RunEngineLoopKit.cpp).
