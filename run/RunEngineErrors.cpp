@@ -132,6 +132,8 @@ void CRunEngine::SendFirstStopByte()
     if (!RunEndStopSent()) {
         m_link.WriteByte(ModelCatalog::kEscape);
     }
+    // The armed stop belongs to the scan this stop ends.
+    m_runEndStopSent = false;
 }
 
 void CRunEngine::StopInstrumentTwice()
