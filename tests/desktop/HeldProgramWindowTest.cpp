@@ -3,6 +3,7 @@
 // Graphics > Graph Options, or the question the main window's close box asks. The box stays open
 // past the silence limit (the program's clock is moved on a minute while it is up, as if the user
 // had left it that long; the instrument keeps its own pace) and across the run's programmed end.
+// The box comes up while the run waits for the instrument's next point, as it mostly does.
 // The run keeps every point up to its end with its potential, tells of no lost link, and the
 // instrument's log shows the stop within half a second of points of the programmed end, while the
 // box was still open. The screenshots (kept by CI) show the finished run.
@@ -18,6 +19,8 @@
 
 #include "app/DocGlobals.h"
 #include "app/SweepGenerator.h"
+#include "link/LinkGlobals.h"
+#include "platform/SerialDevice.h"
 #include "platform/RealClock.h"
 #include "res/CommandIds.h"
 #include "tests/desktop/ProgramWindowFixture.h"
@@ -89,6 +92,18 @@ protected:
         plat::InstallClock(&m_clock);
     }
 
+    // The instrument held back for a moment, as a busy machine may, until the program has read
+    // all it sent: the box then comes up while the run waits for the next point.
+    std::vector<Step> ProgramWaitingForTheInstrument()
+    {
+        return {{"hold the instrument back", {},
+                 [this] {
+                     Instrument().Suspend();
+                     return true;
+                 }},
+                {"see the program read all the instrument sent", [] { return g_hComPort->BytesArrived() == 0; }, {}}};
+    }
+
     // The box stays up a minute by the program's clock, and until the instrument has ended its
     // scan; the log's point count then.
     std::vector<Step> LeftOpenAcrossTheEnd(long& stoppedAt)
@@ -127,13 +142,20 @@ TEST_P(HeldProgramWindowTest, ARunKeepsEveryPointAndStopsOnTimeWhileABoxHoldsThe
               return running != nullptr && running->m_running != 0 && g_scanInProgress != 0;
           },
           {}}},
+        ProgramWaitingForTheInstrument(),
         GetParam().open(*this),
+        {{"let the instrument go on", {},
+          [this] {
+              Instrument().Resume();
+              return true;
+          }}},
         LeftOpenAcrossTheEnd(stoppedAt),
         {GetParam().close(*this),
          {"see the run end with no box waiting",
           [this, &running] { return running->m_running == 0 && NothingModalShown(); }, {}}},
     });
     const std::optional<std::string> failure = Perform(std::move(steps));
+    Instrument().Resume();  // held back no longer, whichever step failed
     const std::filesystem::path shot = SaveScreenshot(std::string("izlab-held-program-") + GetParam().name + ".png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
 
