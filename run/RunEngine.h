@@ -518,6 +518,10 @@ private:
     // Pieces shared by the table-driven loops (RunEngineLoopKit.cpp).
     enum class PreRunKind { StagesWithDeposit, ConditioningApart, StagesWithoutDeposit };
     void DispenseDrops();
+    // The first index from 0 on at which `holds` holds (false below some index, true from it on),
+    // sought from `estimate`: where a loop timed by its reading index ends. -1 when the estimate
+    // is not a finite number.
+    static std::int64_t FirstIndexWhere(double estimate, const std::function<bool(std::int64_t)>& holds);
     // Drops, cell on, the timed stages, link check and rotator; false when the run ended there.
     bool PreRunSteps(plat::DrawContext& dc, PreRunKind kind);
     // A reading summing `samples` converter samples, in volts at the converter of channel 0 or 1.
@@ -597,6 +601,8 @@ private:
     void ItReadings(plat::DrawContext& dc, bool dual);
     // Time-base helpers (RunEngineChrono.cpp, RunEngineOcpt.cpp).
     float ReadSumOfMode(plat::DrawContext& dc);
+    // The bytes of a reading that ReadSumOfMode takes.
+    std::size_t ReadingBytesOfMode() const;
     void SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax);
     void PlotChannels(plat::DrawContext& dc, std::int32_t index, float current1, float current2);
     bool ChronoPreRun(plat::DrawContext& dc);
