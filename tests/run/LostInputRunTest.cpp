@@ -18,22 +18,11 @@ namespace {
 
 constexpr int kPort = 4;
 constexpr double kOhms = 100000.0;
-// A queue that the stall below overflows within a run of seconds; the program's own holds
-// minutes of the line.
-constexpr std::size_t kSmallQueueBytes = 128 * 1024;
 
 class LostInputRunTest : public SimRunFixture {
 protected:
-    LostInputRunTest() : SimRunFixture(kPort)
-    {
-        TestUi().QueueMessageResult(plat::MessageResult::Ok);
-        RealComPort().ResizeInputQueue(kSmallQueueBytes);
-    }
-    ~LostInputRunTest() override
-    {
-        plat::Pump().Forget(this);
-        RealComPort().ResizeInputQueue(plat::SerialDevice::kInputQueueBytes);
-    }
+    LostInputRunTest() : SimRunFixture(kPort) { TestUi().QueueMessageResult(plat::MessageResult::Ok); }
+    ~LostInputRunTest() override { plat::Pump().Forget(this); }
 
     // Once a hundred points are stored, the program stalls between two points until the input
     // queue has lost bytes; the points stored then are noted.
@@ -60,7 +49,7 @@ protected:
         EXPECT_TRUE(engine.InputLost());
         EXPECT_FALSE(engine.LinkLost());
         ASSERT_GT(pointsAtStall, 100);
-        const auto queued = static_cast<std::int32_t>(kSmallQueueBytes / bytesPerPoint);
+        const auto queued = static_cast<std::int32_t>(linktest::SmallInputQueue::kBytes / bytesPerPoint);
         EXPECT_EQ(engine.m_pointCount, pointsAtStall + queued);
         ASSERT_EQ(TestUi().Messages().size(), 1u);
         EXPECT_EQ(TestUi().Messages()[0].text,
@@ -73,6 +62,7 @@ protected:
     static double Current(double volts) { return -volts / kOhms; }
 
     std::int32_t pointsAtStall = 0;
+    linktest::SmallInputQueue smallQueue;
 };
 
 TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)
