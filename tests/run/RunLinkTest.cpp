@@ -207,6 +207,7 @@ TEST_F(RunLinkTest, TimeTheProgramSpentHeldIsNotTheInstrumentsSilence)
     for (const Case c : {Case{"the reading came during the hold", true}, Case{"nothing came", false}}) {
         SCOPED_TRACE(c.name);
         engine = std::make_unique<CRunEngine>();
+        timed.Purge();
         engine->m_word.SetF(RunSlot::kExpectedDuration, 5.0f);
         plat::Pump().SetTimer(this, 1, 10, [this, c] {
             plat::Pump().KillTimer(this, 1);
