@@ -53,8 +53,9 @@ void FakeSerialDevice::SendArmedByteIfDue()
 
 SerialDevice::Arrivals FakeSerialDevice::InputArrivals() const
 {
-    const auto since = std::chrono::steady_clock::now() - lastArrival_;
-    return {bytesReceived_, static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count())};
+    using std::chrono::milliseconds;
+    const auto since = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - lastArrival_);
+    return {bytesReceived_, static_cast<std::uint64_t>(since.count())};
 }
 
 void FakeSerialDevice::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)

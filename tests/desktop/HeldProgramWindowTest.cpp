@@ -3,7 +3,8 @@
 // Graphics > Graph Options, or the question the main window's close box asks. The box stays open
 // past the silence limit (the program's clock is moved on a minute while it is up, as if the user
 // had left it that long; the instrument keeps its own pace) and across the run's programmed end.
-// The box comes up while the run waits for the instrument's next point, as it mostly does.
+// The instrument is held back a moment first, so that the box comes up while the run waits for
+// its next point, where a run spends most of its time.
 // The run keeps every point up to its end with its potential, tells of no lost link, and the
 // instrument's log shows the stop within half a second of points of the programmed end, while the
 // box was still open. The screenshots (kept by CI) show the finished run.
@@ -12,7 +13,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +62,8 @@ class HeldProgramWindowTest : public ProgramWindowFixture, public testing::WithP
 public:
     std::vector<Step> GraphOptionsOfTheFirstDocument()
     {
-        return {OtherDocumentToFront(), InFront(0, "the first document"), Menu(kIdGraphOptions, "Graphics > Graph Options"),
+        return {OtherDocumentToFront(), InFront(0, "the first document"),
+                Menu(kIdGraphOptions, "Graphics > Graph Options"),
                 {"see the Graph Options dialog", [this] { return User().TopDialogId().has_value(); }, {}}};
     }
     static Step CancelTheDialog(HeldProgramWindowTest& test) { return test.Click(plat::kIdCancel, "Cancel"); }
