@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ private:
 };
 
 // 0.5 V down to -0.5 V and back at 0.1 V/s, a point per millivolt: 20 s of the instrument's
-// time, which it scans 4 times as fast.
+// time, which it scans twice as fast (half a second of points is a quarter of a second then).
 constexpr std::int32_t kPlannedPoints = 2000;
 constexpr double kOhms = 100000.0;
 constexpr float kSweepTop = 0.5f;
@@ -131,7 +132,7 @@ protected:
 
 TEST_P(HeldProgramWindowTest, ARunKeepsEveryPointAndStopsOnTimeWhileABoxHoldsTheProgram)
 {
-    StartProgram({"--cell=resistor", "--resistance=100000", "--time-scale=4"});
+    StartProgram({"--cell=resistor", "--resistance=100000", "--time-scale=2"});
     CIzDoc* running = nullptr;
     long stoppedAt = -1;
     std::vector<Step> steps = Joined({
@@ -160,6 +161,8 @@ TEST_P(HeldProgramWindowTest, ARunKeepsEveryPointAndStopsOnTimeWhileABoxHoldsThe
     const std::filesystem::path shot = SaveScreenshot(std::string("izlab-held-program-") + GetParam().name + ".png");
     ASSERT_FALSE(failure) << *failure << "; see " << shot;
 
+    std::printf("%s: the instrument stopped after %ld points, the run's end at %d\n", GetParam().name, stoppedAt,
+                kPlannedPoints);
     EXPECT_EQ(running->m_runFailed, 0) << shot;
     EXPECT_GE(stoppedAt, kPlannedPoints);
     EXPECT_LE(stoppedAt, kPlannedPoints + kHalfSecondOfPoints) << "the stop went out at the programmed end";

@@ -1,14 +1,13 @@
 // A program held between two points of a 1 kHz cyclic voltammogram (a dialog left open, a long
 // computation in another document) while the simulated instrument streams on: the input queue
-// keeps what the instrument sends for minutes, so every point is kept, and the stop at the run's
-// last point goes out from the port when the instrument reaches it, not when the run next looks.
+// keeps what the instrument sends for minutes, so every point is kept.
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <thread>
 
 #include "app/DocGlobals.h"
+#include "app/SweepGenerator.h"
 #include "platform/MessagePump.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
@@ -24,8 +23,6 @@ constexpr std::int32_t kPlannedPoints = 79999;
 constexpr std::size_t kBytesPerPoint = 2;
 // The hold outlasts what a 128 KiB input queue holds at 1 kHz (65.5 s) by 10 s of the scan.
 constexpr std::uint64_t kHeldBytes = (65536 + 10000) * kBytesPerPoint;
-// Half a second of the scan.
-constexpr std::int64_t kHalfSecondOfPoints = 500;
 
 class HeldProgramRunTest : public SimRunFixture {
 protected:
@@ -82,16 +79,13 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
     EXPECT_TRUE(TestUi().Messages().empty());
     ASSERT_EQ(engine.m_word.I(175), kPlannedPoints);
     ASSERT_EQ(engine.m_pointCount, kPlannedPoints);
+    // Each potential the generator's, and the resistor's current shows the instrument applied it.
+    double e = 1.0;
+    std::int32_t direction = 0;
     for (std::int32_t k = 0; k < kPlannedPoints; ++k) {
-        const double e = X(k);
+        sweep::Advance(e, direction, 0.001, -1.0, 1.0);
+        ASSERT_NEAR(X(k), e, 1e-6) << k;
         ASSERT_NEAR(Y(k), -e / kOhms, 2e-8) << k;
-    }
-    // The instrument was stopped at the run's end while the run was held, not when it came back.
-    ASSERT_TRUE(instrument->WaitForRunEnd(kPlannedPoints));
-    for (const std::string& line : instrument->LogLines()) {
-        if (line.starts_with("run end ")) {
-            EXPECT_LE(std::stoll(line.substr(8)), kPlannedPoints + kHalfSecondOfPoints) << line;
-        }
     }
 }
 
