@@ -1,15 +1,20 @@
-// A program held between two points of a 1 kHz cyclic voltammogram (a dialog left open, a long
-// computation in another document) while the simulated instrument streams on: the input queue
-// keeps what the instrument sends for minutes, so every point is kept.
+// A program held between two points of a run (a dialog left open, a long computation in another
+// document) while the simulated instrument streams on: the input queue keeps what a 1 kHz
+// sweep sends for minutes, so every point is kept; and a scan the program ends by its own count
+// is stopped at its last point while the program is still held.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/DocGlobals.h"
 #include "app/SweepGenerator.h"
 #include "platform/MessagePump.h"
 #include "platform/headless/HeadlessUi.h"
+#include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/run/SimRunFixture.h"
 
@@ -86,6 +91,65 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
         sweep::Advance(e, direction, 0.001, -1.0, 1.0);
         ASSERT_NEAR(X(k), e, 1e-6) << k;
         ASSERT_NEAR(Y(k), -e / kOhms, 2e-8) << k;
+    }
+}
+
+struct CountedEnd {
+    const char* name;
+    void (*set)(CRunEngine&);
+    std::int32_t points;
+};
+
+// Held from the third point until the instrument's log says its scan ended (10 s at most): the
+// port sent the stop when the instrument's output reached the run's last point.
+TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHeld)
+{
+    const CountedEnd cases[] = {
+        {"CV, 0.1 V up and down to -0.1 V at 0.4 V/s", [](CRunEngine& e) {
+             e.m_initE = 0.0f;
+             e.m_highE = 0.1f;
+             e.m_lowE = -0.1f;
+             e.m_finalE = -0.1f;
+             e.m_initPolarity = 1.0f;
+             e.m_sweepSegments = 2.0f;
+             e.m_segments = 2.0f;
+             e.m_scanRate = 0.4f;
+         }, 300},
+        {"DPA of 2 s, cycles of 0.2 s", [](CRunEngine& e) {
+             e.m_technique = 18;
+             e.m_runTime = 2.0f;
+             const float levelE[] = {0.0f, 0.5f, 0.2f};
+             const float levelT[] = {0.1f, 0.05f, 0.05f};
+             for (std::size_t k = 0; k < 3; ++k) {
+                 e.m_word.SetF(RunSlot::kStepE + k, levelE[k]);
+                 e.m_word.SetF(RunSlot::kStepT + k, levelT[k]);
+             }
+         }, 10},
+    };
+    for (const CountedEnd& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_hComPort->Close();
+        instrument.reset();
+        c.set(engine);
+        bool endedWhileHeld = false;
+        plat::Pump().SetTimer(this, 2, 5, [this, &endedWhileHeld] {
+            if (engine.m_pointCount < 3) {
+                return;
+            }
+            plat::Pump().KillTimer(this, 2);
+            endedWhileHeld = instrument->WaitForLog(
+                [](const std::vector<std::string>& lines) {
+                    return std::any_of(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return line.starts_with("run end "); });
+                },
+                std::chrono::milliseconds(10000));
+        });
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--time-scale=10"}));
+        EXPECT_TRUE(endedWhileHeld);
+        EXPECT_EQ(result, 1);
+        EXPECT_FALSE(engine.StreamBroken());
+        EXPECT_TRUE(TestUi().Messages().empty());
+        EXPECT_EQ(engine.m_pointCount, c.points);
     }
 }
 
