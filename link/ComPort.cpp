@@ -117,6 +117,16 @@ bool CComPort::LineHungUp() const
     return g_hComPort->HungUp();
 }
 
+void CComPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
+{
+    g_hComPort->ArmByteAfterInput(byte, count);
+}
+
+bool CComPort::DisarmByte()
+{
+    return g_hComPort->DisarmByte();
+}
+
 std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs)
 {
     plat::Clock& clock = plat::CurrentClock();

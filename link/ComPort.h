@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/SerialDevice.h"
+
 // The serial link to the instrument: a small value object that every instrument-talking part
 // embeds. All instances share the one port (g_hComPort, link/LinkGlobals.h); an instance adds only
 // its model number, a time-out flag, a message switch and a one-byte buffer.
@@ -21,7 +23,7 @@ public:
     // What a read returns when its window expired.
     static constexpr std::int32_t kTimedOutValue = 65535;
     // Size of the driver's input queue; ReadAvailable's buffer should hold this much.
-    static constexpr std::size_t kInputQueueBytes = 131072;
+    static constexpr std::size_t kInputQueueBytes = plat::SerialDevice::kInputQueueBytes;
 
     CComPort();
     ~CComPort() = default;
@@ -77,6 +79,10 @@ public:
     bool InputLossReached() const;
     // The line went away (cable pulled, instrument off): nothing more will arrive.
     bool LineHungUp() const;
+    // The port itself writes `byte` once `count` bytes beyond those read so far have arrived.
+    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count);
+    // Drops the armed byte; true when it went out.
+    bool DisarmByte();
 
     std::int32_t m_showErrors = 1;
     std::int32_t m_timedOut = 0;

@@ -2,22 +2,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace plat {
 
 // Fixed-capacity byte FIFO standing for a serial driver's input queue. A byte that finds it full
 // is lost, and the input has a gap there: the queue keeps every byte that came before, in order,
 // and takes nothing more until Clear, so that no byte from after the gap is ever read as if it
-// followed the ones before. Not synchronised: the owner locks.
+// followed the ones before. Not synchronised: the owner locks. The memory of a large queue is
+// only touched as input fills it.
 class ByteRing {
 public:
     explicit ByteRing(std::size_t capacity);
 
-    std::size_t Capacity() const { return storage_.size(); }
+    std::size_t Capacity() const { return capacity_; }
     std::size_t Size() const { return size_; }
-    std::size_t Free() const { return storage_.size() - size_; }
+    std::size_t Free() const { return capacity_ - size_; }
     // Input was lost: the queue overflowed, or MarkLost said so.
     bool Lost() const { return lost_; }
 
@@ -32,7 +33,8 @@ public:
     void Clear();
 
 private:
-    std::vector<std::uint8_t> storage_;
+    std::size_t capacity_;
+    std::unique_ptr<std::uint8_t[]> storage_;
     std::size_t head_ = 0;  // index of the oldest byte
     std::size_t size_ = 0;
     bool lost_ = false;

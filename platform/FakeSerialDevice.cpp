@@ -24,12 +24,51 @@ std::string HexBytes(std::span<const std::uint8_t> bytes)
 
 void FakeSerialDevice::QueueInput(std::span<const std::uint8_t> bytes)
 {
-    input_.Push(bytes);
+    Receive(bytes);
 }
 
 void FakeSerialDevice::QueueInput(std::initializer_list<std::uint8_t> bytes)
 {
-    input_.Push(std::span<const std::uint8_t>(bytes.begin(), bytes.size()));
+    Receive(std::span<const std::uint8_t>(bytes.begin(), bytes.size()));
+}
+
+void FakeSerialDevice::Receive(std::span<const std::uint8_t> bytes)
+{
+    input_.Push(bytes);
+    if (bytes.empty())
+        return;
+    bytesReceived_ += bytes.size();
+    lastArrival_ = std::chrono::steady_clock::now();
+    SendArmedByteIfDue();
+}
+
+void FakeSerialDevice::SendArmedByteIfDue()
+{
+    if (!armed_ || bytesReceived_ < armed_->second || !open_ || writesBlocked_)
+        return;
+    transcript_.push_back(armed_->first);
+    armed_.reset();
+    armedSent_ = true;
+}
+
+SerialDevice::Arrivals FakeSerialDevice::InputArrivals() const
+{
+    using std::chrono::milliseconds;
+    const auto since = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - lastArrival_);
+    return {bytesReceived_, static_cast<std::uint64_t>(since.count())};
+}
+
+void FakeSerialDevice::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
+{
+    armed_ = std::make_pair(byte, bytesReceived_ - input_.Size() + count);
+    armedSent_ = false;
+    SendArmedByteIfDue();
+}
+
+bool FakeSerialDevice::DisarmByte()
+{
+    armed_.reset();
+    return std::exchange(armedSent_, false);
 }
 
 void FakeSerialDevice::ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply)
@@ -51,6 +90,10 @@ SerialOpenStatus FakeSerialDevice::Open(int portNumber, int baud)
     input_.Clear();
     lineSeenFull_ = false;
     pendingWrite_.clear();
+    bytesReceived_ = 0;
+    lastArrival_ = std::chrono::steady_clock::now();
+    armed_.reset();
+    armedSent_ = false;
     return openResult_;
 }
 
@@ -87,7 +130,7 @@ void FakeSerialDevice::MatchExchanges()
         }
         if (pendingWrite_.size() < next.request.size())
             return;
-        input_.Push(next.reply);
+        Receive(next.reply);
         pendingWrite_.erase(pendingWrite_.begin(), pendingWrite_.begin() + static_cast<std::ptrdiff_t>(next.request.size()));
         exchanges_.pop_front();
     }
@@ -106,6 +149,7 @@ void FakeSerialDevice::Purge()
     ++purgeCount_;
     input_.Clear();
     lineSeenFull_ = false;
+    armed_.reset();
 }
 
 }  // namespace plat

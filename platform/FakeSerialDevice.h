@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ByteRing.h"
@@ -14,7 +17,8 @@ namespace plat {
 // scripted exchanges: when the bytes written since the previous exchange equal an exchange's
 // request, its reply becomes readable. Every written byte lands in the transcript. A read that
 // finds nothing returns at once (a time-out costs no time), so tests stay fast and exact.
-// Open and Purge empty the input as the real line does: queue input after opening.
+// Open and Purge empty the input as the real line does: queue input after opening. Queued input
+// arrives when it is queued; an armed byte lands in the transcript as the input reaches its count.
 class FakeSerialDevice : public SerialDevice {
 public:
     FakeSerialDevice() = default;
@@ -53,6 +57,9 @@ public:
     bool InputLost() const override { return input_.Lost(); }
     bool LineSeenFull() const override { return lineSeenFull_; }
     void Purge() override;
+    Arrivals InputArrivals() const override;
+    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
+    bool DisarmByte() override;
 
 private:
     struct Exchange {
@@ -61,6 +68,9 @@ private:
     };
 
     void MatchExchanges();
+    // Input reaching the line: into the queue, counted, and the armed byte sent when it is due.
+    void Receive(std::span<const std::uint8_t> bytes);
+    void SendArmedByteIfDue();
 
     SerialOpenStatus openResult_ = SerialOpenStatus::Ok;
     bool open_ = false;
@@ -71,6 +81,10 @@ private:
     int openCount_ = 0;
     int purgeCount_ = 0;
     ByteRing input_{kInputQueueBytes};
+    std::uint64_t bytesReceived_ = 0;
+    std::chrono::steady_clock::time_point lastArrival_ = std::chrono::steady_clock::now();
+    std::optional<std::pair<std::uint8_t, std::uint64_t>> armed_;  // the byte and the received count it waits for
+    bool armedSent_ = false;
     std::vector<std::uint8_t> transcript_;
     std::vector<std::uint8_t> pendingWrite_;  // written since the last matched exchange
     std::deque<Exchange> exchanges_;

@@ -26,7 +26,18 @@ inline bool IsOpened(SerialOpenStatus status)
 // simulated instrument sits behind a SerialPort. All calls come from the UI thread.
 class SerialDevice {
 public:
-    static constexpr std::size_t kInputQueueBytes = 128 * 1024;
+    // The input queue holds what the line brings in 12 minutes at its fastest (115200 baud, about
+    // 11.5 KB/s), so a program held that long by a dialog or a long computation loses nothing.
+    static constexpr std::size_t kInputQueueBytes = 8 * 1024 * 1024;
+
+    // What has reached the port from the line: the bytes received since it was opened (purges
+    // and a full input queue do not take them back) and the real time since the last of them
+    // came, or since the port was opened when none has. The port notes them as they come,
+    // whatever the program is doing meanwhile.
+    struct Arrivals {
+        std::uint64_t bytes = 0;
+        std::uint64_t msSinceLast = 0;
+    };
 
     virtual ~SerialDevice() = default;
 
@@ -67,6 +78,14 @@ public:
     // The line went away (the adapter was pulled, the far end closed): no byte will come again
     // until the port is opened anew. A device that cannot tell says never.
     virtual bool HungUp() const { return false; }
+    virtual Arrivals InputArrivals() const = 0;
+    // Writes `byte` as soon as `count` bytes beyond those read so far have been received (at once
+    // if they have), from the side that receives them, so that it goes out on time however long
+    // the program is held: a stop due when the instrument has sent a known amount. One byte is
+    // armed at a time; Purge and Close drop it.
+    virtual void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) = 0;
+    // Drops the armed byte; true when it went out.
+    virtual bool DisarmByte() = 0;
 };
 
 // The speeds the instrument family uses.

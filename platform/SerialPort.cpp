@@ -1,5 +1,6 @@
 #include "platform/SerialPort.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -142,6 +143,10 @@ SerialOpenStatus SerialPort::Configure(int baud)
     ring_.Clear();
     lineSeenFull_ = false;
     CountOverrunsFromNowLocked();
+    bytesReceived_ = 0;
+    lastArrival_ = SteadyClock::now();
+    armed_.reset();
+    armedSent_ = false;
     return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
 }
 
@@ -176,6 +181,7 @@ void SerialPort::Close()
     overrunsAtPurge_.reset();
     lineSeenFull_ = false;
     hungUp_ = false;
+    armed_.reset();
 }
 
 void SerialPort::ReaderLoop()
@@ -248,9 +254,59 @@ ssize_t SerialPort::ReadIntoRingLocked()
     if (const std::optional<std::int64_t> overruns = overrunsAtPurge_ ? overruns_(fd_) : std::nullopt;
         overruns && *overruns != *overrunsAtPurge_)
         ring_.MarkLost();
-    if (count > 0)
+    if (count > 0) {
         ring_.Push(std::span<const std::uint8_t>(chunk.data(), static_cast<std::size_t>(count)));
+        NoteArrivalLocked(static_cast<std::size_t>(count));
+    }
     return count;
+}
+
+void SerialPort::NoteArrivalLocked(std::size_t count)
+{
+    bytesReceived_ += count;
+    lastArrival_ = SteadyClock::now();
+    SendArmedByteIfDueLocked();
+}
+
+void SerialPort::SendArmedByteIfDueLocked()
+{
+    if (!armed_ || bytesReceived_ < armed_->atReceived || fd_ < 0)
+        return;
+    // One byte into a line that takes it at once; should the output be full, the next arrival
+    // tries again, and the program sends the byte itself when it finds it never went.
+    if (::write(fd_, &armed_->byte, 1) == 1) {
+        armed_.reset();
+        armedSent_ = true;
+    }
+}
+
+SerialDevice::Arrivals SerialPort::InputArrivals() const
+{
+    std::lock_guard lock(mutex_);
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - lastArrival_);
+    return {bytesReceived_, static_cast<std::uint64_t>(std::max<std::int64_t>(0, since.count()))};
+}
+
+void SerialPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
+{
+    std::lock_guard lock(mutex_);
+    // The bytes waiting were received and not yet read: they count towards the byte's time.
+    armed_ = ArmedByte{byte, bytesReceived_ - ring_.Size() + count};
+    armedSent_ = false;
+    SendArmedByteIfDueLocked();
+}
+
+bool SerialPort::DisarmByte()
+{
+    std::lock_guard lock(mutex_);
+    armed_.reset();
+    return std::exchange(armedSent_, false);
+}
+
+void SerialPort::ResizeInputQueue(std::size_t bytes)
+{
+    std::lock_guard lock(mutex_);
+    ring_ = ByteRing(bytes);
 }
 
 bool SerialPort::SetSpeed(int baud)
@@ -368,6 +424,7 @@ void SerialPort::Purge()
     ring_.Clear();
     lineSeenFull_ = false;
     CountOverrunsFromNowLocked();
+    armed_.reset();
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,10 @@ namespace plat {
 // ignored (CLOCAL), DTR and RTS dropped. The port is held exclusively: TIOCEXCL keeps other
 // programs out and an flock also stops root and ourselves from opening it twice.
 //
-// One reader thread moves received bytes into a 128 KiB ring, standing in for the driver's
-// input queue that the instrument streams into while the program draws; it does nothing else.
+// One reader thread moves received bytes into a ring of kInputQueueBytes, standing in for the
+// driver's input queue that the instrument streams into while the program draws, and notes when
+// they came. Besides, it writes the one armed byte when its input count is reached: a stop must go
+// out when the instrument's output reaches the run's end, not when the program next looks.
 // Bytes lost on the way (the ring full, or an overrun the driver counts) end what the ring takes
 // until the next purge.
 // Time-outs here are real time: the line is real I/O, not the program's clock.
@@ -59,6 +62,11 @@ public:
     bool InputLost() const override;
     void Purge() override;
     bool HungUp() const override;
+    Arrivals InputArrivals() const override;
+    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
+    bool DisarmByte() override;
+    // A ring of another size from now on, empty (tests that show a loss keep it small).
+    void ResizeInputQueue(std::size_t bytes);
 
     const std::filesystem::path& DevicePath() const { return devicePath_; }
     PortMap& Map() { return map_; }
@@ -77,6 +85,10 @@ private:
     void CountOverrunsFromNowLocked();
     // Notes a full line buffer before a read; the lock is held.
     void NoteFullLineLocked();
+    // Notes `count` bytes received and writes the armed byte once its count is reached; the lock
+    // is held.
+    void NoteArrivalLocked(std::size_t count);
+    void SendArmedByteIfDueLocked();
 
     PortMap map_;
     OverrunCounter overruns_;
@@ -91,6 +103,14 @@ private:
     // The driver's overrun count at the last purge; none when the device keeps no such count.
     std::optional<std::int64_t> overrunsAtPurge_;
     bool lineSeenFull_ = false;  // since the last purge
+    std::uint64_t bytesReceived_ = 0;  // since the port was opened
+    std::chrono::steady_clock::time_point lastArrival_;  // or the opening
+    struct ArmedByte {
+        std::uint8_t byte = 0;
+        std::uint64_t atReceived = 0;  // bytesReceived_ when it is due
+    };
+    std::optional<ArmedByte> armed_;
+    bool armedSent_ = false;
 };
 
 }  // namespace plat

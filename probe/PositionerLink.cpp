@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "link/LineSilence.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/MessagePump.h"
@@ -55,7 +56,7 @@ CPositionerLink::WaitEnd CPositionerLink::AwaitByte(std::uint32_t limitMs, std::
                                                    const std::function<void()>& betweenPolls)
 {
     plat::Clock& clock = plat::CurrentClock();
-    const std::uint32_t start = clock.TickCount();
+    CLineSilence silence;
     for (;;) {
         byte = m_link.ReadAvailableByte();
         if (byte != -1) {
@@ -66,11 +67,16 @@ CPositionerLink::WaitEnd CPositionerLink::AwaitByte(std::uint32_t limitMs, std::
         if (StopWanted()) {
             return WaitEnd::Stopped;
         }
+        // A byte that came while the messages were pumped (a dialog may have held the program
+        // for long) is read before the line is judged.
+        if (m_link.BytesWaiting() > 0) {
+            continue;
+        }
         // Nothing more can arrive on a line that went away: said at once, not at the limit.
         if (m_link.LineHungUp()) {
             return WaitEnd::HungUp;
         }
-        if (clock.TickCount() - start > limitMs) {
+        if (silence.SilentMs() > limitMs) {
             return WaitEnd::Silent;
         }
         if (betweenPolls) {

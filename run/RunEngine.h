@@ -137,6 +137,12 @@ public:
     void SleepMs(float milliseconds);
     std::int32_t CheckStopPause();
     std::int32_t WaitWhilePaused();
+    // A scan the program ends by its own count: the port stops the instrument (the first escape
+    // byte) as soon as `points` more points of `bytesPerPoint` bytes than those read have come, so
+    // the stop is on time however long the program is held. A negative count arms nothing.
+    void ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint);
+    // Drops the armed stop; true when it went out in this scan.
+    bool RunEndStopSent();
     std::int32_t CheckAbortLevel(float current);
     void CheckCalibration();
     float MeasureOpenCircuitPotential();
@@ -455,6 +461,8 @@ public:
     std::int32_t m_linkLost = 0;
     // Set when the readings reached input lost during the run; reported once when the run ends.
     std::int32_t m_inputLost = 0;
+    // The port sent the armed stop of this scan (ArmRunEndStop).
+    bool m_runEndStopSent = false;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
     // watch belongs to, whether a reading of that scan came, and the longest wait for a reading's
     // first byte after that one, ms.
@@ -505,11 +513,17 @@ private:
     void StopInstrumentAtRunEnd();
     // The same for a stop or an abort, after which the next command resynchronises first.
     void StopInstrumentTwice();
+    // The first escape byte of a stop, unless the port sent it at the run's end already.
+    void SendFirstStopByte();
     // 4-byte sum of 20000 converter samples after command `code`, in volts; none when the link died.
     bool ReadSumVolts(std::uint32_t code, float& volts, std::size_t input);
     // Pieces shared by the table-driven loops (RunEngineLoopKit.cpp).
     enum class PreRunKind { StagesWithDeposit, ConditioningApart, StagesWithoutDeposit };
     void DispenseDrops();
+    // The first index from 0 on at which `holds` holds (false below some index, true from it on),
+    // sought from `estimate`: where a loop timed by its reading index ends. -1 when the estimate
+    // is not a finite number.
+    static std::int64_t FirstIndexWhere(double estimate, const std::function<bool(std::int64_t)>& holds);
     // Drops, cell on, the timed stages, link check and rotator; false when the run ended there.
     bool PreRunSteps(plat::DrawContext& dc, PreRunKind kind);
     // A reading summing `samples` converter samples, in volts at the converter of channel 0 or 1.
@@ -589,6 +603,8 @@ private:
     void ItReadings(plat::DrawContext& dc, bool dual);
     // Time-base helpers (RunEngineChrono.cpp, RunEngineOcpt.cpp).
     float ReadSumOfMode(plat::DrawContext& dc);
+    // The bytes of a reading that ReadSumOfMode takes.
+    std::size_t ReadingBytesOfMode() const;
     void SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax);
     void PlotChannels(plat::DrawContext& dc, std::int32_t index, float current1, float current2);
     bool ChronoPreRun(plat::DrawContext& dc);

@@ -398,7 +398,7 @@ std::int32_t CRunEngine::PointsWaiting() const
 {
     const std::size_t bytes = BytesPerPoint();
     // A point partly received was made before the reverse byte too. The input queue holds at most
-    // 128 KiB.
+    // kInputQueueBytes (8 MiB), so the count fits.
     return bytes == 0 ? 0 : static_cast<std::int32_t>((m_link.BytesArrived() + bytes - 1) / bytes);
 }
 

@@ -326,6 +326,10 @@ void CRunEngine::ItReadings(plat::DrawContext& dc, bool dual)
     const TimeBaseSeries shown = [&](std::int32_t k, std::int32_t channel) {
         return m_yData[(channel == 0 ? 0 : half) + static_cast<std::size_t>(k)];
     };
+    // Reading n + 1 (from the start or the last restart) comes after the run time: n are read.
+    const auto readingPastTheEnd = [this, dt](std::int64_t n) {
+        return static_cast<float>(static_cast<double>(n + 1) * dt) > m_runTime;
+    };
     for (;;) {
         if (restart) {
             restart = false;
@@ -339,6 +343,10 @@ void CRunEngine::ItReadings(plat::DrawContext& dc, bool dual)
             m_sampleIntervalUsed = firstInterval;
             m_word.SetF(RunSlot::kCharge, 0.0f);
             StartScanTick();
+            if (!unpolled) {
+                ArmRunEndStop(dt > 0.0 ? FirstIndexWhere(m_runTime / dt, readingPastTheEnd) : -1,
+                              static_cast<std::size_t>(width) * (dual ? 2 : 1));
+            }
         }
         // Each time from its reading's index, so that the time axis does not drift.
         ++readingIndex;

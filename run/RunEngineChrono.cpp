@@ -179,8 +179,13 @@ void CRunEngine::PlanChrono(bool twoChannels)
 
 float CRunEngine::ReadSumOfMode(plat::DrawContext& dc)
 {
+    return ReadWaitWidth(dc, static_cast<std::int32_t>(ReadingBytesOfMode()));
+}
+
+std::size_t CRunEngine::ReadingBytesOfMode() const
+{
     const std::int32_t mode = m_word.I(178) % kDualModeOffset;
-    return ReadWaitWidth(dc, mode <= 2 ? 2 : mode);
+    return mode <= 2 ? 2 : static_cast<std::size_t>(mode);
 }
 
 void CRunEngine::SetUpChannelPanes(plat::DrawContext& dc, float xMin, float xMax)

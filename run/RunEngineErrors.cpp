@@ -105,10 +105,35 @@ void CRunEngine::SleepMs(float milliseconds)
 
 void CRunEngine::StopInstrumentAtRunEnd()
 {
-    m_link.WriteByte(ModelCatalog::kEscape);
+    SendFirstStopByte();
     PumpSleep(m_stopDelayMs);
     m_link.WriteByte(ModelCatalog::kEscape);
     PumpSleep(100);
+}
+
+void CRunEngine::ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint)
+{
+    m_runEndStopSent = false;
+    if (points < 0 || bytesPerPoint == 0) {
+        m_link.DisarmByte();
+        return;
+    }
+    m_link.ArmByteAfterInput(ModelCatalog::kEscape, static_cast<std::uint64_t>(points) * bytesPerPoint);
+}
+
+bool CRunEngine::RunEndStopSent()
+{
+    m_runEndStopSent = m_link.DisarmByte() || m_runEndStopSent;
+    return m_runEndStopSent;
+}
+
+void CRunEngine::SendFirstStopByte()
+{
+    if (!RunEndStopSent()) {
+        m_link.WriteByte(ModelCatalog::kEscape);
+    }
+    // The armed stop belongs to the scan this stop ends.
+    m_runEndStopSent = false;
 }
 
 void CRunEngine::StopInstrumentTwice()

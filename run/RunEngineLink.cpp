@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "link/LineSilence.h"
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
@@ -330,7 +331,7 @@ void CRunEngine::WriteWord(std::int32_t value)
 
 void CRunEngine::StopInstrumentFromReader()
 {
-    m_link.WriteByte(ModelCatalog::kEscape);
+    SendFirstStopByte();
     PumpSleep(m_stopDelayMs);
     m_link.WriteByte(ModelCatalog::kEscape);
     PumpSleep(100);
@@ -346,6 +347,7 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t limitMs = SilenceLimitMs();
     const std::uint32_t start = clock.TickCount();
+    CLineSilence silence;
     for (;;) {
         if (CheckInputLost()) {
             // Every point before the hole is read; what follows cannot be matched to its points.
@@ -363,6 +365,11 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
             StopInstrumentFromReader();
             return false;
         }
+        // What came while the messages were pumped (a dialog may have held the program for long)
+        // is read before the line is judged.
+        if (m_link.BytesWaiting() > 0) {
+            continue;
+        }
         // A hung-up line ends the wait at once as a lost link; nothing can reach the instrument
         // to stop it.
         if (m_link.LineHungUp()) {
@@ -370,7 +377,7 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
             m_word.SetI(RunSlot::kResyncNeeded, 1);
             return false;
         }
-        if (clock.TickCount() - start > limitMs) {
+        if (silence.SilentMs() > limitMs) {
             StopInstrumentFromReader();
             MarkLinkLost();
             return false;

@@ -12,6 +12,22 @@
 #include "run/RunEngine.h"
 #include "setup/CalibrationGlobals.h"
 
+std::int64_t CRunEngine::FirstIndexWhere(double estimate, const std::function<bool(std::int64_t)>& holds)
+{
+    if (!std::isfinite(estimate)) {
+        return -1;
+    }
+    // The estimate is off by rounding only: a few steps either way find the index.
+    auto index = static_cast<std::int64_t>(std::clamp(estimate, 0.0, 1e15));
+    while (index > 0 && holds(index - 1)) {
+        --index;
+    }
+    while (!holds(index)) {
+        ++index;
+    }
+    return index;
+}
+
 void CRunEngine::DispenseDrops()
 {
     for (std::int32_t drop = 0; drop < m_smdeDrops; ++drop) {

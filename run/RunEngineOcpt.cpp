@@ -138,6 +138,14 @@ void CRunEngine::ReadOcptStream(plat::DrawContext& dc, float dt)
     std::int32_t combined = 1;
     std::int32_t countdown = 1;
     double sum = 0.0;
+    if (polled && dt > 0.0f) {
+        // Reading n is read unless its time passes the run time, and the last one read reaches it.
+        const auto at = [dt](std::int64_t n) { return static_cast<float>(static_cast<double>(n) * dt); };
+        const std::int64_t reaching =
+            1 + FirstIndexWhere(m_runTime / dt, [&](std::int64_t k) { return at(k + 1) >= m_runTime; });
+        const std::int64_t read = at(reaching) > m_runTime ? reaching - 1 : reaching;
+        ArmRunEndStop(std::min<std::int64_t>(read, readings), ReadingBytesOfMode());
+    }
     for (std::int64_t n = 1;; ++n) {
         // From the reading index, so that a long run's time does not drift.
         const auto t = static_cast<float>(static_cast<double>(n) * dt);

@@ -201,6 +201,10 @@ void CRunEngine::PadCycles(plat::DrawContext& dc, std::uint32_t command, const s
     std::array<float, 4> sums{};
     m_pointCount = 0;
     StartScanTick();
+    const double runTime = m_runTime;
+    const auto cycleAtTheEnd = [dt, runTime](std::int64_t c) { return static_cast<double>(c) * dt >= runTime; };
+    ArmRunEndStop(dt > 0.0 ? FirstIndexWhere(runTime / dt, cycleAtTheEnd) : -1,
+                  static_cast<std::size_t>(std::max(kind.readings, 0)) * 5);
     for (std::int64_t cycle = 0;; ) {
         if (CheckStopPause() != 0) {
             return;

@@ -246,6 +246,10 @@ bool CRunEngine::ReadPulsePoints(plat::DrawContext& dc, PulseForm form, bool dua
     const std::int32_t bytes = m_word.I(178) % kDualWidthOffset;
     const auto half = m_yData.size() / 2;
     const std::int32_t total = m_word.I(175);
+    if (form == PulseForm::Dnpv) {
+        // The program ends this scan itself once it has its points.
+        ArmRunEndStop(total, static_cast<std::size_t>(layout.sums) * static_cast<std::size_t>(std::max(bytes, 0)));
+    }
     for (std::int32_t n = 0; n < total; ++n) {
         const auto i = static_cast<std::size_t>(n);
         m_xData[i] = static_cast<float>(m_initE + static_cast<double>(m_sampleIntervalUsed) * (n + 1.0));

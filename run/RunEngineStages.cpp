@@ -208,6 +208,11 @@ std::int32_t CRunEngine::WaitForTriggerBeforeQuiet(plat::DrawContext& dc)
     DrawStatus(dc, kStatusX, m_word.I(RunSlot::kStatusLine1), "Waiting for trigger...");
     SendCommand(101);
     while (m_linkLost == 0) {
+        if (CheckInputLost()) {
+            // The trigger's byte may have been in what was lost: the run ends as at lost input.
+            StopInstrumentFromReader();
+            break;
+        }
         const std::int32_t byte = m_link.ReadAvailableByte();
         if (byte == 0) {
             break;
@@ -227,7 +232,7 @@ std::int32_t CRunEngine::WaitForTriggerBeforeQuiet(plat::DrawContext& dc)
         }
     }
     DrawStatus(dc, kStatusX, m_word.I(RunSlot::kStatusLine1), std::string(47, ' '));
-    return m_linkLost;
+    return StreamBroken() ? 1 : 0;
 }
 
 void CRunEngine::SetQuietAxisTexts()

@@ -178,6 +178,15 @@ std::int32_t CRunEngine::AcquireStaircase(plat::DrawContext& dc, bool dual)
     const auto half = static_cast<std::size_t>(BufferPoints() / 2);
     const std::int32_t lastSegment = plat::SaturateToInt(m_sweepSegments);
     StaircaseGenerator generator{m_initE, m_sampleIntervalUsed, up ? 1 : 0, 0, m_lowE, m_highE};
+    // Only a scan whose segments end before its points are counted out waits for the program's
+    // stop; the points it reads until then.
+    std::int64_t pointsBeforeStop = -1;
+    StaircaseGenerator replay = generator;
+    for (std::int32_t i = 0; i < points && pointsBeforeStop < 0; ++i) {
+        replay.Next();
+        pointsBeforeStop = replay.segment == lastSegment ? i : -1;
+    }
+    ArmRunEndStop(pointsBeforeStop, static_cast<std::size_t>(width) * (dual ? 2 : 1));
     m_pointCount = 0;
     for (std::int32_t i = 0; i < points; ++i) {
         generator.Next();

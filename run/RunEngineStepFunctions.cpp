@@ -136,6 +136,7 @@ std::int32_t CRunEngine::AcquireIpad(plat::DrawContext& dc)
     StartScanTick();
     const float samples = static_cast<float>(m_word.I(172));
     const std::int32_t limit = BufferPoints();
+    ArmRunEndStop(std::min(periods, limit), 4);
     for (std::int32_t i = 0;; ++i) {
         if (i >= periods || i >= limit) {
             StopInstrumentAtRunEnd();

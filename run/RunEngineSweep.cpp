@@ -247,7 +247,29 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
         const bool completeCycles = CompleteCyclesApply();
         const double step = sweep::GeneratorStep(m_sampleIntervalUsed);
         const float secondsPerPoint = m_sampleIntervalUsed / m_scanRate;
+        const auto endsHere = [&](std::int32_t segment, std::int32_t direction, double at) {
+            const bool backAtInit = completeCycles && segment == lastSegment - 1 &&
+                                    ((direction == 0 && at <= m_initE) || (direction == 1 && at >= m_initE));
+            return segment == lastSegment || backAtInit;
+        };
+        // The points the loop reads after this position before its count ends the scan, no
+        // Reverse Scan coming; -1 when it would not end within a few times the planned points.
+        const std::int64_t mostPoints = 4 * std::int64_t{std::max(0, m_word.I(kPointCountWord))} + 16;
+        const auto pointsLeft = [&](double at, std::int32_t direction, std::int32_t segment) -> std::int64_t {
+            for (std::int64_t points = 0; points < mostPoints; ++points) {
+                if (sweep::Advance(at, direction, step, m_lowE, m_highE)) {
+                    ++segment;
+                }
+                if (endsHere(segment, direction, at)) {
+                    return points;
+                }
+            }
+            return -1;
+        };
         double e = m_initE;
+        if (!fast) {
+            ArmRunEndStop(pointsLeft(e, m_word.I(RunSlot::kSweepDirection), m_segmentCounter), BytesPerPoint());
+        }
         for (;;) {
             std::int32_t direction = m_word.I(RunSlot::kSweepDirection);
             if (sweep::Advance(e, direction, step, m_lowE, m_highE)) {
@@ -262,16 +284,24 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 if (CheckStopPause() != 0) {
                     break;
                 }
-                if (ServeReverseRequest()) {
+                // A reverse moves the end: the stop waits for the loop until the turn is made, and
+                // one that came after the stop went out comes too late to turn anything.
+                if (g_reverseRequest != 0 && RunEndStopSent()) {
+                    g_reverseRequest = 0;
+                }
+                const bool turned = ServeReverseRequest();
+                if (turned) {
                     ++m_segmentCounter;
                     m_word.SetI(RunSlot::kSweepDirection, 1 - direction);
                 }
                 const std::int32_t now = m_word.I(RunSlot::kSweepDirection);
-                const bool backAtInit = completeCycles && m_segmentCounter == lastSegment - 1 &&
-                                        ((now == 0 && e <= m_initE) || (now == 1 && e >= m_initE));
-                if (m_segmentCounter == lastSegment || backAtInit) {
+                if (endsHere(m_segmentCounter, now, e)) {
                     StopInstrumentAtRunEnd();
                     break;
+                }
+                if (turned) {
+                    const std::int64_t left = pointsLeft(e, now, m_segmentCounter);
+                    ArmRunEndStop(left < 0 ? left : left + 1, BytesPerPoint());
                 }
             }
             float volts1 = 0.0f;

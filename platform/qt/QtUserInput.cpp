@@ -988,6 +988,15 @@ void QtUserInput::CloseDocument(const QtDocumentWindow& window)
         frame->close();
 }
 
+void QtUserInput::CloseMainWindow(const QtMainWindow& window)
+{
+    QPointer<QWidget> main = window.Widget();
+    QTimer::singleShot(0, main, [main] {
+        if (main)
+            main->close();
+    });
+}
+
 bool QtUserInput::HelpPointerShown()
 {
     return QWhatsThis::inWhatsThisMode();

@@ -167,6 +167,9 @@ public:
     static void PointerInView(const QtDocumentWindow& window, MouseAction action, Point at);
     // The close box of a document window's tab.
     static void CloseDocument(const QtDocumentWindow& window);
+    // The close box of the main window: the window system's request comes as an event of its own,
+    // so a box the program shows in answer waits while the caller goes on.
+    static void CloseMainWindow(const QtMainWindow& window);
     // A middle click on the tab of the document window at the index, in the order of the tabs.
     static bool MiddleClickTab(const QtMainWindow& window, int index);
     // The labels of the document windows' tabs, in the order of the tabs.

@@ -205,6 +205,23 @@ protected:
         return {"click " + what, {}, [this, controlId] { return User().Click(controlId); }};
     }
 
+    // Ctrl+Page Down brings the other of the two documents to the front.
+    Step OtherDocumentToFront()
+    {
+        return {"type Ctrl+Page Down", [this] { return NothingModalShown(); },
+                [this] { return plat::QtUserInput::TypeKeyChord(MainWindow(), {plat::Key::PageDown, true, false, false}); }};
+    }
+
+    Step InFront(std::size_t index, std::string what)
+    {
+        return {"see " + what + " in front", [this, index] {
+                    const std::vector<plat::QtDocumentWindow*> windows = MainWindow().DocumentWindows();
+                    return index < windows.size() && DocumentWindow() == windows[index] && NothingModalShown();
+                },
+                {}};
+    }
+
+
     // Fields of the cyclic and linear sweep voltammetry dialogs.
     static constexpr int kInitE = 134;
     static constexpr int kFinalE = 135;

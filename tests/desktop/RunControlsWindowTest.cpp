@@ -43,22 +43,6 @@ constexpr std::int32_t kFullRunPoints = 2000;
 
 class RunControlsWindowTest : public ProgramWindowFixture, public testing::WithParamInterface<ControlCase> {
 protected:
-    // Ctrl+Page Down brings the other of the two documents to the front.
-    Step OtherDocumentToFront()
-    {
-        return {"type Ctrl+Page Down", [this] { return NothingModalShown(); },
-                [this] { return plat::QtUserInput::TypeKeyChord(MainWindow(), {plat::Key::PageDown, true, false, false}); }};
-    }
-
-    Step InFront(std::size_t index, std::string what)
-    {
-        return {"see " + what + " in front", [this, index] {
-                    const std::vector<plat::QtDocumentWindow*> windows = MainWindow().DocumentWindows();
-                    return index < windows.size() && DocumentWindow() == windows[index] && NothingModalShown();
-                },
-                {}};
-    }
-
     // The click, once the button is enabled while the scan goes, and the byte in the log after it.
     std::vector<Step> Clicked(const Press& press)
     {

@@ -24,6 +24,18 @@ inline void IsolatePorts()
     RealComPort().Map().SetOverrides(nowhere);
 }
 
+// The real port's input queue at another size while this lives: tests that show input lost keep it
+// small, so that a stall of a second overflows it.
+class SmallInputQueue {
+public:
+    static constexpr std::size_t kBytes = 128 * 1024;
+
+    SmallInputQueue() { RealComPort().ResizeInputQueue(kBytes); }
+    ~SmallInputQueue() { RealComPort().ResizeInputQueue(plat::SerialDevice::kInputQueueBytes); }
+    SmallInputQueue(const SmallInputQueue&) = delete;
+    SmallInputQueue& operator=(const SmallInputQueue&) = delete;
+};
+
 // A fake line installed as the one port, open on COM1.
 class FakeLine {
 public:

@@ -424,6 +424,47 @@ TEST_F(SerialPortTest, AnOverrunTheDriverCountsKeepsTheBytesReadBeforeIt)
     EXPECT_FALSE(port.InputLost());
 }
 
+// A byte armed on a count goes out from the port's own reader as soon as the bytes received beyond
+// those read reach the count, with no call from the program (which may be held): bytes waiting
+// unread count towards it. It goes out once; a purge drops a byte not yet sent. The port counts
+// every byte received, read or not.
+TEST_F(SerialPortTest, AnArmedByteGoesOutWhenTheInputReachesItsCount)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    const auto nothingForTheInstrument = [this] {
+        pollfd readable{instrument_, POLLIN, 0};
+        return ::poll(&readable, 1, 0) == 0;
+    };
+    InstrumentSends(Bytes(10, 0x01));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 10; }));
+    Bytes first(4);
+    ASSERT_EQ(port.Read(first, 0), 4u);
+    port.ArmByteAfterInput(0x1B, 20);  // due once 24 bytes have come
+    InstrumentSends(Bytes(13, 0x02));
+    // The reader sends the byte as it takes in the bytes that make its count, so once they wait
+    // here the byte would be on its way.
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 19; }));
+    EXPECT_TRUE(nothingForTheInstrument()) << "sent before its count";
+    InstrumentSends(Bytes(1, 0x03));
+    EXPECT_EQ(InstrumentReceives(1), Bytes{0x1B});
+    EXPECT_EQ(port.InputArrivals().bytes, 24u);
+    EXPECT_TRUE(port.DisarmByte());
+    EXPECT_FALSE(port.DisarmByte()) << "told once";
+    InstrumentSends(Bytes(30, 0x04));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 50; }));
+    EXPECT_TRUE(nothingForTheInstrument()) << "sent twice";
+
+    port.Purge();
+    port.ArmByteAfterInput(0x1B, 5);
+    port.Purge();
+    InstrumentSends(Bytes(10, 0x05));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 10; }));
+    EXPECT_TRUE(nothingForTheInstrument()) << "sent after a purge";
+    EXPECT_FALSE(port.DisarmByte());
+    EXPECT_EQ(port.InputArrivals().bytes, 64u);
+}
+
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
 {
     ::setenv("IZLAB_COM3", terminalPath_.c_str(), 1);

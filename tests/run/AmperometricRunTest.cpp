@@ -109,6 +109,7 @@ TEST_F(AmperometricRunTest, TimeAxisIsExactOverManyPoints)
 // data were lost.
 TEST_F(AmperometricRunTest, AStreamWithAHoleEndsTheRunWithThePointsBeforeIt)
 {
+    const linktest::SmallInputQueue smallQueue;
     engine.m_sampleInterval = 0.001f;
     engine.m_runTime = 100.0f;
     bool stalled = false;

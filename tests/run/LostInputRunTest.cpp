@@ -71,7 +71,7 @@ protected:
     // The run ended at the loss: the queue held whole points from the stall on (`queuedBytes` of
     // them), every one of them is stored, and the message counts what was stored.
     void ExpectEndedAtTheLoss(std::size_t bytesPerPoint,
-                              std::size_t queuedBytes = plat::SerialDevice::kInputQueueBytes)
+                              std::size_t queuedBytes = linktest::SmallInputQueue::kBytes)
     {
         EXPECT_EQ(result, 1);
         EXPECT_TRUE(engine.InputLost());
@@ -91,6 +91,7 @@ protected:
 
     std::int32_t pointsAtStall = 0;
     std::size_t queuedAtTheLoss = 0;
+    linktest::SmallInputQueue smallQueue;
 };
 
 TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DocGlobals.h"
+#include "app/SettingsGlobals.h"
 #include "platform/MessagePump.h"
 #include "platform/VirtualClock.h"
 #include "run/RunGlobals.h"
@@ -192,6 +193,61 @@ TEST_F(RunLinkTest, AnInstrumentSilentPastTheEndOfTheRunIsTakenAsLost)
     EXPECT_LE(waited, 15500u);
     EXPECT_TRUE(engine->LinkLost());
     EXPECT_EQ(engine->m_word.I(RunSlot::kResyncNeeded), 1);
+}
+
+// A box opened inside the reader's message pump holds the program a minute. The instrument's
+// silence is judged by when bytes last reached the port, after reading what waits: a reading that
+// came during the hold is read, while a hold in which nothing came is silence all the same.
+TEST_F(RunLinkTest, TimeTheProgramSpentHeldIsNotTheInstrumentsSilence)
+{
+    struct Case {
+        const char* name;
+        bool readingCameDuringTheHold;
+    };
+    for (const Case c : {Case{"the reading came during the hold", true}, Case{"nothing came", false}}) {
+        SCOPED_TRACE(c.name);
+        engine = std::make_unique<CRunEngine>();
+        timed.Purge();
+        engine->m_word.SetF(RunSlot::kExpectedDuration, 5.0f);
+        plat::Pump().SetTimer(this, 1, 10, [this, c] {
+            plat::Pump().KillTimer(this, 1);
+            TestClock().Advance(60000);
+            if (c.readingCameDuringTheHold) {
+                timed.QueueInput({0x34, 0x12});
+            }
+        });
+        const std::uint32_t start = TestClock().TickCount();
+        const float reading = engine->ReadWaitLE16(dc);
+        EXPECT_EQ(engine->LinkLost(), !c.readingCameDuringTheHold);
+        if (c.readingCameDuringTheHold) {
+            EXPECT_EQ(reading, 4660.0f);
+        } else {
+            EXPECT_LT(TestClock().TickCount() - start, 61000u) << "judged as soon as the hold ended";
+        }
+    }
+}
+
+// Input lost while the external trigger is awaited (the driver lost bytes): the trigger's byte may
+// have been among them, so the wait ends as at lost input rather than going on for ever.
+TEST_F(RunLinkTest, TheTriggerWaitEndsAtLostInput)
+{
+    engine->m_externalTrigger = 1;
+    g_triggerMode = 0;
+    timed.ExpectExchange({ModelCatalog::kSyncByte}, {ModelCatalog::kSyncByte});
+    timed.ExpectExchange({kModelCode}, {ModelCatalog::kAcknowledgeByte});
+    plat::Pump().SetTimer(this, 2, 50, [this] {
+        plat::Pump().KillTimer(this, 2);
+        timed.ReportOverrun();
+    });
+    PressStopAfter(10000);  // a bound, should the wait not see the loss
+    const std::uint32_t start = TestClock().TickCount();
+    EXPECT_EQ(engine->QuietTime(dc), 1);
+    EXPECT_TRUE(engine->InputLost());
+    EXPECT_FALSE(engine->LinkLost());
+    EXPECT_LT(TestClock().TickCount() - start, 10000u);
+    plat::Pump().KillTimer(this, 1);
+    ASSERT_FALSE(timed.written.empty());
+    EXPECT_EQ(timed.written.back().second, ModelCatalog::kEscape);
 }
 
 // Readings 200 ms apart, then silence in the middle of an hour-long scan: the silence limit

@@ -58,6 +58,9 @@ public:
     bool InputLost() const override { return m_line.InputLost(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }
+    Arrivals InputArrivals() const override { return m_line.InputArrivals(); }
+    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
+    bool DisarmByte() override { return m_line.DisarmByte(); }
 
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
     {
