@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include <fcntl.h>
@@ -79,6 +80,20 @@ std::optional<std::int64_t> SerialPort::DriverOverruns(int fd)
     if (::ioctl(fd, TIOCGICOUNT, &counts) != 0)
         return std::nullopt;
     return static_cast<std::int64_t>(counts.overrun) + static_cast<std::int64_t>(counts.buf_overrun);
+}
+
+std::size_t SerialPort::InputQueueBytes()
+{
+    constexpr std::size_t kSmallest = 4096;
+    const char* text = std::getenv("IZLAB_INPUT_QUEUE_BYTES");
+    if (text == nullptr || *text == '\0')
+        return kInputQueueBytes;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long bytes = std::strtoull(text, &end, 10);
+    const bool number = errno == 0 && *end == '\0' && text[0] != '-';
+    return number && bytes >= kSmallest && bytes <= kInputQueueBytes ? static_cast<std::size_t>(bytes)
+                                                                    : kInputQueueBytes;
 }
 
 SerialPort::SerialPort(PortMap map, OverrunCounter overruns) : map_(std::move(map)), overruns_(std::move(overruns)) {}

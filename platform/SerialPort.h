@@ -36,6 +36,9 @@ public:
     static std::optional<std::int64_t> DriverOverruns(int fd);
 
     explicit SerialPort(PortMap map = PortMap(), OverrunCounter overruns = &DriverOverruns);
+    // The input queue's size: kInputQueueBytes, or a smaller one from IZLAB_INPUT_QUEUE_BYTES (at
+    // least 4,096), with which a test can show a spawned program losing input.
+    static std::size_t InputQueueBytes();
     ~SerialPort() override;
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -98,7 +101,7 @@ private:
     std::thread reader_;
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    ByteRing ring_{kInputQueueBytes};
+    ByteRing ring_{InputQueueBytes()};
     bool hungUp_ = false;
     // The driver's overrun count at the last purge; none when the device keeps no such count.
     std::optional<std::int64_t> overrunsAtPurge_;

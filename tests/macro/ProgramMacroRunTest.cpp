@@ -86,6 +86,8 @@ protected:
     // Starts the program with the macro (test.txt unless named); every port but the instrument's
     // leads nowhere.
     void Start() { Start(Data() / "test.txt"); }
+    // Further variables for the program's environment.
+    std::vector<std::string> m_extraEnvironment;
     void Start(const std::filesystem::path& macro)
     {
         std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "HOME=" + Data().string(),
@@ -95,6 +97,7 @@ protected:
             const std::string device = port == kPort ? m_instrument->DevicePath() : "/nonexistent/izlab-com";
             environment.push_back(plat::PortMap::EnvironmentVariable(port) + "=" + device);
         }
+        environment.insert(environment.end(), m_extraEnvironment.begin(), m_extraEnvironment.end());
         Spawn("-runmacro:" + macro.string(), environment);
     }
 
@@ -446,6 +449,9 @@ struct FailureCase {
 
 class ProgramMacroRunFailure : public ProgramMacroRun, public testing::WithParamInterface<FailureCase> {
 protected:
+    // The program's input queue in the lost-input cases, so that a stall of seconds overflows it.
+    static constexpr std::size_t kSmallInputQueueBytes = 128 * 1024;
+
     // The program's main thread stops while the instrument streams on, its reader thread draining
     // the line into the input queue, until the instrument has sent more than the queue holds (a
     // point takes at least one byte); then it goes on. False when this system lets no process
@@ -462,7 +468,7 @@ protected:
         int status = 0;
         EXPECT_EQ(::waitpid(m_pid, &status, __WALL), m_pid);
         const long stalledAt = PointsLeft(m_instrument->LogLines());
-        const long overflowed = stalledAt + static_cast<long>(plat::SerialDevice::kInputQueueBytes);
+        const long overflowed = stalledAt + static_cast<long>(kSmallInputQueueBytes);
         EXPECT_TRUE(m_instrument->WaitForLog([overflowed](const auto& lines) { return PointsLeft(lines) > overflowed; },
                                              std::chrono::seconds(120)));
         EXPECT_EQ(::ptrace(PTRACE_DETACH, m_pid, nullptr, nullptr), 0) << std::strerror(errno);
@@ -498,6 +504,9 @@ TEST_P(ProgramMacroRunFailure, EndsTheProgramWithThePointsInANamedFile)
     const std::string cv = silence ? "tech:cv\nei:0\neh:0.5\nel:-0.5\npn:n\nv:0.1\nsi:0.001\nqt:0\n"
                                    : "tech:cv\nei:0\neh:1\nel:-1\npn:p\nv:0.1\nsi:0.001\nqt:0\ncl:100\n";
     WriteMacro("folder:" + Data().string() + "\n" + cv + "run\nsave:after\nforcequit:closeshop\n");
+    if (!silence) {
+        m_extraEnvironment.push_back("IZLAB_INPUT_QUEUE_BYTES=" + std::to_string(kSmallInputQueueBytes));
+    }
     Start();
     if (!silence && !StallTheProgram()) {
         GTEST_SKIP() << "this system lets no process stop a thread of another";
