@@ -307,6 +307,21 @@ protected:
 
     // Asks for Stop once `after` points past the program's turn of a reverse sent after iteration
     // `sentAfter` are stored.
+    // A rising sweep from -1 V at 0.5 V/s (a point of 3 bytes every 2 ms) over 20 segments, reversed
+    // after 100 points with 1,500 more backed up in the instrument; `next` as above. The run's
+    // warning is answered.
+    void ReverseOnABackedUpSweep(std::function<void()> next)
+    {
+        engine.m_initE = -1.0f;
+        engine.m_initPolarity = 1.0f;
+        engine.m_scanRate = 0.5f;
+        engine.m_sweepSegments = 20.0f;
+        engine.m_segments = 20.0f;
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, std::move(next));
+    }
+    static constexpr std::int64_t kWaitingInTheInstrument = 1500;
+
     void StopOncePastTheTurn(std::int32_t after, std::int32_t sentAfter = -1)
     {
         plat::Pump().Post(
@@ -605,14 +620,7 @@ reversed_sweep::Reversal g_backedUp;
 // how many points at most; the reversal check fails such a turn.
 TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTheRunEnd)
 {
-    constexpr std::int64_t kWaitingInTheInstrument = 1500;
-    engine.m_initE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_scanRate = 0.5f;
-    engine.m_sweepSegments = 20.0f;
-    engine.m_segments = 20.0f;
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, [this] { StopOncePastTheTurn(100); });
+    ReverseOnABackedUpSweep([this] { StopOncePastTheTurn(100); });
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     readerHold.reset();
     ASSERT_EQ(result, 1);
@@ -644,14 +652,7 @@ TEST_F(CvLsvRunTest, AReverseOnALineBackedUpBeyondWhatTheProgramCountsIsToldAtTh
 // twice its lateness, so the warning of the first stands at the run's end.
 TEST_F(CvLsvRunTest, AWarningOfALateReverseStandsThroughALaterTimelyReverse)
 {
-    constexpr std::int64_t kWaitingInTheInstrument = 1500;
-    engine.m_initE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_scanRate = 0.5f;
-    engine.m_sweepSegments = 20.0f;
-    engine.m_segments = 20.0f;
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    ReverseWithTheLineBackedUp(100, kWaitingInTheInstrument, [this] { ReverseAgainOnceCaughtUp(100); });
+    ReverseOnABackedUpSweep([this] { ReverseAgainOnceCaughtUp(100); });
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     readerHold.reset();
     ASSERT_EQ(result, 1);

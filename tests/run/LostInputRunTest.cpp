@@ -27,6 +27,21 @@ protected:
     LostInputRunTest() : SimRunFixture(kPort) { TestUi().QueueMessageResult(plat::MessageResult::Ok); }
     ~LostInputRunTest() override { plat::Pump().Forget(this); }
 
+    // A CV from 0 V between 1 V and -1 V over `segments`, a point a millivolt at 0.5 V/s.
+    void SetUpSweep(float segments)
+    {
+        engine.m_technique = 0;
+        engine.m_initE = 0.0f;
+        engine.m_highE = 1.0f;
+        engine.m_lowE = -1.0f;
+        engine.m_finalE = -1.0f;
+        engine.m_initPolarity = 1.0f;
+        engine.m_sweepSegments = segments;
+        engine.m_segments = segments;
+        engine.m_sampleInterval = 0.001f;
+        engine.m_scanRate = 0.5f;
+    }
+
     // Once a hundred points are stored, the program stalls between two points until the input
     // queue has lost bytes; the points stored then are noted.
     void StallOnceTheQueueOverflows()
@@ -96,16 +111,7 @@ protected:
 
 TEST_F(LostInputRunTest, ASweepKeepsEveryPointBeforeTheLoss)
 {
-    engine.m_technique = 0;
-    engine.m_initE = 0.0f;
-    engine.m_highE = 1.0f;
-    engine.m_lowE = -1.0f;
-    engine.m_finalE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_sweepSegments = 40.0f;  // 79,000 points, more than the stall lets through
-    engine.m_segments = 40.0f;
-    engine.m_sampleInterval = 0.001f;
-    engine.m_scanRate = 0.5f;
+    SetUpSweep(40.0f);  // 79,000 points, more than the stall lets through
     StallOnceTheQueueOverflows();
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=100"}));
     EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
@@ -124,16 +130,7 @@ TEST_F(LostInputRunTest, AnOverrunTheDriverCountsMidSweepEndsTheRunWithThePoints
     std::atomic<std::int64_t> overruns{0};
     plat::SerialPort countingPort(plat::PortMap(),
                                   [&overruns](int) { return std::optional<std::int64_t>(overruns.load()); });
-    engine.m_technique = 0;
-    engine.m_initE = 0.0f;
-    engine.m_highE = 1.0f;
-    engine.m_lowE = -1.0f;
-    engine.m_finalE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_sweepSegments = 2.0f;
-    engine.m_segments = 2.0f;
-    engine.m_sampleInterval = 0.001f;
-    engine.m_scanRate = 0.5f;
+    SetUpSweep(2.0f);
     OverrunOnceAHundredAreStored(overruns);
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=10"}, &countingPort));
     EXPECT_EQ(engine.m_word.I(178), 3) << "3-byte sums";
