@@ -9,6 +9,7 @@
 #include "app/ProgramFiles.h"
 #include "link/AutoScanProgress.h"
 #include "link/LinkGlobals.h"
+#include "link/LinkHold.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/PortMap.h"
@@ -37,6 +38,17 @@ plat::SerialOpenStatus OpenConfiguredPort()
     return g_hComPort->Open(g_comPort, g_comFast == 1 ? 115200 : 19200);
 }
 
+// Reopening or scanning the port would cut the link from under the port that holds it: refused
+// with the port's in-use message.
+bool ReportLinkHeld(CIzDoc& document)
+{
+    if (!CLinkHold::Refuses(nullptr)) {
+        return false;
+    }
+    document.ErrorMessage(3);
+    return true;
+}
+
 }  // namespace
 
 std::int32_t CIzDoc::OpenComPort()
@@ -46,6 +58,9 @@ std::int32_t CIzDoc::OpenComPort()
         return 0;
     }
     if (g_linkOk != 0) {
+        return 0;
+    }
+    if (ReportLinkHeld(*this)) {
         return 0;
     }
     const plat::SerialOpenStatus status = OpenConfiguredPort();
@@ -92,6 +107,9 @@ void CIzDoc::ScanComPorts(std::vector<std::int32_t>& ports)
 
 void CIzDoc::DetectInstrument()
 {
+    if (ReportLinkHeld(*this)) {
+        return;
+    }
     const std::int32_t previous = g_comPort;
     std::vector<std::int32_t> ports;
     ScanComPorts(ports);

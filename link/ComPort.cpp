@@ -2,6 +2,7 @@
 
 #include "app/DocGlobals.h"
 #include "link/LinkGlobals.h"
+#include "link/LinkHold.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/PortMap.h"
@@ -41,6 +42,10 @@ CComPort::CComPort() : m_modelNumber(ModelCatalog::kModelWu) {}
 
 std::int32_t CComPort::Open()
 {
+    if (Refused()) {
+        ShowError(6);
+        return 0;
+    }
     g_linkOk = 0;
     g_hComPort->Close();
     if (g_comPort < plat::PortMap::kFirstPort || g_comPort > plat::PortMap::kLastPort) {
@@ -77,7 +82,7 @@ void CComPort::ShowError(std::int32_t code)
 
 std::int32_t CComPort::ReadAvailableByte()
 {
-    if (g_hComPort->BytesWaiting() == 0) {
+    if (BytesWaiting() == 0) {
         return -1;
     }
     if (g_hComPort->Read(std::span<std::uint8_t>(&m_ioByte, 1), 0) != 1) {
@@ -88,47 +93,66 @@ std::int32_t CComPort::ReadAvailableByte()
 
 std::size_t CComPort::BytesWaiting() const
 {
-    return g_hComPort->BytesWaiting();
+    return Refused() ? 0 : g_hComPort->BytesWaiting();
 }
 
 std::size_t CComPort::BytesArrived() const
 {
-    return g_hComPort->BytesArrived();
+    return Refused() ? 0 : g_hComPort->BytesArrived();
 }
 
 void CComPort::TakeInArrived()
 {
-    g_hComPort->TakeInArrived();
+    if (!Refused()) {
+        g_hComPort->TakeInArrived();
+    }
 }
 
 bool CComPort::LineSeenFull() const
 {
-    return g_hComPort->LineSeenFull();
+    return !Refused() && g_hComPort->LineSeenFull();
 }
 
 bool CComPort::InputLossReached() const
 {
     // Asked in this order: once input is lost the queue only empties.
-    return g_hComPort->InputLost() && g_hComPort->BytesWaiting() == 0;
+    return !Refused() && g_hComPort->InputLost() && g_hComPort->BytesWaiting() == 0;
 }
 
 bool CComPort::LineHungUp() const
 {
-    return g_hComPort->HungUp();
+    return Refused() || g_hComPort->HungUp();
 }
 
 void CComPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
 {
-    g_hComPort->ArmByteAfterInput(byte, count);
+    if (!Refused()) {
+        g_hComPort->ArmByteAfterInput(byte, count);
+    }
 }
 
 bool CComPort::DisarmByte()
 {
-    return g_hComPort->DisarmByte();
+    return !Refused() && g_hComPort->DisarmByte();
+}
+
+void CComPort::Purge()
+{
+    if (!Refused()) {
+        g_hComPort->Purge();
+    }
+}
+
+bool CComPort::Refused() const
+{
+    return CLinkHold::Refuses(this);
 }
 
 std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs)
 {
+    if (Refused()) {
+        return std::nullopt;
+    }
     plat::Clock& clock = plat::CurrentClock();
     for (;;) {
         // The window is tested before each read: a byte arriving right at its end stays queued.
@@ -155,8 +179,8 @@ std::int32_t CComPort::ReadByte()
     if (!byte) {
         m_timedOut = 1;
         // The instrument stopped talking in the middle of a reply: the link is gone. A reply cut
-        // by lost input says nothing of the link.
-        if (!InputLossReached()) {
+        // by lost input, or refused to this port, says nothing of the link.
+        if (!InputLossReached() && !Refused()) {
             g_linkOk = 0;
         }
         return kTimedOutValue;
@@ -205,6 +229,9 @@ float CComPort::ReadTimedLE48(std::uint32_t milliseconds) { return ReadLittleEnd
 void CComPort::WriteByte(std::int32_t value)
 {
     m_ioByte = static_cast<std::uint8_t>(value & 0xff);
+    if (Refused()) {
+        return;
+    }
     const std::uint32_t before = plat::CurrentClock().TickCount();
     if (g_hComPort->Write(std::span<const std::uint8_t>(&m_ioByte, 1), kByteWindowMs) != 1) {
         CatchUpClock(before, kByteWindowMs);
@@ -227,6 +254,9 @@ bool CComPort::AwaitByte(std::uint8_t wanted)
 
 std::int32_t CComPort::Handshake()
 {
+    if (Refused()) {
+        return 0;
+    }
     WriteByte(ModelCatalog::kSyncByte);
     if (!AwaitByte(ModelCatalog::kSyncByte)) {
         g_linkOk = 0;
@@ -243,6 +273,9 @@ std::int32_t CComPort::Handshake()
 
 std::int32_t CComPort::WaitForInput()
 {
+    if (Refused()) {
+        return 0;
+    }
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t start = clock.TickCount();
     for (;;) {
@@ -261,5 +294,5 @@ std::int32_t CComPort::WaitForInput()
 
 void CComPort::ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count)
 {
-    count = static_cast<std::uint32_t>(g_hComPort->Read(buffer, 0));
+    count = Refused() ? 0 : static_cast<std::uint32_t>(g_hComPort->Read(buffer, 0));
 }

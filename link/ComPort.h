@@ -14,6 +14,10 @@
 // Waits are counted on the installed clock, but the bytes are awaited through the device's own
 // timed read, so a real line is waited for in real time while a virtual clock still sees every
 // window pass. Every read has a time limit: a silent instrument ends in the link-failure path.
+//
+// While another port holds the link (CLinkHold), this one is refused at once: nothing is read,
+// written or purged, reads end as expired, the handshake fails, input counts read 0 and the line
+// reads as hung up (nothing will come to this port), and g_linkOk is left as it is.
 class CComPort {
 public:
     // Window of a single-byte write and of each handshake step, ms.
@@ -30,7 +34,8 @@ public:
     CComPort(const CComPort&) = default;
     CComPort& operator=(const CComPort&) = default;
 
-    // Opens port g_comPort at the speed of g_comFast; 1 on success.
+    // Opens port g_comPort at the speed of g_comFast; 1 on success. Refused with box 6 while
+    // another port holds the link.
     std::int32_t Open();
     // Box for a port-setup failure (codes 5 to 8) when m_showErrors is set.
     void ShowError(std::int32_t code);
@@ -83,6 +88,10 @@ public:
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count);
     // Drops the armed byte; true when it went out.
     bool DisarmByte();
+    // Discards the input not yet read.
+    void Purge();
+    // Another port holds the link: this one may neither read nor write.
+    bool Refused() const;
 
     std::int32_t m_showErrors = 1;
     std::int32_t m_timedOut = 0;

@@ -37,12 +37,13 @@ bool CFirmwareDownload::WriteByte(std::int32_t value)
     // Written here rather than through CComPort::WriteByte, which drops a byte silently: a byte
     // lost from the image must end the download.
     const std::uint8_t byte = static_cast<std::uint8_t>(value & 0xff);
-    return g_hComPort->Write(std::span<const std::uint8_t>(&byte, 1), CComPort::kByteWindowMs) == 1;
+    return !m_link.Refused() && g_hComPort->Write(std::span<const std::uint8_t>(&byte, 1), CComPort::kByteWindowMs) == 1;
 }
 
 bool CFirmwareDownload::SetBaudRate(std::int32_t baud)
 {
-    if (g_comPort < plat::PortMap::kFirstPort || g_comPort > plat::PortMap::kLastPort || !plat::IsSupportedBaud(baud)) {
+    if (g_comPort < plat::PortMap::kFirstPort || g_comPort > plat::PortMap::kLastPort || !plat::IsSupportedBaud(baud) ||
+        m_link.Refused()) {
         return false;
     }
     return g_hComPort->SetSpeed(baud);

@@ -32,9 +32,11 @@ public:
     std::int32_t SendCommand(std::uint32_t code);
     // Value modulo 65536, low byte first.
     void WriteWord(std::int32_t value);
-    // Low 8 bits within the single-byte write window; false when the line did not take it.
+    // Low 8 bits within the single-byte write window; false when the line did not take it or
+    // another port holds the link.
     bool WriteByte(std::int32_t value);
-    // Changes the speed of the open port g_comPort (1..12) in place; 9600, 19200 or 115200.
+    // Changes the speed of the open port g_comPort (1..12) in place; 9600, 19200 or 115200. Refused
+    // while another port holds the link.
     bool SetBaudRate(std::int32_t baud);
     // trunc(g_loopsPerMs x milliseconds) passes of the busy loop.
     static void BusyWait(float milliseconds);

@@ -84,7 +84,7 @@ int CStepperBench::ReadBlockStatus()
 bool CStepperBench::SetBaudRate(int baud)
 {
     const bool known = baud == 9600 || baud == kStandardBaud || baud == kFastBaud;
-    if (!known || !g_hComPort->IsOpen() || !g_hComPort->SetSpeed(baud)) {
+    if (!known || m_link.Refused() || !g_hComPort->IsOpen() || !g_hComPort->SetSpeed(baud)) {
         ShowError(8);
         return false;
     }

@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
 #include "platform/Saturate.h"
-#include "platform/SerialDevice.h"
 #include "run/RunEngine.h"
 #include "run/RunGlobals.h"
 #include "setup/CalibrationGlobals.h"
@@ -297,7 +296,7 @@ void CRunEngine::WaitForTrigger(plat::DrawContext& dc)
     DrawStatus(dc, kTriggerTextX, m_word.I(RunSlot::kStatusLine1), "Waiting for trigger...");
     g_runWaitSkippable = 1;
     for (;;) {
-        const std::size_t waiting = g_hComPort->BytesWaiting();
+        const std::size_t waiting = m_link.BytesWaiting();
         if (g_runNowRequest != 0) {
             m_link.WriteByte(ModelCatalog::kXon);
             break;

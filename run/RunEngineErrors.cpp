@@ -225,7 +225,7 @@ std::int32_t CRunEngine::CheckAbortLevel(float current)
 
 void CRunEngine::CheckCalibration()
 {
-    CTestZoC test = TestZoCOnLink();
+    CTestZoC test = TestZoCOnLink(m_link);
     test.modelNumber = m_modelNumber;
     test.twoChannel = m_twoChannelInstrument;
     test.ReadDacCalibration();

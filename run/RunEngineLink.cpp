@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "link/LineSilence.h"
-#include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "app/DocGlobals.h"
@@ -15,7 +14,6 @@
 #include "platform/MessagePump.h"
 #include "platform/Format.h"
 #include "platform/Saturate.h"
-#include "platform/SerialDevice.h"
 #include "run/RunEngine.h"
 #include "run/RunGlobals.h"
 
@@ -238,7 +236,7 @@ std::vector<std::int32_t> CRunEngine::FrameWords(std::uint32_t code, bool& hasCo
 void CRunEngine::SendCommand(std::uint32_t code)
 {
     // Every command discards input that has not been read yet.
-    g_hComPort->Purge();
+    m_link.Purge();
     if (m_linkLost != 0) {
         return;
     }
@@ -265,7 +263,8 @@ void CRunEngine::SendCommand(std::uint32_t code)
 bool CRunEngine::HandshakeWithRetries()
 {
     m_word.SetI(RunSlot::kLinkOk, m_link.Handshake());
-    for (int retry = 0; retry < kHandshakeRetries && m_word.I(RunSlot::kLinkOk) == 0; ++retry) {
+    // A link held by another port stays refused however often it is asked.
+    for (int retry = 0; retry < kHandshakeRetries && m_word.I(RunSlot::kLinkOk) == 0 && !m_link.Refused(); ++retry) {
         PumpMessages();
         plat::CurrentClock().Sleep(kRetryPauseMs);
         PumpMessages();

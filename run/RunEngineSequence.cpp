@@ -8,6 +8,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/ProgramFiles.h"
+#include "link/LinkHold.h"
 #include "link/ModelCatalog.h"
 #include "platform/DrawContext.h"
 #include "platform/LoopDepthGuard.h"
@@ -635,6 +636,8 @@ bool CRunEngine::SetUpAndAcquire(plat::DrawContext& dc, const AcquisitionEntry& 
 std::int32_t CRunEngine::Run(plat::DrawContext& dc)
 {
     const plat::LoopDepthGuard loop;
+    // No other window may reach the instrument until the run has ended.
+    const CLinkHold link(m_link);
     PrepareDrawing(dc);
     if (m_xData.empty() || m_yData.empty()) {
         ShowError(13);

@@ -9,7 +9,7 @@
 #include "platform/UiServices.h"
 #include "setup/CalibrationGlobals.h"
 #include "setup/CellDialog.h"
-#include "setup/TestZoC.h"
+#include "setup/TestZoCOnLink.h"
 #include "setup/TimedPrompts.h"
 
 namespace {
@@ -84,10 +84,7 @@ bool CellDialog::CalibrationReady()
     if (g_adcOffset[0] != 0.0f) {
         return true;
     }
-    CTestZoC test(*g_hComPort, [this](std::int32_t model) {
-        m_link.m_modelNumber = model;
-        return m_link.Handshake() != 0;
-    });
+    CTestZoC test = TestZoCOnLink(m_link);
     test.modelNumber = m_modelNumber;
     test.ReadDacCalibration();
     m_linkOk = test.linkOk;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "link/LinkHold.h"
 #include "platform/Clock.h"
 #include "platform/Saturate.h"
 #include "platform/UiServices.h"
@@ -53,12 +54,13 @@ std::optional<std::vector<std::int32_t>> CommandData(const CTestZoC& t, int code
 
 }  // namespace
 
-CTestZoC::CTestZoC(plat::SerialDevice& device, Handshake handshake)
+CTestZoC::CTestZoC(plat::SerialDevice& device, Handshake handshake, const CComPort* linkUser)
     : modelNumber(kTwoChannelModels[0]),
       comPortIndex(g_comPort - 1),
       displayModel(modelNumber),
       m_device(device),
-      m_handshake(std::move(handshake))
+      m_handshake(std::move(handshake)),
+      m_linkUser(linkUser)
 {
 }
 
@@ -82,6 +84,9 @@ void CTestZoC::SendCommand(int code)
 void CTestZoC::WriteByte(int value)
 {
     const std::uint8_t byte = static_cast<std::uint8_t>(value & 0xFF);
+    if (CLinkHold::Refuses(m_linkUser)) {
+        return;
+    }
     m_device.Write({&byte, 1}, kWriteTimeoutMs);
 }
 
@@ -99,7 +104,7 @@ std::optional<std::uint8_t> CTestZoC::ReadByte()
 std::optional<std::uint8_t> CTestZoC::ReadByteTimed(std::uint32_t timeoutMs)
 {
     std::uint8_t byte = 0;
-    if (m_device.Read({&byte, 1}, timeoutMs) != 1) {
+    if (CLinkHold::Refuses(m_linkUser) || m_device.Read({&byte, 1}, timeoutMs) != 1) {
         return std::nullopt;
     }
     return byte;

@@ -17,7 +17,10 @@
 // It talks to the instrument through the serial device and a handshake function supplied by the
 // owner of the link (the handshake's bytes and model codes belong to the link layer). Every reply
 // byte is awaited with a time-out, so a silent instrument ends as a failed link; a procedure
-// whose reply did not come stores nothing and takes nothing from it.
+// whose reply did not come stores nothing and takes nothing from it. While another port holds
+// the one link (link/LinkHold.h), the object neither reads nor writes: it works for `linkUser`
+// (null: for no port of its own) and is refused as that port is.
+class CComPort;
 class CSelftest;
 
 class CTestZoC {
@@ -32,7 +35,7 @@ public:
     static constexpr std::uint32_t kGuardEchoMs = 1000;
     static constexpr std::uint32_t kMemoryReadyMs = 10000;
 
-    CTestZoC(plat::SerialDevice& device, Handshake handshake);
+    CTestZoC(plat::SerialDevice& device, Handshake handshake, const CComPort* linkUser = nullptr);
 
     // Link helpers.
     void SendCommand(int code);
@@ -198,6 +201,7 @@ private:
 
     plat::SerialDevice& m_device;
     Handshake m_handshake;
+    const CComPort* m_linkUser;
     // The DAC codes adjusted with this object: dac1Offset, dac1FullScale, dac2Offset, dac2FullScale.
     std::array<bool, 4> m_codeAdjusted{};
 };

@@ -11,3 +11,14 @@ CTestZoC TestZoCOnLink()
         return port.Handshake() != 0;
     });
 }
+
+CTestZoC TestZoCOnLink(CComPort& link)
+{
+    return CTestZoC(
+        *g_hComPort,
+        [&link](std::int32_t model) {
+            link.m_modelNumber = model;
+            return link.Handshake() != 0;
+        },
+        &link);
+}
