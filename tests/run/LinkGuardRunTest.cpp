@@ -1,7 +1,7 @@
 // Commands that reach the instrument, given from another document while a run holds the link
 // (from inside the run's message pump, where another window's command runs): each is refused at
 // the link, the instrument hears nothing from them, and every point of the run is kept as the
-// instrument sent it.
+// instrument sent it. The run reads the calibration itself, through its own port.
 
 #include <algorithm>
 #include <cstdint>
@@ -71,9 +71,8 @@ protected:
 
 TEST_F(LinkGuardRunTest, AnotherDocumentsCommandsAreRefusedAndEveryPointIsKeptAsSent)
 {
-    g_adcOffset[0] = 0.001f;  // the run's own calibration read is not under test here
     GiveForeignCommandsDuringTheRun();
-    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=20"}));
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--adc-offsets=0,0,0.002", "--time-scale=20"}));
     ASSERT_GT(pointsAtCommands, 100);
     ASSERT_LT(pointsAtCommands, kPlannedPoints) << "the commands came while the run was going";
     EXPECT_EQ(stirLinked, 0);
@@ -90,6 +89,7 @@ TEST_F(LinkGuardRunTest, AnotherDocumentsCommandsAreRefusedAndEveryPointIsKeptAs
 
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(engine.StreamBroken());
+    EXPECT_NEAR(g_adcOffset[2], 0.002f, 1e-4f) << "the run's own calibration read went through";
     ASSERT_EQ(engine.m_pointCount, kPlannedPoints);
     double e = 0.0;
     std::int32_t direction = 1;
