@@ -4,6 +4,7 @@
 
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
+#include "link/LinkHold.h"
 #include "link/LinkHooks.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
@@ -270,6 +271,33 @@ TEST_F(DocLink, DetectionOnRequestHonoursItsGuards)
     // Automatic detection is off while the scan runs, so the first failed reopen has its own box.
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, "Can not open COM port.");
+}
+
+// Reopening or scanning would close the port under the run that holds it: both are refused with
+// the port's in-use box, and the run's port, input and link flag stay as they were.
+TEST_F(DocLink, APortHeldByARunIsNeitherReopenedNorScanned)
+{
+    FakeLine line;
+    line.device.QueueInput({0x01, 0x02, 0x03});
+    const CComPort runLink;
+    const CLinkHold hold(runLink);
+    const int opens = line.device.OpenCount();
+    g_comPort = 1;
+    g_linkOk = 0;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    EXPECT_EQ(m_doc->OpenComPort(), 0);
+    g_linkOk = 1;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    m_doc->DetectInstrument();
+    EXPECT_EQ(g_linkOk, 1);
+    EXPECT_EQ(g_comPort, 1);
+    EXPECT_EQ(line.device.OpenCount(), opens);
+    EXPECT_TRUE(line.device.IsOpen());
+    EXPECT_EQ(line.device.BytesWaiting(), 3u);
+    ASSERT_EQ(TestUi().Messages().size(), 2u);
+    for (const plat::MessageRequest& message : TestUi().Messages()) {
+        EXPECT_EQ(message.text, "Cannot open the specified com port. It may be in use.");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DocGlobals.h"
@@ -15,6 +16,9 @@
 #include "link/LinkHold.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessUi.h"
+#include "run/RunEngine.h"
+#include "run/RunWordBlock.h"
+#include "setup/CalibrationGlobals.h"
 #include "setup/TestZoCOnLink.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
@@ -76,6 +80,13 @@ std::vector<ForeignUser> ForeignUsers()
              command.StirOn();
              return command.m_linkOk == 0;
          }, 2 * 55},
+        {"open circuit potential", [](CComPort&) {
+             const float calibrated = std::exchange(g_adcOffset[0], 0.001f);  // straight to the command
+             CRunEngine engine;
+             engine.MeasureOpenCircuitPotential();
+             g_adcOffset[0] = calibrated;
+             return engine.m_word.I(RunSlot::kLinkOk) == 0;
+         }, 3},
         {"hardware test", [](CComPort&) {
              CTestZoC test = TestZoCOnLink();
              test.ReadDacCalibration();
