@@ -101,9 +101,9 @@ void CComPort::TakeInArrived()
     g_hComPort->TakeInArrived();
 }
 
-bool CComPort::LineSeenFull() const
+bool CComPort::LineBackedUp() const
 {
-    return g_hComPort->LineSeenFull();
+    return g_hComPort->LineBackedUp();
 }
 
 bool CComPort::InputLossReached() const

@@ -48,7 +48,8 @@ protected:
     ~HeldProgramRunTest() override { plat::Pump().Forget(this); }
 
     // Once a hundred points are stored, the run is held inside its message pump (as a dialog
-    // holds it) until the instrument has sent kHeldBytes more.
+    // holds it) until the instrument has sent kHeldBytes more, however long a busy machine makes
+    // that (the scan sends more): only an instrument that left the line ends the hold sooner.
     void HoldOnceAHundredPointsAreStored()
     {
         plat::Pump().SetTimer(this, 1, 10, [this] {
@@ -58,8 +59,7 @@ protected:
             plat::Pump().KillTimer(this, 1);
             pointsAtHold = engine.m_pointCount;
             const std::uint64_t from = g_hComPort->InputArrivals().bytes;
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (g_hComPort->InputArrivals().bytes - from < kHeldBytes && std::chrono::steady_clock::now() < limit) {
+            while (g_hComPort->InputArrivals().bytes - from < kHeldBytes && !g_hComPort->HungUp()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             heldThrough = g_hComPort->InputArrivals().bytes - from;
