@@ -108,9 +108,9 @@ void CComPort::TakeInArrived()
     }
 }
 
-bool CComPort::LineSeenFull() const
+bool CComPort::LineBackedUp() const
 {
-    return !Refused() && g_hComPort->LineSeenFull();
+    return !Refused() && g_hComPort->LineBackedUp();
 }
 
 bool CComPort::InputLossReached() const

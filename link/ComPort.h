@@ -74,9 +74,9 @@ public:
     std::size_t BytesArrived() const;
     // Takes into the input queue every byte the system holds for the port, however many.
     void TakeInArrived();
-    // The system's line buffer for the port was seen full since the last purge: the instrument
-    // may have been held back behind it.
-    bool LineSeenFull() const;
+    // The system's line buffer for the port is backed up as far as the port saw: the instrument
+    // may be held back behind it.
+    bool LineBackedUp() const;
     // Moves every waiting byte that fits into the buffer; count receives how many.
     void ReadAvailable(std::span<std::uint8_t> buffer, std::uint32_t& count);
     // Received input was lost since the last purge (the input queue overflowed, or the driver lost

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Clock.h"
+
 namespace plat {
 
 namespace {
@@ -37,8 +39,10 @@ void FakeSerialDevice::Receive(std::span<const std::uint8_t> bytes)
     input_.Push(bytes);
     if (bytes.empty())
         return;
+    const std::uint32_t now = CurrentClock().TickCount();
+    longestGapMs_ = std::max<std::uint64_t>(longestGapMs_.value_or(0), now - lastArrivalTick_);
     bytesReceived_ += bytes.size();
-    lastArrival_ = std::chrono::steady_clock::now();
+    lastArrivalTick_ = now;
     SendArmedByteIfDue();
 }
 
@@ -53,9 +57,7 @@ void FakeSerialDevice::SendArmedByteIfDue()
 
 SerialDevice::Arrivals FakeSerialDevice::InputArrivals() const
 {
-    using std::chrono::milliseconds;
-    const auto since = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - lastArrival_);
-    return {bytesReceived_, static_cast<std::uint64_t>(since.count())};
+    return {bytesReceived_, CurrentClock().TickCount() - lastArrivalTick_, longestGapMs_};
 }
 
 void FakeSerialDevice::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
@@ -88,10 +90,11 @@ SerialOpenStatus FakeSerialDevice::Open(int portNumber, int baud)
     openedPort_ = portNumber;
     baud_ = baud;
     input_.Clear();
-    lineSeenFull_ = false;
+    lineBackedUp_ = false;
     pendingWrite_.clear();
     bytesReceived_ = 0;
-    lastArrival_ = std::chrono::steady_clock::now();
+    lastArrivalTick_ = CurrentClock().TickCount();
+    longestGapMs_.reset();
     armed_.reset();
     armedSent_ = false;
     return openResult_;
@@ -148,7 +151,7 @@ void FakeSerialDevice::Purge()
 {
     ++purgeCount_;
     input_.Clear();
-    lineSeenFull_ = false;
+    lineBackedUp_ = false;
     armed_.reset();
 }
 

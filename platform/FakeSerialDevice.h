@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <initializer_list>
 #include <optional>
@@ -18,7 +17,8 @@ namespace plat {
 // request, its reply becomes readable. Every written byte lands in the transcript. A read that
 // finds nothing returns at once (a time-out costs no time), so tests stay fast and exact.
 // Open and Purge empty the input as the real line does: queue input after opening. Queued input
-// arrives when it is queued; an armed byte lands in the transcript as the input reaches its count.
+// arrives when it is queued, timed on the installed clock (a test's clock is its line's time); an
+// armed byte lands in the transcript as the input reaches its count.
 class FakeSerialDevice : public SerialDevice {
 public:
     FakeSerialDevice() = default;
@@ -32,8 +32,8 @@ public:
     void SetWritesBlocked(bool blocked) { writesBlocked_ = blocked; }
     // The driver reports received bytes lost here (an overrun): nothing queued from now on is read.
     void ReportOverrun() { input_.MarkLost(); }
-    // The system's line buffer for the port was full: the sender may have been held back.
-    void ReportLineFull() { lineSeenFull_ = true; }
+    // The system's line buffer for the port is full: the sender may be held back.
+    void ReportLineFull() { lineBackedUp_ = true; }
 
     // Observations.
     const std::vector<std::uint8_t>& Transcript() const { return transcript_; }
@@ -55,9 +55,10 @@ public:
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     std::size_t BytesWaiting() const override { return input_.Size(); }
     bool InputLost() const override { return input_.Lost(); }
-    bool LineSeenFull() const override { return lineSeenFull_; }
+    bool LineBackedUp() const override { return lineBackedUp_; }
     void Purge() override;
     Arrivals InputArrivals() const override;
+    void RestartArrivalGaps() override { longestGapMs_.reset(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
 
@@ -75,14 +76,15 @@ private:
     SerialOpenStatus openResult_ = SerialOpenStatus::Ok;
     bool open_ = false;
     bool writesBlocked_ = false;
-    bool lineSeenFull_ = false;
+    bool lineBackedUp_ = false;
     int openedPort_ = 0;
     int baud_ = 0;
     int openCount_ = 0;
     int purgeCount_ = 0;
     ByteRing input_{kInputQueueBytes};
     std::uint64_t bytesReceived_ = 0;
-    std::chrono::steady_clock::time_point lastArrival_ = std::chrono::steady_clock::now();
+    std::uint32_t lastArrivalTick_ = 0;  // on the installed clock
+    std::optional<std::uint64_t> longestGapMs_;
     std::optional<std::pair<std::uint8_t, std::uint64_t>> armed_;  // the byte and the received count it waits for
     bool armedSent_ = false;
     std::vector<std::uint8_t> transcript_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace plat {
@@ -33,10 +34,13 @@ public:
     // What has reached the port from the line: the bytes received since it was opened (purges
     // and a full input queue do not take them back) and the real time since the last of them
     // came, or since the port was opened when none has. The port notes them as they come,
-    // whatever the program is doing meanwhile.
+    // whatever the program is doing meanwhile. longestGapMs: the longest real time between two
+    // arrivals since RestartArrivalGaps (the first gap counted from the last arrival before it);
+    // none until a byte came after it.
     struct Arrivals {
         std::uint64_t bytes = 0;
         std::uint64_t msSinceLast = 0;
+        std::optional<std::uint64_t> longestGapMs;
     };
 
     virtual ~SerialDevice() = default;
@@ -64,10 +68,10 @@ public:
     // Takes into the input queue every byte the operating system holds for the port, however many
     // and wherever it keeps them. A device with no queue behind its own has nothing to take in.
     virtual void TakeInArrived() {}
-    // The operating system's line buffer for the port was seen full since the last purge: the
-    // sender may have been held back behind it, or lost bytes. A device with no queue behind its
-    // own never fills one.
-    virtual bool LineSeenFull() const { return false; }
+    // The operating system's line buffer for the port was seen full, and the port's reader has
+    // not found room in it since: the sender may be held back behind it now, or lose bytes. A
+    // purge looks afresh. A device with no queue behind its own never fills one.
+    virtual bool LineBackedUp() const { return false; }
     // Received input was lost since the last purge: the input queue overflowed, or the driver
     // reports bytes it lost (an overrun). The queue keeps every byte received before the loss, in
     // order, and takes nothing after it until Purge: reads bring the intact bytes, then none, at
@@ -79,6 +83,8 @@ public:
     // until the port is opened anew. A device that cannot tell says never.
     virtual bool HungUp() const { return false; }
     virtual Arrivals InputArrivals() const = 0;
+    // Forgets the gaps between arrivals so far (InputArrivals().longestGapMs).
+    virtual void RestartArrivalGaps() = 0;
     // Writes `byte` as soon as `count` bytes beyond those read so far have been received (at once
     // if they have), from the side that receives them, so that it goes out on time however long
     // the program is held: a stop due when the instrument has sent a known amount. One byte is

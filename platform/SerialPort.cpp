@@ -156,10 +156,11 @@ SerialOpenStatus SerialPort::Configure(int baud)
     ::tcflush(fd_, TCIOFLUSH);
     std::lock_guard lock(mutex_);
     ring_.Clear();
-    lineSeenFull_ = false;
+    ForgetLineFillLocked();
     CountOverrunsFromNowLocked();
     bytesReceived_ = 0;
     lastArrival_ = SteadyClock::now();
+    longestGapMs_.reset();
     armed_.reset();
     armedSent_ = false;
     return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
@@ -194,7 +195,7 @@ void SerialPort::Close()
     std::lock_guard lock(mutex_);
     ring_.Clear();
     overrunsAtPurge_.reset();
-    lineSeenFull_ = false;
+    ForgetLineFillLocked();
     hungUp_ = false;
     armed_.reset();
 }
@@ -251,17 +252,17 @@ ssize_t SerialPort::ReadIntoRing()
     {
         // Read and store under the lock, so that a purge never lets older bytes through.
         std::lock_guard lock(mutex_);
-        count = ReadIntoRingLocked();
+        count = ReadIntoRingLocked(ReadBy::Reader);
     }
     if (count > 0)
         arrived_.notify_all();
     return count;
 }
 
-ssize_t SerialPort::ReadIntoRingLocked()
+ssize_t SerialPort::ReadIntoRingLocked(ReadBy by)
 {
     std::array<std::uint8_t, 4096> chunk{};
-    NoteFullLineLocked();
+    NoteLineFillLocked(by);
     const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
     // The driver counts a loss before it hands on the bytes after it: what came in earlier reads
     // preceded the loss, while this read's bytes may follow it and are not kept. A device gone
@@ -278,8 +279,11 @@ ssize_t SerialPort::ReadIntoRingLocked()
 
 void SerialPort::NoteArrivalLocked(std::size_t count)
 {
+    const SteadyClock::time_point now = SteadyClock::now();
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastArrival_).count();
+    longestGapMs_ = std::max(longestGapMs_.value_or(0), static_cast<std::uint64_t>(std::max<std::int64_t>(0, gap)));
     bytesReceived_ += count;
-    lastArrival_ = SteadyClock::now();
+    lastArrival_ = now;
     SendArmedByteIfDueLocked();
 }
 
@@ -299,7 +303,13 @@ SerialDevice::Arrivals SerialPort::InputArrivals() const
 {
     std::lock_guard lock(mutex_);
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - lastArrival_);
-    return {bytesReceived_, static_cast<std::uint64_t>(std::max<std::int64_t>(0, since.count()))};
+    return {bytesReceived_, static_cast<std::uint64_t>(std::max<std::int64_t>(0, since.count())), longestGapMs_};
+}
+
+void SerialPort::RestartArrivalGaps()
+{
+    std::lock_guard lock(mutex_);
+    longestGapMs_.reset();
 }
 
 void SerialPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
@@ -399,24 +409,36 @@ void SerialPort::TakeInArrived()
         // what it held back for want of room, so reading until nothing comes takes in everything
         // the kernel holds, however far beyond the line buffer.
         std::lock_guard lock(mutex_);
-        while (fd_ >= 0 && ReadIntoRingLocked() > 0)
+        takeInSawFull_ = false;
+        while (fd_ >= 0 && ReadIntoRingLocked(ReadBy::TakeIn) > 0)
             moved = true;
     }
     if (moved)
         arrived_.notify_all();
 }
 
-void SerialPort::NoteFullLineLocked()
+void SerialPort::NoteLineFillLocked(ReadBy by)
 {
     int queued = 0;
-    if (::ioctl(fd_, FIONREAD, &queued) == 0 && queued >= kLineBufferBytes)
-        lineSeenFull_ = true;
+    if (::ioctl(fd_, FIONREAD, &queued) != 0)
+        return;
+    const bool full = queued >= kLineBufferBytes;
+    if (full && by == ReadBy::TakeIn)
+        takeInSawFull_ = true;
+    if (full || by == ReadBy::Reader)
+        lineBackedUp_ = full;
 }
 
-bool SerialPort::LineSeenFull() const
+void SerialPort::ForgetLineFillLocked()
+{
+    lineBackedUp_ = false;
+    takeInSawFull_ = false;
+}
+
+bool SerialPort::LineBackedUp() const
 {
     std::lock_guard lock(mutex_);
-    return lineSeenFull_;
+    return lineBackedUp_ || takeInSawFull_;
 }
 
 bool SerialPort::InputLost() const
@@ -437,7 +459,7 @@ void SerialPort::Purge()
     if (fd_ >= 0)
         ::tcflush(fd_, TCIFLUSH);
     ring_.Clear();
-    lineSeenFull_ = false;
+    ForgetLineFillLocked();
     CountOverrunsFromNowLocked();
     armed_.reset();
 }

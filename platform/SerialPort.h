@@ -58,14 +58,17 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
-    // Every read of the port first asks the line buffer's fill (FIONREAD).
-    bool LineSeenFull() const override;
+    // Every read of the port first asks the line buffer's fill (FIONREAD). A take-in reads the
+    // line empty whether or not the sender is still held back, so only the reader, which reads
+    // as bytes come, finds room; what a take-in saw full stands until the next take-in.
+    bool LineBackedUp() const override;
     // The ring overflowed, or the driver counted an overrun (on ports that count them; a
     // pseudo-terminal does not).
     bool InputLost() const override;
     void Purge() override;
     bool HungUp() const override;
     Arrivals InputArrivals() const override;
+    void RestartArrivalGaps() override;
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
     // A ring of another size from now on, empty (tests that show a loss keep it small).
@@ -78,16 +81,20 @@ private:
     SerialOpenStatus Configure(int baud);
     bool StartReader();
     void ReaderLoop();
+    // Who reads the device: the reader as bytes come, or a take-in for the program.
+    enum class ReadBy { Reader, TakeIn };
     // Moves what the device has into the ring; the read's result (errno is kept on failure).
     ssize_t ReadIntoRing();
     // The same with the lock held by the caller; the bytes moved, or the failed read's result.
-    ssize_t ReadIntoRingLocked();
+    ssize_t ReadIntoRingLocked(ReadBy by);
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
     // Takes the driver's overrun count as the one with no loss; the lock is held.
     void CountOverrunsFromNowLocked();
-    // Notes a full line buffer before a read; the lock is held.
-    void NoteFullLineLocked();
+    // Notes before a read whether the line buffer is full; the lock is held.
+    void NoteLineFillLocked(ReadBy by);
+    // A purge or opening looks at the line afresh; the lock is held.
+    void ForgetLineFillLocked();
     // Notes `count` bytes received and writes the armed byte once its count is reached; the lock
     // is held.
     void NoteArrivalLocked(std::size_t count);
@@ -105,9 +112,11 @@ private:
     bool hungUp_ = false;
     // The driver's overrun count at the last purge; none when the device keeps no such count.
     std::optional<std::int64_t> overrunsAtPurge_;
-    bool lineSeenFull_ = false;  // since the last purge
+    bool lineBackedUp_ = false;  // seen full, and the reader found no room since
+    bool takeInSawFull_ = false;  // the last take-in saw the line full
     std::uint64_t bytesReceived_ = 0;  // since the port was opened
     std::chrono::steady_clock::time_point lastArrival_;  // or the opening
+    std::optional<std::uint64_t> longestGapMs_;  // since RestartArrivalGaps or the opening
     struct ArmedByte {
         std::uint8_t byte = 0;
         std::uint64_t atReceived = 0;  // bytesReceived_ when it is due

@@ -280,9 +280,9 @@ public:
     // received counted whole.
     std::int32_t PointsWaiting() const;
     // How many points later than the program's count the instrument may turn, when the port's line
-    // buffer was seen full since the scan began and by the clock the instrument has made more
-    // points since then than the `counted` that reached the program, by more than the slack allows
-    // (the line is backed up beyond what the program can count); else 0.
+    // buffer is backed up at the reverse and by the clock the instrument has made more points
+    // since the scan began than the `counted` that reached the program, by more than the slack
+    // allows (the line is backed up beyond what the program can count); else 0.
     std::int32_t ReverseMayBeLateBy(std::int32_t counted) const;
     // The warning for a Reverse Scan sent while the line was backed up, once the run has ended.
     void ShowLateReverse() const;
@@ -464,11 +464,9 @@ public:
     // The port sent the armed stop of this scan (ArmRunEndStop).
     bool m_runEndStopSent = false;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
-    // watch belongs to, whether a reading of that scan came, and the longest wait for a reading's
-    // first byte after that one, ms.
+    // watch belongs to, and whether a reading of that scan was read.
     std::int32_t m_watchedScanStart = 0;
     bool m_scanReadingSeen = false;
-    std::optional<std::uint32_t> m_longestReadingWaitMs;
 
     RunWordBlock m_word;
     // The data buffers (slots [102]..[107] of the word block stay reserved for them): X (time or
@@ -492,10 +490,14 @@ private:
     void MarkLinkLost();
     // Silence watch (RunEngineSilence.cpp). How long the instrument may stay silent before the
     // next reading: until one reading interval of this scan is known, the whole expected run and
-    // a grace; then a few times the longest wait of the scan, never less than a floor of seconds
-    // (a run of about 20 s or less keeps its whole-run limit).
+    // a grace; then a few times the longest gap between arrivals at the port since the scan's
+    // first reading, never less than a floor of seconds (a run of about 20 s or less keeps its
+    // whole-run limit).
     std::uint32_t SilenceLimitMs() const;
-    void NoteReadingWait(std::uint32_t waitedMs);
+    // That longest gap, ms; none before one came after the scan's first reading.
+    std::optional<std::uint64_t> LongestReadingGapMs() const;
+    // A reading's first byte was read: the first of a scan starts the port's count of gaps.
+    void NoteReadingRead();
     // True (and the run marked as having lost input) when the readings reached input that was
     // lost: the points before the loss have all been read.
     bool CheckInputLost();

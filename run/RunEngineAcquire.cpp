@@ -429,9 +429,10 @@ bool CRunEngine::ServeReverseRequest()
 
 std::int32_t CRunEngine::ReverseMayBeLateBy(std::int32_t counted) const
 {
-    // Points wait in the instrument only behind a full line; the clock alone also counts those a
-    // slow or late instrument had not made.
-    if (!m_link.LineSeenFull()) {
+    // Points wait in the instrument only behind a line full at this reverse (a stall the port's
+    // reader has since caught up with left none there); the clock alone also counts those a slow
+    // or late instrument had not made.
+    if (!m_link.LineBackedUp()) {
         return 0;
     }
     const double msPerPoint = 1000.0 * static_cast<double>(m_sampleIntervalUsed) / static_cast<double>(m_scanRate);

@@ -345,7 +345,6 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
     }
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t limitMs = SilenceLimitMs();
-    const std::uint32_t start = clock.TickCount();
     CLineSilence silence;
     for (;;) {
         if (CheckInputLost()) {
@@ -355,7 +354,7 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
         }
         firstByte = m_link.ReadAvailableByte();
         if (firstByte >= 0) {
-            NoteReadingWait(clock.TickCount() - start);
+            NoteReadingRead();
             return true;
         }
         clock.Sleep(1);
@@ -440,7 +439,8 @@ void CRunEngine::ShowTimeRemaining(plat::DrawContext& dc)
         m_word.SetI(RunSlot::kCountdownTick, static_cast<std::int32_t>(now));
         const std::uint32_t elapsedMs = now - static_cast<std::uint32_t>(m_word.I(RunSlot::kScanStartTick));
         const float elapsed = static_cast<float>(elapsedMs) / 1000.0f;
-        const float remaining = m_word.F(RunSlot::kExpectedDuration) - elapsed;
+        // A run past its expected end (held by a box, or a slow instrument) shows none left.
+        const float remaining = std::max(0.0f, m_word.F(RunSlot::kExpectedDuration) - elapsed);
         const float threshold = m_word.F(RunSlot::kLastRemaining) - 0.1f;
         if (remaining <= threshold) {
             m_word.SetF(RunSlot::kLastRemaining, remaining);

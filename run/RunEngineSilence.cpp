@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "link/LinkGlobals.h"
 #include "platform/Format.h"
 #include "platform/UiServices.h"
 #include "run/RunEngine.h"
@@ -13,12 +14,12 @@ namespace {
 
 // Never less than this: a slow reading, an instrument or machine that falters for a moment.
 constexpr std::uint32_t kSilenceFloorMs = 15000;
-// A reading may be this many times as late as the longest wait of the scan so far.
-constexpr std::uint32_t kSilenceWaitFactor = 4;
+// A reading may be this many times as late as the longest gap between arrivals of the scan so far.
+constexpr std::uint32_t kSilenceGapFactor = 4;
 // A run whose whole-run limit is no longer than this keeps it (a run of about 20 s).
 constexpr std::uint32_t kShortRunLimitMs = 30000;
-// Waits longer than a day are not reading intervals; the cap keeps the product in range.
-constexpr std::uint32_t kLongestLearntWaitMs = 24u * 3600u * 1000u;
+// Gaps longer than a day are not reading intervals; the cap keeps the product in range.
+constexpr std::uint32_t kLongestLearntGapMs = 24u * 3600u * 1000u;
 
 // Techniques whose readings follow tables of steps of differing lengths: one step's waits say
 // nothing of the next one's, so the whole expected run stays the limit.
@@ -37,28 +38,36 @@ std::uint32_t CRunEngine::SilenceLimitMs() const
         std::max(0.0, static_cast<double>(m_word.F(RunSlot::kExpectedDuration))) * 1000.0 + kFirstByteGraceMs;
     const auto wholeRunMs =
         static_cast<std::uint32_t>(std::min(expectedMs, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-    const bool learnt = m_longestReadingWaitMs && m_watchedScanStart == m_word.I(RunSlot::kScanStartTick);
-    if (!learnt || ReadingsFollowStepTables(m_technique)) {
+    const std::optional<std::uint64_t> gapMs = LongestReadingGapMs();
+    if (!gapMs || ReadingsFollowStepTables(m_technique)) {
         return wholeRunMs;
     }
-    const std::uint32_t intervalMs =
-        kSilenceFloorMs + kSilenceWaitFactor * std::min(*m_longestReadingWaitMs, kLongestLearntWaitMs);
+    const auto gapCappedMs = static_cast<std::uint32_t>(std::min<std::uint64_t>(*gapMs, kLongestLearntGapMs));
+    const std::uint32_t intervalMs = kSilenceFloorMs + kSilenceGapFactor * gapCappedMs;
     // A short run keeps its whole-run limit: the reading interval only shortens long waits.
     return wholeRunMs <= kShortRunLimitMs ? std::max(intervalMs, wholeRunMs) : intervalMs;
 }
 
-void CRunEngine::NoteReadingWait(std::uint32_t waitedMs)
+std::optional<std::uint64_t> CRunEngine::LongestReadingGapMs() const
+{
+    if (!m_scanReadingSeen || m_watchedScanStart != m_word.I(RunSlot::kScanStartTick)) {
+        return std::nullopt;
+    }
+    return g_hComPort->InputArrivals().longestGapMs;
+}
+
+void CRunEngine::NoteReadingRead()
 {
     const std::int32_t scanStart = m_word.I(RunSlot::kScanStartTick);
-    if (!m_scanReadingSeen || m_watchedScanStart != scanStart) {
-        // The first reading of a scan (or the first after a pause moved its start): its wait
-        // held the instrument's own set-up, not a reading interval.
-        m_watchedScanStart = scanStart;
-        m_scanReadingSeen = true;
-        m_longestReadingWaitMs.reset();
+    if (m_scanReadingSeen && m_watchedScanStart == scanStart) {
         return;
     }
-    m_longestReadingWaitMs = std::max(m_longestReadingWaitMs.value_or(0), waitedMs);
+    // The first reading of a scan (or the first after a pause moved its start): the gap before it
+    // held the instrument's own set-up, not a reading interval. The port times the arrivals
+    // after it as they come, so time the program spent held never counts as an interval.
+    m_watchedScanStart = scanStart;
+    m_scanReadingSeen = true;
+    g_hComPort->RestartArrivalGaps();
 }
 
 bool CRunEngine::CheckInputLost()

@@ -79,6 +79,14 @@ protected:
         return bytes;
     }
 
+    // With the port's reader held: fills the terminal's line buffer and the kernel's queue
+    // behind it.
+    void FillTheLine(const SerialPort& port)
+    {
+        ASSERT_GT(InstrumentSendsWhatFits(Bytes(4500, 0x5A)), 4095u);
+        ASSERT_TRUE(WaitFor([&] { return port.BytesArrived() >= port.BytesWaiting() + 4095; }));
+    }
+
     // Waits (up to a generous limit) until the reader thread has moved the bytes into the ring.
     static bool WaitFor(const std::function<bool()>& condition)
     {
@@ -341,27 +349,102 @@ TEST_F(SerialPortTest, TheLineIsSeenFullOnlyWhenTheReaderFellALineBufferBehind)
     const Bytes lessThanALineBuffer(3000, 0x5A);
     InstrumentSends(lessThanALineBuffer);
     ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == lessThanALineBuffer.size(); }));
-    EXPECT_FALSE(port.LineSeenFull());
+    EXPECT_FALSE(port.LineBackedUp());
     for (const bool purge : {true, false}) {
         SCOPED_TRACE(purge ? "then purged" : "then opened again");
         {
             ThreadHold held(reader);
             ASSERT_TRUE(held.Held());
-            ASSERT_GT(InstrumentSendsWhatFits(Bytes(4500, 0x5A)), 4095u);
-            ASSERT_TRUE(WaitFor([&] { return port.BytesArrived() >= port.BytesWaiting() + 4095; }));
-            EXPECT_FALSE(port.LineSeenFull()) << "seen only by a read";
+            FillTheLine(port);
+            EXPECT_FALSE(port.LineBackedUp()) << "seen only by a read";
             port.TakeInArrived();
-            EXPECT_TRUE(port.LineSeenFull());
+            EXPECT_TRUE(port.LineBackedUp());
         }
         if (purge) {
             port.Purge();
         } else {
             port.Close();
-            EXPECT_FALSE(port.LineSeenFull());
+            EXPECT_FALSE(port.LineBackedUp());
             ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
         }
-        EXPECT_FALSE(port.LineSeenFull());
+        EXPECT_FALSE(port.LineBackedUp());
     }
+}
+
+// A full line stays backed up until the port's reader, reading as bytes come, finds room in it: a
+// stall it has caught up with is over. A take-in reads the line empty either way, so what one saw
+// stands until the next take-in, whatever the reader finds meanwhile.
+TEST_F(SerialPortTest, AFullLineIsBackedUpUntilTheReaderFindsRoomInIt)
+{
+    SerialPort port;
+    const pid_t reader =
+        ThreadHold::ThreadStartedBy([&] { ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok); });
+    ASSERT_NE(reader, 0);
+    const auto readerTakesABytePast = [&] {
+        const std::size_t waiting = port.BytesWaiting();
+        InstrumentSends(Bytes(1, 0x01));
+        ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == waiting + 1; }));
+    };
+    for (const bool takenInAgain : {false, true}) {
+        SCOPED_TRACE(takenInAgain ? "taken in again while held" : "taken in once");
+        port.Purge();
+        {
+            ThreadHold held(reader);
+            ASSERT_TRUE(held.Held());
+            FillTheLine(port);
+            port.TakeInArrived();
+            if (takenInAgain) {
+                port.TakeInArrived();
+                EXPECT_TRUE(port.LineBackedUp()) << "the reader has found no room since";
+            }
+        }
+        readerTakesABytePast();
+        EXPECT_EQ(port.LineBackedUp(), !takenInAgain) << "after the reader found room";
+        port.TakeInArrived();
+        EXPECT_FALSE(port.LineBackedUp()) << "after a take-in that found room";
+    }
+}
+
+// The reader times the gaps between arrivals as the bytes come, while nothing reads them: the
+// longest since a restart, the first counted from the last arrival before it.
+TEST_F(SerialPortTest, TheLongestGapBetweenArrivalsIsTimedAsTheBytesCome)
+{
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    using Steady = std::chrono::steady_clock;
+    const auto arrived = [&](std::uint64_t bytes) { return WaitFor([&] { return port.InputArrivals().bytes == bytes; }); };
+    Steady::time_point sentBefore = Steady::now();
+    InstrumentSends(Bytes(1, 0x01));
+    ASSERT_TRUE(arrived(1));
+    Steady::time_point seenBefore = Steady::now();
+    port.RestartArrivalGaps();
+    EXPECT_FALSE(port.InputArrivals().longestGapMs) << "before a byte came";
+    // Three more bytes at least 50 ms apart, none read: each gap lies between the span from the
+    // byte before seen to this one sent and the span from the byte before sent to this one seen.
+    std::chrono::milliseconds atLeast{0};
+    std::chrono::milliseconds atMost{0};
+    for (std::uint64_t k = 2; k <= 4; ++k) {
+        std::this_thread::sleep_for(50ms);
+        const Steady::time_point sent = Steady::now();
+        InstrumentSends(Bytes(1, 0x02));
+        ASSERT_TRUE(arrived(k));
+        const Steady::time_point seen = Steady::now();
+        atLeast = std::max(atLeast, std::chrono::floor<std::chrono::milliseconds>(sent - seenBefore));
+        atMost = std::max(atMost, std::chrono::ceil<std::chrono::milliseconds>(seen - sentBefore));
+        sentBefore = sent;
+        seenBefore = seen;
+    }
+    ASSERT_TRUE(port.InputArrivals().longestGapMs);
+    EXPECT_GE(*port.InputArrivals().longestGapMs, static_cast<std::uint64_t>(atLeast.count()));
+    EXPECT_LE(*port.InputArrivals().longestGapMs, static_cast<std::uint64_t>(atMost.count()));
+    EXPECT_EQ(port.BytesWaiting(), 4u);
+
+    std::this_thread::sleep_for(300ms);
+    port.RestartArrivalGaps();
+    InstrumentSends(Bytes(1, 0x03));
+    ASSERT_TRUE(arrived(5));
+    ASSERT_TRUE(port.InputArrivals().longestGapMs);
+    EXPECT_GE(*port.InputArrivals().longestGapMs, 300u);
 }
 
 // The ring overflows: it keeps the bytes before the gap in order and takes none that come after

@@ -337,6 +337,50 @@ protected:
             this);
     }
 
+    // At the first pump between two points after more than `points` are stored, holds the port's
+    // reader (and the program) off the line until the terminal's line buffer is full, as a busy
+    // machine may, while none of the points waits in the instrument; then lets the reader catch
+    // up and posts `next`.
+    void StallTheReaderOnce(std::int32_t points, std::function<void()> next, std::int32_t lastSeen = -1)
+    {
+        plat::Pump().Post(
+            [this, points, next, lastSeen] {
+                const std::int32_t stored = engine.m_pointCount;
+                if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
+                    StallTheReaderOnce(points, next, g_scanInProgress == 0 ? -1 : stored);
+                    return;
+                }
+                HoldTheReader();
+                const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+                while (g_hComPort->BytesArrived() < g_hComPort->BytesWaiting() + kLineBufferBytes &&
+                       std::chrono::steady_clock::now() < limit) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                EXPECT_GE(g_hComPort->BytesArrived(), g_hComPort->BytesWaiting() + kLineBufferBytes)
+                    << "the line buffer never filled";
+                readerHold.reset();
+                next();
+            },
+            this);
+    }
+    static constexpr std::size_t kLineBufferBytes = 4095;
+
+    // Asks for Reverse Scan at the engine's first pump after more than `points` points are stored
+    // at which the program has caught up with the instrument.
+    void ReverseOnceCaughtUpPast(std::int32_t points)
+    {
+        plat::Pump().Post(
+            [this, points] {
+                if (g_scanInProgress == 0 || engine.m_pointCount <= points ||
+                    PointsInByTheProgramsCount() > kCaughtUpPoints) {
+                    ReverseOnceCaughtUpPast(points);
+                    return;
+                }
+                g_reverseRequest = 1;
+            },
+            this);
+    }
+
     // Holds the port's reader off the line with nothing left to take: the instrument stands still
     // meanwhile, so that no byte can wake the reader once its input was taken in.
     void HoldTheReader()
@@ -691,6 +735,29 @@ TEST_F(CvLsvRunTest, AReverseOfALateAndSlowInstrumentOnALineNeverFullIsNotToldAs
     const reversed_sweep::Reversal reversal = TheReversal();
     const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
     ASSERT_GT(vertex, 300);
+    const std::span<const float> x = StoredPotentials();
+    ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
+    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
+}
+
+// The same instrument, late and slow, whose points filled the line early in the scan while the
+// port's reader was held (a busy machine) and none waited in the instrument; the reader caught up
+// long before the reverse. A full line seen early says nothing of the reverse: no backlog is told,
+// and the sweep turned where the stored potentials show.
+TEST_F(CvLsvRunTest, AnEarlyFullLineTheReaderCaughtUpWithMakesNoLaterReverseLate)
+{
+    engine.m_initE = -1.0f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.5f;
+    StallTheReaderOnce(100, [this] { ReverseOnceCaughtUpPast(1700); });
+    ASSERT_TRUE(RunAgainst(
+        {"--cell=resistor", "--resistance=10000", "--log-point-times", "--start-late=2", "--time-scale=0.5"}));
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
+    EXPECT_TRUE(TestUi().Messages().empty());
+    const reversed_sweep::Reversal reversal = TheReversal();
+    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
+    ASSERT_GT(vertex, 1700);
     const std::span<const float> x = StoredPotentials();
     ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
     reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);

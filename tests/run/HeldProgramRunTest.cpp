@@ -26,8 +26,9 @@ constexpr double kOhms = 100000.0;
 // plans, in single precision, is one short of the 80,000 steps).
 constexpr std::int32_t kPlannedPoints = 79999;
 constexpr std::size_t kBytesPerPoint = 2;
-// The hold outlasts what a 128 KiB input queue holds at 1 kHz (65.5 s) by 10 s of the scan.
-constexpr std::uint64_t kHeldBytes = (65536 + 10000) * kBytesPerPoint;
+// The hold lasts until more waits unread than a 128 KiB input queue held at 1 kHz (65.5 s), by
+// 10 s of the scan.
+constexpr std::size_t kHeldBytes = (65536 + 10000) * kBytesPerPoint;
 
 class HeldProgramRunTest : public SimRunFixture {
 protected:
@@ -48,7 +49,8 @@ protected:
     ~HeldProgramRunTest() override { plat::Pump().Forget(this); }
 
     // Once a hundred points are stored, the run is held inside its message pump (as a dialog
-    // holds it) until the instrument has sent kHeldBytes more.
+    // holds it) until kHeldBytes wait unread, however long a busy machine makes that (the scan
+    // sends more): only an instrument that left the line ends the hold sooner.
     void HoldOnceAHundredPointsAreStored()
     {
         plat::Pump().SetTimer(this, 1, 10, [this] {
@@ -57,17 +59,15 @@ protected:
             }
             plat::Pump().KillTimer(this, 1);
             pointsAtHold = engine.m_pointCount;
-            const std::uint64_t from = g_hComPort->InputArrivals().bytes;
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (g_hComPort->InputArrivals().bytes - from < kHeldBytes && std::chrono::steady_clock::now() < limit) {
+            while (g_hComPort->BytesWaiting() < kHeldBytes && !g_hComPort->HungUp()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            heldThrough = g_hComPort->InputArrivals().bytes - from;
+            waitingAtTheEnd = g_hComPort->BytesWaiting();
         });
     }
 
     std::int32_t pointsAtHold = 0;
-    std::uint64_t heldThrough = 0;
+    std::size_t waitingAtTheEnd = 0;  // of the hold
 };
 
 TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKept)
@@ -77,7 +77,7 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
     ASSERT_EQ(engine.m_word.I(178), 2) << "2-byte readings";
     ASSERT_EQ(engine.m_word.I(183), 1) << "read point by point as the instrument streams";
     ASSERT_GT(pointsAtHold, 100);
-    ASSERT_GE(heldThrough, kHeldBytes) << "the hold lasted";
+    ASSERT_GE(waitingAtTheEnd, kHeldBytes) << "the hold lasted";
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(engine.InputLost());
     EXPECT_FALSE(engine.LinkLost());

@@ -2,6 +2,7 @@
 // the stop-aware readers and the countdown.
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -197,34 +198,68 @@ TEST_F(RunLinkTest, AnInstrumentSilentPastTheEndOfTheRunIsTakenAsLost)
 
 // A box opened inside the reader's message pump holds the program a minute. The instrument's
 // silence is judged by when bytes last reached the port, after reading what waits: a reading that
-// came during the hold is read, while a hold in which nothing came is silence all the same.
+// came during the hold is read, even one that came so early in it that the line has been silent
+// past the limit since, while a hold in which nothing came is silence all the same.
 TEST_F(RunLinkTest, TimeTheProgramSpentHeldIsNotTheInstrumentsSilence)
 {
     struct Case {
         const char* name;
-        bool readingCameDuringTheHold;
+        std::optional<std::uint32_t> readingAtMs;  // into the hold
     };
-    for (const Case c : {Case{"the reading came during the hold", true}, Case{"nothing came", false}}) {
+    for (const Case c : {Case{"the reading came as the hold ended", 60000}, Case{"the reading came a second in", 1000},
+                         Case{"nothing came", std::nullopt}}) {
         SCOPED_TRACE(c.name);
         engine = std::make_unique<CRunEngine>();
         timed.Purge();
         engine->m_word.SetF(RunSlot::kExpectedDuration, 5.0f);
         plat::Pump().SetTimer(this, 1, 10, [this, c] {
             plat::Pump().KillTimer(this, 1);
-            TestClock().Advance(60000);
-            if (c.readingCameDuringTheHold) {
+            TestClock().Advance(c.readingAtMs.value_or(60000));
+            if (c.readingAtMs) {
                 timed.QueueInput({0x34, 0x12});
+                TestClock().Advance(60000 - *c.readingAtMs);
             }
         });
         const std::uint32_t start = TestClock().TickCount();
         const float reading = engine->ReadWaitLE16(dc);
-        EXPECT_EQ(engine->LinkLost(), !c.readingCameDuringTheHold);
-        if (c.readingCameDuringTheHold) {
+        EXPECT_EQ(engine->LinkLost(), !c.readingAtMs);
+        if (c.readingAtMs) {
             EXPECT_EQ(reading, 4660.0f);
         } else {
             EXPECT_LT(TestClock().TickCount() - start, 61000u) << "judged as soon as the hold ended";
         }
     }
+}
+
+// Readings 200 ms apart; then a box holds the program a minute inside the reader's wait while the
+// instrument goes on at its pace, and the instrument dies right after. The reading interval is
+// learnt from when the readings reached the port, not from how long the program waited for one:
+// the instrument is given up as soon as in a run never held (15 s and four intervals, and the
+// 200 ms of stopping it), not after four times the hold.
+TEST_F(RunLinkTest, AHoldIsNotLearntAsTheInstrumentsReadingInterval)
+{
+    engine->m_technique = 0;
+    engine->m_word.SetF(RunSlot::kExpectedDuration, 3600.0f);
+    engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
+    timed.QueueInput({0x01, 0x00});
+    ASSERT_EQ(engine->ReadWaitLE16(dc), 1.0f);
+    constexpr int kReadingsInTheHold = 300;
+    plat::Pump().SetTimer(this, 1, 200, [this] {
+        plat::Pump().KillTimer(this, 1);
+        for (int k = 0; k < kReadingsInTheHold; ++k) {
+            timed.QueueInput({0x02, 0x00});
+            TestClock().Advance(200);
+        }
+    });
+    for (int k = 0; k < kReadingsInTheHold; ++k) {
+        ASSERT_EQ(engine->ReadWaitLE16(dc), 2.0f) << k;
+    }
+    const std::uint32_t start = TestClock().TickCount();
+    EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
+    const std::uint32_t sinceTheLastReading = TestClock().TickCount() - start + 200;
+    EXPECT_GE(sinceTheLastReading, 16000u);
+    EXPECT_LE(sinceTheLastReading, 16300u);
+    EXPECT_TRUE(engine->LinkLost());
 }
 
 // Input lost while the external trigger is awaited (the driver lost bytes): the trigger's byte may
@@ -364,6 +399,20 @@ TEST_F(RunLinkTest, CountdownChangesAtMostOncePerTenthOfASecond)
     engine->ShowTimeRemaining(dc);
     EXPECT_EQ(dc.Ops().size(), 2u);
     EXPECT_EQ(engine->m_statusText, "7.9s remaining     ");
+}
+
+// A run held past its expected end (a box left open) shows none left, never a negative count.
+TEST_F(RunLinkTest, TheCountdownStopsAtNoneLeft)
+{
+    engine->m_technique = 0;
+    engine->m_word.SetF(RunSlot::kExpectedDuration, 10.0f);
+    engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
+    TestClock().Advance(9900);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_EQ(engine->m_statusText, "0.1s remaining     ");
+    TestClock().Advance(70000);
+    engine->ShowTimeRemaining(dc);
+    EXPECT_EQ(engine->m_statusText, "0.0s remaining     ");
 }
 
 TEST_F(RunLinkTest, NoCountdownForChronopotentiometryWithoutCurrentSwitching)

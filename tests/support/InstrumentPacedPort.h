@@ -54,11 +54,12 @@ public:
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     void TakeInArrived() override { m_line.TakeInArrived(); }
-    bool LineSeenFull() const override { return m_line.LineSeenFull(); }
+    bool LineBackedUp() const override { return m_line.LineBackedUp(); }
     bool InputLost() const override { return m_line.InputLost(); }
     void Purge() override { m_line.Purge(); }
     bool HungUp() const override { return m_line.HungUp(); }
     Arrivals InputArrivals() const override { return m_line.InputArrivals(); }
+    void RestartArrivalGaps() override { m_line.RestartArrivalGaps(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
     bool DisarmByte() override { return m_line.DisarmByte(); }
 
