@@ -60,6 +60,7 @@ public:
     Arrivals InputArrivals() const override;
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
+    bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
 
 private:
     struct Exchange {

@@ -94,6 +94,10 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
     }
 }
 
+// Points an instrument may send between the last point's bytes reaching the port and the stop
+// reaching it: the line's and the instrument's own delay.
+constexpr long kStopLatePoints = 5;
+
 struct CountedEnd {
     const char* name;
     void (*set)(CRunEngine&);
@@ -150,6 +154,13 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
         EXPECT_FALSE(engine.StreamBroken());
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_pointCount, c.points);
+        // The stop went out with the last point's bytes, not points later.
+        const std::vector<std::string> log = instrument->LogLines();
+        const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });
+        ASSERT_NE(end, log.end());
+        const long sent = std::stol(end->substr(8));
+        EXPECT_GE(sent, c.points);
+        EXPECT_LE(sent, c.points + kStopLatePoints) << "points the instrument sent before its stop";
     }
 }
 
