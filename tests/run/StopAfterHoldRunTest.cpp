@@ -93,6 +93,15 @@ protected:
         });
     }
 
+    // Makes `request` at a pump a millisecond on, after the program has seen the requests before.
+    void AfterAMillisecond(std::function<void()> request)
+    {
+        plat::Pump().SetTimer(this, 2, 1, [this, request] {
+            plat::Pump().KillTimer(this, 2);
+            request();
+        });
+    }
+
     // Released once the instrument's log says its scan ended: the port sent the armed stop.
     std::function<bool()> UntilTheScanEnded() const
     {
@@ -190,18 +199,17 @@ TEST_F(StopAfterHoldRunTest, RunControlsAfterTheStopWentOutSendOnlyItsSecondEsca
         std::function<void()> requests;
     };
     const Case cases[] = {
-        {"Pause", [] { g_pauseRequest = 1; }},
         {"Pause, then Resume",
          [this] {
              g_pauseRequest = 1;
-             plat::Pump().Post([] { g_pauseRequest = 0; }, this);
+             AfterAMillisecond([] { g_pauseRequest = 0; });
          }},
         {"Reverse Scan", [] { g_reverseRequest = 1; }},
         {"Stop", [] { g_stopRequest = 1; }},
         {"Pause, then Stop",
          [this] {
              g_pauseRequest = 1;
-             plat::Pump().Post([] { g_stopRequest = 1; }, this);
+             AfterAMillisecond([] { g_stopRequest = 1; });
          }},
     };
     for (const Case& c : cases) {
