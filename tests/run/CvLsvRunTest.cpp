@@ -801,6 +801,8 @@ TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplie
                 SCOPED_TRACE("the program's turn aimed after point " + std::to_string(wanted) + ", attempt " +
                              std::to_string(attempt));
                 plat::Pump().Forget(this);
+                g_reverseRequest = 0;
+                engine.m_resultsValid = 0;
                 ReverseForTurnAfter(wanted);
                 bool endless = false;
                 StopASweepThatRunsPast(unreversed, endless);
@@ -809,8 +811,17 @@ TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplie
                 ASSERT_TRUE(ran);
                 EXPECT_FALSE(endless) << "the sweep ran on past its last segment";
                 ASSERT_EQ(result, 1);
-                EXPECT_EQ(engine.m_resultsValid, 1);
                 const reversed_sweep::Reversal reversal = TheReversal();
+                if (g_reverseSent.iteration < 0) {
+                    // A program behind the instrument asked for the reverse after the stop went
+                    // out: dropped, the sweep as if never reversed.
+                    EXPECT_EQ(SimInstrumentProcess::InstrumentTurn(reversal.log), -1);
+                    EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(unreversed));
+                    reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                            Resistor(kOhms), unreversed, reversal);
+                    continue;
+                }
+                EXPECT_EQ(engine.m_resultsValid, 1);
                 landed = reversed_sweep::AgreedVertex(reversal);
                 EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(std::min(landed + 1, unreversed)));
                 reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
