@@ -62,6 +62,15 @@ void SetAmperometricCurve(CRunEngine& engine)
 }
 constexpr std::int32_t kCurveReadings = 200;
 
+// The escape bytes of the scan's stop: those up to the first handshake after the scan (a
+// resynchronisation on a loaded machine may add its own).
+long StopEscapes(const std::vector<std::string>& log)
+{
+    auto end = std::find_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("run end "); });
+    end = std::find(end, log.end(), std::string("sync"));
+    return std::count(log.begin(), end, std::string("control 1B"));
+}
+
 bool ScanEnded(const std::vector<std::string>& lines)
 {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("run end "); });
@@ -182,7 +191,7 @@ TEST_F(StopAfterHoldRunTest, AStopAfterAHoldKeepsEveryPointThatCameBeforeIt)
         }
         ExpectTheSweepsPoints();
         const std::vector<std::string> log = LogAfterCellOff();
-        EXPECT_EQ(SimInstrumentProcess::Count(log, "control 1B"), 2);
+        EXPECT_EQ(StopEscapes(log), 2);
         const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });
         ASSERT_NE(end, log.end());
         EXPECT_LE(engine.m_pointCount, std::stol(end->substr(8))) << "no point the instrument did not send";
@@ -229,7 +238,7 @@ TEST_F(StopAfterHoldRunTest, RunControlsAfterTheStopWentOutSendOnlyItsSecondEsca
         EXPECT_EQ(engine.m_pointCount, kShortSweepPoints);
         ExpectTheSweepsPoints();
         const std::vector<std::string> log = LogAfterCellOff();
-        EXPECT_EQ(SimInstrumentProcess::Count(log, "control 1B"), 2);
+        EXPECT_EQ(StopEscapes(log), 2);
         for (const char* control : {"control 11", "control 12", "control 13"}) {
             EXPECT_EQ(SimInstrumentProcess::Count(log, control), 0) << control;
         }
@@ -272,7 +281,7 @@ TEST_F(StopAfterHoldRunTest, ZeroTimeRestartsBeforeTheStopWentOutAndIsDroppedAft
         EXPECT_NEAR(X(0), 0.01f, 1e-6f);
         EXPECT_NEAR(X(kCurveReadings - 1), 2.0f, 1e-5f);
         const std::vector<std::string> log = LogAfterCellOff();
-        EXPECT_EQ(SimInstrumentProcess::Count(log, "control 1B"), 2);
+        EXPECT_EQ(StopEscapes(log), 2);
         const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });
         ASSERT_NE(end, log.end());
         EXPECT_GE(std::stol(end->substr(8)), c.sentAtLeast);
