@@ -96,7 +96,8 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
 
 // Points an instrument may send between the last point's bytes reaching the port and the stop
 // reaching it: the line's and the instrument's own delay (on a loaded machine the simulated
-// instrument may take 100 ms to read the stop; both cases make a point every 10 to 20 ms).
+// instrument may take 100 ms to read the stop; at ten times real speed both cases make a point
+// every 10 to 20 ms).
 constexpr long kStopLatePoints = 10;
 
 struct CountedEnd {
@@ -110,7 +111,7 @@ struct CountedEnd {
 TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHeld)
 {
     const CountedEnd cases[] = {
-        {"CV, 0.1 V up and down to -0.1 V at 0.1 V/s", [](CRunEngine& e) {
+        {"CV, 0.1 V up and down to -0.1 V at 0.01 V/s", [](CRunEngine& e) {
              e.m_initE = 0.0f;
              e.m_highE = 0.1f;
              e.m_lowE = -0.1f;
@@ -118,7 +119,7 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
              e.m_initPolarity = 1.0f;
              e.m_sweepSegments = 2.0f;
              e.m_segments = 2.0f;
-             e.m_scanRate = 0.1f;
+             e.m_scanRate = 0.01f;
          }, 300},
         {"DPA of 2 s, cycles of 0.2 s", [](CRunEngine& e) {
              e.m_technique = 18;
