@@ -95,10 +95,10 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
 }
 
 // Points an instrument may send between the last point's bytes reaching the port and the stop
-// reaching it: the line's and the instrument's own delay (on a loaded machine the simulated
-// instrument may take 100 ms to read the stop; at ten times real speed both cases make a point
-// every 10 to 20 ms).
-constexpr long kStopLatePoints = 10;
+// reaching it: the line's and the instrument's own delay. At ten times real speed both cases make
+// a point every 10 to 20 ms, and on a loaded machine the simulated instrument has been seen to
+// take over 200 ms to read the stop; a stop armed 100 points late still fails.
+constexpr long kStopLatePoints = 30;
 
 struct CountedEnd {
     const char* name;
