@@ -295,12 +295,15 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 if (g_reverseRequest != 0 && StopWentOut()) {
                     g_reverseRequest = 0;
                 }
-                // The turn comes after this point, which still belongs to the old direction: a
-                // turn that ends the last segment ends the run after it.
+                // A turn that ends the last segment ends the run in its iteration, as before.
                 if (ServeReverseRequest()) {
                     ++m_segmentCounter;
                     const std::int32_t turned = 1 - direction;
                     m_word.SetI(RunSlot::kSweepDirection, turned);
+                    if (endsHere(m_segmentCounter, turned, e)) {
+                        StopInstrumentAtRunEnd();
+                        break;
+                    }
                     const std::int64_t left = pointsLeft(e, turned, m_segmentCounter);
                     ArmRunEndStop(left < 0 ? left : left + 1, BytesPerPoint());
                 }

@@ -760,8 +760,9 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
 // program's turn aimed at each of the five points before the sweep's last one, at the last one,
 // and at the step of the natural turn after it (the reverse and the limit in one step), on a sweep
 // that ends at Low E and on one that ends its complete cycles back at Init E. Each run ends where
-// its segments end, the turn's point stored last when the turn ends the last segment; the
-// instrument gets its stop, and every stored potential is the one the instrument applied.
+// its segments end (a turn that ends the last segment ends the run in its iteration, before the
+// turn's point is read); the instrument gets its stop, and every stored potential is the one the
+// instrument applied.
 TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplied)
 {
     struct Case {
@@ -825,7 +826,7 @@ TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplie
                 }
                 EXPECT_EQ(engine.m_resultsValid, 1);
                 landed = reversed_sweep::AgreedVertex(reversal);
-                EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(std::min(landed + 1, unreversed)));
+                EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(std::min(landed, unreversed)));
                 reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
                                                         Resistor(kOhms), landed, reversal);
             }
