@@ -73,6 +73,14 @@ bool FakeSerialDevice::DisarmByte()
     return std::exchange(armedSent_, false);
 }
 
+bool FakeSerialDevice::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
+{
+    if (armedSent_)
+        return false;
+    Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs);
+    return true;
+}
+
 void FakeSerialDevice::ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply)
 {
     exchanges_.push_back({std::move(request), std::move(reply)});

@@ -328,6 +328,15 @@ bool SerialPort::DisarmByte()
     return std::exchange(armedSent_, false);
 }
 
+bool SerialPort::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
+{
+    std::lock_guard lock(mutex_);
+    if (armedSent_)
+        return false;
+    Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs);
+    return true;
+}
+
 void SerialPort::ResizeInputQueue(std::size_t bytes)
 {
     std::lock_guard lock(mutex_);

@@ -71,6 +71,8 @@ public:
     void RestartArrivalGaps() override;
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
+    // The reader's lock is held while the byte is written, so the armed byte cannot slip ahead.
+    bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
     // A ring of another size from now on, empty (tests that show a loss keep it small).
     void ResizeInputQueue(std::size_t bytes);
 

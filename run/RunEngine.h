@@ -143,6 +143,20 @@ public:
     void ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint);
     // Drops the armed stop; true when it went out in this scan.
     bool RunEndStopSent();
+    // The stop of this scan went out: the port's armed stop, or the first escape byte of the stop
+    // sequence. Drops the armed stop when it has not gone out.
+    bool StopWentOut();
+    // Writes a control byte that must come before the stop; false, with nothing written, once the
+    // stop went out (nothing goes between its two escape bytes or after them).
+    bool WriteAheadOfTheStop(std::uint8_t byte);
+    // Stop Run: the stop goes out (what of it had not), and the points that reached the port
+    // before it went out are still read. True while the loop reads on; false once none is left
+    // (or the loop read nothing since it was last asked), when the next command resynchronises.
+    bool StopRunReadsOn();
+    // Bytes read from the port since it was opened, as one consistent count.
+    std::uint64_t InputBytesRead() const;
+    // Forgets the stop of the last scan: a command begins a new exchange.
+    void ForgetTheStop();
     std::int32_t CheckAbortLevel(float current);
     void CheckCalibration();
     float MeasureOpenCircuitPotential();
@@ -463,6 +477,12 @@ public:
     std::int32_t m_inputLost = 0;
     // The port sent the armed stop of this scan (ArmRunEndStop).
     bool m_runEndStopSent = false;
+    // The escape bytes of this scan's stop that went out (0, 1 or 2), the port's armed one counted.
+    std::int32_t m_stopEscapesSent = 0;
+    // The port's count of received bytes when the stop went out, and of bytes read when Stop Run
+    // last asked whether to read on (none before it asked).
+    std::uint64_t m_inputAtStop = 0;
+    std::optional<std::uint64_t> m_readAtStopCheck;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
     // watch belongs to, and whether a reading of that scan was read.
     std::int32_t m_watchedScanStart = 0;

@@ -443,6 +443,11 @@ void CRunEngine::ItReadings(plat::DrawContext& dc, bool dual)
         if (g_runRedrawRequest != 0) {
             RedrawLivePlot(dc);
         }
+        // A Zero Time after the stop went out comes too late to restart anything; one before it
+        // drops the armed stop, which the restart arms again.
+        if (g_zeroTimeRequest != 0 && StopWentOut()) {
+            g_zeroTimeRequest = 0;
+        }
         if (g_zeroTimeRequest != 0) {
             g_zeroTimeRequest = 0;
             m_sampleIntervalUsed = firstInterval;

@@ -106,14 +106,21 @@ void CRunEngine::SleepMs(float milliseconds)
 void CRunEngine::StopInstrumentAtRunEnd()
 {
     SendFirstStopByte();
-    PumpSleep(m_stopDelayMs);
-    m_link.WriteByte(ModelCatalog::kEscape);
-    PumpSleep(100);
+    if (m_stopEscapesSent == 1) {
+        PumpSleep(m_stopDelayMs);
+        m_link.WriteByte(ModelCatalog::kEscape);
+        m_stopEscapesSent = 2;
+        PumpSleep(100);
+    }
 }
 
 void CRunEngine::ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint)
 {
-    m_runEndStopSent = false;
+    // A turn due before a Stop Run still comes while the points before it are read: it moves no
+    // end then.
+    if (m_stopEscapesSent > 0 || m_runEndStopSent) {
+        return;
+    }
     if (points < 0 || bytesPerPoint == 0) {
         m_link.DisarmByte();
         return;
@@ -127,13 +134,60 @@ bool CRunEngine::RunEndStopSent()
     return m_runEndStopSent;
 }
 
+bool CRunEngine::StopWentOut()
+{
+    return m_stopEscapesSent > 0 || RunEndStopSent();
+}
+
+bool CRunEngine::WriteAheadOfTheStop(std::uint8_t byte)
+{
+    if (m_stopEscapesSent > 0 || m_runEndStopSent) {
+        return false;
+    }
+    // Checked and written under the port's lock: the armed stop cannot go out in between.
+    if (!g_hComPort->WriteAheadOfArmedByte(byte, CComPort::kByteWindowMs)) {
+        m_runEndStopSent = true;
+        return false;
+    }
+    return true;
+}
+
 void CRunEngine::SendFirstStopByte()
 {
+    if (m_stopEscapesSent > 0) {
+        return;
+    }
     if (!RunEndStopSent()) {
         m_link.WriteByte(ModelCatalog::kEscape);
     }
-    // The armed stop belongs to the scan this stop ends.
+    m_stopEscapesSent = 1;
+    m_inputAtStop = g_hComPort->InputArrivals().bytes;
+}
+
+void CRunEngine::ForgetTheStop()
+{
+    m_link.DisarmByte();
     m_runEndStopSent = false;
+    m_stopEscapesSent = 0;
+    m_readAtStopCheck.reset();
+}
+
+std::uint64_t CRunEngine::InputBytesRead() const
+{
+    // Received less waiting, both taken while no byte came between: only this thread reads.
+    constexpr int kAttempts = 100;
+    std::uint64_t received = g_hComPort->InputArrivals().bytes;
+    std::size_t waiting = g_hComPort->BytesWaiting();
+    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+        const std::uint64_t after = g_hComPort->InputArrivals().bytes;
+        if (after == received) {
+            break;
+        }
+        received = after;
+        waiting = g_hComPort->BytesWaiting();
+    }
+    // Should bytes keep coming, the count errs low: a byte counted as read is not read again.
+    return received - std::min<std::uint64_t>(received, waiting);
 }
 
 void CRunEngine::StopInstrumentTwice()
@@ -146,8 +200,7 @@ std::int32_t CRunEngine::CheckStopPause()
 {
     PumpMessages();
     if (g_stopRequest != 0) {
-        StopInstrumentTwice();
-        return 1;
+        return StopRunReadsOn() ? 0 : 1;
     }
     if (g_pauseRequest != 0) {
         return WaitWhilePaused();
@@ -155,11 +208,28 @@ std::int32_t CRunEngine::CheckStopPause()
     return 0;
 }
 
+bool CRunEngine::StopRunReadsOn()
+{
+    StopInstrumentAtRunEnd();
+    // A held program finds minutes of points waiting: what the instrument sent before the stop
+    // is kept. A loop that reads no point (a wait before the scan) ends at once.
+    const std::uint64_t read = InputBytesRead();
+    const bool readOn = read < m_inputAtStop && (!m_readAtStopCheck || read > *m_readAtStopCheck);
+    m_readAtStopCheck = read;
+    if (!readOn) {
+        m_word.SetI(RunSlot::kResyncNeeded, 1);
+    }
+    return readOn;
+}
+
 std::int32_t CRunEngine::WaitWhilePaused()
 {
+    // After the stop went out the scan only ends: the pause is not made.
+    if (!WriteAheadOfTheStop(ModelCatalog::kXoff)) {
+        return 0;
+    }
     plat::Clock& clock = plat::CurrentClock();
     const std::uint32_t pausedAt = clock.TickCount();
-    m_link.WriteByte(ModelCatalog::kXoff);
     PumpSleep(100);
     for (;;) {
         const std::uint32_t now = clock.TickCount();
@@ -167,18 +237,25 @@ std::int32_t CRunEngine::WaitWhilePaused()
         // A Reverse Scan made while paused is dropped.
         g_reverseRequest = 0;
         if (g_pauseRequest == 0) {
-            m_link.WriteByte(ModelCatalog::kXon);
-            PumpSleep(100);
+            // An armed stop that the points on their way at the pause set off needs no resume.
+            if (WriteAheadOfTheStop(ModelCatalog::kXon)) {
+                PumpSleep(100);
+            }
             // The countdown leaves the pause out.
             const auto start = static_cast<std::uint32_t>(m_word.I(RunSlot::kScanStartTick));
             m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(start + (now - pausedAt)));
             return 0;
         }
         if (g_stopRequest != 0) {
-            m_link.WriteByte(ModelCatalog::kEscape);
-            PumpSleep(100);
-            m_word.SetI(RunSlot::kResyncNeeded, 1);
-            return 1;
+            // A paused instrument takes one escape byte; the rest of a stop already begun comes
+            // as usual.
+            if (!StopWentOut()) {
+                m_link.WriteByte(ModelCatalog::kEscape);
+                m_stopEscapesSent = 2;
+                m_inputAtStop = g_hComPort->InputArrivals().bytes;
+                PumpSleep(100);
+            }
+            return StopRunReadsOn() ? 0 : 1;
         }
         // Returns as soon as a command arrives, so Resume and Stop are seen at once.
         plat::Pump().WaitForEvents(kPausePollMs);

@@ -235,8 +235,10 @@ std::vector<std::int32_t> CRunEngine::FrameWords(std::uint32_t code, bool& hasCo
 
 void CRunEngine::SendCommand(std::uint32_t code)
 {
-    // Every command discards input that has not been read yet.
+    // Every command discards input that has not been read yet, and begins an exchange after the
+    // last scan's stop.
     m_link.Purge();
+    ForgetTheStop();
     if (m_linkLost != 0) {
         return;
     }
@@ -330,11 +332,7 @@ void CRunEngine::WriteWord(std::int32_t value)
 
 void CRunEngine::StopInstrumentFromReader()
 {
-    SendFirstStopByte();
-    PumpSleep(m_stopDelayMs);
-    m_link.WriteByte(ModelCatalog::kEscape);
-    PumpSleep(100);
-    m_word.SetI(RunSlot::kResyncNeeded, 1);
+    StopInstrumentTwice();
 }
 
 bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
@@ -359,8 +357,9 @@ bool CRunEngine::AwaitFirstByte(plat::DrawContext& dc, std::int32_t& firstByte)
         }
         clock.Sleep(1);
         PumpMessages();
-        if (g_stopRequest != 0) {
-            StopInstrumentFromReader();
+        // What reached the port before the stop is still read: a box may have held the program
+        // in this wait while points came.
+        if (g_stopRequest != 0 && !StopRunReadsOn()) {
             return false;
         }
         // What came while the messages were pumped (a dialog may have held the program for long)

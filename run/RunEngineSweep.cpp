@@ -247,10 +247,11 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
         const bool completeCycles = CompleteCyclesApply();
         const double step = sweep::GeneratorStep(m_sampleIntervalUsed);
         const float secondsPerPoint = m_sampleIntervalUsed / m_scanRate;
+        // Reached or passed: a turn and a Reverse Scan in one step count two segments.
         const auto endsHere = [&](std::int32_t segment, std::int32_t direction, double at) {
-            const bool backAtInit = completeCycles && segment == lastSegment - 1 &&
+            const bool backAtInit = completeCycles && segment >= lastSegment - 1 &&
                                     ((direction == 0 && at <= m_initE) || (direction == 1 && at >= m_initE));
-            return segment == lastSegment || backAtInit;
+            return segment >= lastSegment || backAtInit;
         };
         // The points the loop reads after this position before its count ends the scan, no
         // Reverse Scan coming; -1 when it would not end within a few times the planned points.
@@ -284,23 +285,26 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 if (CheckStopPause() != 0) {
                     break;
                 }
-                // A reverse moves the end: the stop waits for the loop until the turn is made, and
-                // one that came after the stop went out comes too late to turn anything.
-                if (g_reverseRequest != 0 && RunEndStopSent()) {
-                    g_reverseRequest = 0;
-                }
-                const bool turned = ServeReverseRequest();
-                if (turned) {
-                    ++m_segmentCounter;
-                    m_word.SetI(RunSlot::kSweepDirection, 1 - direction);
-                }
-                const std::int32_t now = m_word.I(RunSlot::kSweepDirection);
-                if (endsHere(m_segmentCounter, now, e)) {
+                // This point lies past the end: no reverse is served on it.
+                if (endsHere(m_segmentCounter, direction, e)) {
                     StopInstrumentAtRunEnd();
                     break;
                 }
-                if (turned) {
-                    const std::int64_t left = pointsLeft(e, now, m_segmentCounter);
+                // A reverse moves the end: the stop waits for the loop until the turn is made, and
+                // one that came after the stop went out comes too late to turn anything.
+                if (g_reverseRequest != 0 && StopWentOut()) {
+                    g_reverseRequest = 0;
+                }
+                // A turn that ends the last segment ends the run in its iteration, as before.
+                if (ServeReverseRequest()) {
+                    ++m_segmentCounter;
+                    const std::int32_t turned = 1 - direction;
+                    m_word.SetI(RunSlot::kSweepDirection, turned);
+                    if (endsHere(m_segmentCounter, turned, e)) {
+                        StopInstrumentAtRunEnd();
+                        break;
+                    }
+                    const std::int64_t left = pointsLeft(e, turned, m_segmentCounter);
                     ArmRunEndStop(left < 0 ? left : left + 1, BytesPerPoint());
                 }
             }

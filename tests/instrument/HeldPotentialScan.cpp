@@ -28,7 +28,8 @@ HeldPotentialScan::HeldPotentialScan(const std::vector<std::uint16_t>& w, const 
       m_range(w[kModeWord] & 0x0f),
       m_samples(mode.summed ? std::max<std::uint64_t>(1, w[kSamplesLow] + 65536ull * w[kSamplesHigh]) : 1),
       m_period(StepTimerPeriod(w[kTimerReload], w[kTimerMode], w[kDividerLow], w[kDividerHigh])),
-      m_volts(FrontEnd::DacVolts(w[kE1Code]))
+      m_volts(FrontEnd::DacVolts(w[kE1Code])),
+      m_untilStopped(mode.summed)
 {
     m_cell.Start(std::clamp(m_period / 4.0, 1e-6, 1e-3));
 }
@@ -43,7 +44,8 @@ void HeldPotentialScan::AppendReading(double amperes, std::vector<std::uint8_t>&
 
 void HeldPotentialScan::Produce(double seconds, std::vector<std::uint8_t>& out)
 {
-    while (m_pointsSent < m_pointTotal && static_cast<double>(m_pointsSent + 1) * m_period <= seconds) {
+    while ((m_untilStopped || m_pointsSent < m_pointTotal) &&
+           static_cast<double>(m_pointsSent + 1) * m_period <= seconds) {
         const double end = static_cast<double>(m_pointsSent + 1) * m_period;
         const double current = m_cell.MeanCurrent(m_volts, end - m_period, end);
         AppendReading(current, out);

@@ -8,10 +8,11 @@
 #include "tests/instrument/FixedLengthScan.h"
 
 // Command 26 (amperometric i-t): the working electrode held at the block's E1 while the current is
-// read once per timer period, [175] readings in all, each the sum of the block's sample count in
-// the summed modes (the count is the block word itself, not a tenth of it). Readings stream as they
-// are taken, also in the modes the instrument times by itself; two-channel modes read a collector
-// electrode as channel 2.
+// read once per timer period, each the sum of the block's sample count in the summed modes (the
+// count is the block word itself, not a tenth of it). Readings stream as they are taken. The modes
+// the instrument times by itself send [175] readings in all; the summed modes, which the host
+// polls, read on until its ESC, since the host times the run (and restarts its count at Zero
+// Time). Two-channel modes read a collector electrode as channel 2.
 class HeldPotentialScan : public FixedLengthScan {
 public:
     enum BlockWord {
@@ -22,6 +23,7 @@ public:
     static std::unique_ptr<Scan> FromBlock(const std::vector<std::uint16_t>& words, CellModel& cell);
 
     void Produce(double seconds, std::vector<std::uint8_t>& out) override;
+    bool Finished() const override { return !m_untilStopped && FixedLengthScan::Finished(); }
 
 private:
     HeldPotentialScan(const std::vector<std::uint16_t>& words, const AcquisitionMode& mode, CellModel& cell);
@@ -33,4 +35,5 @@ private:
     std::uint64_t m_samples;
     double m_period;
     double m_volts;
+    bool m_untilStopped;  // reads on until the host's ESC
 };

@@ -381,6 +381,20 @@ protected:
             this);
     }
 
+    // Stops a run whose instrument has sent 100 points more than `points` (the program never
+    // ended it), and says so in `endless`.
+    void StopASweepThatRunsPast(std::int32_t points, bool& endless)
+    {
+        plat::Pump().SetTimer(this, kEndlessTimer, 20, [this, points, &endless] {
+            const std::uint64_t bytes = g_hComPort->InputArrivals().bytes;
+            if (g_scanInProgress != 0 && bytes > (static_cast<std::uint64_t>(points) + 100) * engine.BytesPerPoint()) {
+                endless = true;
+                g_stopRequest = 1;
+            }
+        });
+    }
+    static constexpr std::uint32_t kEndlessTimer = 7;
+
     // Holds the port's reader off the line with nothing left to take: the instrument stands still
     // meanwhile, so that no byte can wake the reader once its input was taken in.
     void HoldTheReader()
@@ -806,6 +820,89 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
         }
         EXPECT_EQ(landed, wanted) << "the program's turn never landed after point " << wanted << " in " << kAttempts
                                   << " attempts";
+    }
+}
+
+// Reverse Scan in the last points of a sweep, on a resistor at the instrument's real speed: the
+// program's turn aimed at each of the five points before the sweep's last one, at the last one,
+// and at the step of the natural turn after it (the reverse and the limit in one step), on a sweep
+// that ends at Low E and on one that ends its complete cycles back at Init E. Each run ends where
+// its segments end (a turn that ends the last segment ends the run in its iteration, before the
+// turn's point is read); the instrument gets its stop, and every stored potential is the one the
+// instrument applied.
+TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplied)
+{
+    struct Case {
+        const char* name;
+        float segments;
+        std::int32_t completeCycles;
+    };
+    // From 0 V up to 20 mV and down to -20 mV, a point a millivolt; three segments of complete
+    // cycles climb back to 0 V.
+    const Case cases[] = {
+        {"two segments ending at Low E", 2.0f, 0},
+        {"complete cycles ending back at Init E", 3.0f, 1},
+    };
+    constexpr int kAttempts = 6;
+    constexpr double kOhms = 10000.0;
+    engine.m_initE = 0.0f;
+    engine.m_highE = 0.02f;
+    engine.m_lowE = -0.02f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_sensIndex = 3;  // 1e-5 A/V: 20 mV over the resistor reads 0.2 V
+    const std::vector<std::string> options = {"--cell=resistor", "--resistance=" + std::to_string(kOhms),
+                                              "--log-point-times"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.m_sweepSegments = c.segments;
+        engine.m_segments = c.segments;
+        engine.m_completeCycles = c.completeCycles;
+        engine.m_resultsValid = 0;
+        plat::Pump().Forget(this);
+        ASSERT_TRUE(RunAgainst(options));
+        ASSERT_EQ(result, 1);
+        const auto unreversed = static_cast<std::int32_t>(StoredPotentials().size());
+        ASSERT_GT(unreversed, 10);
+        for (std::int32_t wanted = unreversed - 6; wanted <= unreversed; ++wanted) {
+            std::int32_t landed = -1;
+            int dropped = 0;
+            for (int attempt = 1; attempt <= kAttempts && landed != wanted && !HasFailure(); ++attempt) {
+                SCOPED_TRACE("the program's turn aimed after point " + std::to_string(wanted) + ", attempt " +
+                             std::to_string(attempt));
+                plat::Pump().Forget(this);
+                g_reverseRequest = 0;
+                engine.m_resultsValid = 0;
+                ReverseForTurnAfter(wanted);
+                bool endless = false;
+                StopASweepThatRunsPast(unreversed, endless);
+                const bool ran = RunAgainst(options);
+                plat::Pump().KillTimer(this, kEndlessTimer);
+                ASSERT_TRUE(ran);
+                EXPECT_FALSE(endless) << "the sweep ran on past its last segment";
+                ASSERT_EQ(result, 1);
+                const reversed_sweep::Reversal reversal = TheReversal();
+                if (g_reverseSent.iteration < 0) {
+                    // A program behind the instrument asked for the reverse after the stop went
+                    // out: dropped, the sweep as if never reversed.
+                    EXPECT_EQ(SimInstrumentProcess::InstrumentTurn(reversal.log), -1);
+                    EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(unreversed));
+                    reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                            Resistor(kOhms), unreversed, reversal);
+                    ++dropped;
+                    continue;
+                }
+                EXPECT_EQ(engine.m_resultsValid, 1);
+                landed = reversed_sweep::AgreedVertex(reversal);
+                EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(std::min(landed, unreversed)));
+                reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                        Resistor(kOhms), landed, reversal);
+            }
+            // A machine too busy for the program to keep up near the end drops every reverse.
+            if (dropped < kAttempts) {
+                EXPECT_EQ(landed, wanted) << "the program's turn never landed after point " << wanted << " in "
+                                          << kAttempts << " attempts";
+            }
+        }
     }
 }
 

@@ -94,6 +94,12 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
     }
 }
 
+// Points an instrument may send between the last point's bytes reaching the port and the stop
+// reaching it: the line's and the instrument's own delay. At ten times real speed both cases make
+// a point every 10 to 20 ms, and on a loaded machine the simulated instrument has been seen to
+// take over 200 ms to read the stop; a stop armed 100 points late still fails.
+constexpr long kStopLatePoints = 30;
+
 struct CountedEnd {
     const char* name;
     void (*set)(CRunEngine&);
@@ -105,7 +111,7 @@ struct CountedEnd {
 TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHeld)
 {
     const CountedEnd cases[] = {
-        {"CV, 0.1 V up and down to -0.1 V at 0.4 V/s", [](CRunEngine& e) {
+        {"CV, 0.1 V up and down to -0.1 V at 0.01 V/s", [](CRunEngine& e) {
              e.m_initE = 0.0f;
              e.m_highE = 0.1f;
              e.m_lowE = -0.1f;
@@ -113,7 +119,7 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
              e.m_initPolarity = 1.0f;
              e.m_sweepSegments = 2.0f;
              e.m_segments = 2.0f;
-             e.m_scanRate = 0.4f;
+             e.m_scanRate = 0.01f;
          }, 300},
         {"DPA of 2 s, cycles of 0.2 s", [](CRunEngine& e) {
              e.m_technique = 18;
@@ -150,6 +156,13 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
         EXPECT_FALSE(engine.StreamBroken());
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_pointCount, c.points);
+        // The stop went out with the last point's bytes, not points later.
+        const std::vector<std::string> log = instrument->LogLines();
+        const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });
+        ASSERT_NE(end, log.end());
+        const long sent = std::stol(end->substr(8));
+        EXPECT_GE(sent, c.points);
+        EXPECT_LE(sent, c.points + kStopLatePoints) << "points the instrument sent before its stop";
     }
 }
 
