@@ -136,6 +136,24 @@ bool CComPort::DisarmByte()
     return !Refused() && g_hComPort->DisarmByte();
 }
 
+bool CComPort::WriteAheadOfArmedByte(std::uint8_t byte)
+{
+    // A refused port drops the byte as WriteByte does.
+    return Refused() || g_hComPort->WriteAheadOfArmedByte(byte, kByteWindowMs);
+}
+
+plat::SerialDevice::Arrivals CComPort::InputArrivals() const
+{
+    return Refused() ? plat::SerialDevice::Arrivals{} : g_hComPort->InputArrivals();
+}
+
+void CComPort::RestartArrivalGaps()
+{
+    if (!Refused()) {
+        g_hComPort->RestartArrivalGaps();
+    }
+}
+
 void CComPort::Purge()
 {
     if (!Refused()) {

@@ -88,6 +88,13 @@ public:
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count);
     // Drops the armed byte; true when it went out.
     bool DisarmByte();
+    // Writes `byte` unless the armed byte went out; false, with nothing written, when it had.
+    bool WriteAheadOfArmedByte(std::uint8_t byte);
+    // Bytes received since the port was opened and how they were spaced (nothing for a refused
+    // port).
+    plat::SerialDevice::Arrivals InputArrivals() const;
+    // The longest gap between arrivals is timed afresh from now.
+    void RestartArrivalGaps();
     // Discards the input not yet read.
     void Purge();
     // Another port holds the link: this one may neither read nor write.

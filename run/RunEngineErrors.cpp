@@ -145,7 +145,7 @@ bool CRunEngine::WriteAheadOfTheStop(std::uint8_t byte)
         return false;
     }
     // Checked and written under the port's lock: the armed stop cannot go out in between.
-    if (!g_hComPort->WriteAheadOfArmedByte(byte, CComPort::kByteWindowMs)) {
+    if (!m_link.WriteAheadOfArmedByte(byte)) {
         m_runEndStopSent = true;
         return false;
     }
@@ -161,7 +161,7 @@ void CRunEngine::SendFirstStopByte()
         m_link.WriteByte(ModelCatalog::kEscape);
     }
     m_stopEscapesSent = 1;
-    m_inputAtStop = g_hComPort->InputArrivals().bytes;
+    m_inputAtStop = m_link.InputArrivals().bytes;
 }
 
 void CRunEngine::ForgetTheStop()
@@ -176,15 +176,15 @@ std::uint64_t CRunEngine::InputBytesRead() const
 {
     // Received less waiting, both taken while no byte came between: only this thread reads.
     constexpr int kAttempts = 100;
-    std::uint64_t received = g_hComPort->InputArrivals().bytes;
-    std::size_t waiting = g_hComPort->BytesWaiting();
+    std::uint64_t received = m_link.InputArrivals().bytes;
+    std::size_t waiting = m_link.BytesWaiting();
     for (int attempt = 1; attempt < kAttempts; ++attempt) {
-        const std::uint64_t after = g_hComPort->InputArrivals().bytes;
+        const std::uint64_t after = m_link.InputArrivals().bytes;
         if (after == received) {
             break;
         }
         received = after;
-        waiting = g_hComPort->BytesWaiting();
+        waiting = m_link.BytesWaiting();
     }
     // Should bytes keep coming, the count errs low: a byte counted as read is not read again.
     return received - std::min<std::uint64_t>(received, waiting);
@@ -252,7 +252,7 @@ std::int32_t CRunEngine::WaitWhilePaused()
             if (!StopWentOut()) {
                 m_link.WriteByte(ModelCatalog::kEscape);
                 m_stopEscapesSent = 2;
-                m_inputAtStop = g_hComPort->InputArrivals().bytes;
+                m_inputAtStop = m_link.InputArrivals().bytes;
                 PumpSleep(100);
             }
             return StopRunReadsOn() ? 0 : 1;

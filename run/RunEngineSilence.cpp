@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "link/LinkGlobals.h"
 #include "platform/Format.h"
 #include "platform/UiServices.h"
 #include "run/RunEngine.h"
@@ -53,7 +52,7 @@ std::optional<std::uint64_t> CRunEngine::LongestReadingGapMs() const
     if (!m_scanReadingSeen || m_watchedScanStart != m_word.I(RunSlot::kScanStartTick)) {
         return std::nullopt;
     }
-    return g_hComPort->InputArrivals().longestGapMs;
+    return m_link.InputArrivals().longestGapMs;
 }
 
 void CRunEngine::NoteReadingRead()
@@ -67,7 +66,7 @@ void CRunEngine::NoteReadingRead()
     // after it as they come, so time the program spent held never counts as an interval.
     m_watchedScanStart = scanStart;
     m_scanReadingSeen = true;
-    g_hComPort->RestartArrivalGaps();
+    m_link.RestartArrivalGaps();
 }
 
 bool CRunEngine::CheckInputLost()
