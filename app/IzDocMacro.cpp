@@ -9,7 +9,6 @@
 
 #include "app/DocGlobals.h"
 #include "app/DocHooks.h"
-#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "macro/MacroFlow.h"
 #include "macro/MacroKeyword.h"
@@ -65,8 +64,7 @@ std::span<const float> Leading(const Array& array, std::int64_t count)
 
 void CIzDoc::OnControlMacroCommand()
 {
-    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused() ||
-        !g_docHooks.editMacro) {
+    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused() || !g_docHooks.editMacro) {
         return;
     }
     g_stopRequest = 0;
@@ -84,10 +82,9 @@ void CIzDoc::OnControlMacroCommand()
     }
 }
 
-// A macro or a series also waits while the instrument is held.
 bool CIzDoc::IsMacroRefused()
 {
-    return plat::Pump().IsInLongLoop() || IsInstrumentHeld();
+    return g_macroExecuting != 0 || plat::Pump().IsInLongLoop();
 }
 
 void CIzDoc::RunMacro()

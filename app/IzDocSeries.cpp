@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
-#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/RequestedRun.h"
 #include "link/ModelCatalog.h"
@@ -143,7 +142,7 @@ void RunRepetitiveSeries(CIzDoc& doc)
 void CIzDoc::OnRepetitiveRuns()
 {
     // One long loop at a time: no series beside a macro or another series.
-    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused()) {
+    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused()) {
         return;
     }
     CMrun dialog;

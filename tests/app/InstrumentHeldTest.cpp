@@ -45,10 +45,10 @@ const Holder kHolders[] = {
      }},
 };
 
-// Each command that writes to or reads from the instrument's line, or starts runs that do.
+// Each command that writes to or reads from the instrument's line.
 constexpr plat::CommandId kInstrumentCommands[] = {
     kIdOpenCircuitPotential, kIdCell, kIdStepFunctions, kIdSetupHardwareTest, kIdFileUpdateProgram,
-    kIdSetupSystem, kIdRotatingDisk, kIdMacroCommand, kIdRepetitiveRuns,
+    kIdSetupSystem, kIdRotatingDisk,
 };
 
 // Commands that only look at or work up data, and the set-up of the next run.
