@@ -1,5 +1,6 @@
 // Control > Open Circuit Potential and Control > Cell.
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "link/CellCmd.h"
@@ -57,7 +58,7 @@ private:
 
 void CIzDoc::OnControlOpenCircuitPotential()
 {
-    if (m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     COpenCirE dialog;
@@ -77,7 +78,7 @@ void CIzDoc::OnControlOpenCircuitPotential()
 
 void CIzDoc::OnControlCell()
 {
-    if (m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     CCellZa dialog;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "link/CellCmd.h"
@@ -125,7 +126,7 @@ void CIzDoc::OnControlFilterSetting()
 
 void CIzDoc::OnControlStepFunctions()
 {
-    if (m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     CStep dialog;
@@ -156,7 +157,7 @@ void CIzDoc::OnControlPreconditioning()
 
 void CIzDoc::OnControlRotatingDiskElectrode()
 {
-    if (m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     CRde dialog;

@@ -1,10 +1,13 @@
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "link/Downld.h"
 
 void CIzDoc::OnFileUpdateInstrumentProgram()
 {
-    // No run test here: the menu item is disabled while a run goes on.
+    if (RefusedWhileInstrumentHeld()) {
+        return;
+    }
     CDownld dialog;
     dialog.m_fileName = g_firmwarePath;
     dialog.m_arrowCursor = m_cursors[0];

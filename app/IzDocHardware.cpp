@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "platform/UiServices.h"
@@ -12,7 +13,7 @@
 
 void CIzDoc::OnSetupHardwareTest()
 {
-    if (m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     CTestZoC test = TestZoCOnLink();
@@ -24,7 +25,7 @@ void CIzDoc::OnSetupHardwareTest()
 
 void CIzDoc::OnSetupSystem()
 {
-    if (g_running != 0 || m_running != 0 || g_commandsLocked != 0) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld()) {
         return;
     }
     const std::int32_t port = g_comPort;

@@ -10,6 +10,7 @@
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
 #include "app/HeaderFields.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "link/ModelCatalog.h"
@@ -70,11 +71,16 @@ std::int32_t Technique(const CIzDoc& doc)
 // Rule 1: enabled unless running.
 constexpr CommandId kEnabledUnlessRunning[] = {
     kIdFileClose, kIdFileDelete, kIdFileListData, kIdFileConvertToText, kIdFileTextFormat, kIdFileImportText,
-    kIdFileUpdateProgram, kIdFilePrintMultiple, kIdFilePrintPreview, kIdAppExit, kIdSetupTechnique,
-    kIdSetupParameters, kIdSetupHardwareTest, kIdRunStatus,
-    kIdOpenCircuitPotential, kIdCell, kIdStepFunctions, kIdPreconditioning, kIdSecmProbe, kIdXyPlot,
-    kIdPeakParameterPlot, kIdGraphOptions, kIdColorAndLegend, kIdFont, kIdCalibrationCurve, kIdStandardAddition,
-    kIdDataFileReport, kIdTimeDependence, kIdEquations, kIdClock, kIdWindowNew,
+    kIdFilePrintMultiple, kIdFilePrintPreview, kIdAppExit, kIdSetupTechnique, kIdSetupParameters, kIdRunStatus,
+    kIdPreconditioning, kIdXyPlot, kIdPeakParameterPlot, kIdGraphOptions, kIdColorAndLegend, kIdFont,
+    kIdCalibrationCurve, kIdStandardAddition, kIdDataFileReport, kIdTimeDependence, kIdEquations, kIdClock,
+    kIdWindowNew,
+};
+
+// The commands that talk to the instrument: disabled as those above, and also while the instrument
+// is held by any document.
+constexpr CommandId kEnabledWhileInstrumentFree[] = {
+    kIdFileUpdateProgram, kIdSetupHardwareTest, kIdOpenCircuitPotential, kIdCell, kIdStepFunctions, kIdSecmProbe,
 };
 
 // Rule 7: the DataProc commands. Each is disabled in the all-channels view and while running,
@@ -406,10 +412,12 @@ const std::vector<RuleRow>& RuleRows()
         {kIdDataListing, ReadOnlyRule<UpdateDataCommand>},
         {kIdDataInformation, ReadOnlyRule<UpdateDataCommand>},
         {kIdFileRetrieve, [](CIzDoc&, CommandUi& ui) { ui.Enable(g_saveRetrieveData != 0); }},
-        {kIdSetupSystem,
-         [](CIzDoc& doc, CommandUi& ui) { ui.Enable(g_running == 0 && doc.m_running == 0 && g_commandsLocked == 0); }},
+        {kIdSetupSystem, [](CIzDoc&, CommandUi& ui) { ui.Enable(!IsInstrumentHeld() && g_commandsLocked == 0); }},
+        // The rotator's state that the dialog sets is the one a run reads to stop the rotator.
         {kIdRotatingDisk,
-         [](CIzDoc& doc, CommandUi& ui) { ui.Enable(ModelCatalog::IsRotatingDiskModel(doc.m_modelNumber)); }},
+         [](CIzDoc& doc, CommandUi& ui) {
+             ui.Enable(ModelCatalog::IsRotatingDiskModel(doc.m_modelNumber) && !IsInstrumentHeld());
+         }},
         {kIdStrippingMode, ReadOnlyRule<UpdateStrippingMode>},
         {kIdFilterSetting, ReadOnlyRule<UpdateFilterSetting>},
         {kIdIrCompensation, UpdateIrCompensation},
@@ -463,6 +471,11 @@ bool CIzDoc::OnUpdateCommand(plat::CommandUi& ui)
     if (std::find(std::begin(kEnabledUnlessRunning), std::end(kEnabledUnlessRunning), command) !=
         std::end(kEnabledUnlessRunning)) {
         ui.Enable(!Running(*this));
+        return true;
+    }
+    if (std::find(std::begin(kEnabledWhileInstrumentFree), std::end(kEnabledWhileInstrumentFree), command) !=
+        std::end(kEnabledWhileInstrumentFree)) {
+        ui.Enable(!Running(*this) && !IsInstrumentHeld());
         return true;
     }
     if (IsChannelCommand(command)) {

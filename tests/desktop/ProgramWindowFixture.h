@@ -183,6 +183,16 @@ protected:
                 [this, command] { return plat::QtUserInput::ChooseMenuCommand(MainWindow(), command); }};
     }
 
+    // The command given straight to the program, as a macro line or another window gives it: the
+    // state its menu entry shows is not asked.
+    Step Given(plat::CommandId command, std::string what)
+    {
+        return {"give " + what + " straight to the program", [this] { return NothingModalShown(); }, [this, command] {
+                    m_host->SendCommand(command);
+                    return true;
+                }};
+    }
+
     Step DialogShown(int dialogId, std::string what)
     {
         return {"see the dialog " + what, [this, dialogId] { return User().TopDialogId() == dialogId; }, {}};
