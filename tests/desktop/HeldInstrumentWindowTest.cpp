@@ -17,7 +17,6 @@
 #include "app/DocGlobals.h"
 #include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
-#include "app/SweepGenerator.h"
 #include "res/CommandIds.h"
 #include "run/RunGlobals.h"
 #include "tests/desktop/ProgramWindowFixture.h"
@@ -119,16 +118,7 @@ TEST_F(HeldInstrumentWindowTest, AnotherDocumentsCommandsWaitForTheRunAndLeaveIt
     EXPECT_GE(pointsSent, kPlannedPoints);
     EXPECT_EQ(running->m_runFailed, 0) << shot;
     ASSERT_EQ(running->m_params.pointCount, kPlannedPoints) << shot;
-    // Each stored potential is the generator's, and the resistor's current shows it was applied.
-    const double sign = g_cathodicPositive != 0 ? -1.0 : 1.0;
-    double e = kSweepTop;
-    std::int32_t direction = 0;
-    for (std::int32_t k = 0; k < kPlannedPoints; ++k) {
-        sweep::Advance(e, direction, kStep, kSweepBottom, kSweepTop);
-        const auto at = static_cast<std::size_t>(k);
-        ASSERT_NEAR(running->m_xRaw[at], e, 1e-6) << k;
-        ASSERT_NEAR(running->m_yRaw[at], sign * e / kOhms, 1.5e-8) << k;
-    }
+    ExpectTheSweepApplied(*running, kPlannedPoints, kSweepTop, kSweepBottom, kStep, kOhms);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
-#include "app/SweepGenerator.h"
 #include "link/LinkGlobals.h"
 #include "platform/SerialDevice.h"
 #include "platform/RealClock.h"
@@ -167,16 +166,7 @@ TEST_P(HeldProgramWindowTest, ARunKeepsEveryPointAndStopsOnTimeWhileABoxHoldsThe
     EXPECT_GE(stoppedAt, kPlannedPoints);
     EXPECT_LE(stoppedAt, kPlannedPoints + kHalfSecondOfPoints) << "the stop went out at the programmed end";
     ASSERT_EQ(running->m_params.pointCount, kPlannedPoints) << shot;
-    // Each stored potential is the generator's, and the resistor's current shows it was applied.
-    const double sign = g_cathodicPositive != 0 ? -1.0 : 1.0;
-    double e = kSweepTop;
-    std::int32_t direction = 0;
-    for (std::int32_t k = 0; k < kPlannedPoints; ++k) {
-        sweep::Advance(e, direction, kStep, kSweepBottom, kSweepTop);
-        const auto at = static_cast<std::size_t>(k);
-        ASSERT_NEAR(running->m_xRaw[at], e, 1e-6) << k;
-        ASSERT_NEAR(running->m_yRaw[at], sign * e / kOhms, 1.5e-8) << k;
-    }
+    ExpectTheSweepApplied(*running, kPlannedPoints, kSweepTop, kSweepBottom, kStep, kOhms);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,6 +26,7 @@
 #include "app/ProgramHooks.h"
 #include "app/ProgramHost.h"
 #include "app/SettingsGlobals.h"
+#include "app/SweepGenerator.h"
 #include "link/LinkGlobals.h"
 #include "platform/Clock.h"
 #include "platform/Mapping.h"
@@ -551,3 +552,19 @@ private:
     std::unique_ptr<CIzApp> m_app;
     bool m_backendsInstalled = false;
 };
+
+// Each of the `points` stored potentials of a sweep that starts down from `top` is the generator's,
+// and the current through a resistor of `ohms` shows it was applied.
+inline void ExpectTheSweepApplied(const CIzDoc& doc, std::int32_t points, float top, float bottom, double step,
+                                  double ohms)
+{
+    const double sign = g_cathodicPositive != 0 ? -1.0 : 1.0;
+    double e = top;
+    std::int32_t direction = 0;
+    for (std::int32_t k = 0; k < points; ++k) {
+        sweep::Advance(e, direction, step, bottom, top);
+        const auto at = static_cast<std::size_t>(k);
+        ASSERT_NEAR(doc.m_xRaw[at], e, 1e-6) << k;
+        ASSERT_NEAR(doc.m_yRaw[at], sign * e / ohms, 1.5e-8) << k;
+    }
+}

@@ -310,11 +310,36 @@ protected:
     // A rising sweep from -1 V at 0.5 V/s (a point of 3 bytes every 2 ms) over 20 segments, reversed
     // after 100 points with 1,500 more backed up in the instrument; `next` as above. The run's
     // warning is answered.
-    void ReverseOnABackedUpSweep(std::function<void()> next)
+    // A slow sweep up from -1 V, one point a millivolt.
+    void SetSlowSweepUp()
     {
         engine.m_initE = -1.0f;
         engine.m_initPolarity = 1.0f;
         engine.m_scanRate = 0.5f;
+    }
+
+    // Runs the slow sweep against an instrument that starts 2 s late and scans at half speed, the
+    // reverse asked for past `points` as the caller arranged: no backlog is told, no message, and
+    // the sweep turned where the stored potentials show.
+    void ExpectATimelyReverseOfALateSlowInstrument(std::int32_t points)
+    {
+        ASSERT_TRUE(RunAgainst(
+            {"--cell=resistor", "--resistance=10000", "--log-point-times", "--start-late=2", "--time-scale=0.5"}));
+        ASSERT_EQ(result, 1);
+        EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
+        EXPECT_TRUE(TestUi().Messages().empty());
+        const reversed_sweep::Reversal reversal = TheReversal();
+        const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
+        ASSERT_GT(vertex, points);
+        const std::span<const float> x = StoredPotentials();
+        ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
+        reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex,
+                                                reversal);
+    }
+
+    void ReverseOnABackedUpSweep(std::function<void()> next)
+    {
+        SetSlowSweepUp();
         engine.m_sweepSegments = 20.0f;
         engine.m_segments = 20.0f;
         TestUi().QueueMessageResult(plat::MessageResult::Ok);
@@ -648,9 +673,7 @@ TEST_F(CvLsvRunTest, AReverseByAProgramBehindTheReadingsTurnsWithTheInstrument)
 TEST_F(CvLsvRunTest, PointsTheSystemHeldForAHeldReaderAreCountedByTheReverse)
 {
     constexpr std::int64_t kHeldPoints = 1500;
-    engine.m_initE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_scanRate = 0.5f;
+    SetSlowSweepUp();
     ReverseWithPointsHeld(100, kHeldPoints);
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     readerHold.reset();
@@ -737,21 +760,9 @@ TEST_F(CvLsvRunTest, AWarningOfALateReverseStandsThroughALaterTimelyReverse)
 // the sweep turned where the stored potentials show.
 TEST_F(CvLsvRunTest, AReverseOfALateAndSlowInstrumentOnALineNeverFullIsNotToldAsLate)
 {
-    engine.m_initE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_scanRate = 0.5f;
+    SetSlowSweepUp();
     ReverseOncePast(300);
-    ASSERT_TRUE(RunAgainst(
-        {"--cell=resistor", "--resistance=10000", "--log-point-times", "--start-late=2", "--time-scale=0.5"}));
-    ASSERT_EQ(result, 1);
-    EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
-    EXPECT_TRUE(TestUi().Messages().empty());
-    const reversed_sweep::Reversal reversal = TheReversal();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
-    ASSERT_GT(vertex, 300);
-    const std::span<const float> x = StoredPotentials();
-    ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
-    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
+    ExpectATimelyReverseOfALateSlowInstrument(300);
 }
 
 // The same instrument, late and slow, whose points filled the line early in the scan while the
@@ -760,21 +771,9 @@ TEST_F(CvLsvRunTest, AReverseOfALateAndSlowInstrumentOnALineNeverFullIsNotToldAs
 // and the sweep turned where the stored potentials show.
 TEST_F(CvLsvRunTest, AnEarlyFullLineTheReaderCaughtUpWithMakesNoLaterReverseLate)
 {
-    engine.m_initE = -1.0f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_scanRate = 0.5f;
+    SetSlowSweepUp();
     StallTheReaderOnce(100, [this] { ReverseOnceCaughtUpPast(1700); });
-    ASSERT_TRUE(RunAgainst(
-        {"--cell=resistor", "--resistance=10000", "--log-point-times", "--start-late=2", "--time-scale=0.5"}));
-    ASSERT_EQ(result, 1);
-    EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
-    EXPECT_TRUE(TestUi().Messages().empty());
-    const reversed_sweep::Reversal reversal = TheReversal();
-    const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
-    ASSERT_GT(vertex, 1700);
-    const std::span<const float> x = StoredPotentials();
-    ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
-    reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex, reversal);
+    ExpectATimelyReverseOfALateSlowInstrument(1700);
 }
 
 // Reverse Scan on a resistor, whose current shows the potential applied, at the instrument's real

@@ -33,21 +33,6 @@ void SetLevels(CRunEngine& engine, const std::vector<float>& potentials, const s
     }
 }
 
-// A polled cyclic voltammogram of 0.3 V at 0.4 V/s: 0.75 s of scan.
-void SetCyclicSweep(CRunEngine& engine)
-{
-    engine.m_technique = 0;
-    engine.m_initE = 0.0f;
-    engine.m_highE = 0.1f;
-    engine.m_lowE = -0.1f;
-    engine.m_finalE = -0.1f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_sweepSegments = 2.0f;
-    engine.m_segments = 2.0f;
-    engine.m_sampleInterval = 0.001f;
-    engine.m_scanRate = 0.4f;
-}
-
 // A polled i-t curve of 0.75 s, a reading every 10 ms.
 void SetAmperometricCurve(CRunEngine& engine)
 {
@@ -87,9 +72,9 @@ struct EndCase {
 TEST_F(RunEndTest, APolledScanEndsWithAHandshakeAndTheCellOffForEveryModel)
 {
     const EndCase cases[] = {
-        {"CV, model 160", 160, &SetCyclicSweep},
+        {"CV, model 160", 160, &SetShortCyclicSweep},
         {"i-t, model 160", 160, &SetAmperometricCurve},
-        {"CV, model 300", 300, &SetCyclicSweep},
+        {"CV, model 300", 300, &SetShortCyclicSweep},
         {"i-t, model 300", 300, &SetAmperometricCurve},
     };
     for (const EndCase& c : cases) {
@@ -124,7 +109,7 @@ TEST_F(RunEndTest, APolledScanEndsWithAHandshakeAndTheCellOffForEveryModel)
 TEST_F(RunEndTest, AStopOfAModelWithoutAResynchronisationCodeEndsWithTheCellOff)
 {
     ASSERT_FALSE(ModelCatalog::ResyncCode(160).has_value());
-    SetCyclicSweep(engine);
+    SetShortCyclicSweep(engine);
     engine.m_highE = 1.0f;
     engine.m_lowE = -1.0f;
     engine.m_modelNumber = 160;

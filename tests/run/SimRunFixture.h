@@ -20,6 +20,22 @@
 #include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
 
+// A cyclic sweep from 0 V up to 0.1 V and down to -0.1 V at 0.4 V/s, a point a millivolt: 300
+// points, 0.75 s of scan.
+inline void SetShortCyclicSweep(CRunEngine& engine)
+{
+    engine.m_technique = 0;
+    engine.m_initE = 0.0f;
+    engine.m_highE = 0.1f;
+    engine.m_lowE = -0.1f;
+    engine.m_finalE = -0.1f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_sweepSegments = 2.0f;
+    engine.m_segments = 2.0f;
+    engine.m_sampleInterval = 0.001f;
+    engine.m_scanRate = 0.4f;
+}
+
 class SimRunFixture : public testing::Test {
 protected:
     static constexpr std::int32_t kRange10uAPerVolt = 3;  // 1e-5 A/V

@@ -25,27 +25,13 @@ constexpr int kPort = 9;
 constexpr double kOhms = 100000.0;
 const std::string kCellOff = "frame 01 00 00 00";
 
-// A cyclic sweep from 0 V up to 0.1 V and down to -0.1 V at 0.4 V/s, a point a millivolt: 300
-// points of 4-byte sums, 0.75 s of scan.
-void SetShortSweep(CRunEngine& engine)
-{
-    engine.m_technique = 0;
-    engine.m_initE = 0.0f;
-    engine.m_highE = 0.1f;
-    engine.m_lowE = -0.1f;
-    engine.m_finalE = -0.1f;
-    engine.m_initPolarity = 1.0f;
-    engine.m_sweepSegments = 2.0f;
-    engine.m_segments = 2.0f;
-    engine.m_sampleInterval = 0.001f;
-    engine.m_scanRate = 0.4f;
-}
+// The short cyclic sweep's points.
 constexpr std::int32_t kShortSweepPoints = 300;
 
-// The same between 1 V and -1 V over 20 segments: 40,000 points, 100 s of scan.
+// The short cyclic sweep between 1 V and -1 V over 20 segments: 40,000 points, 100 s of scan.
 void SetLongSweep(CRunEngine& engine)
 {
-    SetShortSweep(engine);
+    SetShortCyclicSweep(engine);
     engine.m_highE = 1.0f;
     engine.m_lowE = -1.0f;
     engine.m_sweepSegments = 20.0f;
@@ -157,7 +143,7 @@ TEST_F(StopAfterHoldRunTest, AStopAfterAHoldKeepsEveryPointThatCameBeforeIt)
         bool pastTheEnd;  // held until the instrument stopped, else while 2,000 points came
     };
     const Case cases[] = {
-        {"held past the sweep's end", &SetShortSweep, true},
+        {"held past the sweep's end", &SetShortCyclicSweep, true},
         {"held in the middle of the sweep", &SetLongSweep, false},
     };
     for (const Case& c : cases) {
@@ -226,7 +212,7 @@ TEST_F(StopAfterHoldRunTest, RunControlsAfterTheStopWentOutSendOnlyItsSecondEsca
         g_hComPort->Close();
         instrument.reset();
         TestUi().Reset();
-        SetShortSweep(engine);
+        SetShortCyclicSweep(engine);
         HoldAfter(3, UntilTheScanEnded(), c.requests);
         ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=10"}));
         g_pauseRequest = 0;
