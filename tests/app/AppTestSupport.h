@@ -53,6 +53,18 @@ private:
 
 // Every tick read costs 0.1 ms of virtual time, so that the busy-loop calibration of a new
 // document counts a thousand reads instead of its limit of ten million.
+// A document holding 100 plotted points of a CV at 0.1 V/s, as the command rules see present data.
+inline std::unique_ptr<CIzDoc> PlottedCvDocument()
+{
+    auto doc = std::make_unique<CIzDoc>();
+    doc->m_params.technique = 0;
+    doc->m_params.scanRate = 0.1f;
+    doc->m_params.pointCount = 100;
+    doc->m_dataParams.pointCount = 100;
+    doc->m_plotReady = 1;
+    return doc;
+}
+
 inline void QuickCalibration()
 {
     TestClock().SetNanosecondsPerTickRead(100000);

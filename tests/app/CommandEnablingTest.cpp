@@ -34,20 +34,9 @@ class CommandEnabling : public testing::Test {
 protected:
     CommandEnabling() { apptest::QuickCalibration(); }
 
-    std::unique_ptr<CIzDoc> BaseDocument()
-    {
-        auto doc = std::make_unique<CIzDoc>();
-        doc->m_params.technique = 0;
-        doc->m_params.scanRate = 0.1f;
-        doc->m_params.pointCount = 100;
-        doc->m_dataParams.pointCount = 100;
-        doc->m_plotReady = 1;
-        return doc;
-    }
-
     void Check(const EnablingCase& c)
     {
-        const auto doc = BaseDocument();
+        const auto doc = apptest::PlottedCvDocument();
         const DocGlobalsSnapshot saved;
         if (c.setUp) {
             c.setUp(*doc);
@@ -193,7 +182,7 @@ TEST_F(CommandEnabling, AFitIsStoppedAndGuardedLikeARun)
 
 TEST_F(CommandEnabling, RunIsRefusedUnderAnyLongLoop)
 {
-    const auto doc = BaseDocument();
+    const auto doc = apptest::PlottedCvDocument();
     plat::LoopDepthGuard macroLoop;
     plat::CommandUi ui(kIdRunExperiment);
     doc->OnUpdateCommand(ui);
@@ -204,7 +193,7 @@ TEST_F(CommandEnabling, RunIsRefusedUnderAnyLongLoop)
 // Each command drives runs of its own: neither is offered beside a running macro or series (a long loop).
 TEST_F(CommandEnabling, MacroCommandAndRepetitiveRunsWaitForAMacroOrSeries)
 {
-    const auto doc = BaseDocument();
+    const auto doc = apptest::PlottedCvDocument();
     const auto enabled = [&doc](plat::CommandId command) {
         plat::CommandUi ui(command);
         doc->OnUpdateCommand(ui);
@@ -242,7 +231,7 @@ TEST_F(CommandEnabling, ManualResultsShowsItsModeAndLeavesItWhenDisabled)
         {"on, results of the run", [](CIzDoc& d) { d.m_params.resultsValid = 1; }, false, 0},
     };
     for (const Case& c : cases) {
-        const auto doc = BaseDocument();
+        const auto doc = apptest::PlottedCvDocument();
         const DocGlobalsSnapshot saved;
         doc->m_pickState[2] = 1;
         if (c.setUp) {
@@ -298,7 +287,7 @@ TEST_F(CommandEnabling, ControlSetupRules)
 
 TEST_F(CommandEnabling, IrRefusedByTechniqueClearsTheIrOptions)
 {
-    const auto doc = BaseDocument();
+    const auto doc = apptest::PlottedCvDocument();
     doc->m_params.technique = 14;
     doc->m_irCompNextRun = 1;
     doc->m_irCompActive = 1;
@@ -355,7 +344,7 @@ TEST_F(CommandEnabling, GraphicsAndDataProcRules)
 
 TEST_F(CommandEnabling, RouterShowsUnservedCommandsDisabledAndKeepsTheRules)
 {
-    const auto doc = BaseDocument();
+    const auto doc = apptest::PlottedCvDocument();
     DocCommandTarget target(*doc);
     plat::CommandRouter router;
     router.SetActiveDocument(&target);
@@ -378,7 +367,7 @@ TEST_F(CommandEnabling, RouterShowsUnservedCommandsDisabledAndKeepsTheRules)
 
 TEST_F(CommandEnabling, PredicatesForOtherCallers)
 {
-    const auto doc = BaseDocument();
+    const auto doc = apptest::PlottedCvDocument();
     EXPECT_EQ(doc->CanZeroCurrentOrTime(), 0);
     doc->m_params.technique = 11;
     doc->m_params.sampleIntervalUsed = 0.002f;

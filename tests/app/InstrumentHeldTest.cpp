@@ -71,13 +71,8 @@ protected:
 
     static std::unique_ptr<CIzDoc> MakeDocument()
     {
-        auto doc = std::make_unique<CIzDoc>();
+        auto doc = apptest::PlottedCvDocument();
         doc->m_modelNumber = ModelCatalog::kRotatingDiskModels[0];
-        doc->m_params.technique = 0;
-        doc->m_params.scanRate = 0.1f;
-        doc->m_params.pointCount = 100;
-        doc->m_dataParams.pointCount = 100;
-        doc->m_plotReady = 1;
         return doc;
     }
 
