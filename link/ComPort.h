@@ -88,8 +88,8 @@ public:
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count);
     // Drops the armed byte; true when it went out.
     bool DisarmByte();
-    // Writes `byte` unless the armed byte went out; false, with nothing written, when it had.
-    bool WriteAheadOfArmedByte(std::uint8_t byte);
+    // Writes `byte` unless the armed byte went out (a refused port writes nothing).
+    plat::SerialDevice::AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte);
     // Bytes received since the port was opened and how they were spaced (nothing for a refused
     // port).
     plat::SerialDevice::Arrivals InputArrivals() const;
