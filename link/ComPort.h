@@ -93,7 +93,7 @@ public:
     // Bytes received since the port was opened and how they were spaced (nothing for a refused
     // port).
     plat::SerialDevice::Arrivals InputArrivals() const;
-    // The longest gap between arrivals is timed afresh from now.
+    // The longest gap between arrivals is timed afresh: the next gap counts from the last arrival.
     void RestartArrivalGaps();
     // Discards the input not yet read.
     void Purge();
