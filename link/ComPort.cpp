@@ -136,10 +136,10 @@ bool CComPort::DisarmByte()
     return !Refused() && g_hComPort->DisarmByte();
 }
 
-bool CComPort::WriteAheadOfArmedByte(std::uint8_t byte)
+plat::SerialDevice::AheadOfArmed CComPort::WriteAheadOfArmedByte(std::uint8_t byte)
 {
-    // A refused port drops the byte as WriteByte does.
-    return Refused() || g_hComPort->WriteAheadOfArmedByte(byte, kByteWindowMs);
+    return Refused() ? plat::SerialDevice::AheadOfArmed::NotTaken
+                     : g_hComPort->WriteAheadOfArmedByte(byte, kByteWindowMs);
 }
 
 plat::SerialDevice::Arrivals CComPort::InputArrivals() const

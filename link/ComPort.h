@@ -88,12 +88,12 @@ public:
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count);
     // Drops the armed byte; true when it went out.
     bool DisarmByte();
-    // Writes `byte` unless the armed byte went out; false, with nothing written, when it had.
-    bool WriteAheadOfArmedByte(std::uint8_t byte);
+    // Writes `byte` unless the armed byte went out (a refused port writes nothing).
+    plat::SerialDevice::AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte);
     // Bytes received since the port was opened and how they were spaced (nothing for a refused
     // port).
     plat::SerialDevice::Arrivals InputArrivals() const;
-    // The longest gap between arrivals is timed afresh from now.
+    // The longest gap between arrivals is timed afresh: the next gap counts from the last arrival.
     void RestartArrivalGaps();
     // Discards the input not yet read.
     void Purge();

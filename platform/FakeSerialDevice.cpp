@@ -73,12 +73,12 @@ bool FakeSerialDevice::DisarmByte()
     return std::exchange(armedSent_, false);
 }
 
-bool FakeSerialDevice::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
+SerialDevice::AheadOfArmed FakeSerialDevice::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
 {
     if (armedSent_)
-        return false;
-    Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs);
-    return true;
+        return AheadOfArmed::ArmedWentFirst;
+    return Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1 ? AheadOfArmed::Written
+                                                                          : AheadOfArmed::NotTaken;
 }
 
 void FakeSerialDevice::ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply)

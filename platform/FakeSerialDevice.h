@@ -61,7 +61,7 @@ public:
     void RestartArrivalGaps() override { longestGapMs_.reset(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
-    bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
+    AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
 
 private:
     struct Exchange {

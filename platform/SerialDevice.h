@@ -92,10 +92,15 @@ public:
     virtual void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) = 0;
     // Drops the armed byte; true when it went out.
     virtual bool DisarmByte() = 0;
-    // Writes `byte` unless the armed byte went out (and was not disarmed since), so that nothing
-    // follows that byte on the line; false, with nothing written, when it had. Waits at most
-    // `timeoutMs` for the line to take the byte.
-    virtual bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) = 0;
+    // What came of a byte written ahead of the armed one.
+    enum class AheadOfArmed {
+        Written,
+        ArmedWentFirst,  // the armed byte had gone out (and was not disarmed since): nothing written
+        NotTaken,        // the line did not take the byte in time
+    };
+    // Writes `byte` unless the armed byte went out, so that nothing follows that byte on the line.
+    // Waits at most `timeoutMs` for the line to take the byte.
+    virtual AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) = 0;
 };
 
 // The speeds the instrument family uses.

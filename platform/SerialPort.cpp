@@ -163,6 +163,7 @@ SerialOpenStatus SerialPort::Configure(int baud)
     longestGapMs_.reset();
     armed_.reset();
     armedSent_ = false;
+    lastArmedSent_.reset();
     return refused ? SerialOpenStatus::SettingsRefused : SerialOpenStatus::Ok;
 }
 
@@ -294,6 +295,7 @@ void SerialPort::SendArmedByteIfDueLocked()
     // One byte into a line that takes it at once; should the output be full, the next arrival
     // tries again, and the program sends the byte itself when it finds it never went.
     if (::write(fd_, &armed_->byte, 1) == 1) {
+        lastArmedSent_ = ArmedByteSent{armed_->atReceived, bytesReceived_};
         armed_.reset();
         armedSent_ = true;
     }
@@ -318,6 +320,7 @@ void SerialPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
     // The bytes waiting were received and not yet read: they count towards the byte's time.
     armed_ = ArmedByte{byte, bytesReceived_ - ring_.Size() + count};
     armedSent_ = false;
+    lastArmedSent_.reset();
     SendArmedByteIfDueLocked();
 }
 
@@ -328,13 +331,19 @@ bool SerialPort::DisarmByte()
     return std::exchange(armedSent_, false);
 }
 
-bool SerialPort::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
+SerialDevice::AheadOfArmed SerialPort::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)
 {
     std::lock_guard lock(mutex_);
     if (armedSent_)
-        return false;
-    Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs);
-    return true;
+        return AheadOfArmed::ArmedWentFirst;
+    return Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1 ? AheadOfArmed::Written
+                                                                          : AheadOfArmed::NotTaken;
+}
+
+std::optional<SerialPort::ArmedByteSent> SerialPort::LastArmedByteSent() const
+{
+    std::lock_guard lock(mutex_);
+    return lastArmedSent_;
 }
 
 void SerialPort::ResizeInputQueue(std::size_t bytes)

@@ -72,7 +72,15 @@ public:
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
     // The reader's lock is held while the byte is written, so the armed byte cannot slip ahead.
-    bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
+    AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
+    // Where the byte armed last went out, in bytes received since the opening: the count it was
+    // due at, and the count when the reader wrote it (past the due one by the rest of the bytes
+    // it took in with it). None until it went out.
+    struct ArmedByteSent {
+        std::uint64_t dueAt = 0;
+        std::uint64_t sentAt = 0;
+    };
+    std::optional<ArmedByteSent> LastArmedByteSent() const;
     // A ring of another size from now on, empty (tests that show a loss keep it small).
     void ResizeInputQueue(std::size_t bytes);
 
@@ -125,6 +133,7 @@ private:
     };
     std::optional<ArmedByte> armed_;
     bool armedSent_ = false;
+    std::optional<ArmedByteSent> lastArmedSent_;
 };
 
 }  // namespace plat

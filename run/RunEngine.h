@@ -147,7 +147,8 @@ public:
     // sequence. Drops the armed stop when it has not gone out.
     bool StopWentOut();
     // Writes a control byte that must come before the stop; false, with nothing written, once the
-    // stop went out (nothing goes between its two escape bytes or after them).
+    // stop went out (nothing goes between its two escape bytes or after them) or when the line
+    // did not take it.
     bool WriteAheadOfTheStop(std::uint8_t byte);
     // Stop Run: the stop goes out (what of it had not), and the points that reached the port
     // before it went out are still read. True while the loop reads on; false once none is left
@@ -484,9 +485,13 @@ public:
     std::uint64_t m_inputAtStop = 0;
     std::optional<std::uint64_t> m_readAtStopCheck;
     // The silence watch of the readings (RunEngineSilence.cpp): the scan start (slot [351]) the
-    // watch belongs to, and whether a reading of that scan was read.
+    // watch belongs to, and whether a reading of that scan was read; the longest gap between
+    // arrivals of the scan learnt before its last pause, and the port's received count at the
+    // Resume until the gaps are timed afresh after it.
     std::int32_t m_watchedScanStart = 0;
     bool m_scanReadingSeen = false;
+    std::optional<std::uint64_t> m_gapBeforePause;
+    std::optional<std::uint64_t> m_receivedAtResume;
 
     RunWordBlock m_word;
     // The data buffers (slots [102]..[107] of the word block stay reserved for them): X (time or
@@ -516,8 +521,11 @@ private:
     std::uint32_t SilenceLimitMs() const;
     // That longest gap, ms; none before one came after the scan's first reading.
     std::optional<std::uint64_t> LongestReadingGapMs() const;
-    // A reading's first byte was read: the first of a scan starts the port's count of gaps.
+    // A reading's first byte was read: the first of a scan starts the port's count of gaps, and
+    // so does the first after a Resume once a byte came after it.
     void NoteReadingRead();
+    // A pause of `pausedMs` ends: it is no gap between readings, however long.
+    void LeaveThePauseOutOfTheGaps(std::uint32_t pausedMs);
     // True (and the run marked as having lost input) when the readings reached input that was
     // lost: the points before the loss have all been read.
     bool CheckInputLost();

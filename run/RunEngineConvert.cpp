@@ -301,9 +301,8 @@ void CRunEngine::WaitForTrigger(plat::DrawContext& dc)
             m_link.WriteByte(ModelCatalog::kXon);
             break;
         }
+        // The stop went out whole: nothing follows its second escape byte.
         if (CheckStopPause() != 0) {
-            m_link.WriteByte(ModelCatalog::kEscape);
-            PumpSleep(55);
             break;
         }
         if (waiting >= 1) {

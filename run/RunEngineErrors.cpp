@@ -145,11 +145,12 @@ bool CRunEngine::WriteAheadOfTheStop(std::uint8_t byte)
         return false;
     }
     // Checked and written under the port's lock: the armed stop cannot go out in between.
-    if (!m_link.WriteAheadOfArmedByte(byte)) {
+    using Outcome = plat::SerialDevice::AheadOfArmed;
+    const Outcome outcome = m_link.WriteAheadOfArmedByte(byte);
+    if (outcome == Outcome::ArmedWentFirst) {
         m_runEndStopSent = true;
-        return false;
     }
-    return true;
+    return outcome == Outcome::Written;
 }
 
 void CRunEngine::SendFirstStopByte()
@@ -224,7 +225,8 @@ bool CRunEngine::StopRunReadsOn()
 
 std::int32_t CRunEngine::WaitWhilePaused()
 {
-    // After the stop went out the scan only ends: the pause is not made.
+    // After the stop went out the scan only ends: the pause is not made. Nor is it while the line
+    // does not take the XOFF: the instrument goes on, and the next check asks again.
     if (!WriteAheadOfTheStop(ModelCatalog::kXoff)) {
         return 0;
     }
@@ -241,7 +243,8 @@ std::int32_t CRunEngine::WaitWhilePaused()
             if (WriteAheadOfTheStop(ModelCatalog::kXon)) {
                 PumpSleep(100);
             }
-            // The countdown leaves the pause out.
+            // The countdown and the silence watch leave the pause out.
+            LeaveThePauseOutOfTheGaps(now - pausedAt);
             const auto start = static_cast<std::uint32_t>(m_word.I(RunSlot::kScanStartTick));
             m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(start + (now - pausedAt)));
             return 0;

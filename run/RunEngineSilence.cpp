@@ -52,21 +52,47 @@ std::optional<std::uint64_t> CRunEngine::LongestReadingGapMs() const
     if (!m_scanReadingSeen || m_watchedScanStart != m_word.I(RunSlot::kScanStartTick)) {
         return std::nullopt;
     }
-    return m_link.InputArrivals().longestGapMs;
+    // Until the gaps are timed afresh after a Resume, the port's may hold the pause.
+    if (m_receivedAtResume) {
+        return m_gapBeforePause;
+    }
+    const std::optional<std::uint64_t> portGapMs = m_link.InputArrivals().longestGapMs;
+    if (!portGapMs) {
+        return m_gapBeforePause;
+    }
+    return std::max(*portGapMs, m_gapBeforePause.value_or(0));
 }
 
 void CRunEngine::NoteReadingRead()
 {
     const std::int32_t scanStart = m_word.I(RunSlot::kScanStartTick);
-    if (m_scanReadingSeen && m_watchedScanStart == scanStart) {
-        return;
+    if (!m_scanReadingSeen || m_watchedScanStart != scanStart) {
+        // The first reading of a scan: the gap before it held the instrument's own set-up, not a
+        // reading interval. The port times the arrivals after it as they come, so time the
+        // program spent held never counts as an interval.
+        m_watchedScanStart = scanStart;
+        m_scanReadingSeen = true;
+        m_gapBeforePause.reset();
+        m_link.RestartArrivalGaps();
     }
-    // The first reading of a scan (or the first after a pause moved its start): the gap before it
-    // held the instrument's own set-up, not a reading interval. The port times the arrivals
-    // after it as they come, so time the program spent held never counts as an interval.
-    m_watchedScanStart = scanStart;
-    m_scanReadingSeen = true;
-    m_link.RestartArrivalGaps();
+    // The port counts a gap from the arrival before it, so the first byte after a Resume ends a
+    // gap that spans the pause (a reading read after the Resume may have come before the Pause):
+    // once it came, the gaps are timed afresh from it.
+    if (m_receivedAtResume && m_link.InputArrivals().bytes != *m_receivedAtResume) {
+        m_receivedAtResume.reset();
+        m_link.RestartArrivalGaps();
+    }
+}
+
+void CRunEngine::LeaveThePauseOutOfTheGaps(std::uint32_t pausedMs)
+{
+    // Called as the pause ends, before the scan start moves on by it: the watch stays with its
+    // scan, and keeps the interval learnt before the pause.
+    if (m_scanReadingSeen && m_watchedScanStart == m_word.I(RunSlot::kScanStartTick)) {
+        m_gapBeforePause = LongestReadingGapMs();
+        m_watchedScanStart = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_watchedScanStart) + pausedMs);
+    }
+    m_receivedAtResume = m_link.InputArrivals().bytes;
 }
 
 bool CRunEngine::CheckInputLost()

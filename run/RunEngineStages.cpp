@@ -6,7 +6,6 @@
 
 #include "app/DocGlobals.h"
 #include "app/SettingsGlobals.h"
-#include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/DrawContext.h"
 #include "platform/Format.h"
@@ -217,9 +216,8 @@ std::int32_t CRunEngine::WaitForTriggerBeforeQuiet(plat::DrawContext& dc)
         if (byte == 0) {
             break;
         }
+        // The stop went out whole: nothing follows its second escape byte.
         if (CheckStopPause() != 0) {
-            m_link.WriteByte(ModelCatalog::kEscape);
-            PumpSleep(55);
             break;
         }
         if (byte < 0 && m_link.LineHungUp()) {

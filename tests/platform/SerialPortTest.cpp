@@ -548,6 +548,38 @@ TEST_F(SerialPortTest, AnArmedByteGoesOutWhenTheInputReachesItsCount)
     EXPECT_EQ(port.InputArrivals().bytes, 64u);
 }
 
+// A byte written ahead of the armed one goes out while the armed byte has not; once that went
+// out nothing is written ahead of it, and the port keeps where it went out, disarmed or not. On a
+// line that takes nothing (the far end gone) the byte is not written, and the port says so.
+TEST_F(SerialPortTest, AByteAheadOfTheArmedOneGoesOutOnlyBeforeItAndOnlyWhenTheLineTakesIt)
+{
+    using Outcome = SerialPort::AheadOfArmed;
+    SerialPort port;
+    ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok);
+    InstrumentSends(Bytes(3, 0x01));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 3; }));
+    Bytes first(3);
+    ASSERT_EQ(port.Read(first, 0), 3u);
+    port.ArmByteAfterInput(0x1B, 4);  // due once 7 bytes have come
+    EXPECT_EQ(port.WriteAheadOfArmedByte(0x13, 1000), Outcome::Written);
+    EXPECT_EQ(InstrumentReceives(1), Bytes{0x13});
+    EXPECT_FALSE(port.LastArmedByteSent());
+    InstrumentSends(Bytes(4, 0x02));
+    EXPECT_EQ(InstrumentReceives(1), Bytes{0x1B});
+    EXPECT_EQ(port.WriteAheadOfArmedByte(0x11, 1000), Outcome::ArmedWentFirst);
+    EXPECT_TRUE(port.DisarmByte());
+    const std::optional<SerialPort::ArmedByteSent> sent = port.LastArmedByteSent();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->dueAt, 7u);
+    EXPECT_EQ(sent->sentAt, 7u);
+    pollfd readable{instrument_, POLLIN, 0};
+    EXPECT_EQ(::poll(&readable, 1, 0), 0) << "written after the armed byte";
+
+    ::close(instrument_);
+    instrument_ = -1;
+    EXPECT_EQ(port.WriteAheadOfArmedByte(0x13, 100), Outcome::NotTaken);
+}
+
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
 {
     ::setenv("IZLAB_COM3", terminalPath_.c_str(), 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
+#include "tests/run/ArmedStopOnThePort.h"
 #include "tests/run/SimRunFixture.h"
 
 namespace {
@@ -94,20 +96,15 @@ TEST_F(HeldProgramRunTest, EveryPointOfAScanHeldLongerThanTheOldQueueLastedIsKep
     }
 }
 
-// Points an instrument may send between the last point's bytes reaching the port and the stop
-// reaching it: the line's and the instrument's own delay. At ten times real speed both cases make
-// a point every 10 to 20 ms, and on a loaded machine the simulated instrument has been seen to
-// take over 200 ms to read the stop; a stop armed 100 points late still fails.
-constexpr long kStopLatePoints = 30;
-
 struct CountedEnd {
     const char* name;
     void (*set)(CRunEngine&);
     std::int32_t points;
+    std::size_t bytesPerPoint;  // as the instrument sends them
 };
 
 // Held from the third point until the instrument's log says its scan ended (10 s at most): the
-// port sent the stop when the instrument's output reached the run's last point.
+// port sent the stop when the instrument's output reached the run's last point, by its own record.
 TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHeld)
 {
     const CountedEnd cases[] = {
@@ -120,7 +117,7 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
              e.m_sweepSegments = 2.0f;
              e.m_segments = 2.0f;
              e.m_scanRate = 0.01f;
-         }, 300},
+         }, 300, 4},
         {"DPA of 2 s, cycles of 0.2 s", [](CRunEngine& e) {
              e.m_technique = 18;
              e.m_runTime = 2.0f;
@@ -130,7 +127,7 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
                  e.m_word.SetF(RunSlot::kStepE + k, levelE[k]);
                  e.m_word.SetF(RunSlot::kStepT + k, levelT[k]);
              }
-         }, 10},
+         }, 10, 2 * 5},
     };
     for (const CountedEnd& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,11 +135,13 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
         instrument.reset();
         c.set(engine);
         bool endedWhileHeld = false;
-        plat::Pump().SetTimer(this, 2, 5, [this, &endedWhileHeld] {
+        ArmedStopOnThePort stop;
+        plat::Pump().SetTimer(this, 2, 5, [this, &endedWhileHeld, &stop, &c] {
             if (engine.m_pointCount < 3) {
                 return;
             }
             plat::Pump().KillTimer(this, 2);
+            stop.NoteHold(engine, c.bytesPerPoint);
             endedWhileHeld = instrument->WaitForLog(
                 [](const std::vector<std::string>& lines) {
                     return std::any_of(lines.begin(), lines.end(),
@@ -156,13 +155,7 @@ TEST_F(HeldProgramRunTest, AScanEndedByTheProgramsCountStopsWhileTheProgramIsHel
         EXPECT_FALSE(engine.StreamBroken());
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_pointCount, c.points);
-        // The stop went out with the last point's bytes, not points later.
-        const std::vector<std::string> log = instrument->LogLines();
-        const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });
-        ASSERT_NE(end, log.end());
-        const long sent = std::stol(end->substr(8));
-        EXPECT_GE(sent, c.points);
-        EXPECT_LE(sent, c.points + kStopLatePoints) << "points the instrument sent before its stop";
+        stop.ExpectTheStopAfter(c.points - stop.PointsAtHold());
     }
 }
 

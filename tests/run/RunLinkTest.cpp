@@ -262,6 +262,132 @@ TEST_F(RunLinkTest, AHoldIsNotLearntAsTheInstrumentsReadingInterval)
     EXPECT_TRUE(engine->LinkLost());
 }
 
+// Readings 200 ms apart, then a Pause of one minute or ten, made while a reading waited unread
+// (the usual case: a point on its way as the XOFF goes out) or with none waiting; after the Resume
+// no more readings come, or one, or two 2 s apart, and the instrument dies. The time from Pause to
+// Resume is never a gap between readings: the instrument is given up as soon as in a run never
+// paused (15 s and four times the longest interval, and the 200 ms of stopping it), and an
+// interval that lengthened after the Resume is learnt as it comes.
+TEST_F(RunLinkTest, APauseIsNotLearntAsTheInstrumentsReadingInterval)
+{
+    struct After {
+        int readings;
+        std::uint32_t intervalMs;
+    };
+    for (const std::uint32_t pauseMs : {60000u, 600000u}) {
+        for (const bool readingWaits : {true, false}) {
+            for (const After after : {After{0, 200}, After{1, 200}, After{2, 2000}}) {
+                SCOPED_TRACE(testing::Message() << pauseMs << " ms paused, a reading waiting: " << readingWaits
+                                                << ", " << after.readings << " after the Resume");
+                engine = std::make_unique<CRunEngine>();
+                timed.Purge();
+                timed.ClearTranscript();
+                engine->m_technique = 0;
+                engine->m_word.SetF(RunSlot::kExpectedDuration, 3600.0f);
+                engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
+                std::uint8_t next = 1;
+                const auto readingIn = [&](std::uint32_t ms) {
+                    plat::Pump().SetTimer(this, 1, ms, [this, value = next] {
+                        plat::Pump().KillTimer(this, 1);
+                        timed.QueueInput({value, 0x00});
+                    });
+                    EXPECT_EQ(engine->ReadWaitLE16(dc), static_cast<float>(next++));
+                };
+                for (int k = 0; k < 4; ++k) {
+                    readingIn(200);
+                }
+                TestClock().Advance(200);
+                if (readingWaits) {
+                    timed.QueueInput({next, 0x00});
+                }
+                g_pauseRequest = 1;
+                plat::Pump().SetTimer(this, 2, pauseMs, [this] {
+                    plat::Pump().KillTimer(this, 2);
+                    g_pauseRequest = 0;
+                });
+                ASSERT_EQ(engine->CheckStopPause(), 0);
+                if (readingWaits) {
+                    ASSERT_EQ(engine->ReadWaitLE16(dc), static_cast<float>(next++));
+                }
+                for (int k = 0; k < after.readings; ++k) {
+                    readingIn(after.intervalMs);
+                }
+                const std::uint32_t start = TestClock().TickCount();
+                EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
+                const std::uint32_t waited = TestClock().TickCount() - start;
+                const std::uint32_t unpausedWait = 15000 + 4 * after.intervalMs + 200;
+                EXPECT_GE(waited, unpausedWait);
+                EXPECT_LE(waited, unpausedWait + 100);
+                EXPECT_TRUE(engine->LinkLost());
+                EXPECT_EQ(timed.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kXoff, ModelCatalog::kXon,
+                                                                         ModelCatalog::kEscape, ModelCatalog::kEscape}));
+            }
+        }
+    }
+}
+
+// A Pause whose XOFF the line does not take is not made: the instrument goes on, the countdown
+// keeps its start, and the next check asks again.
+TEST_F(RunLinkTest, APauseTheLineDidNotTakeIsNotMade)
+{
+    engine->m_word.SetI(RunSlot::kScanStartTick, 1000);
+    g_pauseRequest = 1;
+    const auto resumeAfter = [this](std::uint32_t ms) {
+        plat::Pump().SetTimer(this, 2, ms, [this] {
+            plat::Pump().KillTimer(this, 2);
+            g_pauseRequest = 0;
+        });
+    };
+    resumeAfter(5000);  // a bound, should the pause be made
+    timed.SetWritesBlocked(true);
+    const std::uint32_t start = TestClock().TickCount();
+    EXPECT_EQ(engine->CheckStopPause(), 0);
+    EXPECT_LT(TestClock().TickCount() - start, 100u) << "waited as paused";
+    EXPECT_EQ(engine->m_word.I(RunSlot::kScanStartTick), 1000);
+    EXPECT_TRUE(timed.Transcript().empty());
+    ASSERT_EQ(g_pauseRequest, 1);
+
+    timed.SetWritesBlocked(false);
+    resumeAfter(1000);
+    EXPECT_EQ(engine->CheckStopPause(), 0);
+    EXPECT_EQ(timed.Transcript(), (std::vector<std::uint8_t>{ModelCatalog::kXoff, ModelCatalog::kXon}));
+    EXPECT_GE(engine->m_word.I(RunSlot::kScanStartTick), 2000);
+}
+
+// Stop while the external trigger is awaited, before the quiet time (trigger mode 0, after command
+// 101) or after the parameter block (mode 1): the stop's two escape bytes go out and nothing after
+// them.
+TEST_F(RunLinkTest, StopInATriggerWaitSendsTheStopAndNothingMore)
+{
+    for (const std::int32_t triggerMode : {0, 1}) {
+        SCOPED_TRACE(triggerMode);
+        engine = std::make_unique<CRunEngine>();
+        engine->m_modelNumber = 100;
+        engine->m_link.m_modelNumber = 100;
+        engine->m_externalTrigger = 1;
+        engine->m_technique = 15;  // no quiet time: the stage ends with the trigger wait
+        g_triggerMode = triggerMode;
+        g_stopRequest = 0;
+        timed.ClearTranscript();
+        std::vector<std::uint8_t> expected;
+        if (triggerMode == 0) {
+            timed.ExpectExchange({ModelCatalog::kSyncByte}, {ModelCatalog::kSyncByte});
+            timed.ExpectExchange({kModelCode}, {ModelCatalog::kAcknowledgeByte});
+            expected = {ModelCatalog::kSyncByte, kModelCode};
+            const std::vector<std::uint8_t> command101 = Words({101, 0});
+            expected.insert(expected.end(), command101.begin(), command101.end());
+        }
+        expected.insert(expected.end(), {ModelCatalog::kEscape, ModelCatalog::kEscape});
+        PressStopAfter(300);
+        if (triggerMode == 0) {
+            engine->QuietTime(dc);
+        } else {
+            engine->WaitForTrigger(dc);
+        }
+        EXPECT_EQ(timed.Transcript(), expected);
+    }
+}
+
 // Input lost while the external trigger is awaited (the driver lost bytes): the trigger's byte may
 // have been among them, so the wait ends as at lost input rather than going on for ever.
 TEST_F(RunLinkTest, TheTriggerWaitEndsAtLostInput)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/headless/HeadlessUi.h"
 #include "run/RunGlobals.h"
 #include "tests/TestEnvironment.h"
+#include "tests/run/ArmedStopOnThePort.h"
 #include "tests/run/SimRunFixture.h"
 
 namespace {
@@ -25,8 +27,10 @@ constexpr int kPort = 9;
 constexpr double kOhms = 100000.0;
 const std::string kCellOff = "frame 01 00 00 00";
 
-// The short cyclic sweep's points.
+// The short cyclic sweep's points, and the bytes of each as the instrument sends them (3-byte sums;
+// the long sweep's too).
 constexpr std::int32_t kShortSweepPoints = 300;
+constexpr std::size_t kSweepBytesPerPoint = 3;
 
 // The short cyclic sweep between 1 V and -1 V over 20 segments: 40,000 points, 100 s of scan.
 void SetLongSweep(CRunEngine& engine)
@@ -47,6 +51,7 @@ void SetAmperometricCurve(CRunEngine& engine)
     engine.m_runTime = 2.0f;
 }
 constexpr std::int32_t kCurveReadings = 200;
+constexpr std::size_t kCurveBytesPerReading = 4;
 
 // The escape bytes of the scan's stop: those up to the first handshake after the scan (a
 // resynchronisation on a loaded machine may add its own).
@@ -68,16 +73,20 @@ protected:
     ~StopAfterHoldRunTest() override { plat::Pump().Forget(this); }
 
     // At the first pump after `points` points of this run are stored, holds the program there
-    // (as a box holds it) until `released` says so, then makes `requests` and lets it go on.
-    void HoldAfter(std::int32_t points, std::function<bool()> released, std::function<void()> requests)
+    // (as a box holds it) until `released` says so, then makes `requests` and lets it go on. The
+    // instrument sends `bytesPerPoint` bytes a point.
+    void HoldAfter(std::int32_t points, std::size_t bytesPerPoint, std::function<bool()> released,
+                   std::function<void()> requests)
     {
         engine.m_pointCount = 0;
         heldUntilReleased = false;
-        plat::Pump().SetTimer(this, 1, 1, [this, points, released, requests] {
+        stop = ArmedStopOnThePort();
+        plat::Pump().SetTimer(this, 1, 1, [this, points, bytesPerPoint, released, requests] {
             if (engine.m_pointCount < points) {
                 return;
             }
             plat::Pump().KillTimer(this, 1);
+            stop.NoteHold(engine, bytesPerPoint);
             // A bound, should the program have failed to stop the instrument.
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             while (!released() && std::chrono::steady_clock::now() < limit) {
@@ -130,6 +139,7 @@ protected:
     }
 
     bool heldUntilReleased = false;
+    ArmedStopOnThePort stop;
 };
 
 // A sweep held until its instrument has stopped, and one held while 2,000 points came, then Stop
@@ -158,7 +168,7 @@ TEST_F(StopAfterHoldRunTest, AStopAfterAHoldKeepsEveryPointThatCameBeforeIt)
             c.pastTheEnd ? UntilTheScanEnded() : std::function<bool()>([this] {
                 return g_hComPort->BytesWaiting() >= kHeldPoints * engine.BytesPerPoint();
             });
-        HoldAfter(3, released, [&] {
+        HoldAfter(3, kSweepBytesPerPoint, released, [&] {
             cameBeforeTheStop = engine.m_pointCount +
                                 static_cast<std::int64_t>(g_hComPort->BytesWaiting() / engine.BytesPerPoint());
             g_stopRequest = 1;
@@ -171,6 +181,7 @@ TEST_F(StopAfterHoldRunTest, AStopAfterAHoldKeepsEveryPointThatCameBeforeIt)
         EXPECT_TRUE(TestUi().Messages().empty());
         if (c.pastTheEnd) {
             EXPECT_EQ(engine.m_pointCount, kShortSweepPoints);
+            stop.ExpectTheStopAfter(kShortSweepPoints - stop.PointsAtHold());
         } else {
             EXPECT_GE(engine.m_pointCount, cameBeforeTheStop);
             EXPECT_GT(cameBeforeTheStop, static_cast<std::int64_t>(kHeldPoints));
@@ -213,7 +224,7 @@ TEST_F(StopAfterHoldRunTest, RunControlsAfterTheStopWentOutSendOnlyItsSecondEsca
         instrument.reset();
         TestUi().Reset();
         SetShortCyclicSweep(engine);
-        HoldAfter(3, UntilTheScanEnded(), c.requests);
+        HoldAfter(3, kSweepBytesPerPoint, UntilTheScanEnded(), c.requests);
         ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=10"}));
         g_pauseRequest = 0;
         g_stopRequest = 0;
@@ -222,6 +233,7 @@ TEST_F(StopAfterHoldRunTest, RunControlsAfterTheStopWentOutSendOnlyItsSecondEsca
         EXPECT_EQ(result, 1);
         EXPECT_TRUE(TestUi().Messages().empty());
         EXPECT_EQ(engine.m_pointCount, kShortSweepPoints);
+        stop.ExpectTheStopAfter(kShortSweepPoints - stop.PointsAtHold());
         ExpectTheSweepsPoints();
         const std::vector<std::string> log = LogAfterCellOff();
         EXPECT_EQ(StopEscapes(log), 2);
@@ -253,9 +265,9 @@ TEST_F(StopAfterHoldRunTest, ZeroTimeRestartsBeforeTheStopWentOutAndIsDroppedAft
         TestUi().Reset();
         SetAmperometricCurve(engine);
         if (c.afterTheStop) {
-            HoldAfter(3, UntilTheScanEnded(), [] { g_zeroTimeRequest = 1; });
+            HoldAfter(3, kCurveBytesPerReading, UntilTheScanEnded(), [] { g_zeroTimeRequest = 1; });
         } else {
-            HoldAfter(50, [] { return true; }, [] { g_zeroTimeRequest = 1; });
+            HoldAfter(50, kCurveBytesPerReading, [] { return true; }, [] { g_zeroTimeRequest = 1; });
         }
         ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=100000", "--time-scale=10"}));
         g_zeroTimeRequest = 0;
@@ -266,6 +278,8 @@ TEST_F(StopAfterHoldRunTest, ZeroTimeRestartsBeforeTheStopWentOutAndIsDroppedAft
         ASSERT_EQ(engine.m_pointCount, kCurveReadings);
         EXPECT_NEAR(X(0), 0.01f, 1e-6f);
         EXPECT_NEAR(X(kCurveReadings - 1), 2.0f, 1e-5f);
+        // A restart comes after the reading read in the pass that serves the Zero Time.
+        stop.ExpectTheStopAfter(c.afterTheStop ? kCurveReadings - stop.PointsAtHold() : kCurveReadings + 1);
         const std::vector<std::string> log = LogAfterCellOff();
         EXPECT_EQ(StopEscapes(log), 2);
         const auto end = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("run end "); });

@@ -62,13 +62,13 @@ public:
     void RestartArrivalGaps() override { m_line.RestartArrivalGaps(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
     bool DisarmByte() override { return m_line.DisarmByte(); }
-    bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override
+    AheadOfArmed WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override
     {
-        const bool written = m_line.WriteAheadOfArmedByte(byte, timeoutMs);
-        if (written) {
+        const AheadOfArmed outcome = m_line.WriteAheadOfArmedByte(byte, timeoutMs);
+        if (outcome == AheadOfArmed::Written) {
             m_lastWritten[byte] = std::chrono::steady_clock::now();
         }
-        return written;
+        return outcome;
     }
 
     std::size_t Read(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override
