@@ -221,6 +221,17 @@ TEST_F(InstrumentHeld, AnotherHoldGreysTheInstrumentsCommandsAndRefusesThemWithO
     }
 }
 
+TEST_F(InstrumentHeld, TheUnattendedStartWaitsForAFreeInstrument)
+{
+    front->m_modelNumber = ModelCatalog::kModelJa;
+    EXPECT_TRUE(front->IsUnattendedSequenceDue());
+    holder->OnRunExperiment();
+    EXPECT_FALSE(front->IsUnattendedSequenceDue()) << "another document's run is requested";
+    holder->m_running = 0;
+    g_running = 0;
+    EXPECT_TRUE(front->IsUnattendedSequenceDue());
+}
+
 TEST_F(InstrumentHeld, AFitHoldsNothing)
 {
     holder->m_cvFit.m_fitRunning = 1;
