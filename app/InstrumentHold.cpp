@@ -4,16 +4,38 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
-#include "app/IzDoc.h"
 #include "platform/UiServices.h"
-#include "run/RunGlobals.h"
+
+namespace {
+
+// The holds alive now. All calls come from the UI thread.
+std::vector<const CInstrumentHold*>& Holds()
+{
+    static std::vector<const CInstrumentHold*> holds;
+    return holds;
+}
+
+}  // namespace
+
+CInstrumentHold::CInstrumentHold(const CIzDoc* owner) : m_owner(owner)
+{
+    Holds().push_back(this);
+}
+
+CInstrumentHold::~CInstrumentHold()
+{
+    std::erase(Holds(), this);
+}
 
 bool IsInstrumentHeld()
 {
-    // A series holds the instrument between its runs too: its run index stays set until its end.
-    const std::vector<CIzDoc*> documents = CIzDoc::Documents();
-    const auto holds = [](const CIzDoc* doc) { return doc->m_running != 0 || doc->m_repeatRunIndex != 0; };
-    return g_running != 0 || g_macroExecuting != 0 || std::any_of(documents.begin(), documents.end(), holds);
+    return g_running != 0 || !Holds().empty();
+}
+
+bool IsInstrumentHeldBesides(const CIzDoc& owner)
+{
+    const auto byOther = [&owner](const CInstrumentHold* hold) { return hold->Owner() != &owner; };
+    return g_running != 0 || std::any_of(Holds().begin(), Holds().end(), byOther);
 }
 
 bool RefusedWhileInstrumentHeld()

@@ -1,9 +1,35 @@
 #pragma once
 
-// The instrument is in use: a run or simulation, a series or a macro of any document holds its
-// link (a fit does not). The commands that talk to the instrument wait for the end, from every
-// window: a command of one document would otherwise write into or read from another's run.
+#include "platform/LoopDepthGuard.h"
+
+class CIzDoc;
+
+// The one rule of who holds the instrument. A run or simulation holds it from its request to its
+// end (g_running); every other user of the line that pumps messages between its uses (a series
+// between its runs, a macro between its lines, the unattended start, the cell's handshake
+// retries) holds it with a CInstrumentHold for as long as it lives. A hold is a long loop too. A
+// fit holds nothing. Every command that talks to the instrument or the stage asks this rule, from
+// every window: a command of one document would otherwise write into or read from another's run.
+class CInstrumentHold {
+public:
+    // `owner`: the document whose own loop holds (its requests for its next run pass), or none.
+    explicit CInstrumentHold(const CIzDoc* owner);
+    ~CInstrumentHold();
+    CInstrumentHold(const CInstrumentHold&) = delete;
+    CInstrumentHold& operator=(const CInstrumentHold&) = delete;
+
+    const CIzDoc* Owner() const { return m_owner; }
+
+private:
+    const CIzDoc* m_owner;
+    plat::LoopDepthGuard m_longLoop;
+};
+
+// Anything holds the instrument: what the user's commands ask.
 bool IsInstrumentHeld();
+
+// Anything but `owner`'s own loops holds it: what those loops ask before their next run.
+bool IsInstrumentHeldBesides(const CIzDoc& owner);
 
 // Shows kInstrumentHeld while the instrument is held; true when the command must do nothing.
 bool RefusedWhileInstrumentHeld();

@@ -247,13 +247,14 @@ public:
 
     // --- Run commands and the run (IzDocRun.cpp) ------------------------------------------------
     // Control > Run: marks the document running and has the views repaint; the paint starts the
-    // run. During this document's run it is the run-now request; refused while another runs.
+    // run. During this document's run it is the run-now request; refused with kInstrumentHeld
+    // while anything else holds the instrument.
     void OnRunExperiment();
     // A macro's "run": the same request, but the override question only over points never saved
     // that the macro did not make itself, and at a command-line start an automatic save of them in
     // place of the question, whatever the override warning says. What became of the request: the run requested; cancelled on the
-    // override question; refused for the set-up (with its error); or refused without a word while
-    // another run or a command is in progress.
+    // override question; refused for the set-up (with its error); or refused while the instrument
+    // is held or a command is in progress (the user's Run is told so, a loop says it itself).
     enum class RunRequest { Requested, Cancelled, Refused, Busy };
     RunRequest RequestMacroRun();
     // The user's Run: a set-up that the technique's dialog would refuse is refused with the
@@ -321,9 +322,6 @@ public:
     std::int32_t CanZeroCurrentOrTime() const;
     void ClearRdeOptions();
     void EnableIfFileList(std::int32_t which, plat::CommandUi& ui) const;
-    // A run or simulation of another document is going: Run must not start a second run on the
-    // same port inside that run's message pumping.
-    std::int32_t IsOtherRunGoing() const;
     // The document whose run, simulation, fit or macro is going, or null. There is one at a time:
     // each refuses to start while another goes.
     static CIzDoc* RunHolder();
@@ -838,8 +836,14 @@ public:
 private:
     // The request of the Run command, of a series and of a macro's "run": `mayOverride` decides
     // whether the run may replace the present data, asked with the override warning on, or always.
+    // `asker`: the user, refused with kInstrumentHeld while anything holds the instrument; or
+    // this document's own loop (a series, a macro, the unattended start), under its own hold.
     enum class OverrideCheck { WhenWarned, Always };
-    RunRequest RequestRun(const std::function<bool()>& mayOverride, OverrideCheck check = OverrideCheck::WhenWarned);
+    enum class RunAsker { User, OwnLoop };
+    RunRequest RequestRun(const std::function<bool()>& mayOverride, RunAsker asker,
+                          OverrideCheck check = OverrideCheck::WhenWarned);
+    // The present data are saved, or the user lets a run override them (ConfirmOverride).
+    bool MayOverridePresentData();
     PresentDataRefs PresentDataFileRefs();
     void FillListingOptions(CListData& listing);
     // The derived points in place of the display data, with the plot's flag and the display mode

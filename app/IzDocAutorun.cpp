@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/FrameGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/RequestedRun.h"
 #include "app/ProgramFiles.h"
 #include "link/ModelCatalog.h"
 #include "platform/CodePage.h"
-#include "platform/LoopDepthGuard.h"
 
 namespace {
 
@@ -43,12 +43,13 @@ std::string ReadUnattendedMacro()
 
 bool CIzDoc::IsUnattendedSequenceDue() const
 {
-    return m_modelNumber == ModelCatalog::kModelJa && g_autorunCount < 1 && m_autorunActive == 0;
+    return m_modelNumber == ModelCatalog::kModelJa && g_autorunCount < 1 && m_autorunActive == 0 &&
+           !IsInstrumentHeld();
 }
 
 void CIzDoc::RunUnattendedSequence()
 {
-    const plat::LoopDepthGuard longLoop;
+    const CInstrumentHold hold(this);
     MacroText text(ReadUnattendedMacro());
     MacroText saved;
     m_macroState.loopActive[0] = 0;
@@ -77,9 +78,9 @@ void CIzDoc::RunUnattendedSequence()
     m_runFailed = 0;
     while (m_stopBatch == 0 && m_runFailed == 0) {
         ++g_autorunCount;
-        OnRunExperiment();
         // A refused run, or one that no view started, ends the runs.
-        if (m_running == 0 || !PumpUntilRequestedRunEnds(*this)) {
+        if (RequestRun([this] { return MayOverridePresentData(); }, RunAsker::OwnLoop) != RunRequest::Requested ||
+            !PumpUntilRequestedRunEnds(*this)) {
             break;
         }
     }

@@ -9,11 +9,11 @@
 
 #include "app/DocGlobals.h"
 #include "app/DocHooks.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "macro/MacroFlow.h"
 #include "macro/MacroKeyword.h"
 #include "macro/MacroLine.h"
-#include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
 #include "platform/UnattendedUi.h"
 #include "run/RunGlobals.h"
@@ -64,7 +64,8 @@ std::span<const float> Leading(const Array& array, std::int64_t count)
 
 void CIzDoc::OnControlMacroCommand()
 {
-    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused() || !g_docHooks.editMacro) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused() ||
+        !g_docHooks.editMacro) {
         return;
     }
     g_stopRequest = 0;
@@ -92,7 +93,7 @@ void CIzDoc::RunMacro()
     if (IsMacroRefused()) {
         return;
     }
-    const plat::LoopDepthGuard longLoop;
+    const CInstrumentHold hold(this);
     g_macroExecuting = 1;
     m_macroRunning = 1;
     m_macroState = MacroState{};

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "macro/MacroHandlers.h"
 #include "macro/Mplexer.h"
 #include "macro/SeriesFiles.h"
 #include "macro/SeriesPrompts.h"
-#include "platform/LoopDepthGuard.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void RunChannelSeries(CIzDoc& doc)
         return;
     }
     const bool saving = start == series::SeriesStart::WithFiles;
-    const plat::LoopDepthGuard longLoop;
+    const CInstrumentHold hold(&doc);
     doc.m_repeatRunIndex = 1;
     if (!channels.empty()) {
         doc.m_repeatOptions[2] = channels.back();
@@ -87,7 +87,7 @@ void RunChannelSeries(CIzDoc& doc)
 
 void CIzDoc::OnMultiplexer()
 {
-    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused()) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused()) {
         return;
     }
     CMplexer dialog;

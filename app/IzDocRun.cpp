@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "app/ProgramFiles.h"
@@ -514,7 +515,12 @@ void CIzDoc::SleepMs(std::int32_t milliseconds)
 
 void CIzDoc::OnRunExperiment()
 {
-    RequestRun([this] { return m_dataSaved != 0 || ConfirmOverride(); });
+    RequestRun([this] { return MayOverridePresentData(); }, RunAsker::User);
+}
+
+bool CIzDoc::MayOverridePresentData()
+{
+    return m_dataSaved != 0 || ConfirmOverride();
 }
 
 CIzDoc::RunRequest CIzDoc::RequestMacroRun()
@@ -522,7 +528,7 @@ CIzDoc::RunRequest CIzDoc::RequestMacroRun()
     // Data retrieved at a command-line start reach a file first even with the warning off.
     return RequestRun(
         [this] { return MacroMayReplacePresentData([] { return g_overrideWarning == 0 || ConfirmOverride(); }); },
-        OverrideCheck::Always);
+        RunAsker::OwnLoop, OverrideCheck::Always);
 }
 
 bool CIzDoc::ConfirmOverride()
@@ -532,7 +538,7 @@ bool CIzDoc::ConfirmOverride()
                              plat::MessageButtons::OkCancel) == plat::MessageResult::Ok;
 }
 
-CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, OverrideCheck check)
+CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, RunAsker asker, OverrideCheck check)
 {
     m_overlayFileList.clear();
     m_parallelFileList.clear();
@@ -545,9 +551,13 @@ CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, 
         g_scanInProgress = 0;
         return RunRequest::Busy;
     }
-    // One run at a time on the one port: another document's run pumps messages, and a second
-    // run started from them would interleave with it on the link.
-    if (g_commandsLocked != 0 || IsOtherRunGoing() != 0) {
+    if (g_commandsLocked != 0) {
+        return RunRequest::Busy;
+    }
+    // One user of the line at a time: a run started from the pump of another's run, series or
+    // macro would interleave with it on the link.
+    const bool held = asker == RunAsker::User ? RefusedWhileInstrumentHeld() : IsInstrumentHeldBesides(*this);
+    if (held) {
         return RunRequest::Busy;
     }
     PumpMessages();
@@ -691,6 +701,10 @@ void CIzDoc::OnRunStatus()
         m_smdeDrops = 0;
     } else if (m_smdeDrops == 0) {
         m_smdeDrops = 1;
+    }
+    // The options stay stored for the next run; only the outputs wait for the instrument.
+    if (RefusedWhileInstrumentHeld()) {
+        return;
     }
     CCellCmd cell;
     cell.m_modelNumber = m_modelNumber;

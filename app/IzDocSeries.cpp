@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/RequestedRun.h"
 #include "link/ModelCatalog.h"
@@ -16,7 +17,6 @@
 #include "macro/SeriesFiles.h"
 #include "macro/SeriesPrompts.h"
 #include "macro/SeriesGlobals.h"
-#include "platform/LoopDepthGuard.h"
 #include "platform/UiServices.h"
 #include "view/ViewHooks.h"
 
@@ -126,7 +126,7 @@ void RunRepetitiveSeries(CIzDoc& doc)
         return;
     }
     const bool saving = start == series::SeriesStart::WithFiles;
-    const plat::LoopDepthGuard longLoop;
+    const CInstrumentHold hold(&doc);
     doc.m_repeatRunIndex = 1;
     const SeriesEnd end = RunEachTime(doc, saving);
     doc.EndSeries(end.lastRun, end.taken > 0, saving);
@@ -142,7 +142,7 @@ void RunRepetitiveSeries(CIzDoc& doc)
 void CIzDoc::OnRepetitiveRuns()
 {
     // One long loop at a time: no series beside a macro or another series.
-    if (m_running != 0 || g_commandsLocked != 0 || IsMacroRefused()) {
+    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused()) {
         return;
     }
     CMrun dialog;
@@ -181,7 +181,7 @@ CIzDoc::SeriesRunEnd CIzDoc::RunSeriesExperiment(bool afterOwnRun)
     // The series' own run is replaced without a question: only its first run can override data
     // the user has not saved.
     const RunRequest request =
-        RequestRun([this, afterOwnRun] { return afterOwnRun || m_dataSaved != 0 || ConfirmOverride(); });
+        RequestRun([this, afterOwnRun] { return afterOwnRun || MayOverridePresentData(); }, RunAsker::OwnLoop);
     // A run the command refused (such as Cancel on the override warning) never started: the
     // present data are not this run's, so the series ends as after a failed run.
     if (request != RunRequest::Requested || !PumpUntilRequestedRunEnds(*this) || m_runFailed != 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/ProgramFiles.h"
 #include "app/SettingsGlobals.h"
@@ -165,7 +166,7 @@ void CIzDoc::OnSetupParameters()
     SetupCopy(m_params, set, true).All(m_impSensFlags);
     const int edited = set.EditParameters();
     SetupCopy(m_params, set, false).All(m_impSensFlags);
-    if (edited != 0 && m_running == 0 && g_running == 0 && g_commandsLocked == 0 && CMWu::GetRunNow() != 0 &&
+    if (edited != 0 && m_running == 0 && !IsInstrumentHeld() && g_commandsLocked == 0 && CMWu::GetRunNow() != 0 &&
         AskRunNow() && g_setupHooks.runExperiment) {
         g_setupHooks.runExperiment(*this);
     }

@@ -207,8 +207,7 @@ void UpdateRunExperiment(const CIzDoc& doc, CommandUi& ui)
     // During a run the command only ends a wait (quiet time, deposition, preconditioning,
     // trigger): while the run measures it has nothing to do.
     const bool waitToSkip = doc.m_running != 0 && g_runWaitSkippable != 0;
-    ui.Enable(g_cvFitActive <= 0 && doc.IsOtherRunGoing() == 0 &&
-              (waitToSkip || (doc.m_running == 0 && !plat::Pump().IsInLongLoop())));
+    ui.Enable(g_cvFitActive <= 0 && (waitToSkip || (!IsInstrumentHeld() && !plat::Pump().IsInLongLoop())));
 }
 
 void UpdatePauseResume(const CIzDoc& doc, CommandUi& ui)
@@ -336,11 +335,11 @@ void UpdateZoomIn(CIzDoc& doc, CommandUi& ui)
     ui.SetCheck(doc.m_zoomMode);
 }
 
-// Macro Command and Repetitive Runs: each drives runs of its own, so neither is offered while a
-// run, a macro or a series goes on.
+// Macro Command and Repetitive Runs: each drives runs of its own, so neither is offered while
+// anything holds the instrument or another long loop goes on.
 void UpdateSeriesDriver(const CIzDoc& doc, CommandUi& ui)
 {
-    ui.Enable(doc.m_running == 0 && !CIzDoc::IsMacroRefused());
+    ui.Enable(doc.m_running == 0 && !IsInstrumentHeld() && !CIzDoc::IsMacroRefused());
 }
 
 void UpdateManualResults(CIzDoc& doc, CommandUi& ui)
@@ -545,12 +544,6 @@ void CIzDoc::EnableIfFileList(std::int32_t which, plat::CommandUi& ui) const
     const std::vector<std::filesystem::path>* list =
         which == 0 ? &m_overlayFileList : which == 1 ? &m_parallelFileList : nullptr;
     ui.Enable(list != nullptr && !list->empty());
-}
-
-std::int32_t CIzDoc::IsOtherRunGoing() const
-{
-    // During this document's own run, Run is its run-now request.
-    return m_running == 0 && g_running != 0 ? 1 : 0;
 }
 
 void CIzDoc::PumpMessages()

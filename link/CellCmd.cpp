@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/InstrumentHold.h"
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
-#include "platform/LoopDepthGuard.h"
 #include "platform/MessagePump.h"
 #include "platform/Saturate.h"
 
@@ -96,7 +96,8 @@ void CCellCmd::SendCommand(std::uint32_t code)
     m_linkOk = m_link.Handshake();
     // A link held by another port stays refused however often it is asked.
     if (m_linkOk == 0 && !m_link.Refused()) {
-        plat::LoopDepthGuard longLoop;
+        // The retries pump messages: no other command may reach the line meanwhile.
+        const CInstrumentHold hold(nullptr);
         for (std::int32_t retry = 0; retry < kHandshakeRetries && m_linkOk == 0; ++retry) {
             SleepPumping(kRetryPauseMs);
             m_linkOk = m_link.Handshake();

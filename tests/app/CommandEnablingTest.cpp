@@ -187,7 +187,6 @@ TEST_F(CommandEnabling, RunIsRefusedUnderAnyLongLoop)
     plat::CommandUi ui(kIdRunExperiment);
     doc->OnUpdateCommand(ui);
     EXPECT_EQ(ui.Enabled(), false);
-    EXPECT_EQ(doc->IsOtherRunGoing(), 0);  // the loop's own runs are not refused by the handler guard
 }
 
 // Each command drives runs of its own: neither is offered beside a running macro or series (a long loop).

@@ -1,9 +1,10 @@
 // A cyclic voltammogram runs in the second document, in the real window against the simulated
 // instrument, while the user brings the first document to the front and tries each command of it
 // that talks to the instrument: Control > Step Functions, Control > Cell, Control > Open Circuit
-// Potential, Setup > Hardware Test, File > Update Instrument Program and Setup > System. Each is
-// greyed in the menus; given straight to the program (as a macro line or another window gives it)
-// each is refused with one box and nothing else. The run goes on undisturbed: the instrument's log
+// Potential, Setup > Hardware Test, File > Update Instrument Program, Setup > System and Control >
+// Run Experiment. Each is greyed in the menus; given straight to the program (as a macro line or
+// another window gives it) each is refused with one box and nothing else. Control > Run Status
+// opens, and its Run button is refused the same way. The run goes on undisturbed: the instrument's log
 // shows nothing received between the run's start and its own stop at the programmed end, and every
 // point of the run is stored with the instrument's own potential and current. The screenshot (kept by CI) shows the finished run.
 
@@ -18,6 +19,7 @@
 #include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "res/CommandIds.h"
+#include "res/RunStatusTemplate.h"
 #include "run/RunGlobals.h"
 #include "tests/desktop/ProgramWindowFixture.h"
 
@@ -35,6 +37,7 @@ const InstrumentCommand kInstrumentCommands[] = {
     {kIdSetupHardwareTest, "Setup > Hardware Test"},
     {kIdFileUpdateProgram, "File > Update Instrument Program"},
     {kIdSetupSystem, "Setup > System"},
+    {kIdRunExperiment, "Control > Run Experiment"},
 };
 
 // 0.5 V down to -0.5 V and back at 0.1 V/s, a point per millivolt: 20 s, far longer than the user
@@ -56,11 +59,33 @@ protected:
              [this, &running] { return running->m_running != 0 && NothingModalShown(); },
              [this, c] { return !plat::QtUserInput::ChooseMenuCommand(MainWindow(), c.command); }},
             Given(c.command, path),
-            {"see " + path + " refused, and click OK",
-             [] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(kInstrumentHeld); },
-             [] { return plat::QtUserInput::ClickMessageBoxButton("OK"); }},
-            {"see nothing more shown", [this] { return NothingModalShown(); }, {}},
+            Refused(path),
+            NothingMoreShown(),
         };
+    }
+
+    // Run Status opens beside the run, but its Run button starts nothing.
+    std::vector<Step> RunStatusRunTriedWhileTheRunGoes()
+    {
+        return {
+            Menu(kIdRunStatus, "Control > Run Status"),
+            DialogShown(kIddRunStatus, "Run Status"),
+            Click(kIdcRunNow, "Run"),
+            Refused("Run Status's Run"),
+            NothingMoreShown(),
+        };
+    }
+
+    static Step Refused(const std::string& what)
+    {
+        return {"see " + what + " refused, and click OK",
+                [] { return plat::QtUserInput::MessageBoxText() == std::optional<std::string>(kInstrumentHeld); },
+                [] { return plat::QtUserInput::ClickMessageBoxButton("OK"); }};
+    }
+
+    Step NothingMoreShown()
+    {
+        return {"see nothing more shown", [this] { return NothingModalShown(); }, {}};
     }
 
     // What the instrument logged from the start of its last run to the run's end; the end's
@@ -103,6 +128,8 @@ TEST_F(HeldInstrumentWindowTest, AnotherDocumentsCommandsWaitForTheRunAndLeaveIt
         for (Step& step : TriedWhileTheRunGoes(c, running))
             steps.push_back(std::move(step));
     }
+    for (Step& step : RunStatusRunTriedWhileTheRunGoes())
+        steps.push_back(std::move(step));
     steps.push_back(
         {"see the run end with no box waiting", [&running] { return running->m_running == 0; }, {}});
     steps.push_back({"see nothing shown", [this] { return NothingModalShown(); }, {}});

@@ -407,7 +407,9 @@ protected:
             answer(MessageResult::Ok);  // "Present data will be overridden!"
         }
         const bool lost = ThisRow().end == End::LinkLostWithPoints || ThisRow().end == End::LinkLostBeforePoint;
-        const bool refusalSaysWhy = ThisRow().end == End::Refused && Ctx().kind == Kind::MacroRun;
+        // A series' own next run is refused without a box: the series ends as after a failed run.
+        const bool refusalSaysWhy =
+            ThisRow().end == End::Refused && (Ctx().kind == Kind::MacroRun || Ctx().kind == Kind::MenuRun);
         if (lost || refusalSaysWhy) {
             answer(MessageResult::Ok);
         }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DocGlobals.h"
+#include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
 #include "app/SettingsGlobals.h"
 #include "link/ComPort.h"
@@ -199,8 +200,11 @@ TEST_F(RunDocumentTest, ARefusedRunKeepsTheDataTheTitleAndTheSavedState)
 TEST_F(RunDocumentTest, RunIsRefusedWhileAnotherDocumentRunsAndIsTheRunNowRequestDuringItsOwn)
 {
     g_running = 1;  // another document's run
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
     m_doc->OnRunExperiment();
     EXPECT_EQ(m_doc->m_running, 0);
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, kInstrumentHeld);
 
     g_running = 0;
     m_doc->m_running = 1;
