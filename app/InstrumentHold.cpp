@@ -9,33 +9,29 @@
 namespace {
 
 // The holds alive now. All calls come from the UI thread.
-std::vector<const CInstrumentHold*>& Holds()
-{
-    static std::vector<const CInstrumentHold*> holds;
-    return holds;
-}
+std::vector<const CInstrumentHold*> g_holds;
 
 }  // namespace
 
 CInstrumentHold::CInstrumentHold(const CIzDoc* owner) : m_owner(owner)
 {
-    Holds().push_back(this);
+    g_holds.push_back(this);
 }
 
 CInstrumentHold::~CInstrumentHold()
 {
-    std::erase(Holds(), this);
+    std::erase(g_holds, this);
 }
 
 bool IsInstrumentHeld()
 {
-    return g_running != 0 || !Holds().empty();
+    return g_running != 0 || !g_holds.empty();
 }
 
 bool IsInstrumentHeldBesides(const CIzDoc& owner)
 {
     const auto byOther = [&owner](const CInstrumentHold* hold) { return hold->Owner() != &owner; };
-    return g_running != 0 || std::any_of(Holds().begin(), Holds().end(), byOther);
+    return g_running != 0 || std::any_of(g_holds.begin(), g_holds.end(), byOther);
 }
 
 bool RefusedWhileInstrumentHeld()
