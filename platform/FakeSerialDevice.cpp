@@ -81,6 +81,14 @@ bool FakeSerialDevice::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t ti
     return true;
 }
 
+SerialDevice::NotedWrite FakeSerialDevice::WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs)
+{
+    NotedWrite noted;
+    noted.unreadBefore = input_.Size();
+    noted.written = !armedSent_ && Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1;
+    return noted;
+}
+
 void FakeSerialDevice::ExpectExchange(std::vector<std::uint8_t> request, std::vector<std::uint8_t> reply)
 {
     exchanges_.push_back({std::move(request), std::move(reply)});

@@ -61,7 +61,10 @@ public:
     void RestartArrivalGaps() override { longestGapMs_.reset(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
+    bool ArmedByteSent() const override { return armedSent_; }
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
+    // Counts the input queued before the byte.
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
 
 private:
     struct Exchange {

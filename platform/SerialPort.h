@@ -71,8 +71,13 @@ public:
     void RestartArrivalGaps() override;
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
     bool DisarmByte() override;
+    bool ArmedByteSent() const override;
     // The reader's lock is held while the byte is written, so the armed byte cannot slip ahead.
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
+    // Everything the kernel holds is taken in first; the count ends just before the byte is
+    // written. Should the line not take the byte at once, the bytes that come before it does are
+    // told apart (arrivedWhileWaiting).
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     // A ring of another size from now on, empty (tests that show a loss keep it small).
     void ResizeInputQueue(std::size_t bytes);
 
@@ -89,6 +94,10 @@ private:
     ssize_t ReadIntoRing();
     // The same with the lock held by the caller; the bytes moved, or the failed read's result.
     ssize_t ReadIntoRingLocked(ReadBy by);
+    // TakeInArrived with the lock held; true when bytes were moved (a waiting read is to be woken).
+    bool TakeInLocked();
+    // Received bytes not yet read: the ring's and the line buffer's; the lock is held.
+    std::size_t BytesArrivedLocked() const;
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
     // Takes the driver's overrun count as the one with no loss; the lock is held.

@@ -8,7 +8,8 @@
 // this process is runnable: the port's reader may not yet have handed over a byte the instrument
 // sent in time. A window that both let pass asleep ends as before, so silent and dead instruments
 // are still seen at once. It also notes when each byte value was last written, on the clock the
-// instrument logs by.
+// instrument logs by, and holds the program's thread just before and just after each noted write
+// when a test asks it to, as a machine too busy to run the program would.
 
 #include <array>
 #include <chrono>
@@ -16,9 +17,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -62,6 +65,31 @@ public:
     void RestartArrivalGaps() override { m_line.RestartArrivalGaps(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
     bool DisarmByte() override { return m_line.DisarmByte(); }
+    bool ArmedByteSent() const override { return m_line.ArmedByteSent(); }
+    // Noted as written when the line was asked to write it, after any hold before: the port counts
+    // what had come up to the moment it writes, later still.
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override
+    {
+        if (holdBeforeNotedWrite) {
+            holdBeforeNotedWrite();
+        }
+        const auto writing = std::chrono::steady_clock::now();
+        const NotedWrite noted = m_line.WriteNotingInput(byte, timeoutMs);
+        if (noted.written) {
+            m_lastWritten[byte] = writing;
+            m_notedWrites.push_back(writing);
+        }
+        if (holdAfterNotedWrite) {
+            holdAfterNotedWrite();
+        }
+        return noted;
+    }
+    // When each noted write that went out was asked of the line, in order.
+    const std::vector<std::chrono::steady_clock::time_point>& NotedWrites() const { return m_notedWrites; }
+
+    // Run on the program's thread before and after each noted write goes to the line.
+    std::function<void()> holdBeforeNotedWrite;
+    std::function<void()> holdAfterNotedWrite;
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override
     {
         const bool written = m_line.WriteAheadOfArmedByte(byte, timeoutMs);
@@ -126,4 +154,5 @@ private:
     plat::SerialDevice& m_line;
     pid_t m_instrument;
     std::array<std::optional<std::chrono::steady_clock::time_point>, 256> m_lastWritten;
+    std::vector<std::chrono::steady_clock::time_point> m_notedWrites;
 };
