@@ -56,15 +56,15 @@ public:
     std::size_t BytesWaiting() const override { return input_.Size(); }
     bool InputLost() const override { return input_.Lost(); }
     bool LineBackedUp() const override { return lineBackedUp_; }
+    // Counts the input queued before the byte.
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     void Purge() override;
     Arrivals InputArrivals() const override;
     void RestartArrivalGaps() override { longestGapMs_.reset(); }
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
-    bool DisarmByte() override;
     bool ArmedByteSent() const override { return armedSent_; }
+    bool DisarmByte() override;
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
-    // Counts the input queued before the byte.
-    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
 
 private:
     struct Exchange {

@@ -106,10 +106,10 @@ public:
     // the program is held: a stop due when the instrument has sent a known amount. One byte is
     // armed at a time; Purge and Close drop it.
     virtual void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) = 0;
-    // Drops the armed byte; true when it went out.
-    virtual bool DisarmByte() = 0;
     // The armed byte went out and was not disarmed since; nothing is dropped.
     virtual bool ArmedByteSent() const = 0;
+    // Drops the armed byte; true when it went out.
+    virtual bool DisarmByte() = 0;
     // Writes `byte` unless the armed byte went out (and was not disarmed since), so that nothing
     // follows that byte on the line; false, with nothing written, when it had. Waits at most
     // `timeoutMs` for the line to take the byte.

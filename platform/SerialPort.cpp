@@ -321,17 +321,17 @@ void SerialPort::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
     SendArmedByteIfDueLocked();
 }
 
+bool SerialPort::ArmedByteSent() const
+{
+    std::lock_guard lock(mutex_);
+    return armedSent_;
+}
+
 bool SerialPort::DisarmByte()
 {
     std::lock_guard lock(mutex_);
     armed_.reset();
     return std::exchange(armedSent_, false);
-}
-
-bool SerialPort::ArmedByteSent() const
-{
-    std::lock_guard lock(mutex_);
-    return armedSent_;
 }
 
 bool SerialPort::WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs)

@@ -58,6 +58,10 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
+    // Everything the kernel holds is taken in first; the count ends just before the byte is
+    // written. Should the line not take the byte at once, the bytes that come before it does are
+    // told apart (arrivedWhileWaiting).
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     // Every read of the port first asks the line buffer's fill (FIONREAD). A take-in reads the
     // line empty whether or not the sender is still held back, so only the reader, which reads
     // as bytes come, finds room; what a take-in saw full stands until the next take-in.
@@ -70,14 +74,10 @@ public:
     Arrivals InputArrivals() const override;
     void RestartArrivalGaps() override;
     void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override;
-    bool DisarmByte() override;
     bool ArmedByteSent() const override;
+    bool DisarmByte() override;
     // The reader's lock is held while the byte is written, so the armed byte cannot slip ahead.
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override;
-    // Everything the kernel holds is taken in first; the count ends just before the byte is
-    // written. Should the line not take the byte at once, the bytes that come before it does are
-    // told apart (arrivedWhileWaiting).
-    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     // A ring of another size from now on, empty (tests that show a loss keep it small).
     void ResizeInputQueue(std::size_t bytes);
 

@@ -49,7 +49,8 @@ public:
         }
         return count;
     }
-    // When the last write that took this byte returned; none if it never went out.
+    // When the last write that took this byte returned (a noted write: when it was asked of the
+    // line); none if it never went out.
     std::optional<std::chrono::steady_clock::time_point> LastWritten(std::uint8_t byte) const
     {
         return m_lastWritten[byte];
@@ -57,15 +58,6 @@ public:
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     void TakeInArrived() override { m_line.TakeInArrived(); }
-    bool LineBackedUp() const override { return m_line.LineBackedUp(); }
-    bool InputLost() const override { return m_line.InputLost(); }
-    void Purge() override { m_line.Purge(); }
-    bool HungUp() const override { return m_line.HungUp(); }
-    Arrivals InputArrivals() const override { return m_line.InputArrivals(); }
-    void RestartArrivalGaps() override { m_line.RestartArrivalGaps(); }
-    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
-    bool DisarmByte() override { return m_line.DisarmByte(); }
-    bool ArmedByteSent() const override { return m_line.ArmedByteSent(); }
     // Noted as written when the line was asked to write it, after any hold before: the port counts
     // what had come up to the moment it writes, later still.
     NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override
@@ -90,6 +82,16 @@ public:
     // Run on the program's thread before and after each noted write goes to the line.
     std::function<void()> holdBeforeNotedWrite;
     std::function<void()> holdAfterNotedWrite;
+
+    bool LineBackedUp() const override { return m_line.LineBackedUp(); }
+    bool InputLost() const override { return m_line.InputLost(); }
+    void Purge() override { m_line.Purge(); }
+    bool HungUp() const override { return m_line.HungUp(); }
+    Arrivals InputArrivals() const override { return m_line.InputArrivals(); }
+    void RestartArrivalGaps() override { m_line.RestartArrivalGaps(); }
+    void ArmByteAfterInput(std::uint8_t byte, std::uint64_t count) override { m_line.ArmByteAfterInput(byte, count); }
+    bool ArmedByteSent() const override { return m_line.ArmedByteSent(); }
+    bool DisarmByte() override { return m_line.DisarmByte(); }
     bool WriteAheadOfArmedByte(std::uint8_t byte, std::uint32_t timeoutMs) override
     {
         const bool written = m_line.WriteAheadOfArmedByte(byte, timeoutMs);
