@@ -96,18 +96,6 @@ std::size_t CComPort::BytesWaiting() const
     return Refused() ? 0 : g_hComPort->BytesWaiting();
 }
 
-std::size_t CComPort::BytesArrived() const
-{
-    return Refused() ? 0 : g_hComPort->BytesArrived();
-}
-
-void CComPort::TakeInArrived()
-{
-    if (!Refused()) {
-        g_hComPort->TakeInArrived();
-    }
-}
-
 bool CComPort::LineBackedUp() const
 {
     return !Refused() && g_hComPort->LineBackedUp();
@@ -254,6 +242,20 @@ void CComPort::WriteByte(std::int32_t value)
     if (g_hComPort->Write(std::span<const std::uint8_t>(&m_ioByte, 1), kByteWindowMs) != 1) {
         CatchUpClock(before, kByteWindowMs);
     }
+}
+
+plat::SerialDevice::NotedWrite CComPort::WriteByteNotingInput(std::uint8_t byte)
+{
+    m_ioByte = byte;
+    if (Refused()) {
+        return {};
+    }
+    const std::uint32_t before = plat::CurrentClock().TickCount();
+    const plat::SerialDevice::NotedWrite noted = g_hComPort->WriteNotingInput(byte, kByteWindowMs);
+    if (!noted.written) {
+        CatchUpClock(before, kByteWindowMs);
+    }
+    return noted;
 }
 
 bool CComPort::AwaitByte(std::uint8_t wanted)

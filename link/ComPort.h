@@ -63,17 +63,15 @@ public:
 
     // Writes the low 8 bits, trying for up to 110 ms; a byte the line does not take is dropped.
     void WriteByte(std::int32_t value);
+    // Writes `byte` as WriteByte does and notes what had been received when it went out
+    // (SerialDevice::WriteNotingInput); a refused port writes and notes nothing.
+    plat::SerialDevice::NotedWrite WriteByteNotingInput(std::uint8_t byte);
     // Sync, echo, model code, acknowledge; sets or clears g_linkOk. 1 when linked.
     std::int32_t Handshake();
     // Waits (at most kReadByteLimitMs) until input is waiting; returns the count, 0 on expiry.
     std::int32_t WaitForInput();
     // Bytes received and not yet read, at once.
     std::size_t BytesWaiting() const;
-    // The same, counting also the bytes the system holds ready for the port and has not yet put
-    // in the input queue; nothing is waited for.
-    std::size_t BytesArrived() const;
-    // Takes into the input queue every byte the system holds for the port, however many.
-    void TakeInArrived();
     // The system's line buffer for the port is backed up as far as the port saw: the instrument
     // may be held back behind it.
     bool LineBackedUp() const;

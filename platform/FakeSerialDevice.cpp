@@ -60,6 +60,14 @@ SerialDevice::Arrivals FakeSerialDevice::InputArrivals() const
     return {bytesReceived_, CurrentClock().TickCount() - lastArrivalTick_, longestGapMs_};
 }
 
+SerialDevice::NotedWrite FakeSerialDevice::WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs)
+{
+    NotedWrite noted;
+    noted.unreadBefore = input_.Size();
+    noted.written = !armedSent_ && Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1;
+    return noted;
+}
+
 void FakeSerialDevice::ArmByteAfterInput(std::uint8_t byte, std::uint64_t count)
 {
     armed_ = std::make_pair(byte, bytesReceived_ - input_.Size() + count);

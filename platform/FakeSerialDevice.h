@@ -56,6 +56,8 @@ public:
     std::size_t BytesWaiting() const override { return input_.Size(); }
     bool InputLost() const override { return input_.Lost(); }
     bool LineBackedUp() const override { return lineBackedUp_; }
+    // Counts the input queued before the byte.
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     void Purge() override;
     Arrivals InputArrivals() const override;
     void RestartArrivalGaps() override { longestGapMs_.reset(); }

@@ -72,6 +72,22 @@ public:
     // not found room in it since: the sender may be held back behind it now, or lose bytes. A
     // purge looks afresh. A device with no queue behind its own never fills one.
     virtual bool LineBackedUp() const { return false; }
+    // What the input held when a byte went out through WriteNotingInput.
+    struct NotedWrite {
+        bool written = false;
+        // Bytes received and not yet read, counted up to the moment the byte went out, those the
+        // operating system held for the port included.
+        std::size_t unreadBefore = 0;
+        // Bytes that came while the line would not take the byte: before it or after it, none can
+        // tell.
+        std::size_t arrivedWhileWaiting = 0;
+    };
+    // Writes `byte` and notes what had been received up to the moment it went out, in one step no
+    // read or arrival can come between: the count for a byte whose effect depends on what the
+    // other side had sent when it came. Nothing is written once the armed byte went out (and was
+    // not disarmed since), so that nothing follows that byte on the line. Waits at most
+    // `timeoutMs` for the line to take the byte.
+    virtual NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) = 0;
     // Received input was lost since the last purge: the input queue overflowed, or the driver
     // reports bytes it lost (an overrun). The queue keeps every byte received before the loss, in
     // order, and takes nothing after it until Purge: reads bring the intact bytes, then none, at

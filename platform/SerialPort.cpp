@@ -413,6 +413,11 @@ std::size_t SerialPort::BytesArrived() const
     // Under the lock the reader cannot move bytes from the kernel's queue into the ring between
     // the two counts.
     std::lock_guard lock(mutex_);
+    return BytesArrivedLocked();
+}
+
+std::size_t SerialPort::BytesArrivedLocked() const
+{
     int queued = 0;
     if (fd_ < 0 || ::ioctl(fd_, FIONREAD, &queued) != 0 || queued < 0)
         queued = 0;
@@ -423,16 +428,49 @@ void SerialPort::TakeInArrived()
 {
     bool moved = false;
     {
-        // A read that finds the line buffer empty first waits until the kernel has moved into it
-        // what it held back for want of room, so reading until nothing comes takes in everything
-        // the kernel holds, however far beyond the line buffer.
         std::lock_guard lock(mutex_);
-        takeInSawFull_ = false;
-        while (fd_ >= 0 && ReadIntoRingLocked(ReadBy::TakeIn) > 0)
-            moved = true;
+        moved = TakeInLocked();
     }
     if (moved)
         arrived_.notify_all();
+}
+
+bool SerialPort::TakeInLocked()
+{
+    // A read that finds the line buffer empty first waits until the kernel has moved into it what
+    // it held back for want of room, so reading until nothing comes takes in everything the kernel
+    // holds, however far beyond the line buffer.
+    takeInSawFull_ = false;
+    bool moved = false;
+    while (fd_ >= 0 && ReadIntoRingLocked(ReadBy::TakeIn) > 0)
+        moved = true;
+    return moved;
+}
+
+SerialDevice::NotedWrite SerialPort::WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs)
+{
+    NotedWrite noted;
+    bool moved = false;
+    {
+        // Under the lock the reader reads nothing, so the bytes counted are those received before
+        // the byte went out, whenever this thread runs on. What reaches the line buffer while the
+        // byte is written counts as after it: a thread held just after its write would otherwise
+        // count points the other side sent in answer to the byte.
+        std::lock_guard lock(mutex_);
+        moved = TakeInLocked();
+        noted.unreadBefore = BytesArrivedLocked();
+        // The take-in may have sent the armed byte: nothing follows it.
+        noted.written = !armedSent_ && fd_ >= 0 && ::write(fd_, &byte, 1) == 1;
+        if (!noted.written && !armedSent_) {
+            const std::uint64_t before = bytesReceived_ + (noted.unreadBefore - ring_.Size());
+            noted.written = Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1;
+            moved = TakeInLocked() || moved;
+            noted.arrivedWhileWaiting = static_cast<std::size_t>(bytesReceived_ - before);
+        }
+    }
+    if (moved)
+        arrived_.notify_all();
+    return noted;
 }
 
 void SerialPort::NoteLineFillLocked(ReadBy by)

@@ -58,6 +58,10 @@ public:
     // Reads the kernel's queues for the port empty into the ring: the line buffer and the bytes
     // behind it that the line buffer had no room for.
     void TakeInArrived() override;
+    // Everything the kernel holds is taken in first; the count ends just before the byte is
+    // written. Should the line not take the byte at once, the bytes that come before it does are
+    // told apart (arrivedWhileWaiting).
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override;
     // Every read of the port first asks the line buffer's fill (FIONREAD). A take-in reads the
     // line empty whether or not the sender is still held back, so only the reader, which reads
     // as bytes come, finds room; what a take-in saw full stands until the next take-in.
@@ -97,6 +101,10 @@ private:
     ssize_t ReadIntoRing();
     // The same with the lock held by the caller; the bytes moved, or the failed read's result.
     ssize_t ReadIntoRingLocked(ReadBy by);
+    // TakeInArrived with the lock held; true when bytes were moved (a waiting read is to be woken).
+    bool TakeInLocked();
+    // Received bytes not yet read: the ring's and the line buffer's; the lock is held.
+    std::size_t BytesArrivedLocked() const;
     // Marks the line gone and wakes a waiting read.
     void NoteHangUp();
     // Takes the driver's overrun count as the one with no loss; the lock is held.

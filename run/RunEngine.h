@@ -291,9 +291,8 @@ public:
     // made those before the byte came); true in the iteration in which the countdown runs out (the
     // direction flips then).
     bool ServeReverseRequest();
-    // Points received and not yet read, in the input queue or ready in the system's, a point partly
-    // received counted whole.
-    std::int32_t PointsWaiting() const;
+    // The points in `unreadBytes` received and not yet read, a point partly received counted whole.
+    std::int32_t PointsIn(std::size_t unreadBytes) const;
     // How many points later than the program's count the instrument may turn, when the port's line
     // buffer is backed up at the reverse and by the clock the instrument has made more points
     // since the scan began than the `counted` that reached the program, by more than the slack

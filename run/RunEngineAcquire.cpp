@@ -394,31 +394,35 @@ void CRunEngine::MoveChannel2BehindChannel1()
     }
 }
 
-std::int32_t CRunEngine::PointsWaiting() const
+std::int32_t CRunEngine::PointsIn(std::size_t unreadBytes) const
 {
     const std::size_t bytes = BytesPerPoint();
     // A point partly received was made before the reverse byte too. The input queue holds at most
     // kInputQueueBytes (8 MiB), so the count fits.
-    return bytes == 0 ? 0 : static_cast<std::int32_t>((m_link.BytesArrived() + bytes - 1) / bytes);
+    return bytes == 0 ? 0 : static_cast<std::int32_t>((unreadBytes + bytes - 1) / bytes);
 }
 
 bool CRunEngine::ServeReverseRequest()
 {
     if (g_reverseRequest != 0) {
-        // Points that reached this side before the byte went out were made before it came, in the
-        // old direction: the instrument turns after the point it is making and the two after it.
-        // All the system held is taken in before the byte goes out; what reached it while the
-        // byte went is counted after, without waiting for more: the instrument may already be
-        // sending points made after the byte came.
-        m_link.TakeInArrived();
-        m_link.WriteByte(ModelCatalog::kReverse);
-        const std::int32_t waiting = PointsWaiting();
         g_reverseRequest = 0;
-        g_reverseSent = {m_pointIndex, waiting};
-        // A timely reverse leaves an earlier late turn as late: the labels after it stay off.
-        m_reverseMayBeLateBy = std::max(m_reverseMayBeLateBy, ReverseMayBeLateBy(m_pointIndex + waiting));
-        m_resultsValid = 1;
-        m_reverseCountdown = 3 + waiting;
+        // Points that had reached this side when the byte went out were made before it came, in the
+        // old direction: the instrument turns after the point it is making and the two after it.
+        // The port counts them as the byte goes out, so a thread held after the write never counts
+        // points the instrument made once it had the byte. Points that came while the line would
+        // not take the byte may have come before it: they are not counted, and the warning covers
+        // them. A byte the line never took turns nothing.
+        const plat::SerialDevice::NotedWrite noted = m_link.WriteByteNotingInput(ModelCatalog::kReverse);
+        if (noted.written) {
+            const std::int32_t waiting = PointsIn(noted.unreadBefore);
+            const std::int32_t unsure = PointsIn(noted.unreadBefore + noted.arrivedWhileWaiting) - waiting;
+            g_reverseSent = {m_pointIndex, waiting};
+            // A timely reverse leaves an earlier late turn as late: the labels after it stay off.
+            m_reverseMayBeLateBy =
+                std::max({m_reverseMayBeLateBy, ReverseMayBeLateBy(m_pointIndex + waiting), unsure});
+            m_resultsValid = 1;
+            m_reverseCountdown = 3 + waiting;
+        }
     }
     if (m_reverseCountdown > 0) {
         --m_reverseCountdown;

@@ -580,6 +580,60 @@ TEST_F(SerialPortTest, AByteAheadOfTheArmedOneGoesOutOnlyBeforeItAndOnlyWhenTheL
     EXPECT_EQ(port.WriteAheadOfArmedByte(0x13, 100), Outcome::NotTaken);
 }
 
+// A noted write counts every byte received and not yet read up to the moment the byte goes out,
+// those the kernel holds for a held reader beyond the terminal's line buffer too, and none after.
+// Bytes that came while the line would not take the byte are told apart: nothing shows whether they
+// came before it. Once the armed byte went out, nothing follows it.
+TEST_F(SerialPortTest, ANotedWriteCountsTheInputReceivedWhenTheByteWentOut)
+{
+    SerialPort port;
+    const pid_t reader =
+        ThreadHold::ThreadStartedBy([&] { ASSERT_EQ(port.OpenPath(terminalPath_, 115200), SerialOpenStatus::Ok); });
+    ASSERT_NE(reader, 0);
+    InstrumentSends(Bytes(10, 0x01));
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 10; }));
+    Bytes first(4);
+    ASSERT_EQ(port.Read(first, 0), 4u);
+    std::size_t held = 0;
+    {
+        ThreadHold hold(reader);
+        ASSERT_TRUE(hold.Held());
+        held = InstrumentSendsWhatFits(Bytes(6000, 0x02));
+        ASSERT_GT(held, 4095u);
+        const SerialPort::NotedWrite noted = port.WriteNotingInput(0x7E, 100);
+        EXPECT_TRUE(noted.written);
+        EXPECT_EQ(noted.unreadBefore, 6 + held);
+        EXPECT_EQ(noted.arrivedWhileWaiting, 0u);
+        EXPECT_EQ(InstrumentReceives(1), Bytes{0x7E});
+        InstrumentSends(Bytes(5, 0x03));
+    }
+    ASSERT_TRUE(WaitFor([&] { return port.BytesWaiting() == 11 + held; })) << "the bytes after the write came";
+
+    // The line's output is suspended until 8 bytes have come while the port waits to write.
+    const std::size_t unread = port.BytesWaiting();
+    ASSERT_EQ(::tcflow(terminal_, TCOOFF), 0);
+    const pid_t writer = static_cast<pid_t>(::gettid());
+    std::thread instrument([&] {
+        EXPECT_TRUE(WaitFor([&] { return ThreadHold::Polling(writer); })) << "the write never waited";
+        InstrumentSends(Bytes(8, 0x05));
+        ::tcflow(terminal_, TCOON);
+    });
+    const SerialPort::NotedWrite waited = port.WriteNotingInput(0x7E, 10000);
+    instrument.join();
+    EXPECT_TRUE(waited.written);
+    EXPECT_EQ(waited.unreadBefore, unread);
+    EXPECT_EQ(waited.arrivedWhileWaiting, 8u);
+    EXPECT_EQ(InstrumentReceives(1), Bytes{0x7E});
+
+    port.ArmByteAfterInput(0x1B, 0);
+    const SerialPort::NotedWrite afterTheStop = port.WriteNotingInput(0x7E, 100);
+    EXPECT_FALSE(afterTheStop.written);
+    EXPECT_EQ(InstrumentReceives(1), Bytes{0x1B});
+    pollfd readable{instrument_, POLLIN, 0};
+    EXPECT_EQ(::poll(&readable, 1, 0), 0) << "the byte went out after the armed one";
+    EXPECT_TRUE(port.LastArmedByteSent());
+}
+
 TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
 {
     ::setenv("IZLAB_COM3", terminalPath_.c_str(), 1);

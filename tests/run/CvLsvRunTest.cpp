@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <span>
 #include <string>
 #include <thread>
@@ -92,6 +93,10 @@ protected:
             return false;
         }
         clock.SetScale(instrument->TimeScale());
+        if (InstrumentPacedPort* paced = instrument->PacedPort()) {
+            paced->holdBeforeNotedWrite = holdBeforeTheByte;
+            paced->holdAfterNotedWrite = holdAfterTheByte;
+        }
         CComPort opener;
         bool opened = false;
         portReader = ThreadHold::ThreadStartedBy([&opener, &opened] { opened = opener.Open() == 1; });
@@ -192,6 +197,8 @@ protected:
                     return;
                 }
                 g_reverseRequest = 1;
+                reverseAskedAfterTheStop = engine.m_stopEscapesSent > 0 || engine.m_runEndStopSent ||
+                                           RealComPort().LastArmedByteSent().has_value();
             },
             this);
     }
@@ -201,7 +208,68 @@ protected:
     std::int32_t PointsInByTheProgramsCount()
     {
         g_hComPort->TakeInArrived();
-        return engine.PointsWaiting();
+        return engine.PointsIn(g_hComPort->BytesArrived());
+    }
+
+    // Holds the program (just before its reverse byte goes out) until `points` more points have
+    // left the instrument.
+    void HoldWhilePointsLeave(std::int64_t points)
+    {
+        const std::int64_t left = SimInstrumentProcess::PointsLeft(instrument->LogLines());
+        EXPECT_TRUE(instrument->WaitForLog([left, points](const std::vector<std::string>& log) {
+            return SimInstrumentProcess::PointsLeft(log) >= left + points;
+        })) << points << " points never left the instrument";
+    }
+
+    // Holds the program (just after its reverse byte went out) until the instrument has turned for
+    // that byte and `points` points of the new direction have left it.
+    void HoldUntilTheNewDirectionCame(std::int64_t points)
+    {
+        const std::size_t reverses = instrument->PacedPort()->NotedWrites().size();
+        EXPECT_TRUE(instrument->WaitForLog([reverses, points](const std::vector<std::string>& log) {
+            const std::vector<std::int64_t> turns = SimInstrumentProcess::InstrumentTurns(log);
+            return turns.size() >= reverses &&
+                   SimInstrumentProcess::PointLeftAt(log, turns[reverses - 1] + points - 1).has_value();
+        })) << "the instrument never sent " << points << " points in the new direction";
+    }
+
+    // Asks for Reverse Scan `count` times at random, each 100 to 399 points past the program's turn
+    // of the one before (the first past point `after`), keeps where each went out in `sent`, and
+    // stops the run 100 points past the last turn.
+    void ReverseAtRandom(int count, std::int32_t after)
+    {
+        plat::Pump().Post(
+            [this, count, after] {
+                if (g_scanInProgress == 0 || engine.m_pointCount <= after) {
+                    ReverseAtRandom(count, after);
+                    return;
+                }
+                if (count == 0) {
+                    g_stopRequest = 1;
+                    return;
+                }
+                g_reverseRequest = 1;
+                RecordTheReverse(count, g_reverseSent.iteration);
+            },
+            this);
+    }
+
+    // Once the reverse asked for after the one that went out in iteration `before` went out, keeps
+    // where and asks for the next.
+    void RecordTheReverse(int count, std::int32_t before)
+    {
+        plat::Pump().Post(
+            [this, count, before] {
+                const ReverseSent sent = g_reverseSent;
+                if (sent.iteration == before) {
+                    RecordTheReverse(count, before);
+                    return;
+                }
+                reversesSent.push_back(sent);
+                const std::int32_t turn = sent.iteration + sent.pointsWaiting + 3;
+                ReverseAtRandom(count - 1, turn + 100 + static_cast<std::int32_t>(random() % 300));
+            },
+            this);
     }
 
     // At the first pump between two points after more than `points` are stored, keeps the port's
@@ -479,6 +547,14 @@ protected:
     // Points waiting for the program when it is counted as caught up with the instrument.
     static constexpr std::int32_t kCaughtUpPoints = 10;
 
+    // Run on the program's thread just before and just after its reverse byte goes to the port.
+    std::function<void()> holdBeforeTheByte;
+    std::function<void()> holdAfterTheByte;
+    std::vector<ReverseSent> reversesSent;
+    // The run's stop had gone out when ReverseForTurnAfter asked for its reverse.
+    bool reverseAskedAfterTheStop = false;
+    std::mt19937 random;
+
     pid_t portReader = 0;  // the port's reader thread
     std::unique_ptr<ThreadHold> readerHold;
     std::int64_t heldInTheInstrument = -1;
@@ -691,6 +767,91 @@ TEST_F(CvLsvRunTest, PointsTheSystemHeldForAHeldReaderAreCountedByTheReverse)
                                             reversal);
 }
 
+// The program held by a busy machine just before its reverse byte goes out, while five more points
+// come, or just after it, until five points of the new direction came: the points that had come
+// when the byte went out are counted, none later, so the program turns where the instrument turned
+// and no warning is given.
+TEST_F(CvLsvRunTest, AProgramHeldAroundItsReverseByteTurnsWhereTheInstrumentTurned)
+{
+    struct Case {
+        const char* name;
+        bool before;
+    };
+    constexpr std::int64_t kPoints = 5;
+    SetSlowSweepUp();
+    for (const Case& c : {Case{"held before the byte", true}, Case{"held after the byte", false}}) {
+        SCOPED_TRACE(c.name);
+        TestUi().Reset();
+        engine.m_resultsValid = 0;
+        holdBeforeTheByte = nullptr;
+        holdAfterTheByte = nullptr;
+        if (c.before) {
+            holdBeforeTheByte = [this] { HoldWhilePointsLeave(kPoints); };
+        } else {
+            holdAfterTheByte = [this] { HoldUntilTheNewDirectionCame(kPoints); };
+        }
+        ReverseOncePast(100);
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
+        ASSERT_EQ(result, 1);
+        EXPECT_EQ(engine.m_reverseMayBeLateBy, 0);
+        EXPECT_TRUE(TestUi().Messages().empty());
+        const reversed_sweep::Reversal reversal = TheReversal();
+        const std::int32_t vertex = reversed_sweep::AgreedVertex(reversal);
+        ASSERT_GT(vertex, 100);
+        const std::span<const float> x = StoredPotentials();
+        ASSERT_EQ(x.size(), 2 * static_cast<std::size_t>(vertex) + 2);
+        reversed_sweep::ExpectAppliedPotentials(x, StoredCurrents(), GivenSweep(), Resistor(10000.0), vertex,
+                                                reversal);
+    }
+}
+
+// A long cyclic sweep (0.5 V/s, a point every 2 ms) reversed at random times, the program held at
+// random just before its reverse byte goes out or just after, as a busy machine holds it: the
+// program never turns after the instrument, and the instrument turns later only at the link's limit
+// or by no more than the run's warning tells; every stored potential is checked against the
+// instrument's turns.
+TEST_F(CvLsvRunTest, ReversesAtRandomTimesOfAHeldProgramTurnWhereTheInstrumentTurnedOrAreTold)
+{
+    constexpr int kReverses = 12;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    random.seed(seed);
+    SetSlowSweepUp();
+    engine.m_sweepSegments = 40.0f;
+    engine.m_segments = 40.0f;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    holdBeforeTheByte = [this] { HoldWhilePointsLeave(static_cast<std::int64_t>(random() % 4)); };
+    holdAfterTheByte = [this] { HoldUntilTheNewDirectionCame(static_cast<std::int64_t>(random() % 7)); };
+    ReverseAtRandom(kReverses, 100);
+    ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
+    ASSERT_EQ(result, 1);
+    const std::vector<std::string> log = LogAfterTheEnd();
+    const std::vector<std::int64_t> turns = SimInstrumentProcess::InstrumentTurns(log);
+    const std::vector<std::chrono::steady_clock::time_point>& written = instrument->PacedPort()->NotedWrites();
+    ASSERT_EQ(reversesSent.size(), static_cast<std::size_t>(kReverses));
+    ASSERT_EQ(turns.size(), reversesSent.size());
+    ASSERT_EQ(written.size(), reversesSent.size());
+    const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
+    std::vector<std::int64_t> programTurns;
+    for (std::size_t k = 0; k < reversesSent.size(); ++k) {
+        const ReverseSent sent = reversesSent[k];
+        const std::int64_t turn = sent.iteration + sent.pointsWaiting + 3;
+        programTurns.push_back(turn);
+        EXPECT_GE(turns[k], turn) << "reverse " << k << ": the program turned after the instrument";
+        if (turns[k] - turn > mayBeLateBy) {
+            EXPECT_EQ(reversed_sweep::NotTheLinksLimit({log, written[k]}, turn - 3), "")
+                << "reverse " << k << ": the instrument turned before point " << turns[k] << ", the program before "
+                << turn << ", and the run told of at most " << mayBeLateBy << " points";
+        }
+    }
+    reversed_sweep::ExpectAppliedPotentialsOfTurns(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                   Resistor(10000.0), programTurns, turns);
+    EXPECT_EQ(TestUi().Messages().size(), mayBeLateBy > 0 ? 1u : 0u);
+    if (mayBeLateBy == 0) {
+        TestUi().Reset();  // the answer kept for a warning that did not come
+    }
+}
+
 // What a backed-up line left to check, for the checks that must fail on it.
 reversed_sweep::Reversal g_backedUp;
 
@@ -828,7 +989,7 @@ TEST_F(CvLsvRunTest, AReverseAroundAVertexLabelsEveryPotentialAsApplied)
 // that ends at Low E and on one that ends its complete cycles back at Init E. Each run ends where
 // its segments end (a turn that ends the last segment ends the run in its iteration, before the
 // turn's point is read); the instrument gets its stop, and every stored potential is the one the
-// instrument applied.
+// instrument applied. Only a reverse asked for after the stop went out is dropped.
 TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplied)
 {
     struct Case {
@@ -882,7 +1043,8 @@ TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplie
                 const reversed_sweep::Reversal reversal = TheReversal();
                 if (g_reverseSent.iteration < 0) {
                     // A program behind the instrument asked for the reverse after the stop went
-                    // out: dropped, the sweep as if never reversed.
+                    // out: dropped, the sweep as if never reversed. No other reverse is dropped.
+                    EXPECT_TRUE(reverseAskedAfterTheStop) << "a reverse asked before the stop went out was dropped";
                     EXPECT_EQ(SimInstrumentProcess::InstrumentTurn(reversal.log), -1);
                     EXPECT_EQ(StoredPotentials().size(), static_cast<std::size_t>(unreversed));
                     reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
@@ -896,7 +1058,8 @@ TEST_F(CvLsvRunTest, AReverseInTheLastPointsEndsTheRunWithEveryPotentialAsApplie
                 reversed_sweep::ExpectAppliedPotentials(StoredPotentials(), StoredCurrents(), GivenSweep(),
                                                         Resistor(kOhms), landed, reversal);
             }
-            // A machine too busy for the program to keep up near the end drops every reverse.
+            // A machine too busy for the program to keep up near the end may have asked for every
+            // reverse after the stop went out.
             if (dropped < kAttempts) {
                 EXPECT_EQ(landed, wanted) << "the program's turn never landed after point " << wanted << " in "
                                           << kAttempts << " attempts";

@@ -63,19 +63,20 @@ private:
 };
 
 // An answering instrument whose points keep coming: `arriving` more bytes reach the input while the
-// reverse byte goes out.
+// reverse byte goes out, and `whileHeld` more while the line would not take it, which the port
+// cannot place before or after the byte.
 class StreamingLine : public AnsweringLine {
 public:
-    std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override
     {
-        const std::size_t taken = AnsweringLine::Write(bytes, timeoutMs);
-        if (std::find(bytes.begin(), bytes.end(), ModelCatalog::kReverse) != bytes.end()) {
-            QueueInput(std::vector<std::uint8_t>(arriving, 0x55));
-        }
-        return taken;
+        NotedWrite noted = AnsweringLine::WriteNotingInput(byte, timeoutMs);
+        noted.arrivedWhileWaiting = whileHeld;
+        QueueInput(std::vector<std::uint8_t>(whileHeld + arriving, 0x55));
+        return noted;
     }
 
     std::size_t arriving = 0;
+    std::size_t whileHeld = 0;
 };
 
 class RunControlTest : public RunEngineTest {
@@ -138,9 +139,10 @@ TEST_F(RunControlTest, ReverseScanPressedWhilePausedIsDropped)
 }
 
 // The generator turns two iterations after the one that sent the reverse byte, later by one for
-// each point in the input, in the acquisition mode, once the byte is out: the instrument made those
-// before the byte came, in the old direction. A point begun counts, and so do points that arrive
-// while the byte goes out.
+// each point in the input, in the acquisition mode, when the byte went out: the instrument made
+// those before the byte came, in the old direction. A point begun counts; points that arrive while
+// the byte goes out count as after it. Points that came while the line held the byte back are not
+// counted, and the run's warning covers them.
 TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlreadyWaiting)
 {
     constexpr std::size_t kAcquisitionMode = 178;
@@ -151,21 +153,25 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         std::int32_t readingsPerPoint;
         std::size_t bytesWaiting;
         std::size_t bytesArriving;  // while the byte goes out
+        std::size_t bytesWhileHeld;  // while the line would not take the byte
         std::int32_t pointsWaiting;
+        std::int32_t mayBeLateBy;
     };
     const Case cases[] = {
-        {"nothing waiting", 4, 1, 0, 0, 0},
-        {"4-byte sums", 4, 1, 8, 0, 2},
-        {"a point begun counts as made", 4, 1, 11, 0, 3},
-        {"points arriving while the byte goes out", 4, 1, 8, 5, 4},
-        {"points arriving into an empty input", 4, 1, 0, 4, 1},
-        {"three 3-byte sums a point", 3, 3, 20, 0, 3},
-        {"5-byte sums", 5, 1, 15, 0, 3},
-        {"a gain byte before each 4-byte reading", 54, 2, 20, 0, 2},
-        {"a gain byte before each 5-byte reading", 55, 1, 6, 0, 1},
-        {"2-byte readings of the fast link's polled mode", 2, 1, 6, 0, 3},
-        {"4-byte sums of two channels", 24, 1, 16, 0, 2},
-        {"2-byte readings of two channels", 22, 1, 7, 0, 2},
+        {"nothing waiting", 4, 1, 0, 0, 0, 0, 0},
+        {"4-byte sums", 4, 1, 8, 0, 0, 2, 0},
+        {"a point begun counts as made", 4, 1, 11, 0, 0, 3, 0},
+        {"points arriving while the byte goes out", 4, 1, 8, 5, 0, 2, 0},
+        {"points arriving into an empty input", 4, 1, 0, 4, 0, 0, 0},
+        {"points arriving while the line held the byte back", 4, 1, 9, 0, 8, 3, 2},
+        {"a point completed while the line held the byte back", 4, 1, 9, 0, 3, 3, 0},
+        {"three 3-byte sums a point", 3, 3, 20, 0, 0, 3, 0},
+        {"5-byte sums", 5, 1, 15, 0, 0, 3, 0},
+        {"a gain byte before each 4-byte reading", 54, 2, 20, 0, 0, 2, 0},
+        {"a gain byte before each 5-byte reading", 55, 1, 6, 0, 0, 1, 0},
+        {"2-byte readings of the fast link's polled mode", 2, 1, 6, 0, 0, 3, 0},
+        {"4-byte sums of two channels", 24, 1, 16, 0, 0, 2, 0},
+        {"2-byte readings of two channels", 22, 1, 7, 0, 0, 2, 0},
     };
     StreamingLine streaming;
     streaming.Open(1, 19200);
@@ -176,6 +182,8 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         streaming.ClearTranscript();
         streaming.QueueInput(std::vector<std::uint8_t>(c.bytesWaiting, 0x55));
         streaming.arriving = c.bytesArriving;
+        streaming.whileHeld = c.bytesWhileHeld;
+        engine->m_reverseMayBeLateBy = 0;
         engine->m_word.SetI(kAcquisitionMode, c.mode);
         engine->m_word.SetI(kReadingsPerPoint, c.readingsPerPoint);
         engine->m_pointIndex = 40;
@@ -191,8 +199,40 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         EXPECT_EQ(engine->m_resultsValid, 1);
         EXPECT_EQ(g_reverseSent.iteration, 40);
         EXPECT_EQ(g_reverseSent.pointsWaiting, c.pointsWaiting);
+        EXPECT_EQ(engine->m_reverseMayBeLateBy, c.mayBeLateBy);
     }
     g_hComPort = &answering;
+}
+
+// A reverse byte that did not go out turns nothing: the line did not take it, or the run's armed
+// stop had gone out, which nothing may follow.
+TEST_F(RunControlTest, AReverseByteThatDidNotGoOutTurnsNothing)
+{
+    struct Case {
+        const char* name;
+        bool writesBlocked;
+        bool stopSent;
+    };
+    for (const Case& c : {Case{"the line takes no byte", true, false}, Case{"the stop went out", false, true}}) {
+        SCOPED_TRACE(c.name);
+        answering.Purge();
+        answering.ClearTranscript();
+        answering.SetWritesBlocked(c.writesBlocked);
+        if (c.stopSent) {
+            answering.ArmByteAfterInput(ModelCatalog::kEscape, 0);
+        }
+        engine->m_resultsValid = 0;
+        g_reverseSent = {};
+        g_reverseRequest = 1;
+        for (std::int32_t iteration = 0; iteration < 10; ++iteration) {
+            EXPECT_FALSE(engine->ServeReverseRequest()) << iteration;
+        }
+        EXPECT_EQ(g_reverseRequest, 0);
+        EXPECT_EQ(g_reverseSent.iteration, -1);
+        EXPECT_EQ(engine->m_resultsValid, 0);
+        EXPECT_EQ(std::count(answering.Transcript().begin(), answering.Transcript().end(), ModelCatalog::kReverse), 0);
+    }
+    answering.SetWritesBlocked(false);
 }
 
 // The backlog of a Reverse Scan by the clock: the points due since the scan began (a point every

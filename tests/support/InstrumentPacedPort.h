@@ -8,7 +8,8 @@
 // this process is runnable: the port's reader may not yet have handed over a byte the instrument
 // sent in time. A window that both let pass asleep ends as before, so silent and dead instruments
 // are still seen at once. It also notes when each byte value was last written, on the clock the
-// instrument logs by.
+// instrument logs by, and holds the program's thread just before and just after each noted write
+// when a test asks it to, as a machine too busy to run the program would.
 
 #include <array>
 #include <chrono>
@@ -16,9 +17,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -46,7 +49,8 @@ public:
         }
         return count;
     }
-    // When the last write that took this byte returned; none if it never went out.
+    // When the last write that took this byte returned (a noted write: when it was asked of the
+    // line); none if it never went out.
     std::optional<std::chrono::steady_clock::time_point> LastWritten(std::uint8_t byte) const
     {
         return m_lastWritten[byte];
@@ -54,6 +58,31 @@ public:
     std::size_t BytesWaiting() const override { return m_line.BytesWaiting(); }
     std::size_t BytesArrived() const override { return m_line.BytesArrived(); }
     void TakeInArrived() override { m_line.TakeInArrived(); }
+    // Noted as written when the line was asked to write it, after any hold before: the port counts
+    // what had come up to the moment it writes, later still.
+    NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) override
+    {
+        if (holdBeforeNotedWrite) {
+            holdBeforeNotedWrite();
+        }
+        const auto writing = std::chrono::steady_clock::now();
+        const NotedWrite noted = m_line.WriteNotingInput(byte, timeoutMs);
+        if (noted.written) {
+            m_lastWritten[byte] = writing;
+            m_notedWrites.push_back(writing);
+        }
+        if (holdAfterNotedWrite) {
+            holdAfterNotedWrite();
+        }
+        return noted;
+    }
+    // When each noted write that went out was asked of the line, in order.
+    const std::vector<std::chrono::steady_clock::time_point>& NotedWrites() const { return m_notedWrites; }
+
+    // Run on the program's thread before and after each noted write goes to the line.
+    std::function<void()> holdBeforeNotedWrite;
+    std::function<void()> holdAfterNotedWrite;
+
     bool LineBackedUp() const override { return m_line.LineBackedUp(); }
     bool InputLost() const override { return m_line.InputLost(); }
     void Purge() override { m_line.Purge(); }
@@ -126,4 +155,5 @@ private:
     plat::SerialDevice& m_line;
     pid_t m_instrument;
     std::array<std::optional<std::chrono::steady_clock::time_point>, 256> m_lastWritten;
+    std::vector<std::chrono::steady_clock::time_point> m_notedWrites;
 };

@@ -184,14 +184,16 @@ struct ResistorReading {
 };
 
 // The potentials of a sweep point by point: one step a point from Init E, turning where a step
-// would pass High E or Low E, and reversed before point `reversedAt`, the first in the new direction.
-inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count, std::int64_t reversedAt)
+// would pass High E or Low E, and reversed before each point of `reversedAt`, the first in the new
+// direction.
+inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count,
+                                           const std::vector<std::int64_t>& reversedAt)
 {
     std::vector<double> potentials;
     double e = sweep.initE;
     std::int32_t direction = sweep.upward;
     for (std::size_t k = 0; k < count; ++k) {
-        if (static_cast<std::int64_t>(k) == reversedAt)
+        if (std::find(reversedAt.begin(), reversedAt.end(), static_cast<std::int64_t>(k)) != reversedAt.end())
             direction = 1 - direction;
         sweep::Advance(e, direction, sweep.step, sweep.lowE, sweep.highE);
         potentials.push_back(e);
@@ -203,15 +205,27 @@ inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count
 // of the sweep shares that offset.
 inline constexpr double kDacCodeVolts = 5.0 / 32768.0;
 
-// Every point's current shows the potential the instrument applied there (reversed where its log
-// says), within a tenth of a step once the DAC's offset of Init E is taken off, and every stored
-// potential is the program's, reversed after its `vertex`: the two agree but at the link's limit.
-inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const float> y, const Sweep& sweep,
-                                    const ResistorReading& reading, std::int32_t vertex, const Reversal& reversal)
+inline std::string Joined(const std::vector<std::int64_t>& points)
 {
-    const std::int64_t turn = SimInstrumentProcess::InstrumentTurn(reversal.log);
-    const std::vector<double> applied = SweepPotentials(sweep, x.size(), turn);
-    const std::vector<double> labels = SweepPotentials(sweep, x.size(), vertex + 1);
+    std::string text;
+    for (const std::int64_t point : points)
+        text += (text.empty() ? "" : ", ") + std::to_string(point);
+    return text;
+}
+
+// Every point's current shows the potential the instrument applied there, reversed before each of
+// `instrumentTurns` (the first points of its new directions), within a tenth of a step once the
+// DAC's offset of Init E is taken off, and every stored potential is the program's, reversed before
+// each of `programTurns`.
+inline void ExpectAppliedPotentialsOfTurns(std::span<const float> x, std::span<const float> y, const Sweep& sweep,
+                                           const ResistorReading& reading,
+                                           const std::vector<std::int64_t>& programTurns,
+                                           const std::vector<std::int64_t>& instrumentTurns)
+{
+    const std::vector<double> applied = SweepPotentials(sweep, x.size(), instrumentTurns);
+    const std::vector<double> labels = SweepPotentials(sweep, x.size(), programTurns);
+    const std::string turns =
+        "(the instrument turned before points " + Joined(instrumentTurns) + ", the program before " + Joined(programTurns) + ")";
     std::vector<double> shown;     // the potential the current reads
     std::vector<double> expected;  // the mean over the reading's part of the move to the applied one
     std::vector<double> offsets;
@@ -222,8 +236,9 @@ inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const fl
         expected.push_back(applied[k] - moved * reading.readingSpan / 2.0);
         offsets.push_back(shown[k] - expected[k]);
     }
-    // Up to the program's vertex the potentials cannot differ yet: what they show there is the DAC's.
-    std::vector<double> early(offsets.begin(), offsets.begin() + std::min<std::ptrdiff_t>(offsets.size(), vertex + 1));
+    // Up to the program's first turn the potentials cannot differ yet: what they show there is the DAC's.
+    const std::int64_t firstTurn = programTurns.empty() ? static_cast<std::int64_t>(x.size()) : programTurns.front();
+    std::vector<double> early(offsets.begin(), offsets.begin() + std::min<std::ptrdiff_t>(offsets.size(), firstTurn));
     ASSERT_FALSE(early.empty());
     std::nth_element(early.begin(), early.begin() + early.size() / 2, early.end());
     const double dacOffset = early[early.size() / 2];
@@ -231,11 +246,18 @@ inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const fl
     for (std::size_t k = 0; k < x.size(); ++k) {
         ASSERT_NEAR(offsets[k], dacOffset, sweep.step / 10.0)
             << "the current of point " << k << " of " << x.size() << " reads " << shown[k] - dacOffset << " V, not "
-            << expected[k] << " V on the way to " << applied[k] << " V (the instrument turned after point "
-            << turn - 1 << ", the program after " << vertex << ")";
-        ASSERT_NEAR(x[k], labels[k], 1e-6) << "point " << k << " of " << x.size() << " is labelled " << x[k]
-                                           << " V; the program turned after point " << vertex;
+            << expected[k] << " V on the way to " << applied[k] << " V " << turns;
+        ASSERT_NEAR(x[k], labels[k], 1e-6) << "point " << k << " of " << x.size() << " is labelled " << x[k] << " V "
+                                           << turns;
     }
+}
+
+// The same for one reversal: the program's, after its `vertex`, and the instrument's, in its log.
+inline void ExpectAppliedPotentials(std::span<const float> x, std::span<const float> y, const Sweep& sweep,
+                                    const ResistorReading& reading, std::int32_t vertex, const Reversal& reversal)
+{
+    ExpectAppliedPotentialsOfTurns(x, y, sweep, reading, {vertex + 1},
+                                   {SimInstrumentProcess::InstrumentTurn(reversal.log)});
 }
 
 }  // namespace reversed_sweep

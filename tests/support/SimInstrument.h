@@ -135,6 +135,7 @@ public:
     bool Started() const { return !m_devicePath.empty(); }
     // The program's port as this instrument paces it; none once the program's globals were reset.
     const InstrumentPacedPort* PacedPort() const { return m_pacedPort ? &*m_pacedPort : nullptr; }
+    InstrumentPacedPort* PacedPort() { return m_pacedPort ? &*m_pacedPort : nullptr; }
     const std::string& DevicePath() const { return m_devicePath; }
     int Port() const { return m_port; }
     // How many times faster than real time the instrument scans (its --time-scale option).

@@ -94,6 +94,22 @@ public:
 
     bool Held() const { return m_held; }
 
+    // The thread sleeps in poll(): /proc gives the number of the system call it waits in.
+    static bool Polling(pid_t thread)
+    {
+        std::ifstream file("/proc/self/task/" + std::to_string(thread) + "/syscall");
+        long number = -1;
+        if (!(file >> number)) {
+            return false;  // "running"
+        }
+#ifdef SYS_poll
+        if (number == SYS_poll) {
+            return true;
+        }
+#endif
+        return number == SYS_ppoll;
+    }
+
     // Lets the thread go on; returns once it has left the handler.
     void Release()
     {
@@ -116,22 +132,6 @@ private:
         }
         [[maybe_unused]] const ssize_t going = ::write(s_entered[1].load(), &byte, 1);
         errno = saved;
-    }
-
-    // The thread sleeps in poll(): /proc gives the number of the system call it waits in.
-    static bool Polling(pid_t thread)
-    {
-        std::ifstream file("/proc/self/task/" + std::to_string(thread) + "/syscall");
-        long number = -1;
-        if (!(file >> number)) {
-            return false;  // "running"
-        }
-#ifdef SYS_poll
-        if (number == SYS_poll) {
-            return true;
-        }
-#endif
-        return number == SYS_ppoll;
     }
 
     static bool WaitUntilPolling(pid_t thread)
