@@ -12,7 +12,6 @@
 #include "link/LinkHold.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
 #include "platform/UiServices.h"
 

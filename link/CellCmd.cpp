@@ -94,9 +94,8 @@ void CCellCmd::SendCommand(std::uint32_t code)
 {
     m_link.m_modelNumber = m_modelNumber;
     m_linkOk = m_link.Handshake();
-    // A link held by another port stays refused however often it is asked, and a port that could
-    // not be opened is not opened again at once.
-    if (m_linkOk == 0 && !m_link.RetryIsFutile()) {
+    // A link held by another port stays refused however often it is asked.
+    if (m_linkOk == 0 && !m_link.Refused()) {
         plat::LoopDepthGuard longLoop;
         for (std::int32_t retry = 0; retry < kHandshakeRetries && m_linkOk == 0; ++retry) {
             SleepPumping(kRetryPauseMs);

@@ -216,11 +216,6 @@ bool CComPort::Refused() const
     return CLinkHold::Refuses(this);
 }
 
-bool CComPort::RetryIsFutile() const
-{
-    return Refused() || ConfiguredPortUnopened();
-}
-
 std::optional<std::uint8_t> CComPort::ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs)
 {
     if (Refused()) {

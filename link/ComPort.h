@@ -110,9 +110,6 @@ public:
     void Purge();
     // Another port holds the link: this one may neither read nor write.
     bool Refused() const;
-    // A failed handshake would fail again at once: the link is refused to this port, or the port
-    // could not be opened (and said so).
-    bool RetryIsFutile() const;
 
     std::int32_t m_showErrors = 1;
     std::int32_t m_timedOut = 0;

@@ -265,10 +265,8 @@ void CRunEngine::SendCommand(std::uint32_t code)
 bool CRunEngine::HandshakeWithRetries()
 {
     m_word.SetI(RunSlot::kLinkOk, m_link.Handshake());
-    // A link held by another port stays refused however often it is asked, and a port that could
-    // not be opened is not opened again at once.
-    for (int retry = 0; retry < kHandshakeRetries && m_word.I(RunSlot::kLinkOk) == 0 && !m_link.RetryIsFutile();
-         ++retry) {
+    // A link held by another port stays refused however often it is asked.
+    for (int retry = 0; retry < kHandshakeRetries && m_word.I(RunSlot::kLinkOk) == 0 && !m_link.Refused(); ++retry) {
         PumpMessages();
         plat::CurrentClock().Sleep(kRetryPauseMs);
         PumpMessages();

@@ -254,7 +254,7 @@ void CellDialog::SendOwnCommand(std::uint32_t code, std::int32_t word, std::int3
 {
     m_link.m_modelNumber = m_modelNumber;
     m_linkOk = m_link.Handshake();
-    for (std::int32_t retry = 0; retry < retries && m_linkOk == 0 && !m_link.RetryIsFutile(); ++retry) {
+    for (std::int32_t retry = 0; retry < retries && m_linkOk == 0; ++retry) {
         plat::CurrentClock().Sleep(kRetryPauseMs);
         m_linkOk = m_link.Handshake();
     }
