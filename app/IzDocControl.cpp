@@ -68,8 +68,11 @@ void CIzDoc::OnControlOpenCircuitPotential()
     const float potential = engine.MeasureOpenCircuitPotential();
     plat::Ui().SetCursor(plat::CursorShape::Arrow);
     if (engine.m_word.I(RunSlot::kLinkOk) == 0) {
-        plat::Ui().Beep(plat::BeepKind::Default);
-        ErrorMessage(12);
+        // A port that could not be opened said so in its own box.
+        if (!CComPort::ConfiguredPortUnopened()) {
+            plat::Ui().Beep(plat::BeepKind::Default);
+            ErrorMessage(12);
+        }
         return;
     }
     dialog.m_value = potential;

@@ -12,7 +12,6 @@
 #include "link/LinkHold.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
-#include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
 #include "platform/UiServices.h"
 
@@ -27,15 +26,6 @@ bool AutoscanEnabled()
 {
     const CIzApp* app = TheIzApp();
     return app == nullptr || app->IsAutoscanEnabled() != 0;
-}
-
-plat::SerialOpenStatus OpenConfiguredPort()
-{
-    g_hComPort->Close();
-    if (g_comPort < plat::PortMap::kFirstPort || g_comPort > plat::PortMap::kLastPort) {
-        return plat::SerialOpenStatus::NoDevice;
-    }
-    return g_hComPort->Open(g_comPort, g_comFast == 1 ? 115200 : 19200);
 }
 
 // Reopening or scanning the port would cut the link from under the port that holds it: refused
@@ -63,7 +53,13 @@ std::int32_t CIzDoc::OpenComPort()
     if (ReportLinkHeld(*this)) {
         return 0;
     }
-    const plat::SerialOpenStatus status = OpenConfiguredPort();
+    const plat::SerialOpenStatus status = CComPort::OpenConfiguredPort();
+    if (status == plat::SerialOpenStatus::InUse) {
+        // Another program holds the port: that, not a missing instrument, is what the user hears.
+        g_reportFirstOpenFailure = 0;
+        StartupSilentError(ErrorText(3, m_currentFolder));
+        return 0;
+    }
     if (!plat::IsOpened(status) && status != plat::SerialOpenStatus::SpeedRefused) {
         ErrorMessage(1);
         if (g_reportFirstOpenFailure != 0) {
@@ -79,7 +75,6 @@ std::int32_t CIzDoc::OpenComPort()
         ErrorMessage(g_comPort == 1 ? 2 : 3);
         return 0;
     }
-    g_hComPort->Purge();
     if (status == plat::SerialOpenStatus::SettingsRefused) {
         ErrorMessage(22);
     }

@@ -5,6 +5,7 @@
 #include "link/LinkHold.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 #include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
 #include "platform/UiServices.h"
@@ -47,33 +48,82 @@ std::int32_t CComPort::Open()
         return 0;
     }
     g_linkOk = 0;
-    g_hComPort->Close();
-    if (g_comPort < plat::PortMap::kFirstPort || g_comPort > plat::PortMap::kLastPort) {
-        ShowError(5);
-        return 0;
-    }
-    const int baud = g_comFast == 1 ? kFastBaud : kStandardBaud;
-    const plat::SerialOpenStatus status = g_hComPort->Open(g_comPort, baud);
-    if (status == plat::SerialOpenStatus::SpeedRefused) {
-        ShowError(6);
-        return 0;
-    }
+    const plat::SerialOpenStatus status = OpenConfiguredPort();
+    ReportOpen(status, PortSetupErrorText(5));
     if (!plat::IsOpened(status)) {
-        ShowError(5);
         return 0;
-    }
-    g_hComPort->Purge();
-    if (status == plat::SerialOpenStatus::SettingsRefused) {
-        ShowError(8);
     }
     g_linkOk = 1;
     return 1;
 }
 
+plat::SerialOpenStatus CComPort::OpenConfiguredPort()
+{
+    g_hComPort->Close();
+    plat::SerialOpenStatus status = plat::SerialOpenStatus::NoDevice;
+    if (g_comPort >= plat::PortMap::kFirstPort && g_comPort <= plat::PortMap::kLastPort) {
+        status = g_hComPort->Open(g_comPort, g_comFast == 1 ? kFastBaud : kStandardBaud);
+    }
+    const bool opened = plat::IsOpened(status);
+    g_portOpenFailed = opened ? 0 : 1;
+    if (opened) {
+        g_hComPort->Purge();
+    }
+    return status;
+}
+
+bool CComPort::ConfiguredPortUnopened()
+{
+    return g_portOpenFailed != 0;
+}
+
+bool CComPort::ReopenLostPort()
+{
+    if (!g_hComPort->HungUp() && g_portOpenFailed == 0) {
+        return true;
+    }
+    const plat::SerialOpenStatus status = OpenConfiguredPort();
+    const bool opened = plat::IsOpened(status);
+    // The later handshakes of one command try again quietly: the first said why.
+    if (!m_reopenFailureSaid) {
+        ReportOpen(status, plat::Format("Can not open COM %d.\n\nMake sure the instrument is connected and powered on."
+                                        "\n\nTo change COM ports, use the Setup > System command.",
+                                        g_comPort));
+    }
+    m_reopenFailureSaid = !opened;
+    return opened;
+}
+
+void CComPort::ReportOpen(plat::SerialOpenStatus status, const std::string& notOpened)
+{
+    switch (status) {
+    case plat::SerialOpenStatus::Ok:
+        return;
+    case plat::SerialOpenStatus::SettingsRefused:
+        ShowError(8);
+        return;
+    case plat::SerialOpenStatus::InUse:
+    case plat::SerialOpenStatus::SpeedRefused:
+        ShowError(6);
+        return;
+    case plat::SerialOpenStatus::NoDevice:
+    case plat::SerialOpenStatus::OpenFailed:
+        ShowText(notOpened);
+        return;
+    }
+}
+
 void CComPort::ShowError(std::int32_t code)
 {
     const char* text = PortSetupErrorText(code);
-    if (m_showErrors == 0 || text == nullptr) {
+    if (text != nullptr) {
+        ShowText(text);
+    }
+}
+
+void CComPort::ShowText(const std::string& text)
+{
+    if (m_showErrors == 0) {
         return;
     }
     plat::Ui().Beep(plat::BeepKind::Default);
@@ -275,6 +325,10 @@ bool CComPort::AwaitByte(std::uint8_t wanted)
 std::int32_t CComPort::Handshake()
 {
     if (Refused()) {
+        return 0;
+    }
+    if (!ReopenLostPort()) {
+        g_linkOk = 0;
         return 0;
     }
     WriteByte(ModelCatalog::kSyncByte);

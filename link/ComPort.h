@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/SerialDevice.h"
 
@@ -35,8 +36,14 @@ public:
     CComPort& operator=(const CComPort&) = default;
 
     // Opens port g_comPort at the speed of g_comFast; 1 on success. Refused with box 6 while
-    // another port holds the link.
+    // another port holds the link; a port that another program holds gets box 6 too.
     std::int32_t Open();
+    // Opens port g_comPort at the speed of g_comFast, closing what was open and discarding what
+    // waits. A failure is remembered, so that the next handshake opens the port again. Every open
+    // of the configured port goes through here.
+    static plat::SerialOpenStatus OpenConfiguredPort();
+    // The last open of the configured port failed.
+    static bool ConfiguredPortUnopened();
     // Box for a port-setup failure (codes 5 to 8) when m_showErrors is set.
     void ShowError(std::int32_t code);
 
@@ -66,7 +73,11 @@ public:
     // Writes `byte` as WriteByte does and notes what had been received when it went out
     // (SerialDevice::WriteNotingInput); a refused port writes and notes nothing.
     plat::SerialDevice::NotedWrite WriteByteNotingInput(std::uint8_t byte);
-    // Sync, echo, model code, acknowledge; sets or clears g_linkOk. 1 when linked.
+    // Sync, echo, model code, acknowledge; sets or clears g_linkOk. 1 when linked. A port whose
+    // device went away (the line hung up) or that could not be opened last time is opened again
+    // first, so that an instrument switched off and on, or plugged in again, answers; when that
+    // open fails, its box says why (once for this object: the later handshakes of one command
+    // try again quietly) and nothing is sent.
     std::int32_t Handshake();
     // Waits (at most kReadByteLimitMs) until input is waiting; returns the count, 0 on expiry.
     std::int32_t WaitForInput();
@@ -104,9 +115,19 @@ public:
     std::uint8_t m_ioByte = 0;
 
 private:
+    // Opens the configured port again when its device went away or its last open failed; false,
+    // after the box, when it cannot be opened.
+    bool ReopenLostPort();
+    // The box of an open that failed or half succeeded (when m_showErrors is set); `notOpened`
+    // tells of a port that could not be opened at all.
+    void ReportOpen(plat::SerialOpenStatus status, const std::string& notOpened);
+    void ShowText(const std::string& text);
     // One byte arriving before `windowMs` have passed since `startTick`, or none.
     std::optional<std::uint8_t> ReceiveWithin(std::uint32_t startTick, std::uint32_t windowMs);
     // Waits one handshake window for `wanted`, dropping other bytes.
     bool AwaitByte(std::uint8_t wanted);
     float ReadLittleEndian(int byteCount, std::optional<std::uint32_t> timedMs);
+
+    // This object's last open of a lost port failed, and its box was shown.
+    bool m_reopenFailureSaid = false;
 };

@@ -11,6 +11,7 @@ plat::SerialPort g_realComPort;
 plat::SerialDevice* g_hComPort = &g_realComPort;
 std::int32_t g_skipNextPortOpen = 0;
 std::int32_t g_reportFirstOpenFailure = 1;
+std::int32_t g_portOpenFailed = 0;
 std::int32_t g_instrumentDetected = 0;
 std::int32_t g_rotatorOn = 0;
 
@@ -26,6 +27,7 @@ void ResetLinkGlobals()
     g_hComPort = &g_realComPort;
     g_skipNextPortOpen = 0;
     g_reportFirstOpenFailure = 1;
+    g_portOpenFailed = 0;
     g_instrumentDetected = 0;
     g_rotatorOn = 0;
 }

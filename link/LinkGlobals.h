@@ -22,6 +22,8 @@ plat::SerialPort& RealComPort();
 extern std::int32_t g_skipNextPortOpen;
 // One "Can not open COM port." box per program run.
 extern std::int32_t g_reportFirstOpenFailure;
+// The last open of the configured port failed: the next handshake opens it again.
+extern std::int32_t g_portOpenFailed;
 // An instrument answered a detection scan; never cleared.
 extern std::int32_t g_instrumentDetected;
 // The rotating electrode is taken as switched on.

@@ -532,6 +532,8 @@ private:
     void EndBrokenReading();
     // The message for a run that the link or lost input ended, with the points it kept.
     void ShowRunCut();
+    // "Link failed.", unless the port could not be opened: its own box said why.
+    void ShowLinkFailed();
     void DrawStatus(plat::DrawContext& dc, std::int32_t x, std::int32_t y, const std::string& text);
     // Conversion helpers (RunEngineConvert.cpp).
     std::int32_t BipolarCode(float volts, std::size_t dac);

@@ -663,7 +663,7 @@ std::int32_t CRunEngine::Run(plat::DrawContext& dc)
     }
     m_link.m_modelNumber = m_modelNumber;
     if (!QueryInstrumentInfo()) {
-        ShowError(1);
+        ShowLinkFailed();
         return 0;
     }
     if (g_adcOffset[0] == 0.0f) {

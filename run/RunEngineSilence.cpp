@@ -114,11 +114,18 @@ void CRunEngine::EndBrokenReading()
     MarkLinkLost();
 }
 
+void CRunEngine::ShowLinkFailed()
+{
+    if (!CComPort::ConfiguredPortUnopened()) {
+        ShowError(1);
+    }
+}
+
 void CRunEngine::ShowRunCut()
 {
     if (m_inputLost == 0 && (m_linkLost == 0 || m_pointCount <= 0)) {
         if (m_linkLost != 0) {
-            ShowError(1);
+            ShowLinkFailed();
         }
         return;
     }

@@ -113,6 +113,8 @@ void SystemSetupDialog::DetectInstrument()
     CheckRadioButton(kIdcCom1, kIdcCom12, kIdcCom1 + g_comPort - 1);
     m_portChanged = m_portChanged || g_comPort != m_savedPort;
     m_link.m_modelNumber = m_model;
+    // A port that cannot be opened is reported by the caller's own message.
+    m_link.m_showErrors = 0;
     m_detectOk = m_link.Handshake();
 }
 

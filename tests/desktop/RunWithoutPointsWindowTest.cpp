@@ -102,6 +102,8 @@ protected:
 TEST_F(RunWithoutPointsWindowTest, ALinkThatFailsAtTheStartLeavesTheDataDrawnAndSavable)
 {
     const fs::path data = WriteCv(Folder() / "cv1.bin", 0.1f, 1e-5f);
+    // The silent instrument on the program's port: it opens, and the handshake fails.
+    g_comPort = kPort;
     StartProgram({"--cell=couple", "--e0=0", "--silent"});
     plat::RgbImage before;
     plat::RgbImage after;

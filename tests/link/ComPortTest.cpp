@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "link/CellCmd.h"
 #include "link/ComPort.h"
+#include "link/LinkHold.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessUi.h"
 #include "tests/TestEnvironment.h"
@@ -166,7 +168,7 @@ TEST(ComPortOpen, ReportsEachSetupFailureWithItsBox)
     const OpenCase cases[] = {
         {"ok", plat::SerialOpenStatus::Ok, 3, 1, nullptr},
         {"no device", plat::SerialOpenStatus::NoDevice, 3, 0, "Can not open com port."},
-        {"in use", plat::SerialOpenStatus::InUse, 3, 0, "Can not open com port."},
+        {"in use", plat::SerialOpenStatus::InUse, 3, 0, "Can not open the specified com port. It may be in use."},
         {"speed", plat::SerialOpenStatus::SpeedRefused, 3, 0, "Can not open the specified com port. It may be in use."},
         {"settings", plat::SerialOpenStatus::SettingsRefused, 3, 1,
          "SetCommState function failed. The system may still work."},
@@ -211,6 +213,134 @@ TEST(ComPortOpen, OpensAtTheConfiguredSpeedAndStaysSilentWhenAsked)
     line.device.SetOpenResult(plat::SerialOpenStatus::NoDevice);
     link.m_showErrors = 0;
     EXPECT_EQ(link.Open(), 0);
+    EXPECT_TRUE(TestUi().Messages().empty());
+}
+
+// A line that goes away, as a pulled cable or an instrument switched off does; opening the port
+// again brings it back.
+class HangingUpDevice : public plat::FakeSerialDevice {
+public:
+    void HangUp() { m_hungUp = true; }
+    plat::SerialOpenStatus Open(int portNumber, int baud) override
+    {
+        m_hungUp = false;
+        return FakeSerialDevice::Open(portNumber, baud);
+    }
+    bool HungUp() const override { return m_hungUp; }
+
+private:
+    bool m_hungUp = false;
+};
+
+class ComPortReopen : public testing::Test {
+protected:
+    static constexpr std::int32_t kPort = 3;
+
+    ComPortReopen()
+    {
+        g_hComPort = &device;
+        g_comPort = kPort;
+        device.Open(kPort, 19200);
+    }
+    ~ComPortReopen() override { g_hComPort = &RealComPort(); }
+
+    void ScriptHandshake()
+    {
+        device.ExpectExchange({ModelCatalog::kSyncByte}, {ModelCatalog::kSyncByte});
+        device.ExpectExchange({0x30}, {ModelCatalog::kAcknowledgeByte});
+    }
+
+    HangingUpDevice device;
+};
+
+TEST_F(ComPortReopen, AHungUpLineIsOpenedAgainBeforeTheHandshake)
+{
+    device.HangUp();
+    ScriptHandshake();
+    const int opens = device.OpenCount();
+    CComPort link;
+    EXPECT_EQ(link.Handshake(), 1);
+    EXPECT_EQ(device.OpenCount(), opens + 1);
+    EXPECT_EQ(device.OpenedPort(), kPort);
+    EXPECT_EQ(device.Transcript(), Bytes({ModelCatalog::kSyncByte, 0x30}));
+    EXPECT_TRUE(TestUi().Messages().empty());
+
+    ScriptHandshake();
+    EXPECT_EQ(link.Handshake(), 1);
+    EXPECT_EQ(device.OpenCount(), opens + 1) << "a line that stayed up is not opened again";
+}
+
+struct ReopenFailureCase {
+    const char* name;
+    plat::SerialOpenStatus status;
+    const char* message;
+};
+
+// The port cannot be opened again: one box says why, through the command's retries, and nothing
+// is sent; the next command opens the port again, and links once it opens.
+TEST_F(ComPortReopen, APortThatCannotBeOpenedAgainSaysWhyOnceAndIsOpenedByTheNextCommand)
+{
+    const char* const missing = "Can not open COM 3.\n\nMake sure the instrument is connected and powered on.\n\n"
+                                "To change COM ports, use the Setup > System command.";
+    const ReopenFailureCase cases[] = {
+        {"no device", plat::SerialOpenStatus::NoDevice, missing},
+        {"not a terminal", plat::SerialOpenStatus::OpenFailed, missing},
+        {"another program", plat::SerialOpenStatus::InUse, "Can not open the specified com port. It may be in use."},
+    };
+    for (const ReopenFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUi().Reset();
+        device.HangUp();
+        device.ClearTranscript();
+        device.SetOpenResult(c.status);
+        const int opens = device.OpenCount();
+        g_linkOk = 1;
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        CCellCmd command;
+        command.StirOn();
+        EXPECT_EQ(command.m_linkOk, 0);
+        EXPECT_EQ(g_linkOk, 0);
+        EXPECT_GT(device.OpenCount(), opens);
+        EXPECT_TRUE(device.Transcript().empty());
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].text, c.message);
+        EXPECT_EQ(TestUi().Messages()[0].caption, "Error");
+
+        device.SetOpenResult(plat::SerialOpenStatus::Ok);
+        ScriptHandshake();
+        const int failedOpens = device.OpenCount();
+        CComPort link;
+        EXPECT_EQ(link.Handshake(), 1);
+        EXPECT_EQ(device.OpenCount(), failedOpens + 1);
+        EXPECT_EQ(TestUi().Messages().size(), 1u);
+    }
+}
+
+// The several handshakes of one command each try the port again, but only the first says why.
+TEST_F(ComPortReopen, OneObjectSaysOnceThatThePortCannotBeOpened)
+{
+    device.HangUp();
+    device.SetOpenResult(plat::SerialOpenStatus::NoDevice);
+    const int opens = device.OpenCount();
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    CComPort link;
+    EXPECT_EQ(link.Handshake(), 0);
+    EXPECT_EQ(link.Handshake(), 0);
+    EXPECT_EQ(device.OpenCount(), opens + 2);
+    EXPECT_EQ(TestUi().Messages().size(), 1u);
+}
+
+// The run holds the link: the line a refused port sees hung up is the run's, and is left to it.
+TEST_F(ComPortReopen, AHungUpLineHeldByAnotherPortIsNotOpenedAgain)
+{
+    const CComPort runLink;
+    const CLinkHold hold(runLink);
+    device.HangUp();
+    const int opens = device.OpenCount();
+    CComPort other;
+    EXPECT_EQ(other.Handshake(), 0);
+    EXPECT_EQ(device.OpenCount(), opens);
+    EXPECT_TRUE(device.IsOpen());
     EXPECT_TRUE(TestUi().Messages().empty());
 }
 

@@ -76,6 +76,7 @@ TEST_F(DocLink, OpenComPortReportsWithTheNumberedErrors)
 {
     const DocOpenCase cases[] = {
         {"no device", plat::SerialOpenStatus::NoDevice, 3, 0, kCannotOpen},
+        {"another program", plat::SerialOpenStatus::InUse, 3, 0, "Cannot open the specified com port. It may be in use."},
         {"speed on COM1", plat::SerialOpenStatus::SpeedRefused, 1, 0, "Cannot open com1. It may be in use."},
         {"speed on COM3", plat::SerialOpenStatus::SpeedRefused, 3, 0, "Cannot open the specified com port. It may be in use."},
         {"settings", plat::SerialOpenStatus::SettingsRefused, 3, 1, "SetCommState function failed. The system may still work."},

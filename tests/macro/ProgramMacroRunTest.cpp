@@ -33,6 +33,7 @@
 #include "files/DocFile.h"
 #include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
+#include "platform/SerialPort.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/link/LinkTestSupport.h"
@@ -623,6 +624,29 @@ TEST_F(ProgramMacroRun, AMacroFileThatCannotBeReadEndsTheProgram)
     for (const std::string& line : m_instrument->LogLines()) {
         EXPECT_NE(line.rfind("run", 0), 0u) << line;
     }
+}
+
+// Another program holds the instrument's port: the macro's run is refused at the port, the
+// standard error says that the port may be in use, not that the link failed, and the macro ends
+// as after any error. Nothing reaches the instrument.
+TEST_F(ProgramMacroRun, APortAnotherProgramHoldsIsSaidToBeInUse)
+{
+    WriteSettings([] { g_comPort = kPort; });
+    m_instrument = std::make_unique<SimInstrumentProcess>(
+        kPort, std::vector<std::string>{"--cell=resistor", "--resistance=10000", "--time-scale=50"});
+    ASSERT_TRUE(m_instrument->Started());
+    plat::SerialPort otherProgram;
+    ASSERT_EQ(otherProgram.OpenPath(m_instrument->DevicePath(), 19200), plat::SerialOpenStatus::Ok);
+    WriteMacro("folder:" + Data().string() +
+               "\ntech:cv\nei:0.3\neh:0.3\nel:0.2\npn:n\nv:0.1\nsi:0.001\nqt:0\nrun\nsave:after\nforcequit:closeshop\n");
+    Start();
+    EXPECT_EQ(WaitForExit(std::chrono::seconds(120)), CIzDoc::kUnattendedFailureStatus);
+    const std::string errors = ErrorOutput();
+    EXPECT_NE(errors.find("Error: Can not open the specified com port. It may be in use."), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("Link failed"), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(Data() / "after.bin"));
+    EXPECT_TRUE(m_instrument->LogLines().empty());
 }
 
 TEST_F(ProgramMacroRun, WithoutADisplayTheProgramSaysSoAndEnds)

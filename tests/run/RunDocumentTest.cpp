@@ -8,6 +8,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
+#include "platform/PortMap.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
@@ -88,6 +90,55 @@ protected:
         RunDocumentThroughThePaint(*m_doc, kPort, {"--cell=resistor", "--time-scale=200"}, dc);
     }
 
+    struct PulledCable {
+        std::uint32_t killedAt = 0;  // 0: the run ended before the instrument was stopped
+        std::uint32_t endedAt = 0;
+    };
+
+    // A run through the paint with the instrument's port opened for it, during which the
+    // instrument dies 20 s into the scan. The instrument scans in real time, so the program keeps
+    // up with it, while the run's own pauses (and the silence it counts in them) pass twenty times
+    // faster. The port stays as the run left it.
+    PulledCable RunAndPullTheCable(SimInstrumentProcess& instrument)
+    {
+        PauseScaledClock clock(PauseScaledClock::kMostScale);
+        plat::InstallClock(&clock);
+        g_comPort = instrument.Port();
+        CComPort opener;
+        EXPECT_EQ(opener.Open(), 1);
+        m_doc->OnRunExperiment();
+        EXPECT_EQ(m_doc->m_running, 1);
+
+        const std::uint32_t start = clock.TickCount();
+        PulledCable pulled;
+        plat::Pump().SetTimer(&instrument, 1, 50, [&] {
+            if (pulled.killedAt == 0 && clock.TickCount() - start >= 20000) {
+                instrument.Kill();
+                pulled.killedAt = clock.TickCount();
+            }
+        });
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        g_viewHooks.runExperiment(*m_doc, dc);
+        pulled.endedAt = clock.TickCount();
+        plat::Pump().Forget(&instrument);
+        plat::InstallClock(&TestClock());
+        return pulled;
+    }
+
+    // Run and the paint's hand-off on the port as the program has it, nothing opened for it.
+    void RunOnThePortAsItIs(double timeScale)
+    {
+        PauseScaledClock clock;
+        clock.SetScale(timeScale);
+        plat::InstallClock(&clock);
+        m_doc->OnRunExperiment();
+        ASSERT_EQ(m_doc->m_running, 1);
+        plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
+        g_viewHooks.runExperiment(*m_doc, dc);
+        plat::InstallClock(&TestClock());
+    }
+
     apptest::TempFolder m_folder;
     std::unique_ptr<CIzDoc> m_doc;
 };
@@ -119,39 +170,16 @@ TEST_F(RunDocumentTest, ACvRunBecomesThePresentDataTitledRunUnsavedAndIsSavedAut
 }
 
 // The instrument dies early in the scan: the run ends on the hang-up, not after the silence
-// limit, with the points that came before it and the message of a lost link. The instrument scans
-// in real time, so the program keeps up with it, while the run's own pauses (and the silence it
-// counts in them) pass twenty times faster.
+// limit, with the points that came before it and the message of a lost link.
 TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
 {
     SimInstrumentProcess instrument(kPort, {"--cell=resistor"});
     ASSERT_TRUE(instrument.Started());
-    PauseScaledClock clock(PauseScaledClock::kMostScale);
-    plat::InstallClock(&clock);
-    g_comPort = instrument.Port();
-    CComPort opener;
-    ASSERT_EQ(opener.Open(), 1);
-    m_doc->OnRunExperiment();
-    ASSERT_EQ(m_doc->m_running, 1);
-
-    const std::uint32_t start = clock.TickCount();
-    std::uint32_t killedAt = 0;
-    plat::Pump().SetTimer(&instrument, 1, 50, [&] {
-        if (killedAt == 0 && clock.TickCount() - start >= 20000) {
-            instrument.Kill();
-            killedAt = clock.TickCount();
-        }
-    });
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    plat::RecordingDrawContext dc(plat::DeviceCaps{640, 480, 169, 127, 96, 96, false});
-    g_viewHooks.runExperiment(*m_doc, dc);
-    const std::uint32_t endedAt = clock.TickCount();
-    plat::Pump().Forget(&instrument);
-    plat::InstallClock(&TestClock());
+    const PulledCable pulled = RunAndPullTheCable(instrument);
     g_hComPort->Close();
 
-    ASSERT_NE(killedAt, 0u) << "the run ended before the instrument was stopped";
-    EXPECT_LT(endedAt - killedAt, 1000u);
+    ASSERT_NE(pulled.killedAt, 0u) << "the run ended before the instrument was stopped";
+    EXPECT_LT(pulled.endedAt - pulled.killedAt, 1000u);
     EXPECT_EQ(m_doc->m_running, 0);
     EXPECT_GT(m_doc->m_params.pointCount, 100);
     EXPECT_LT(m_doc->m_params.pointCount, 3000);
@@ -164,6 +192,47 @@ TEST_F(RunDocumentTest, APulledCableEndsTheRunAtOnceKeepingThePointsBeforeIt)
     EXPECT_NE(text.find("the " + std::to_string(m_doc->m_params.pointCount) + " points taken before were kept"),
               std::string::npos)
         << text;
+}
+
+// The instrument dies in a run and comes back behind the same device name, as an adapter plugged
+// in again does: the next Run opens the port again and runs, nothing set up anew. While nothing is
+// there, Run says which port could not be opened and where to choose another.
+TEST_F(RunDocumentTest, AfterAPulledCableTheNextRunOpensThePortAgain)
+{
+    g_overrideWarning = 0;
+    const std::filesystem::path device = m_folder.Path() / "ttyInstrument";
+    const std::string portVariable = plat::PortMap::EnvironmentVariable(kPort);
+    auto first = std::make_unique<SimInstrumentProcess>(kPort, std::vector<std::string>{"--cell=resistor"});
+    ASSERT_TRUE(first->Started());
+    std::filesystem::create_symlink(first->DevicePath(), device);
+    ::setenv(portVariable.c_str(), device.c_str(), 1);
+    const PulledCable pulled = RunAndPullTheCable(*first);
+    ASSERT_NE(pulled.killedAt, 0u) << "the run ended before the instrument was stopped";
+    ASSERT_GT(m_doc->m_params.pointCount, 100);
+    first.reset();
+
+    std::filesystem::remove(device);
+    {
+        const ScopedEnvironment nothingThere(portVariable.c_str(), device.string());
+        TestUi().Reset();
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        RunOnThePortAsItIs(1.0);
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].text,
+                  "Can not open COM 7.\n\nMake sure the instrument is connected and powered on.\n\n"
+                  "To change COM ports, use the Setup > System command.");
+    }
+
+    SimInstrumentProcess second(kPort, {"--cell=resistor", "--time-scale=200"});
+    ASSERT_TRUE(second.Started());
+    std::filesystem::create_symlink(second.DevicePath(), device);
+    ::setenv(portVariable.c_str(), device.c_str(), 1);
+    TestUi().Reset();
+    RunOnThePortAsItIs(second.TimeScale());
+    EXPECT_TRUE(TestUi().Messages().empty()) << TestUi().Messages()[0].text;
+    EXPECT_EQ(m_doc->m_runFailed, 0);
+    EXPECT_EQ(m_doc->m_params.pointCount, 3000);
+    EXPECT_TRUE(second.WaitForRunEnd(3000));
 }
 
 // The folder of the last data file takes the automatic save; a technique text from a loaded file

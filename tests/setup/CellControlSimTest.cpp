@@ -16,6 +16,7 @@
 #include "link/LinkGlobals.h"
 #include "platform/MessagePump.h"
 #include "platform/Parse.h"
+#include "platform/SerialPort.h"
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
@@ -214,6 +215,38 @@ TEST_F(CellControlSim, ASilentInstrumentGivesTheLinkFailureWithinTheTimeOuts)
     ASSERT_EQ(TestUi().Messages().size(), 1u);
     EXPECT_EQ(TestUi().Messages()[0].text, CIzDoc::ErrorText(12, ""));
     EXPECT_TRUE(TestDialogs().Runs().empty());
+}
+
+// Another program holds the instrument's port: opening it and Open Circuit Potential say that
+// the port may be in use, not that the link failed, and nothing reaches the instrument; once the
+// port is free, the next measurement opens it again.
+TEST_F(CellControlSim, APortAnotherProgramHoldsIsSaidToBeInUse)
+{
+    Start();
+    g_hComPort->Close();
+    plat::SerialPort otherProgram;
+    ASSERT_EQ(otherProgram.OpenPath(instrument->DevicePath(), 19200), plat::SerialOpenStatus::Ok);
+    g_linkOk = 0;
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    EXPECT_EQ(doc->OpenComPort(), 0);
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    doc->OnControlOpenCircuitPotential();
+    std::vector<std::string> said;
+    for (const plat::MessageRequest& message : TestUi().Messages()) {
+        said.push_back(message.text);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"Cannot open the specified com port. It may be in use.",
+                                              "Can not open the specified com port. It may be in use."}));
+    EXPECT_TRUE(TestDialogs().Runs().empty());
+    EXPECT_EQ(SimInstrumentProcess::Count(instrument->LogLines(), "sync"), 0);
+
+    otherProgram.Close();
+    TestUi().Reset();
+    TestDialogs().Script(kIddOpenCirE, HeadlessDialogScript().PressOk());
+    doc->OnControlOpenCircuitPotential();
+    EXPECT_TRUE(TestDialogs().Failures().empty()) << TestDialogs().Failures().front();
+    EXPECT_EQ(TestDialogs().Runs().size(), 1u);
+    EXPECT_TRUE(TestUi().Messages().empty());
 }
 
 }  // namespace

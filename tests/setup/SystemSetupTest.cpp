@@ -8,6 +8,7 @@
 #include "app/DocHooks.h"
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
+#include "link/ComPort.h"
 #include "link/LinkHooks.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
@@ -121,6 +122,18 @@ TEST_F(SystemSetup, OkWithDetectionCheckedDetectsOnce)
     Open(HeadlessDialogScript().Click(kIdcAutoDetectCom).ExpectEnabled(kIdcCom1, false).PressOk());
     EXPECT_EQ(detections, 1);
     EXPECT_EQ(app->IsAutoscanEnabled(), 1);
+}
+
+// Set Com Port with detection on a port that cannot be opened: the dialog's own message alone,
+// not the port's box as well.
+TEST_F(SystemSetup, DetectionOnAPortThatCannotBeOpenedSaysSoOnce)
+{
+    line.SetOpenResult(plat::SerialOpenStatus::NoDevice);
+    CComPort::OpenConfiguredPort();
+    Open(HeadlessDialogScript().Click(kIdcAutoDetectCom).Click(kIdcSetComPort).PressCancel());
+    EXPECT_EQ(detections, 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Cannot open com port.\n\nMake sure the instrument is connected and "
+                                                "powered on."});
 }
 
 TEST_F(SystemSetup, LineFrequencyIsKeptByItsButtons)
