@@ -49,7 +49,7 @@ void PaintEndingEachRun(std::function<void(CIzDoc&)> afterRun)
             doc.m_running = 0;
             g_running = 0;
             afterRun(doc);
-        });
+        }, &doc);
     };
 }
 
@@ -217,6 +217,7 @@ TEST_F(InstrumentHeld, AnotherHoldGreysTheInstrumentsCommandsAndRefusesThemWithO
         EXPECT_EQ(tries, 1) << "the commands were tried while it held the instrument";
         EXPECT_FALSE(IsInstrumentHeld()) << "given back";
         g_viewHooks.updateAllViews = nullptr;
+        plat::Pump().Forget(holder.get());  // a paint posted for its last run stays unpumped
         holder = MakeDocument();
     }
 }
