@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DocGlobals.h"
+#include "app/IzDoc.h"
 #include "platform/UiServices.h"
 
 namespace {
@@ -41,4 +42,9 @@ bool RefusedWhileInstrumentHeld()
     }
     plat::ShowMessage("Warning", kInstrumentHeld, plat::MessageIcon::Warning);
     return true;
+}
+
+bool RefusesRunDriver(const CIzDoc& doc)
+{
+    return doc.m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || CIzDoc::IsMacroRefused();
 }

@@ -34,5 +34,10 @@ bool IsInstrumentHeldBesides(const CIzDoc& owner);
 // Shows kInstrumentHeld while the instrument is held; true when the command must do nothing.
 bool RefusedWhileInstrumentHeld();
 
+// A command of `doc` that drives runs of its own (Macro Command, Repetitive Runs, Multiplexer)
+// must do nothing: `doc` runs, commands are locked, another long loop goes on, or anything holds
+// the instrument (said with the one box).
+bool RefusesRunDriver(const CIzDoc& doc);
+
 inline constexpr const char* kInstrumentHeld =
     "The instrument is in use: another run or command is in progress. Try again when it has ended.";

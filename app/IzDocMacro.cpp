@@ -64,8 +64,7 @@ std::span<const float> Leading(const Array& array, std::int64_t count)
 
 void CIzDoc::OnControlMacroCommand()
 {
-    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused() ||
-        !g_docHooks.editMacro) {
+    if (RefusesRunDriver(*this) || !g_docHooks.editMacro) {
         return;
     }
     g_stopRequest = 0;

@@ -87,7 +87,7 @@ void RunChannelSeries(CIzDoc& doc)
 
 void CIzDoc::OnMultiplexer()
 {
-    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused()) {
+    if (RefusesRunDriver(*this)) {
         return;
     }
     CMplexer dialog;

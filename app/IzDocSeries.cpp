@@ -142,7 +142,7 @@ void RunRepetitiveSeries(CIzDoc& doc)
 void CIzDoc::OnRepetitiveRuns()
 {
     // One long loop at a time: no series beside a macro or another series.
-    if (m_running != 0 || g_commandsLocked != 0 || RefusedWhileInstrumentHeld() || IsMacroRefused()) {
+    if (RefusesRunDriver(*this)) {
         return;
     }
     CMrun dialog;
