@@ -250,7 +250,8 @@ void UpdateReverseScan(CIzDoc& doc, CommandUi& ui)
         g_viewHooks.onSimMechanism) {
         g_viewHooks.onSimMechanism(doc);
     }
-    ui.Enable(doc.RunControlTarget().CanReverseScan() == 1);
+    // A paused run drops a reverse: greyed until Resume rather than taken and dropped.
+    ui.Enable(doc.RunControlTarget().CanReverseScan() == 1 && g_pauseRequest == 0);
 }
 
 // A run's control is shown as it stands for the document it acts on, which may hold the run

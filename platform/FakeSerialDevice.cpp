@@ -65,6 +65,9 @@ SerialDevice::NotedWrite FakeSerialDevice::WriteNotingInput(std::uint8_t byte, s
     NotedWrite noted;
     noted.unreadBefore = input_.Size();
     noted.written = !armedSent_ && Write(std::span<const std::uint8_t>(&byte, 1), timeoutMs) == 1;
+    if (noted.written) {
+        armed_.reset();
+    }
     return noted;
 }
 

@@ -85,8 +85,10 @@ public:
     // Writes `byte` and notes what had been received up to the moment it went out, in one step no
     // read or arrival can come between: the count for a byte whose effect depends on what the
     // other side had sent when it came. Nothing is written once the armed byte went out (and was
-    // not disarmed since), so that nothing follows that byte on the line. Waits at most
-    // `timeoutMs` for the line to take the byte.
+    // not disarmed since), so that nothing follows that byte on the line. A byte written disarms
+    // the armed one in the same step: what the byte makes the other side do may move the armed
+    // byte's time, so it waits until the caller arms it again. Waits at most `timeoutMs` for the
+    // line to take the byte.
     virtual NotedWrite WriteNotingInput(std::uint8_t byte, std::uint32_t timeoutMs) = 0;
     // Received input was lost since the last purge: the input queue overflowed, or the driver
     // reports bytes it lost (an overrun). The queue keeps every byte received before the loss, in

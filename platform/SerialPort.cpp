@@ -467,6 +467,8 @@ SerialDevice::NotedWrite SerialPort::WriteNotingInput(std::uint8_t byte, std::ui
             moved = TakeInLocked() || moved;
             noted.arrivedWhileWaiting = static_cast<std::size_t>(bytesReceived_ - before);
         }
+        if (noted.written)
+            armed_.reset();
     }
     if (moved)
         arrived_.notify_all();

@@ -286,11 +286,16 @@ public:
     // Channel 2, kept in the upper half of Y while the loop runs, moved behind channel 1 with its X
     // values repeated.
     void MoveChannel2BehindChannel1();
+    // What one iteration's service of Reverse Scan did.
+    struct ReverseService {
+        bool byteSent = false;    // a reverse byte went out: the instrument will turn once more
+        std::int32_t turns = 0;   // the turns due in this iteration (the direction flips that often)
+    };
     // Turns a pending Reverse Scan request into the reverse byte and a countdown of 3 iterations
     // plus one for each point that had reached the input when the byte went out (the instrument
-    // made those before the byte came); true in the iteration in which the countdown runs out (the
-    // direction flips then).
-    bool ServeReverseRequest();
+    // made those before the byte came), beside the countdowns still running: every byte the
+    // instrument took is one turn. Counts every countdown down and tells the turns due now.
+    ReverseService ServeReverseRequest();
     // The points in `unreadBytes` received and not yet read, a point partly received counted whole.
     std::int32_t PointsIn(std::size_t unreadBytes) const;
     // How many points later than the program's count the instrument may turn, when the port's line
@@ -463,10 +468,11 @@ public:
     float m_runResultFloat = 0.0f;
     std::string m_statusText;
     // Acquisition loop state: the index of the next point, the segments begun beyond the first,
-    // the iterations left before a requested reversal turns the generator.
+    // and for each reverse byte whose turn is still ahead, the iterations left before it turns the
+    // generator.
     std::int32_t m_pointIndex = 0;
     std::int32_t m_segmentCounter = 0;
-    std::int32_t m_reverseCountdown = 0;
+    std::vector<std::int32_t> m_reverseCountdowns;
     // The points by which a Reverse Scan of the scan may have turned later than the stored
     // potentials show, the largest over its reverses (ReverseMayBeLateBy); 0 when each was on time
     // or there was none.

@@ -165,7 +165,7 @@ void CRunEngine::BeginScan(plat::DrawContext& dc)
     m_pointCount = 0;
     m_word.SetF(RunSlot::kCharge, 0.0f);
     m_segmentCounter = 0;
-    m_reverseCountdown = 0;
+    m_reverseCountdowns.clear();
     m_reverseMayBeLateBy = 0;
     g_reverseSent = {};
 }
@@ -402,8 +402,9 @@ std::int32_t CRunEngine::PointsIn(std::size_t unreadBytes) const
     return bytes == 0 ? 0 : static_cast<std::int32_t>((unreadBytes + bytes - 1) / bytes);
 }
 
-bool CRunEngine::ServeReverseRequest()
+CRunEngine::ReverseService CRunEngine::ServeReverseRequest()
 {
+    ReverseService service;
     if (g_reverseRequest != 0) {
         g_reverseRequest = 0;
         // Points that had reached this side when the byte went out were made before it came, in the
@@ -421,14 +422,15 @@ bool CRunEngine::ServeReverseRequest()
             m_reverseMayBeLateBy =
                 std::max({m_reverseMayBeLateBy, ReverseMayBeLateBy(m_pointIndex + waiting), unsure});
             m_resultsValid = 1;
-            m_reverseCountdown = 3 + waiting;
+            m_reverseCountdowns.push_back(3 + waiting);
+            service.byteSent = true;
         }
     }
-    if (m_reverseCountdown > 0) {
-        --m_reverseCountdown;
-        return m_reverseCountdown == 0;
+    for (std::int32_t& left : m_reverseCountdowns) {
+        service.turns += --left == 0 ? 1 : 0;
     }
-    return false;
+    std::erase(m_reverseCountdowns, 0);
+    return service;
 }
 
 std::int32_t CRunEngine::ReverseMayBeLateBy(std::int32_t counted) const

@@ -117,8 +117,8 @@ void CRunEngine::StopInstrumentAtRunEnd()
 void CRunEngine::ArmRunEndStop(std::int64_t points, std::size_t bytesPerPoint)
 {
     // A turn due before a Stop Run still comes while the points before it are read: it moves no
-    // end then.
-    if (m_stopEscapesSent > 0 || m_runEndStopSent) {
+    // end then. Nor does one after the armed stop went out: arming anew would forget it went.
+    if (StopWentOut()) {
         return;
     }
     if (points < 0 || bytesPerPoint == 0) {
@@ -239,12 +239,13 @@ std::int32_t CRunEngine::WaitWhilePaused()
         // A Reverse Scan made while paused is dropped.
         g_reverseRequest = 0;
         if (g_pauseRequest == 0) {
+            // The countdown and the silence watch leave the pause out, before the XON: a reading
+            // sent as soon as the instrument is let go would close a gap that spans the pause.
+            LeaveThePauseOutOfTheGaps(now - pausedAt);
             // An armed stop that the points on their way at the pause set off needs no resume.
             if (WriteAheadOfTheStop(ModelCatalog::kXon)) {
                 PumpSleep(100);
             }
-            // The countdown and the silence watch leave the pause out.
-            LeaveThePauseOutOfTheGaps(now - pausedAt);
             const auto start = static_cast<std::uint32_t>(m_word.I(RunSlot::kScanStartTick));
             m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(start + (now - pausedAt)));
             return 0;

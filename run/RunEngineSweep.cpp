@@ -253,8 +253,10 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                                     ((direction == 0 && at <= m_initE) || (direction == 1 && at >= m_initE));
             return segment >= lastSegment || backAtInit;
         };
-        // The points the loop reads after this position before its count ends the scan, no
-        // Reverse Scan coming; -1 when it would not end within a few times the planned points.
+        // The points the loop reads after this position before its count ends the scan, with the
+        // turns of the reverse bytes sent (a countdown of c turns in the c-th iteration from here,
+        // which reads no point when the turn ends the scan) and no Reverse Scan coming; -1 when it
+        // would not end within a few times the planned points.
         const std::int64_t mostPoints = 4 * std::int64_t{std::max(0, m_word.I(kPointCountWord))} + 16;
         const auto pointsLeft = [&](double at, std::int32_t direction, std::int32_t segment) -> std::int64_t {
             for (std::int64_t points = 0; points < mostPoints; ++points) {
@@ -263,6 +265,15 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 }
                 if (endsHere(segment, direction, at)) {
                     return points;
+                }
+                for (const std::int32_t left : m_reverseCountdowns) {
+                    if (left == points + 1) {
+                        ++segment;
+                        direction = 1 - direction;
+                        if (endsHere(segment, direction, at)) {
+                            return points;
+                        }
+                    }
                 }
             }
             return -1;
@@ -290,21 +301,26 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                     StopInstrumentAtRunEnd();
                     break;
                 }
-                // A reverse moves the end: the stop waits for the loop until the turn is made, and
-                // one that came after the stop went out comes too late to turn anything.
+                // A reverse that came after the stop went out comes too late to turn anything.
                 if (g_reverseRequest != 0 && StopWentOut()) {
                     g_reverseRequest = 0;
                 }
                 // A turn that ends the last segment ends the run in its iteration, as before.
-                if (ServeReverseRequest()) {
+                const ReverseService reverse = ServeReverseRequest();
+                bool endedByTurn = false;
+                for (std::int32_t turn = 0; turn < reverse.turns && !endedByTurn; ++turn) {
                     ++m_segmentCounter;
-                    const std::int32_t turned = 1 - direction;
-                    m_word.SetI(RunSlot::kSweepDirection, turned);
-                    if (endsHere(m_segmentCounter, turned, e)) {
-                        StopInstrumentAtRunEnd();
-                        break;
-                    }
-                    const std::int64_t left = pointsLeft(e, turned, m_segmentCounter);
+                    direction = 1 - direction;
+                    endedByTurn = endsHere(m_segmentCounter, direction, e);
+                }
+                m_word.SetI(RunSlot::kSweepDirection, direction);
+                if (endedByTurn) {
+                    StopInstrumentAtRunEnd();
+                    break;
+                }
+                // Every byte sent and every turn made moves the end.
+                if (reverse.byteSent || reverse.turns > 0) {
+                    const std::int64_t left = pointsLeft(e, direction, m_segmentCounter);
                     ArmRunEndStop(left < 0 ? left : left + 1, BytesPerPoint());
                 }
             }

@@ -122,7 +122,7 @@ TEST_F(RunControlTarget, PauseAndReverseReachTheOtherDocumentsRunUnderItsConditi
 }
 
 // The state shown is the one the command acts on: the technique and rate of the run, not of the
-// document in front.
+// document in front. A paused run would drop a reverse: Reverse Scan is greyed until Resume.
 TEST_F(RunControlTarget, ThePauseAndReverseButtonsShowWhatTheRunAllows)
 {
     struct Case {
@@ -130,18 +130,22 @@ TEST_F(RunControlTarget, ThePauseAndReverseButtonsShowWhatTheRunAllows)
         plat::CommandId command;
         std::int32_t runTechnique;
         std::int32_t frontTechnique;
+        bool paused;
         bool enabled;
     };
     const Case cases[] = {
-        {"Pause, CV run, chronoamperometry in front", kIdPauseResume, 0, kChronoamperometry, true},
-        {"Pause, chronoamperometry run, CV in front", kIdPauseResume, kChronoamperometry, 0, false},
-        {"Reverse, CV run, LSV in front", kIdReverseScan, 0, kLsv, true},
-        {"Reverse, LSV run, CV in front", kIdReverseScan, kLsv, 0, false},
+        {"Pause, CV run, chronoamperometry in front", kIdPauseResume, 0, kChronoamperometry, false, true},
+        {"Pause, chronoamperometry run, CV in front", kIdPauseResume, kChronoamperometry, 0, false, false},
+        {"Resume, CV run paused", kIdPauseResume, 0, 0, true, true},
+        {"Reverse, CV run, LSV in front", kIdReverseScan, 0, kLsv, false, true},
+        {"Reverse, LSV run, CV in front", kIdReverseScan, kLsv, 0, false, false},
+        {"Reverse, CV run paused", kIdReverseScan, 0, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HolderScanning(c.runTechnique);
         front->m_params.technique = c.frontTechnique;
+        g_pauseRequest = c.paused ? 1 : 0;
         EXPECT_EQ(EnabledInFront(c.command), c.enabled);
     }
 }

@@ -97,8 +97,10 @@ std::optional<std::int64_t> SweepScan::Reverse()
 {
     // The point being made is the one after the last sent, even when this process came late to
     // the byte and to the points due meanwhile: the host had seen none of those either.
-    m_turnAtPoint = m_pointsMade + kPointsBeforeTheTurn;
-    return m_turnAtPoint;
+    // Every byte is a turn of its own, however close behind an earlier one it comes.
+    const std::int64_t turn = m_pointsMade + kPointsBeforeTheTurn;
+    m_turnsAtPoints.push_back(turn);
+    return turn;
 }
 
 double SweepScan::NextMillivolt()
@@ -158,8 +160,8 @@ void SweepScan::AppendSecondChannel(std::uint64_t samples, double current, std::
 void SweepScan::Produce(double seconds, std::vector<std::uint8_t>& out)
 {
     while (Generating() && static_cast<double>(m_pointsMade + 1) * SecondsPerPoint() <= seconds) {
-        if (m_turnAtPoint == m_pointsMade) {
-            m_turnAtPoint.reset();
+        while (!m_turnsAtPoints.empty() && m_turnsAtPoints.front() == m_pointsMade) {
+            m_turnsAtPoints.pop_front();
             m_direction = -m_direction;
             ++m_turns;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,6 @@ private:
     std::int64_t m_mvDone = 0;
     std::int64_t m_pointsMade = 0;
     std::int64_t m_pointsSent = 0;
-    std::optional<std::int64_t> m_turnAtPoint;  // first point of a requested reversal
+    std::deque<std::int64_t> m_turnsAtPoints;  // first points of the requested reversals to come
     std::vector<std::uint8_t> m_stash;  // buffered points not yet sent
 };

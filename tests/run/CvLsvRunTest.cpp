@@ -33,6 +33,7 @@
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/link/LinkTestSupport.h"
+#include "tests/run/ArmedStopOnThePort.h"
 #include "tests/support/LineFit.h"
 #include "tests/support/PauseScaledClock.h"
 #include "tests/support/ReversedSweep.h"
@@ -272,36 +273,111 @@ protected:
             this);
     }
 
-    // At the first pump between two points after more than `points` are stored, keeps the port's
-    // reader and the program off the line until `held` more points have left the instrument, so
-    // that they wait in the system's queues for the port, then asks for Reverse Scan; the reader
-    // goes on once the program has counted them. The pump between two points is the first after a
-    // point was stored: at any other the program waits for a point, which a held reader never
-    // brings. `lastSeen`: the points stored at the pump before.
-    void ReverseWithPointsHeld(std::int32_t points, std::int64_t held, std::int32_t lastSeen = -1)
+    // Asks for Reverse Scan again `count` times in quick succession after the one asked for after
+    // iteration `before`: each at the first pump after the one before went out, once a point more
+    // has come (a turn of its own), well within the first one's countdown. Keeps each in
+    // `reversesSent`, and what the program had read once the last went out in
+    // `stopAfterTheReverses`.
+    void RecordAndReverseAgain(int count, std::int32_t before)
     {
         plat::Pump().Post(
-            [this, points, held, lastSeen] {
-                const std::int32_t stored = engine.m_pointCount;
-                if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
-                    ReverseWithPointsHeld(points, held, g_scanInProgress == 0 ? -1 : stored);
+            [this, count, before] {
+                const ReverseSent sent = g_reverseSent;
+                if (sent.iteration == before) {
+                    RecordAndReverseAgain(count, before);
                     return;
                 }
-                HoldTheReader();
-                const std::size_t pointBytes = engine.BytesPerPoint();
-                const auto inTheQueue =
-                    static_cast<std::int64_t>((g_hComPort->BytesWaiting() + pointBytes - 1) / pointBytes);
-                const std::int64_t last = stored + inTheQueue + held - 1;
-                EXPECT_TRUE(instrument->WaitForLog(
-                    [last](const std::vector<std::string>& log) {
-                        return SimInstrumentProcess::PointLeftAt(log, last).has_value();
-                    },
-                    std::chrono::minutes(2)))
-                    << "point " << last << " never left the instrument";
-                g_reverseRequest = 1;
-                plat::Pump().Post([this] { readerHold.reset(); }, this);
+                reversesSent.push_back(sent);
+                if (count > 0) {
+                    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                    while (engine.m_pointCount + PointsInByTheProgramsCount() <= sent.iteration + sent.pointsWaiting &&
+                           std::chrono::steady_clock::now() < limit) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    g_reverseRequest = 1;
+                    RecordAndReverseAgain(count - 1, sent.iteration);
+                } else {
+                    stopAfterTheReverses.NoteHold(engine, engine.BytesPerPoint());
+                }
             },
             this);
+    }
+
+    // How the program falls behind the instrument before its reverses.
+    enum class Backlog {
+        None,
+        ProgramHeld,  // a box keeps the program from the line while the port's reader takes the points in
+        ReaderHeld,   // the port's reader is kept off the line too: the points wait in the system's queues
+    };
+
+    // At the first pump between two points after more than `points` are stored, lets `behind`
+    // points fall behind as `backlog` says, then asks for Reverse Scan `count` times in quick
+    // succession (RecordAndReverseAgain); a held reader goes on once the first byte went out. The pump between two points
+    // is the first after a point was stored: at any other the program waits for a point, which a
+    // held reader never brings.
+    void ReverseBehindABacklog(Backlog backlog, std::int32_t points, std::int64_t behind, int count,
+                               std::int32_t lastSeen = -1)
+    {
+        plat::Pump().Post(
+            [this, backlog, points, behind, count, lastSeen] {
+                const std::int32_t stored = engine.m_pointCount;
+                if (g_scanInProgress == 0 || stored <= points || lastSeen < 0 || stored == lastSeen) {
+                    ReverseBehindABacklog(backlog, points, behind, count, g_scanInProgress == 0 ? -1 : stored);
+                    return;
+                }
+                const std::size_t pointBytes = engine.BytesPerPoint();
+                if (backlog == Backlog::ProgramHeld) {
+                    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+                    while (g_hComPort->BytesWaiting() < pointBytes * static_cast<std::size_t>(behind) &&
+                           std::chrono::steady_clock::now() < limit) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                } else if (backlog == Backlog::ReaderHeld) {
+                    HoldTheReader();
+                    const auto inTheQueue =
+                        static_cast<std::int64_t>((g_hComPort->BytesWaiting() + pointBytes - 1) / pointBytes);
+                    const std::int64_t last = stored + inTheQueue + behind - 1;
+                    EXPECT_TRUE(instrument->WaitForLog(
+                        [last](const std::vector<std::string>& log) {
+                            return SimInstrumentProcess::PointLeftAt(log, last).has_value();
+                        },
+                        std::chrono::minutes(2)))
+                        << "point " << last << " never left the instrument";
+                }
+                g_reverseRequest = 1;
+                plat::Pump().Post([this] { readerHold.reset(); }, this);
+                RecordAndReverseAgain(count - 1, g_reverseSent.iteration);
+            },
+            this);
+    }
+
+    // Every reverse kept in `reversesSent` turned the instrument once, by its log, never before the
+    // program's turn, and later only at the link's limit or by no more than the run's warning
+    // tells; every stored potential is checked against the instrument's turns, and the warning
+    // is given exactly when there is one to give.
+    void ExpectEachReverseTurnedAsTheInstrumentDidOrIsTold(const std::vector<std::string>& log)
+    {
+        const std::vector<std::int64_t> turns = SimInstrumentProcess::InstrumentTurns(log);
+        const std::vector<std::chrono::steady_clock::time_point>& written = instrument->PacedPort()->NotedWrites();
+        ASSERT_EQ(turns.size(), reversesSent.size());
+        ASSERT_EQ(written.size(), reversesSent.size());
+        const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
+        std::vector<std::int64_t> programTurns;
+        for (std::size_t k = 0; k < reversesSent.size(); ++k) {
+            const ReverseSent sent = reversesSent[k];
+            const std::int64_t turn = sent.iteration + sent.pointsWaiting + 3;
+            programTurns.push_back(turn);
+            EXPECT_GE(turns[k], turn) << "reverse " << k << ": the program turned after the instrument";
+            if (turns[k] - turn > mayBeLateBy) {
+                EXPECT_EQ(reversed_sweep::NotTheLinksLimit({log, written[k]}, turn - 3), "")
+                    << "reverse " << k << ": the instrument turned before point " << turns[k]
+                    << ", the program before " << turn << ", and the run told of at most " << mayBeLateBy
+                    << " points";
+            }
+        }
+        reversed_sweep::ExpectAppliedPotentialsOfTurns(StoredPotentials(), StoredCurrents(), GivenSweep(),
+                                                       Resistor(10000.0), programTurns, turns);
+        EXPECT_EQ(TestUi().Messages().size(), mayBeLateBy > 0 ? 1u : 0u);
     }
 
     // At the first pump between two points after more than `points` are stored, keeps the port's
@@ -551,6 +627,7 @@ protected:
     std::function<void()> holdBeforeTheByte;
     std::function<void()> holdAfterTheByte;
     std::vector<ReverseSent> reversesSent;
+    ArmedStopOnThePort stopAfterTheReverses;
     // The run's stop had gone out when ReverseForTurnAfter asked for its reverse.
     bool reverseAskedAfterTheStop = false;
     std::mt19937 random;
@@ -750,7 +827,7 @@ TEST_F(CvLsvRunTest, PointsTheSystemHeldForAHeldReaderAreCountedByTheReverse)
 {
     constexpr std::int64_t kHeldPoints = 1500;
     SetSlowSweepUp();
-    ReverseWithPointsHeld(100, kHeldPoints);
+    ReverseBehindABacklog(Backlog::ReaderHeld, 100, kHeldPoints, 1);
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     readerHold.reset();
     ASSERT_EQ(result, 1);
@@ -825,30 +902,74 @@ TEST_F(CvLsvRunTest, ReversesAtRandomTimesOfAHeldProgramTurnWhereTheInstrumentTu
     ReverseAtRandom(kReverses, 100);
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times"}));
     ASSERT_EQ(result, 1);
-    const std::vector<std::string> log = LogAfterTheEnd();
-    const std::vector<std::int64_t> turns = SimInstrumentProcess::InstrumentTurns(log);
-    const std::vector<std::chrono::steady_clock::time_point>& written = instrument->PacedPort()->NotedWrites();
     ASSERT_EQ(reversesSent.size(), static_cast<std::size_t>(kReverses));
-    ASSERT_EQ(turns.size(), reversesSent.size());
-    ASSERT_EQ(written.size(), reversesSent.size());
-    const std::int32_t mayBeLateBy = engine.m_reverseMayBeLateBy;
-    std::vector<std::int64_t> programTurns;
-    for (std::size_t k = 0; k < reversesSent.size(); ++k) {
-        const ReverseSent sent = reversesSent[k];
-        const std::int64_t turn = sent.iteration + sent.pointsWaiting + 3;
-        programTurns.push_back(turn);
-        EXPECT_GE(turns[k], turn) << "reverse " << k << ": the program turned after the instrument";
-        if (turns[k] - turn > mayBeLateBy) {
-            EXPECT_EQ(reversed_sweep::NotTheLinksLimit({log, written[k]}, turn - 3), "")
-                << "reverse " << k << ": the instrument turned before point " << turns[k] << ", the program before "
-                << turn << ", and the run told of at most " << mayBeLateBy << " points";
-        }
-    }
-    reversed_sweep::ExpectAppliedPotentialsOfTurns(StoredPotentials(), StoredCurrents(), GivenSweep(),
-                                                   Resistor(10000.0), programTurns, turns);
-    EXPECT_EQ(TestUi().Messages().size(), mayBeLateBy > 0 ? 1u : 0u);
-    if (mayBeLateBy == 0) {
+    ExpectEachReverseTurnedAsTheInstrumentDidOrIsTold(LogAfterTheEnd());
+    if (engine.m_reverseMayBeLateBy == 0) {
         TestUi().Reset();  // the answer kept for a warning that did not come
+    }
+}
+
+// Reverse Scan asked for two or three times in quick succession, each byte going out once a point
+// more came after the one before, well within the first one's countdown (a double-click at
+// 10 mV/s, a point a millivolt): in a program that keeps up, in one a box held until about 1,000 points
+// waited in its input, and in one whose port's reader was held too while they came. The instrument
+// turns for every byte, and so does the stored sweep, each where the instrument turned or told by
+// the run's warning, and the run ends as its segments end.
+TEST_F(CvLsvRunTest, ReversesInQuickSuccessionEachTurnTheStoredSweepWhereTheInstrumentTurned)
+{
+    struct Case {
+        const char* name;
+        Backlog backlog;
+        int reverses;
+    };
+    const Case cases[] = {
+        {"two, nothing behind", Backlog::None, 2},
+        {"three, nothing behind", Backlog::None, 3},
+        {"two, the program held", Backlog::ProgramHeld, 2},
+        {"three, the program held", Backlog::ProgramHeld, 3},
+        {"two, the program and its reader held", Backlog::ReaderHeld, 2},
+        {"three, the program and its reader held", Backlog::ReaderHeld, 3},
+    };
+    constexpr std::int64_t kBehind = 1000;
+    constexpr float kSegments = 16.0f;
+    // 50 mV either side of 0 V: a segment of 100 points, so the turns come several vertices after
+    // the reverses behind a backlog.
+    engine.m_initE = 0.0f;
+    engine.m_highE = 0.05f;
+    engine.m_lowE = -0.05f;
+    engine.m_initPolarity = 1.0f;
+    engine.m_scanRate = 0.01f;
+    engine.m_sweepSegments = kSegments;
+    engine.m_segments = kSegments;
+    engine.m_sensIndex = 3;  // 1e-5 A/V: 50 mV over the resistor reads 0.5 V
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUi().Reset();
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        reversesSent.clear();
+        stopAfterTheReverses = ArmedStopOnThePort();
+        engine.m_resultsValid = 0;
+        plat::Pump().Forget(this);
+        ReverseBehindABacklog(c.backlog, 30, kBehind, c.reverses);
+        ASSERT_TRUE(RunAgainst({"--cell=resistor", "--resistance=10000", "--log-point-times", "--time-scale=50"}));
+        readerHold.reset();
+        ASSERT_EQ(result, 1);
+        EXPECT_FALSE(engine.LinkLost());
+        EXPECT_EQ(engine.m_resultsValid, 1);
+        ASSERT_EQ(reversesSent.size(), static_cast<std::size_t>(c.reverses));
+        if (c.backlog != Backlog::None) {
+            EXPECT_GE(reversesSent.front().pointsWaiting, kBehind) << "the first reverse came behind the backlog";
+        }
+        ExpectEachReverseTurnedAsTheInstrumentDidOrIsTold(LogAfterTheEnd());
+        EXPECT_EQ(engine.m_segments, kSegments);
+        // Armed for the end that every turn gives: the port's stop went out as the last point came.
+        stopAfterTheReverses.ExpectTheStopAfter(engine.m_pointCount - stopAfterTheReverses.PointsAtHold());
+        if (engine.m_reverseMayBeLateBy == 0) {
+            TestUi().Reset();  // the answer kept for a warning that did not come
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
     }
 }
 

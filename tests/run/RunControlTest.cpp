@@ -191,7 +191,7 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         g_reverseRequest = 1;
         std::int32_t turnedIn = -1;
         for (std::int32_t iteration = 0; iteration < 10 && turnedIn < 0; ++iteration) {
-            turnedIn = engine->ServeReverseRequest() ? iteration : -1;
+            turnedIn = engine->ServeReverseRequest().turns > 0 ? iteration : -1;
         }
         EXPECT_EQ(turnedIn, 2 + c.pointsWaiting);
         EXPECT_EQ(streaming.Transcript(), std::vector<std::uint8_t>{ModelCatalog::kReverse});
@@ -200,6 +200,52 @@ TEST_F(RunControlTest, ReverseTurnsTwoIterationsAfterTheByteLaterByThePointsAlre
         EXPECT_EQ(g_reverseSent.iteration, 40);
         EXPECT_EQ(g_reverseSent.pointsWaiting, c.pointsWaiting);
         EXPECT_EQ(engine->m_reverseMayBeLateBy, c.mayBeLateBy);
+    }
+    g_hComPort = &answering;
+}
+
+// Reverse Scan asked again while an earlier turn is still ahead: every byte turns in its own
+// iteration, two iterations after the one that sent it, later by the points waiting then, so two
+// bytes behind the same points turn together. None restarts another's countdown.
+TEST_F(RunControlTest, EveryReverseByteTurnsInItsOwnCountdownHoweverCloseBehindAnEarlierOne)
+{
+    constexpr std::size_t kAcquisitionMode = 178;
+    struct Request {
+        std::int32_t iteration;
+        std::size_t bytesWaiting;  // 4 a point
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+        std::vector<std::int32_t> turns;  // in each iteration from 0
+    };
+    const Case cases[] = {
+        {"three in a row behind two points", {{0, 8}, {1, 8}, {2, 8}}, {0, 0, 0, 0, 1, 1, 1, 0, 0, 0}},
+        {"a second once the first one's points were read", {{0, 8}, {2, 0}}, {0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
+        {"a second behind more points", {{0, 0}, {1, 12}}, {0, 0, 1, 0, 0, 0, 1, 0, 0, 0}},
+    };
+    StreamingLine streaming;
+    streaming.Open(1, 19200);
+    g_hComPort = &streaming;
+    engine->m_word.SetI(kAcquisitionMode, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        streaming.ClearTranscript();
+        std::vector<std::int32_t> turns;
+        for (std::int32_t iteration = 0; iteration < static_cast<std::int32_t>(c.turns.size()); ++iteration) {
+            engine->m_pointIndex = iteration;
+            for (const Request& request : c.requests) {
+                if (request.iteration == iteration) {
+                    streaming.Purge();
+                    streaming.QueueInput(std::vector<std::uint8_t>(request.bytesWaiting, 0x55));
+                    g_reverseRequest = 1;
+                }
+            }
+            const CRunEngine::ReverseService service = engine->ServeReverseRequest();
+            turns.push_back(service.turns);
+        }
+        EXPECT_EQ(turns, c.turns);
+        EXPECT_EQ(streaming.Transcript(), std::vector<std::uint8_t>(c.requests.size(), ModelCatalog::kReverse));
     }
     g_hComPort = &answering;
 }
@@ -225,7 +271,9 @@ TEST_F(RunControlTest, AReverseByteThatDidNotGoOutTurnsNothing)
         g_reverseSent = {};
         g_reverseRequest = 1;
         for (std::int32_t iteration = 0; iteration < 10; ++iteration) {
-            EXPECT_FALSE(engine->ServeReverseRequest()) << iteration;
+            const CRunEngine::ReverseService service = engine->ServeReverseRequest();
+            EXPECT_FALSE(service.byteSent) << iteration;
+            EXPECT_EQ(service.turns, 0) << iteration;
         }
         EXPECT_EQ(g_reverseRequest, 0);
         EXPECT_EQ(g_reverseSent.iteration, -1);

@@ -19,17 +19,28 @@
 
 namespace {
 
-// A line that also notes when each byte was written.
+// A line that also notes when each byte was written, and whose instrument may send a reading as
+// soon as it is let go.
 class TimedLine : public plat::FakeSerialDevice {
 public:
+    ~TimedLine() override { plat::Pump().Forget(this); }
+
     std::size_t Write(std::span<const std::uint8_t> bytes, std::uint32_t timeoutMs) override
     {
         for (const std::uint8_t byte : bytes) {
             written.emplace_back(TestClock().TickCount(), byte);
+            if (byte == ModelCatalog::kXon && readingAfterXon) {
+                plat::Pump().SetTimer(this, 1, readingAfterXon->first, [this, reading = readingAfterXon->second] {
+                    plat::Pump().KillTimer(this, 1);
+                    QueueInput(reading);
+                });
+            }
         }
         return FakeSerialDevice::Write(bytes, timeoutMs);
     }
     std::vector<std::pair<std::uint32_t, std::uint8_t>> written;
+    // The reading the instrument sends this many ms after each XON, if any.
+    std::optional<std::pair<std::uint32_t, std::vector<std::uint8_t>>> readingAfterXon;
 };
 
 class RunLinkTest : public RunEngineTest {
@@ -264,7 +275,8 @@ TEST_F(RunLinkTest, AHoldIsNotLearntAsTheInstrumentsReadingInterval)
 
 // Readings 200 ms apart, then a Pause of one minute or ten, made while a reading waited unread
 // (the usual case: a point on its way as the XOFF goes out) or with none waiting; after the Resume
-// no more readings come, or one, or two 2 s apart, and the instrument dies. The time from Pause to
+// no more readings come, or one, or two 2 s apart, or one as soon as the instrument is let go (0 to
+// 99 ms after the XON, while the Resume settles), and the instrument dies. The time from Pause to
 // Resume is never a gap between readings: the instrument is given up as soon as in a run never
 // paused (15 s and four times the longest interval, and the 200 ms of stopping it), and an
 // interval that lengthened after the Resume is learnt as it comes.
@@ -273,15 +285,21 @@ TEST_F(RunLinkTest, APauseIsNotLearntAsTheInstrumentsReadingInterval)
     struct After {
         int readings;
         std::uint32_t intervalMs;
+        std::optional<std::uint32_t> firstAfterXonMs;  // else each `intervalMs` after the one before
     };
+    const After afterResume[] = {After{0, 200, {}}, After{1, 200, {}}, After{2, 2000, {}},
+                                 After{1, 200, 0},  After{1, 200, 50}, After{1, 200, 99}};
     for (const std::uint32_t pauseMs : {60000u, 600000u}) {
         for (const bool readingWaits : {true, false}) {
-            for (const After after : {After{0, 200}, After{1, 200}, After{2, 2000}}) {
+            for (const After& after : afterResume) {
                 SCOPED_TRACE(testing::Message() << pauseMs << " ms paused, a reading waiting: " << readingWaits
-                                                << ", " << after.readings << " after the Resume");
+                                                << ", " << after.readings << " after the Resume, the first "
+                                                << after.firstAfterXonMs.value_or(after.intervalMs) << " ms after "
+                                                << (after.firstAfterXonMs ? "the XON" : "it"));
                 engine = std::make_unique<CRunEngine>();
                 timed.Purge();
                 timed.ClearTranscript();
+                timed.readingAfterXon.reset();
                 engine->m_technique = 0;
                 engine->m_word.SetF(RunSlot::kExpectedDuration, 3600.0f);
                 engine->m_word.SetI(RunSlot::kScanStartTick, static_cast<std::int32_t>(TestClock().TickCount()));
@@ -300,6 +318,10 @@ TEST_F(RunLinkTest, APauseIsNotLearntAsTheInstrumentsReadingInterval)
                 if (readingWaits) {
                     timed.QueueInput({next, 0x00});
                 }
+                if (after.firstAfterXonMs) {
+                    const auto sentAtXon = static_cast<std::uint8_t>(next + (readingWaits ? 1 : 0));
+                    timed.readingAfterXon.emplace(*after.firstAfterXonMs, std::vector<std::uint8_t>{sentAtXon, 0x00});
+                }
                 g_pauseRequest = 1;
                 plat::Pump().SetTimer(this, 2, pauseMs, [this] {
                     plat::Pump().KillTimer(this, 2);
@@ -310,7 +332,11 @@ TEST_F(RunLinkTest, APauseIsNotLearntAsTheInstrumentsReadingInterval)
                     ASSERT_EQ(engine->ReadWaitLE16(dc), static_cast<float>(next++));
                 }
                 for (int k = 0; k < after.readings; ++k) {
-                    readingIn(after.intervalMs);
+                    if (k == 0 && after.firstAfterXonMs) {
+                        EXPECT_EQ(engine->ReadWaitLE16(dc), static_cast<float>(next++));
+                    } else {
+                        readingIn(after.intervalMs);
+                    }
                 }
                 const std::uint32_t start = TestClock().TickCount();
                 EXPECT_EQ(engine->ReadWaitLE16(dc), 0.0f);
@@ -369,15 +395,20 @@ TEST_F(RunLinkTest, StopInATriggerWaitSendsTheStopAndNothingMore)
         g_triggerMode = triggerMode;
         g_stopRequest = 0;
         timed.ClearTranscript();
+        // Built a byte at a time: GCC 12 at -O3 takes an insert into this vector for a free of
+        // memory not on the heap.
         std::vector<std::uint8_t> expected;
         if (triggerMode == 0) {
             timed.ExpectExchange({ModelCatalog::kSyncByte}, {ModelCatalog::kSyncByte});
             timed.ExpectExchange({kModelCode}, {ModelCatalog::kAcknowledgeByte});
-            expected = {ModelCatalog::kSyncByte, kModelCode};
-            const std::vector<std::uint8_t> command101 = Words({101, 0});
-            expected.insert(expected.end(), command101.begin(), command101.end());
+            expected.push_back(ModelCatalog::kSyncByte);
+            expected.push_back(kModelCode);
+            for (const std::uint8_t byte : Words({101, 0})) {
+                expected.push_back(byte);
+            }
         }
-        expected.insert(expected.end(), {ModelCatalog::kEscape, ModelCatalog::kEscape});
+        expected.push_back(ModelCatalog::kEscape);
+        expected.push_back(ModelCatalog::kEscape);
         PressStopAfter(300);
         if (triggerMode == 0) {
             engine->QuietTime(dc);

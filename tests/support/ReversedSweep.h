@@ -185,7 +185,7 @@ struct ResistorReading {
 
 // The potentials of a sweep point by point: one step a point from Init E, turning where a step
 // would pass High E or Low E, and reversed before each point of `reversedAt`, the first in the new
-// direction.
+// direction, once for each time it is listed.
 inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count,
                                            const std::vector<std::int64_t>& reversedAt)
 {
@@ -193,7 +193,7 @@ inline std::vector<double> SweepPotentials(const Sweep& sweep, std::size_t count
     double e = sweep.initE;
     std::int32_t direction = sweep.upward;
     for (std::size_t k = 0; k < count; ++k) {
-        if (std::find(reversedAt.begin(), reversedAt.end(), static_cast<std::int64_t>(k)) != reversedAt.end())
+        if (std::count(reversedAt.begin(), reversedAt.end(), static_cast<std::int64_t>(k)) % 2 == 1)
             direction = 1 - direction;
         sweep::Advance(e, direction, sweep.step, sweep.lowE, sweep.highE);
         potentials.push_back(e);
