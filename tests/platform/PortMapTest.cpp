@@ -67,6 +67,29 @@ TEST_F(PortMapTest, ProfileOverridesTheDefaultAndTheEnvironmentOverridesBoth)
     EXPECT_EQ(map.DevicePath(4), folder_ / "ttyS0");
 }
 
+// The links of serial/by-id name the device they lead to, relative or absolute; a link to a device
+// that went does not hide the others.
+TEST_F(PortMapTest, AStableNameIsTheDevicesByIdLinkElseItsOwnPath)
+{
+    const fs::path byId = folder_ / "serial" / "by-id";
+    fs::create_directories(byId);
+    fs::create_symlink("../../ttyUSB1", byId / "usb-Maker_Adapter_0001-if00-port0");
+    fs::create_symlink(folder_ / "ttyACM0", byId / "usb-Maker_Modem_0002-if00");
+    fs::create_symlink("../../ttyUSB7", byId / "usb-Maker_Adapter_0003-if00-port0");
+    const plat::PortMap map(folder_);
+    const struct {
+        const char* device;
+        fs::path stableName;
+    } cases[] = {
+        {"ttyUSB1", byId / "usb-Maker_Adapter_0001-if00-port0"},
+        {"ttyACM0", byId / "usb-Maker_Modem_0002-if00"},
+        {"ttyUSB0", folder_ / "ttyUSB0"},
+        {"ttyUSB7", folder_ / "ttyUSB7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.StableName(folder_ / c.device), c.stableName) << c.device;
+}
+
 TEST_F(PortMapTest, NamesOfPortsAndVariables)
 {
     EXPECT_EQ(plat::PortMap::PortName(12), "COM12");
