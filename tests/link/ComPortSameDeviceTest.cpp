@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <thread>
@@ -42,6 +43,11 @@ struct SameDeviceCase {
     const char* returnNode;    // where the instrument behind COM 1 comes back
     bool returnsById;          // under the same serial/by-id link
 };
+
+void PrintTo(const SameDeviceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ComPortSameDevice : public testing::TestWithParam<SameDeviceCase> {
 protected:
