@@ -149,10 +149,10 @@ TEST_P(ComPortSameDevice, APortIsOpenedAgainOnlyOnItsOwnDevice)
     ASSERT_FALSE(HasFatalFailure());
     TestUi().QueueMessageResult(plat::MessageResult::Ok);
     EXPECT_EQ(NextHandshake(), 0);
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
     EXPECT_EQ(g_linkOk, 0);
     EXPECT_EQ(ReceivedBefore(*other), std::vector<std::string>{});
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
 
     auto back = StartInstrument(c.returnNode, c.returnsById);
     ASSERT_TRUE(back->Started());

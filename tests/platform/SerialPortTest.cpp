@@ -649,6 +649,7 @@ TEST(SerialPortOpenTest, AFirstOpenMapsTheNumberAfreshWhereAReopenKeepsTheDevice
 {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("izlab-serial-devices-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::array<int, 2> instruments{-1, -1};
     std::array<int, 2> terminals{-1, -1};
