@@ -59,10 +59,15 @@ std::int32_t CComPort::Open()
 
 plat::SerialOpenStatus CComPort::OpenConfiguredPort()
 {
+    return OpenConfiguredPortWith(&plat::SerialDevice::Open);
+}
+
+plat::SerialOpenStatus CComPort::OpenConfiguredPortWith(PortOpener open)
+{
     g_hComPort->Close();
     plat::SerialOpenStatus status = plat::SerialOpenStatus::NoDevice;
     if (g_comPort >= plat::PortMap::kFirstPort && g_comPort <= plat::PortMap::kLastPort) {
-        status = g_hComPort->Open(g_comPort, g_comFast == 1 ? kFastBaud : kStandardBaud);
+        status = (g_hComPort->*open)(g_comPort, g_comFast == 1 ? kFastBaud : kStandardBaud);
     }
     const bool opened = plat::IsOpened(status);
     g_portOpenFailed = opened ? 0 : 1;
@@ -82,7 +87,8 @@ bool CComPort::ReopenLostPort()
     if (!g_hComPort->HungUp() && g_portOpenFailed == 0) {
         return true;
     }
-    const plat::SerialOpenStatus status = OpenConfiguredPort();
+    // The device the port had, not one that took its number since.
+    const plat::SerialOpenStatus status = OpenConfiguredPortWith(&plat::SerialDevice::Reopen);
     const bool opened = plat::IsOpened(status);
     // The later handshakes of one command try again quietly: the first said why.
     if (!m_reopenFailureSaid) {

@@ -40,7 +40,7 @@ public:
     std::int32_t Open();
     // Opens port g_comPort at the speed of g_comFast, closing what was open and discarding what
     // waits. A failure is remembered, so that the next handshake opens the port again. Every open
-    // of the configured port goes through here.
+    // of the configured port goes through here; this one finds the number's device afresh.
     static plat::SerialOpenStatus OpenConfiguredPort();
     // The last open of the configured port failed.
     static bool ConfiguredPortUnopened();
@@ -75,7 +75,8 @@ public:
     plat::SerialDevice::NotedWrite WriteByteNotingInput(std::uint8_t byte);
     // Sync, echo, model code, acknowledge; sets or clears g_linkOk. 1 when linked. A port whose
     // device went away (the line hung up) or that could not be opened last time is opened again
-    // first, so that an instrument switched off and on, or plugged in again, answers; when that
+    // first, on the device it had (SerialDevice::Reopen), so that an instrument switched off and
+    // on, or plugged in again, answers, and no other instrument is spoken to; when that
     // open fails, its box says why (once for this object: the later handshakes of one command
     // try again quietly) and nothing is sent.
     std::int32_t Handshake();
@@ -115,8 +116,12 @@ public:
     std::uint8_t m_ioByte = 0;
 
 private:
-    // Opens the configured port again when its device went away or its last open failed; false,
-    // after the box, when it cannot be opened.
+    using PortOpener = plat::SerialOpenStatus (plat::SerialDevice::*)(int portNumber, int baud);
+
+    // OpenConfiguredPort with the device's Open or Reopen.
+    static plat::SerialOpenStatus OpenConfiguredPortWith(PortOpener open);
+    // Opens the configured port again, on its device, when that went away or its last open failed;
+    // false, after the box, when it cannot be opened.
     bool ReopenLostPort();
     // The box of an open that failed or half succeeded (when m_showErrors is set); `notOpened`
     // tells of a port that could not be opened at all.

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace plat {
 
 namespace {
@@ -35,6 +37,15 @@ std::optional<Candidate> Classify(const std::filesystem::path& path)
         return Candidate{kind, std::stoul(digits), path};
     }
     return std::nullopt;
+}
+
+// Both paths lead to one file. std::filesystem::equivalent refuses to compare two device nodes.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool InRange(int portNumber)
@@ -80,7 +91,7 @@ std::vector<std::filesystem::path> PortMap::DefaultDevices() const
     return paths;
 }
 
-std::optional<std::filesystem::path> PortMap::DevicePath(int portNumber) const
+std::optional<std::filesystem::path> PortMap::NamedDevice(int portNumber) const
 {
     if (!InRange(portNumber))
         return std::nullopt;
@@ -88,6 +99,28 @@ std::optional<std::filesystem::path> PortMap::DevicePath(int portNumber) const
         return std::filesystem::path(fromEnvironment);
     if (auto it = overrides_.find(portNumber); it != overrides_.end())
         return it->second;
+    return std::nullopt;
+}
+
+std::filesystem::path PortMap::StableName(const std::filesystem::path& device) const
+{
+    std::optional<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(deviceFolder_ / "serial" / "by-id", error), end; !error && it != end;
+         it.increment(error)) {
+        // The first by name, should two links lead to one node: the same one at every look-up.
+        if (SameFile(it->path(), device) && (!found || it->path() < *found))
+            found = it->path();
+    }
+    return found.value_or(device);
+}
+
+std::optional<std::filesystem::path> PortMap::DevicePath(int portNumber) const
+{
+    if (!InRange(portNumber))
+        return std::nullopt;
+    if (auto named = NamedDevice(portNumber))
+        return named;
     const std::vector<std::filesystem::path> defaults = DefaultDevices();
     const auto index = static_cast<std::size_t>(portNumber - kFirstPort);
     if (index < defaults.size())

@@ -12,7 +12,8 @@ namespace plat {
 // precedence: the environment (IZLAB_COM<n>=/dev/pts/5, for tests), the profile's overrides,
 // then the default map: the devices ttyUSB*, ttyACM* and ttyS* of the device folder, in that
 // order and numerically within each kind, COM1 being the first. The folder is read at every
-// look-up, so an adapter plugged in later is found.
+// look-up, so an adapter plugged in later is found. A number in the default map moves when a
+// device before it goes; StableName gives a name that stays with the device.
 class PortMap {
 public:
     static constexpr int kFirstPort = 1;
@@ -25,6 +26,13 @@ public:
 
     // The device for a port number, or none (number outside 1..12, or nothing there).
     std::optional<std::filesystem::path> DevicePath(int portNumber) const;
+    // The device the user named for a port number (environment or profile), or none: the port
+    // then comes from the default map.
+    std::optional<std::filesystem::path> NamedDevice(int portNumber) const;
+    // The name that follows `device` to whatever node it gets next: its link in the device
+    // folder's serial/by-id (which names a USB adapter by maker, model and serial number),
+    // else the device path itself.
+    std::filesystem::path StableName(const std::filesystem::path& device) const;
     // The default candidates found in the device folder, in COM order.
     std::vector<std::filesystem::path> DefaultDevices() const;
 

@@ -48,6 +48,10 @@ public:
     // Opens port "COM<portNumber>" (1..12) at `baud` (9600, 19200 or 115200), closing whatever
     // this object had open first, and purges both directions.
     virtual SerialOpenStatus Open(int portNumber, int baud) = 0;
+    // Opens port "COM<portNumber>" again, as Open does, after its line went away or an open of it
+    // failed: on the device this object last opened for that number where it can tell that
+    // device, never on one that took the number since. A device that cannot tell opens as Open.
+    virtual SerialOpenStatus Reopen(int portNumber, int baud) { return Open(portNumber, baud); }
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // Changes the speed in place, without closing the port.

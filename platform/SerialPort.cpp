@@ -105,14 +105,31 @@ SerialPort::~SerialPort()
 
 SerialOpenStatus SerialPort::Open(int portNumber, int baud)
 {
+    remembered_.reset();
     Close();
     const std::optional<std::filesystem::path> device = map_.DevicePath(portNumber);
     if (!device)
         return SerialOpenStatus::NoDevice;
-    return OpenPath(*device, baud);
+    const SerialOpenStatus status = OpenDevice(*device, baud);
+    if (IsOpened(status) && !map_.NamedDevice(portNumber))
+        remembered_ = RememberedDevice{portNumber, map_.StableName(*device)};
+    return status;
+}
+
+SerialOpenStatus SerialPort::Reopen(int portNumber, int baud)
+{
+    if (!remembered_ || remembered_->portNumber != portNumber || map_.NamedDevice(portNumber))
+        return Open(portNumber, baud);
+    return OpenDevice(remembered_->stableName, baud);
 }
 
 SerialOpenStatus SerialPort::OpenPath(const std::filesystem::path& device, int baud)
+{
+    remembered_.reset();
+    return OpenDevice(device, baud);
+}
+
+SerialOpenStatus SerialPort::OpenDevice(const std::filesystem::path& device, int baud)
 {
     Close();
     if (!IsSupportedBaud(baud))

@@ -43,8 +43,13 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
+    // A port from the default map is remembered by the device's stable name (PortMap::StableName)
+    // for Reopen; one the user named is not, as its name already stays with it.
     SerialOpenStatus Open(int portNumber, int baud) override;
-    // Opens a device by path (used by Open; tests give a pseudo-terminal).
+    // The remembered device of that port number, when the user has not named the port since;
+    // otherwise as Open. A device that is gone stays remembered for the next try.
+    SerialOpenStatus Reopen(int portNumber, int baud) override;
+    // Opens a device by path (tests give a pseudo-terminal); no port is remembered for Reopen.
     SerialOpenStatus OpenPath(const std::filesystem::path& device, int baud);
     void Close() override;
     bool IsOpen() const override { return fd_ >= 0; }
@@ -92,6 +97,14 @@ public:
     PortMap& Map() { return map_; }
 
 private:
+    // The device opened from the default map for a port number, for Reopen.
+    struct RememberedDevice {
+        int portNumber = 0;
+        std::filesystem::path stableName;
+    };
+
+    // Opens the device, keeping what is remembered for Reopen.
+    SerialOpenStatus OpenDevice(const std::filesystem::path& device, int baud);
     SerialOpenStatus Configure(int baud);
     bool StartReader();
     void ReaderLoop();
@@ -121,6 +134,7 @@ private:
     PortMap map_;
     OverrunCounter overruns_;
     std::filesystem::path devicePath_;
+    std::optional<RememberedDevice> remembered_;
     int fd_ = -1;
     int wakeFd_ = -1;  // eventfd that tells the reader to stop
     std::thread reader_;

@@ -67,6 +67,31 @@ TEST_F(PortMapTest, ProfileOverridesTheDefaultAndTheEnvironmentOverridesBoth)
     EXPECT_EQ(map.DevicePath(4), folder_ / "ttyS0");
 }
 
+// The links of serial/by-id name the device they lead to, relative or absolute, a device node as
+// well as a file; a link to a device that went does not hide the others.
+TEST_F(PortMapTest, AStableNameIsTheDevicesByIdLinkElseItsOwnPath)
+{
+    const fs::path byId = folder_ / "serial" / "by-id";
+    fs::create_directories(byId);
+    fs::create_symlink("../../ttyUSB1", byId / "usb-Maker_Adapter_0001-if00-port0");
+    fs::create_symlink(folder_ / "ttyACM0", byId / "usb-Maker_Modem_0002-if00");
+    fs::create_symlink("../../ttyUSB7", byId / "usb-Maker_Adapter_0003-if00-port0");
+    fs::create_symlink("/dev/null", byId / "usb-Maker_Adapter_0004-if00-port0");
+    const plat::PortMap map(folder_);
+    const struct {
+        fs::path device;
+        fs::path stableName;
+    } cases[] = {
+        {folder_ / "ttyUSB1", byId / "usb-Maker_Adapter_0001-if00-port0"},
+        {folder_ / "ttyACM0", byId / "usb-Maker_Modem_0002-if00"},
+        {"/dev/null", byId / "usb-Maker_Adapter_0004-if00-port0"},
+        {folder_ / "ttyUSB0", folder_ / "ttyUSB0"},
+        {folder_ / "ttyUSB7", folder_ / "ttyUSB7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.StableName(c.device), c.stableName) << c.device;
+}
+
 TEST_F(PortMapTest, NamesOfPortsAndVariables)
 {
     EXPECT_EQ(plat::PortMap::PortName(12), "COM12");

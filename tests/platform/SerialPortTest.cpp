@@ -644,6 +644,37 @@ TEST_F(SerialPortTest, OpeningByPortNumberFollowsTheEnvironment)
     ::unsetenv("IZLAB_COM3");
 }
 
+// A reopen keeps to the device the number led to; a first open takes what the number leads to now.
+TEST(SerialPortOpenTest, AFirstOpenMapsTheNumberAfreshWhereAReopenKeepsTheDevice)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("izlab-serial-devices-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::array<int, 2> instruments{-1, -1};
+    std::array<int, 2> terminals{-1, -1};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(::openpty(&instruments[i], &terminals[i], nullptr, nullptr, nullptr), 0);
+        std::filesystem::create_symlink(::ttyname(terminals[i]), folder / ("ttyUSB" + std::to_string(i)));
+    }
+    SerialPort port{plat::PortMap(folder)};
+    EXPECT_EQ(port.Open(1, 19200), SerialOpenStatus::Ok);
+    EXPECT_EQ(port.DevicePath(), folder / "ttyUSB0");
+
+    std::filesystem::remove(folder / "ttyUSB0");
+    EXPECT_EQ(port.Reopen(1, 19200), SerialOpenStatus::NoDevice);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.Open(1, 19200), SerialOpenStatus::Ok);
+    EXPECT_EQ(port.DevicePath(), folder / "ttyUSB1");
+
+    port.Close();
+    for (std::size_t i = 0; i < 2; ++i) {
+        ::close(instruments[i]);
+        ::close(terminals[i]);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SerialPortOpenTest, RefusalsSayWhy)
 {
     const std::filesystem::path plainFile = std::filesystem::temp_directory_path() / "izlab-not-a-tty";

@@ -37,6 +37,7 @@ public:
     InstrumentPacedPort(plat::SerialDevice& line, pid_t instrument) : m_line(line), m_instrument(instrument) {}
 
     plat::SerialOpenStatus Open(int portNumber, int baud) override { return m_line.Open(portNumber, baud); }
+    plat::SerialOpenStatus Reopen(int portNumber, int baud) override { return m_line.Reopen(portNumber, baud); }
     void Close() override { m_line.Close(); }
     bool IsOpen() const override { return m_line.IsOpen(); }
     bool SetSpeed(int baud) override { return m_line.SetSpeed(baud); }
