@@ -834,6 +834,9 @@ public:
     StoredCircuitTables m_storedCircuit;
 
 private:
+    // OpenComPort with the port opened by `open` (CComPort::OpenConfiguredPort or
+    // ReopenConfiguredPort).
+    std::int32_t OpenComPortBy(plat::SerialOpenStatus (*open)());
     // The request of the Run command, of a series and of a macro's "run": `mayOverride` decides
     // whether the run may replace the present data, asked with the override warning on, or always.
     // `asker`: the user, refused with kInstrumentHeld while anything holds the instrument; or

@@ -98,7 +98,9 @@ void CIzDoc::ShowTechniqueStatus()
         plat::CurrentClock().Sleep(1);
         m_showErrors = 0;
         g_linkOk = 0;
-        OpenComPort();
+        // Every pass opens the port anew: on the device it had, or the check would find whatever
+        // took its number after the instrument went, and the next Run would drive that.
+        OpenComPortBy(&CComPort::ReopenConfiguredPort);
         m_showErrors = 1;
         status += g_linkOk == 1 ? "        COM OK" : "        No COM";
     }

@@ -43,6 +43,11 @@ bool ReportLinkHeld(CIzDoc& document)
 
 std::int32_t CIzDoc::OpenComPort()
 {
+    return OpenComPortBy(&CComPort::OpenConfiguredPort);
+}
+
+std::int32_t CIzDoc::OpenComPortBy(plat::SerialOpenStatus (*open)())
+{
     if (g_skipNextPortOpen != 0) {
         g_skipNextPortOpen = 0;
         return 0;
@@ -53,7 +58,7 @@ std::int32_t CIzDoc::OpenComPort()
     if (ReportLinkHeld(*this)) {
         return 0;
     }
-    const plat::SerialOpenStatus status = CComPort::OpenConfiguredPort();
+    const plat::SerialOpenStatus status = open();
     if (status == plat::SerialOpenStatus::InUse) {
         // Another program holds the port: that, not a missing instrument, is what the user hears.
         g_reportFirstOpenFailure = 0;

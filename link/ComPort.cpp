@@ -62,6 +62,11 @@ plat::SerialOpenStatus CComPort::OpenConfiguredPort()
     return OpenConfiguredPortWith(&plat::SerialDevice::Open);
 }
 
+plat::SerialOpenStatus CComPort::ReopenConfiguredPort()
+{
+    return OpenConfiguredPortWith(&plat::SerialDevice::Reopen);
+}
+
 plat::SerialOpenStatus CComPort::OpenConfiguredPortWith(PortOpener open)
 {
     g_hComPort->Close();
@@ -87,8 +92,7 @@ bool CComPort::ReopenLostPort()
     if (!g_hComPort->HungUp() && g_portOpenFailed == 0) {
         return true;
     }
-    // The device the port had, not one that took its number since.
-    const plat::SerialOpenStatus status = OpenConfiguredPortWith(&plat::SerialDevice::Reopen);
+    const plat::SerialOpenStatus status = ReopenConfiguredPort();
     const bool opened = plat::IsOpened(status);
     // The later handshakes of one command try again quietly: the first said why.
     if (!m_reopenFailureSaid) {

@@ -42,6 +42,9 @@ public:
     // waits. A failure is remembered, so that the next handshake opens the port again. Every open
     // of the configured port goes through here; this one finds the number's device afresh.
     static plat::SerialOpenStatus OpenConfiguredPort();
+    // The same on the device the port had (SerialDevice::Reopen), should it have had one: for a
+    // check that keeps to the instrument found, never to one that took its number since.
+    static plat::SerialOpenStatus ReopenConfiguredPort();
     // The last open of the configured port failed.
     static bool ConfiguredPortUnopened();
     // Box for a port-setup failure (codes 5 to 8) when m_showErrors is set.

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/DocGlobals.h"
+#include "app/IzDoc.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
 #include "link/ModelCatalog.h"
@@ -161,6 +163,43 @@ TEST_P(ComPortSameDevice, APortIsOpenedAgainOnlyOnItsOwnDevice)
     EXPECT_EQ(g_linkOk, 1);
     EXPECT_TRUE(back->WaitForLine("model 30 ack"));
     EXPECT_EQ(TestUi().Messages().size(), 1u);
+}
+
+// "Check Com port while idling" opens the port at every idle pass: on the device it found. Once
+// that device went, the pass finds no port, though another device now comes first in the folder,
+// and the next handshake gives the one box and sends that device nothing; the device comes back on
+// a new node under its by-id link, and the pass and the handshake find it.
+TEST_F(ComPortSameDevice, TheIdleCheckOfThePortKeepsToTheDeviceItFound)
+{
+    auto first = StartInstrument("ttyUSB0", true);
+    auto other = StartInstrument("ttyUSB1", false);
+    ASSERT_TRUE(first->Started() && other->Started());
+    first->PaceThePort(m_line);
+    CComPort opener;
+    ASSERT_EQ(opener.Open(), 1);
+    CIzDoc doc;
+    g_checkComIdle = 1;
+    doc.ShowTechniqueStatus();
+    EXPECT_EQ(g_linkOk, 1);
+
+    Pull(*first, "ttyUSB0");
+    ASSERT_FALSE(HasFatalFailure());
+    doc.ShowTechniqueStatus();
+    EXPECT_EQ(g_linkOk, 0) << "the idle pass opened the device that took COM 1";
+    TestUi().QueueMessageResult(plat::MessageResult::Ok);
+    EXPECT_EQ(NextHandshake(), 0);
+    EXPECT_EQ(ReceivedBefore(*other), std::vector<std::string>{});
+    ASSERT_EQ(TestUi().Messages().size(), 1u);
+    EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
+
+    auto back = StartInstrument("ttyUSB2", true);
+    ASSERT_TRUE(back->Started());
+    back->PaceThePort(m_line);
+    doc.ShowTechniqueStatus();
+    EXPECT_EQ(g_linkOk, 1);
+    EXPECT_EQ(NextHandshake(), 1);
+    EXPECT_TRUE(back->WaitForLine("model 30 ack"));
+    g_checkComIdle = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(
