@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -744,11 +745,18 @@ void CIzDoc::EndRunHold()
 void CIzDoc::RunExperiment(plat::DrawContext& dc)
 {
     TakeRunHold();
-    // An exception out of the run must not leave the instrument held for good.
-    struct EndOnEveryRoad {
+    // An exception out of the run must not leave the instrument held for good. Only then: once
+    // the run has ended, a Run given while its boxes are up holds the instrument anew.
+    struct EndOnException {
         CIzDoc& doc;
-        ~EndOnEveryRoad() { doc.EndRunHold(); }
-    } const endOnEveryRoad{*this};
+        int before = std::uncaught_exceptions();
+        ~EndOnException()
+        {
+            if (std::uncaught_exceptions() > before) {
+                doc.EndRunHold();
+            }
+        }
+    } const endOnException{*this};
     // A port that cannot be opened refuses the run; its box waits until the run has ended.
     CHeldPortBoxes portBoxes;
     m_zoomed = 0;

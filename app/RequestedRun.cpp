@@ -1,6 +1,5 @@
 #include "app/RequestedRun.h"
 
-#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "platform/MessagePump.h"

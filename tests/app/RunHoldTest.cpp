@@ -63,6 +63,7 @@ struct BoxSeen {
     bool instrumentHeld;
     bool pauseOffered;
     bool stopOffered;
+    bool runOrLoopGoing;  // what refuses the program's close
 };
 
 // Answers every box with OK, noting what the document's run controls and the instrument's rule
@@ -76,7 +77,8 @@ public:
 
     plat::MessageResult ShowMessage(const plat::MessageRequest& request) override
     {
-        m_seen.push_back({request.text, IsInstrumentHeld(), Offered(kIdPauseResume), Offered(kIdStopRun)});
+        m_seen.push_back({request.text, IsInstrumentHeld(), Offered(kIdPauseResume), Offered(kIdStopRun),
+                          g_running != 0 || plat::Pump().IsInLongLoop()});
         return plat::MessageResult::Ok;
     }
     const std::vector<BoxSeen>& Seen() const { return m_seen; }
@@ -269,6 +271,7 @@ TEST_F(RunHold, ARunRefusedAtThePortShowsItsBoxWithNothingHeld)
             EXPECT_FALSE(seen.instrumentHeld);
             EXPECT_FALSE(seen.pauseOffered);
             EXPECT_FALSE(seen.stopOffered);
+            EXPECT_FALSE(seen.runOrLoopGoing) << "answered, the box leaves nothing that refuses the close";
         }
         ExpectAllGivenBack();
         apptest::FakeFrameHost host;
