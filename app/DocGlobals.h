@@ -15,6 +15,8 @@ extern std::int32_t g_zeroCurrentRequest;
 extern std::int32_t g_zeroTimeRequest;
 extern std::int32_t g_runNowRequest;
 extern std::int32_t g_scanInProgress;
+// The runs and simulations going (CRunningMark): the frames refuse to close and Pause / Stop act
+// while it is not 0. Not who holds the instrument (app/InstrumentHold.h).
 extern std::int32_t g_running;
 // The digest (CIzDoc::PresentDataDigest) of the points read from the run journal, while no run
 // since may have written it anew.

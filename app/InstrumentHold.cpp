@@ -14,9 +14,12 @@ std::vector<const CInstrumentHold*> g_holds;
 
 }  // namespace
 
-CInstrumentHold::CInstrumentHold(const CIzDoc* owner) : m_owner(owner)
+CInstrumentHold::CInstrumentHold(const CIzDoc* owner, Waits waits) : m_owner(owner)
 {
     g_holds.push_back(this);
+    if (waits == Waits::InOwnLoop) {
+        m_longLoop.emplace();
+    }
 }
 
 CInstrumentHold::~CInstrumentHold()
@@ -26,13 +29,13 @@ CInstrumentHold::~CInstrumentHold()
 
 bool IsInstrumentHeld()
 {
-    return g_running != 0 || !g_holds.empty();
+    return !g_holds.empty();
 }
 
 bool IsInstrumentHeldBesides(const CIzDoc& owner)
 {
     const auto byOther = [&owner](const CInstrumentHold* hold) { return hold->Owner() != &owner; };
-    return g_running != 0 || std::any_of(g_holds.begin(), g_holds.end(), byOther);
+    return std::any_of(g_holds.begin(), g_holds.end(), byOther);
 }
 
 bool RefusedWhileInstrumentHeld()

@@ -14,6 +14,7 @@
 
 #include "app/ExperimentParams.h"
 #include "app/OverlayFileCache.h"
+#include "app/RunHold.h"
 #include "app/SettingsGlobals.h"
 #include "circuit/CircuitModel.h"
 #include "circuit/ImpedanceRecord.h"
@@ -305,7 +306,11 @@ public:
     // Unsaved"; with no run that took points the present data stay as they were.
     void EndSeries(SeriesRunEnd lastRun, bool anyRunTaken, bool savesRuns);
     // The run on the paint's drawing context: engine filled from the set-up, run, data taken back.
+    // However it ends, an exception included, the document runs no more and the instrument is
+    // given back; the port's boxes of the run wait until then.
     void RunExperiment(plat::DrawContext& dc);
+    // The document runs no more and its run gives the instrument back (nothing when it has none).
+    void EndRunHold();
     // Present points of a run, displayed under the title "Run Unsaved" (an automatic save may
     // hold them already).
     void ShowRunData();
@@ -845,6 +850,9 @@ private:
     enum class RunAsker { User, OwnLoop };
     RunRequest RequestRun(const std::function<bool()>& mayOverride, RunAsker asker,
                           OverrideCheck check = OverrideCheck::WhenWarned);
+    // The document runs, holding the instrument until EndRunHold.
+    void TakeRunHold();
+    std::optional<CRunHold> m_runHold;
     // The present data are saved, or the user lets a run override them (ConfirmOverride).
     bool MayOverridePresentData();
     PresentDataRefs PresentDataFileRefs();

@@ -93,6 +93,15 @@ void CIzDoc::RunMacro()
         return;
     }
     const CInstrumentHold hold(this);
+    // An exception out of the macro's run ends the macro too: Stop and the next macro go by these.
+    struct EndOnEveryRoad {
+        CIzDoc& doc;
+        ~EndOnEveryRoad()
+        {
+            g_macroExecuting = 0;
+            doc.m_macroRunning = 0;
+        }
+    } const endOnEveryRoad{*this};
     g_macroExecuting = 1;
     m_macroRunning = 1;
     m_macroState = MacroState{};
@@ -127,8 +136,6 @@ void CIzDoc::RunMacro()
     m_runFailed = 0;
     m_stopBatch = 0;
     m_macroDataDigest.reset();
-    g_macroExecuting = 0;
-    m_macroRunning = 0;
 }
 
 bool CIzDoc::HoldsMacroData() const

@@ -234,8 +234,6 @@ void CIzDoc::StoreApproachCurve(bool fitted)
 {
     ClearSimulationRequests();
     m_simRunning = 0;
-    m_running = 0;
-    g_running = 0;
     ExperimentParams& p = m_params;
     StampRunTime(p);
     p.runResultA = m_modelNumber;

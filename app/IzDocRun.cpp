@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include "dataproc/ZeroPages.h"
 #include "files/PresentDataFile.h"
 #include "link/CellCmd.h"
+#include "link/HeldPortBoxes.h"
 #include "link/ModelCatalog.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -564,8 +566,7 @@ CIzDoc::RunRequest CIzDoc::RequestRun(const std::function<bool()>& mayOverride, 
     if ((check == OverrideCheck::Always || g_overrideWarning != 0) && !mayOverride()) {
         return RunRequest::Cancelled;
     }
-    m_running = 1;
-    g_running = 1;
+    TakeRunHold();
     m_runStarted = 0;
     m_overlayFileList.clear();
     m_parallelFileList.clear();
@@ -727,15 +728,42 @@ bool CIzDoc::SavePresentDataAutomatically()
     return WriteDataFile();
 }
 
+void CIzDoc::TakeRunHold()
+{
+    m_running = 1;
+    if (!m_runHold) {
+        m_runHold.emplace();
+    }
+}
+
+void CIzDoc::EndRunHold()
+{
+    m_running = 0;
+    m_runHold.reset();
+}
+
 void CIzDoc::RunExperiment(plat::DrawContext& dc)
 {
+    TakeRunHold();
+    // An exception out of the run must not leave the instrument held for good. Only then: once
+    // the run has ended, a Run given while its boxes are up holds the instrument anew.
+    struct EndOnException {
+        CIzDoc& doc;
+        int before = std::uncaught_exceptions();
+        ~EndOnException()
+        {
+            if (std::uncaught_exceptions() > before) {
+                doc.EndRunHold();
+            }
+        }
+    } const endOnException{*this};
+    // A port that cannot be opened refuses the run; its box waits until the run has ended.
+    CHeldPortBoxes portBoxes;
     m_zoomed = 0;
     AutoDetectInstrument(0, 0);
     ClearRunRequests();
     ForgetFitResults();
     m_params.resultsValid = 0;
-    m_running = 1;
-    g_running = 1;
     ApplyRepeatIncrements(*this);
     ApplyOpenCircuitPotential(*this);
     ClampScanRate();
@@ -750,13 +778,13 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     g_journalDataDigest.reset();
     const std::int32_t result = UnattendedEnd::HoldingErrors([&] { return engine.Run(dc); });
     ClearRunRequests();
-    m_running = 0;
-    g_running = 0;
+    EndRunHold();
     if (result == 0) {
         EndRunWithoutPoints(*this);
     } else {
         KeepRunPoints(*this, engine);
     }
+    portBoxes.Show();
     // An error raised inside the run ends a start with nobody there only now, the points stored.
     UnattendedEnd::AfterRun();
 }

@@ -4,6 +4,7 @@
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
+#include "app/RunningMark.h"
 #include "app/SettingsGlobals.h"
 #include "app/TechniqueIds.h"
 #include "platform/MessagePump.h"
@@ -220,7 +221,7 @@ void CIzDoc::RunCvSimulation(plat::DrawContext& dc)
     ClearSimulationRequests();
     m_params.resultsValid = 0;
     m_running = 1;
-    g_running = 1;
+    const CRunningMark going;
     // Reverse Scan acts while the sweep runs.
     g_scanInProgress = 1;
     FillEngineSetUp(*this, engine);
@@ -230,7 +231,6 @@ void CIzDoc::RunCvSimulation(plat::DrawContext& dc)
     g_scanInProgress = 0;
     m_simRunning = 0;
     m_running = 0;
-    g_running = 0;
     m_params.resultsValid = engine.m_reversed;
     if (result == 0) {
         m_displayMode = 0;

@@ -1,6 +1,5 @@
 #include "app/RequestedRun.h"
 
-#include "app/DocGlobals.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
 #include "platform/MessagePump.h"
@@ -29,8 +28,7 @@ bool PumpUntilRequestedRunEnds(CIzDoc& document)
         return true;
     }
     const bool stopped = document.m_stopBatch != 0;
-    document.m_running = 0;
-    g_running = 0;
+    document.EndRunHold();
     // A Stop withdrew the run on purpose; anything else would end a macro or a series without a
     // word, unless error boxes are off or the program is still starting (a macro named on the
     // command line, which may have nobody to answer).

@@ -1,6 +1,7 @@
 #include "link/ComPort.h"
 
 #include "app/DocGlobals.h"
+#include "link/HeldPortBoxes.h"
 #include "link/LinkGlobals.h"
 #include "link/LinkHold.h"
 #include "link/ModelCatalog.h"
@@ -8,7 +9,6 @@
 #include "platform/Format.h"
 #include "platform/PortMap.h"
 #include "platform/SerialDevice.h"
-#include "platform/UiServices.h"
 
 namespace {
 
@@ -133,11 +133,9 @@ void CComPort::ShowError(std::int32_t code)
 
 void CComPort::ShowText(const std::string& text)
 {
-    if (m_showErrors == 0) {
-        return;
+    if (m_showErrors != 0) {
+        CHeldPortBoxes::Tell(text);
     }
-    plat::Ui().Beep(plat::BeepKind::Default);
-    plat::ShowMessage("Error", text, plat::MessageIcon::Warning);
 }
 
 std::int32_t CComPort::ReadAvailableByte()

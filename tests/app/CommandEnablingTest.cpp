@@ -9,6 +9,7 @@
 #include "app/DocGlobals.h"
 #include "app/FrameGlobals.h"
 #include "app/IzDoc.h"
+#include "app/RunHold.h"
 #include "app/SettingsGlobals.h"
 #include "platform/CommandRouter.h"
 #include "platform/CommandUi.h"
@@ -19,6 +20,9 @@
 #include "view/ViewGlobals.h"
 
 namespace {
+
+// The hold of the case's run, its own document's or another's.
+std::optional<CRunHold> g_caseRun;
 
 // One row of the enabling table: a command, what is changed from the base state (a CV document
 // with 100 points at 0.1 V/s, nothing running), and the enabled state and check mark expected.
@@ -53,7 +57,7 @@ protected:
     struct DocGlobalsSnapshot {
         ~DocGlobalsSnapshot()
         {
-            g_running = 0;
+            g_caseRun.reset();
             g_runWaitSkippable = 0;
             g_pauseRequest = 0;
             g_commandsLocked = 0;
@@ -67,8 +71,9 @@ protected:
 
 const auto kRunning = [](CIzDoc& d) {
     d.m_running = 1;
-    g_running = 1;
+    g_caseRun.emplace();
 };
+const auto kAnotherDocumentRuns = [](CIzDoc&) { g_caseRun.emplace(); };
 const auto kNoData = [](CIzDoc& d) { d.m_params.pointCount = 0; };
 
 TEST_F(CommandEnabling, DataCommandsNeedData)
@@ -90,7 +95,7 @@ TEST_F(CommandEnabling, DataCommandsNeedData)
         {"Technique while running", kIdSetupTechnique, kRunning, false},
         {"Exit while running", kIdAppExit, kRunning, false},
         {"System while the circuit editor holds the view", kIdSetupSystem, [](CIzDoc&) { g_commandsLocked = 1; }, false},
-        {"System while another document runs", kIdSetupSystem, [](CIzDoc&) { g_running = 1; }, false},
+        {"System while another document runs", kIdSetupSystem, kAnotherDocumentRuns, false},
         {"Retrieve without journal saving", kIdFileRetrieve, nullptr, false},
         {"Retrieve with journal saving", kIdFileRetrieve, [](CIzDoc&) { g_saveRetrieveData = 1; }, true},
     };
@@ -135,8 +140,8 @@ TEST_F(CommandEnabling, RunControlsAtTheirThresholds)
         {"Pause, chronoamperometry", kIdPauseResume, [](CIzDoc& d) { kRunning(d); d.m_params.technique = 4; }, false},
         {"Pause checked while paused", kIdPauseResume, [&](CIzDoc& d) { cvRunningAt(0.1f)(d); g_pauseRequest = 1; }, true, 1},
         {"Pause idle: disabled and unchecked", kIdPauseResume, [](CIzDoc&) { g_pauseRequest = 1; }, false, 0},
-        {"Pause while another document runs", kIdPauseResume, [](CIzDoc&) { g_running = 1; }, true},
-        {"Stop while busy", kIdStopRun, [](CIzDoc&) { g_running = 1; }, true},
+        {"Pause while another document runs", kIdPauseResume, kAnotherDocumentRuns, true},
+        {"Stop while busy", kIdStopRun, kAnotherDocumentRuns, true},
         {"Stop idle", kIdStopRun, nullptr, false, 0},
         {"Reverse, CV at 0.500001 V/s", kIdReverseScan, cvAt(0.500001f), true},
         {"Reverse, CV at 0.6 V/s", kIdReverseScan, cvAt(0.6f), false},
@@ -147,7 +152,7 @@ TEST_F(CommandEnabling, RunControlsAtTheirThresholds)
         {"Zero Time, i-t at 0.001 s", kIdZeroTime, itUsing(0.001f), false},
         {"Zero Time, CV", kIdZeroTime, nullptr, false},
         {"Run idle", kIdRunExperiment, nullptr, true},
-        {"Run while another document runs", kIdRunExperiment, [](CIzDoc&) { g_running = 1; }, false},
+        {"Run while another document runs", kIdRunExperiment, kAnotherDocumentRuns, false},
         {"Run during its own run while it measures", kIdRunExperiment, kRunning, false},
         {"Run during its own run's wait (skip request)", kIdRunExperiment, [](CIzDoc& d) { kRunning(d); g_runWaitSkippable = 1; }, true},
     };

@@ -11,6 +11,7 @@
 #include "app/IzApp.h"
 #include "app/IzDoc.h"
 #include "app/MainFrame.h"
+#include "app/RunningMark.h"
 #include "link/LinkGlobals.h"
 #include "platform/CommandUi.h"
 #include "platform/LoopDepthGuard.h"
@@ -78,12 +79,13 @@ TEST_F(Frame, CloseWithNothingRunningClosesAllDocuments)
 
 TEST_F(Frame, CloseRefusedWhileARunOrAnyLongLoopGoes)
 {
-    g_running = 1;
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_FALSE(frame.OnClose());
-    EXPECT_EQ(LastMessage().text, kAppCloseRefused);
-    EXPECT_EQ(LastMessage().caption, "Warning");
-    g_running = 0;
+    {
+        const CRunningMark runOrSimulation;
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        EXPECT_FALSE(frame.OnClose());
+        EXPECT_EQ(LastMessage().text, kAppCloseRefused);
+        EXPECT_EQ(LastMessage().caption, "Warning");
+    }
     {
         plat::LoopDepthGuard macro;
         TestUi().QueueMessageResult(plat::MessageResult::Ok);
@@ -232,11 +234,12 @@ TEST_F(ChildFrameTest, ClosingADocumentWindow)
 
     EXPECT_TRUE(child.OnClose());
 
-    g_running = 1;
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_FALSE(child.OnClose());
-    EXPECT_EQ(LastMessage().text, kWindowCloseRefused);
-    g_running = 0;
+    {
+        const CRunningMark runOrSimulation;
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        EXPECT_FALSE(child.OnClose());
+        EXPECT_EQ(LastMessage().text, kWindowCloseRefused);
+    }
 
     g_cvFitActive = 1;
     g_fitDocTitle = "other.bin";

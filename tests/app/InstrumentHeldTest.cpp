@@ -4,7 +4,8 @@
 // anyway (a direct command, as a macro or another window sends it), nothing written to the line
 // and nothing read from it. Run Status still opens and keeps its options, but its Run and its OK
 // (which sets the purge and stir outputs) are refused the same way. The commands that only look at
-// or work up data stay as they were, and a fit holds nothing.
+// or work up data stay as they were, and a fit holds nothing, nor does a simulation: one run to its
+// end in another document leaves the instrument held as it was.
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,28 @@
 #include "app/FrameGlobals.h"
 #include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
+#include "app/TechniqueIds.h"
 #include "link/CellCmd.h"
 #include "link/ModelCatalog.h"
 #include "platform/CommandUi.h"
 #include "platform/MessagePump.h"
+#include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
+#include "res/PacFitTemplate.h"
 #include "res/RunStatusTemplate.h"
 #include "res/SeriesTemplates.h"
 #include "run/RunGlobals.h"
+#include "sim/SimDlg.h"
+#include "sim/SimHooks.h"
+#include "sim/SimSetupExchange.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/setup/InstrumentLine.h"
+#include "view/IzView.h"
+#include "view/ViewGlobals.h"
 #include "view/ViewHooks.h"
 
 namespace {
@@ -46,8 +55,7 @@ void PaintEndingEachRun(std::function<void(CIzDoc&)> afterRun)
                 return;
             }
             doc.m_runStarted = 1;
-            doc.m_running = 0;
-            g_running = 0;
+            doc.EndRunHold();
             afterRun(doc);
         }, &doc);
     };
@@ -64,10 +72,9 @@ const Holder kHolders[] = {
     {"a run",
      [](CIzDoc& doc, InstrumentLine&, const During& during) {
          doc.OnRunExperiment();  // requested: no view has taken it yet
-         ASSERT_EQ(g_running, 1);
+         ASSERT_EQ(doc.m_running, 1);
          during();
-         doc.m_running = 0;
-         g_running = 0;
+         doc.EndRunHold();  // withdrawn
      }},
     {"a series between its runs",
      [](CIzDoc& doc, InstrumentLine&, const During& during) {
@@ -222,14 +229,93 @@ TEST_F(InstrumentHeld, AnotherHoldGreysTheInstrumentsCommandsAndRefusesThemWithO
     }
 }
 
+// Sim > CV Simulate in a document of its own, run by its view's paint to its end: A + e = B, 1 mM
+// A, 0.4 V to -0.4 V and back at 0.1 V/s.
+void SimulateCvToItsEnd()
+{
+    CIzDoc doc;
+    ExperimentParams& p = doc.m_params;
+    p.technique = TechId::CV;
+    p.initE = 0.4f;
+    p.highE = 0.4f;
+    p.lowE = -0.4f;
+    p.sweepSegments = 2.0f;
+    p.segments = 2.0f;
+    p.scanRate = 0.1f;
+    p.sampleInterval = 0.001f;
+    p.electrodeArea = 0.0707f;
+    doc.m_simValues[3 + 1] = 10.0f;
+    doc.m_simValues[45 + 1] = 0.001f;
+    doc.m_simMechanism = "A + e = B";
+    CSimDlg mechanism;
+    TransferSimSetup(doc, mechanism, SimSetupTransfer::ToDialog);
+    mechanism.m_text = doc.m_simMechanism;
+    ASSERT_EQ(mechanism.ParseMechanism(), 1);
+    TransferSimSetup(doc, mechanism, SimSetupTransfer::MechanismToDocument);
+    CIzView view(doc);
+    view.OnSize(800, 600);
+    g_paintTechnique = p.technique;
+    DocCommandTarget(doc).OnCommand(kIdCvSimulate);
+    plat::RecordingDrawContext dc(plat::DeviceCaps{800, 600});
+    view.OnDraw(dc);
+    EXPECT_EQ(doc.m_simRunning, 0);
+    EXPECT_EQ(p.srcSimulation, 1);
+    EXPECT_EQ(p.pointCount, 1600) << "the simulation ran to its end";
+    plat::Pump().Forget(&doc);
+}
+
+// Sim > CV Simulate on a probe approach curve in a document of its own: computed at once.
+void SimulateApproachCurveToItsEnd()
+{
+    CIzDoc doc;
+    doc.m_params.technique = TechId::PAC;
+    doc.m_params.secmParam = 5.0f;
+    TestDialogs().Script(kIddPacFit, plat::HeadlessDialogScript().Click(kIdcPacConductor).PressOk());
+    DocCommandTarget(doc).OnCommand(kIdCvSimulate);
+    EXPECT_EQ(doc.m_params.srcSimulation, 1);
+    EXPECT_GT(doc.m_params.pointCount, 0) << "the curve was computed";
+}
+
+TEST_F(InstrumentHeld, SimulationsInAnotherDocumentLeaveTheInstrumentHeld)
+{
+    InstallSimHooks();
+    for (const Holder& h : kHolders) {
+        SCOPED_TRACE(h.name);
+        tries = 0;
+        h.hold(*holder, *line, [this] {
+            ++tries;
+            const std::int32_t going = g_running;
+            SimulateCvToItsEnd();
+            SimulateApproachCurveToItsEnd();
+            EXPECT_EQ(g_running, going) << "the simulations' marks ended with them";
+            EXPECT_TRUE(IsInstrumentHeld());
+            DocCommandTarget target(*front);
+            for (const plat::CommandId command : {kIdRunExperiment, kIdOpenCircuitPotential}) {
+                SCOPED_TRACE(command);
+                EXPECT_FALSE(EnabledInFront(command));
+                TestUi().QueueMessageResult(plat::MessageResult::Ok);
+                const std::size_t boxesBefore = TestUi().Messages().size();
+                EXPECT_TRUE(target.OnCommand(command));
+                ASSERT_EQ(TestUi().Messages().size(), boxesBefore + 1);
+                EXPECT_EQ(TestUi().Messages().back().text, kInstrumentHeld);
+            }
+            EXPECT_EQ(front->m_running, 0);
+        });
+        EXPECT_EQ(tries, 1);
+        EXPECT_FALSE(IsInstrumentHeld()) << "given back";
+        g_viewHooks.updateAllViews = nullptr;
+        plat::Pump().Forget(holder.get());
+        holder = MakeDocument();
+    }
+}
+
 TEST_F(InstrumentHeld, TheUnattendedStartWaitsForAFreeInstrument)
 {
     front->m_modelNumber = ModelCatalog::kModelJa;
     EXPECT_TRUE(front->IsUnattendedSequenceDue());
     holder->OnRunExperiment();
     EXPECT_FALSE(front->IsUnattendedSequenceDue()) << "another document's run is requested";
-    holder->m_running = 0;
-    g_running = 0;
+    holder->EndRunHold();
     EXPECT_TRUE(front->IsUnattendedSequenceDue());
 }
 

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/RunHold.h"
 #include "platform/CommandUi.h"
 #include "res/CommandIds.h"
 #include "run/RunGlobals.h"
@@ -41,7 +43,7 @@ protected:
     {
         holder->m_params.technique = technique;
         holder->m_running = 1;
-        g_running = 1;
+        run.emplace();
         g_scanInProgress = 1;
     }
 
@@ -54,6 +56,7 @@ protected:
 
     std::unique_ptr<CIzDoc> holder;
     std::unique_ptr<CIzDoc> front;
+    std::optional<CRunHold> run;  // the hold of the run going
 };
 
 TEST_F(RunControlTarget, StopReachesTheRunTheFitOrTheMacroOfTheOtherDocument)
@@ -65,9 +68,9 @@ TEST_F(RunControlTarget, StopReachesTheRunTheFitOrTheMacroOfTheOtherDocument)
     };
     const Case cases[] = {
         {"a run",
-         [](CIzDoc& doc) {
+         [this](CIzDoc& doc) {
              doc.m_running = 1;
-             g_running = 1;
+             run.emplace();
          },
          [](const CIzDoc& doc) { return g_stopRequest == 1 && doc.m_stopBatch == 1; }},
         {"a fit",
@@ -89,7 +92,7 @@ TEST_F(RunControlTarget, StopReachesTheRunTheFitOrTheMacroOfTheOtherDocument)
         holder = MakeCvDocument();
         front = MakeCvDocument();
         g_stopRequest = 0;
-        g_running = 0;
+        run.reset();
         g_cvFitActive = 0;
         g_macroExecuting = 0;
         c.busy(*holder);
@@ -156,7 +159,7 @@ TEST_F(RunControlTarget, WithNothingGoingTheControlsActOnTheirOwnDocument)
     EXPECT_EQ(&front->RunControlTarget(), front.get());
     EXPECT_FALSE(EnabledInFront(kIdStopRun));
     front->m_running = 1;
-    g_running = 1;
+    run.emplace();
     EXPECT_EQ(CIzDoc::RunHolder(), front.get());
     front->OnStopRun();
     EXPECT_EQ(front->m_stopBatch, 1);

@@ -27,11 +27,7 @@ namespace {
 class RunSetupRefusal : public testing::Test {
 protected:
     RunSetupRefusal() { apptest::QuickCalibration(); }
-    ~RunSetupRefusal() override
-    {
-        g_running = 0;
-        TestUi().Reset();
-    }
+    ~RunSetupRefusal() override { TestUi().Reset(); }
 
     // A document set up for the technique as Setup > Technique leaves it.
     std::unique_ptr<CIzDoc> DocumentFor(std::int32_t technique)
@@ -120,7 +116,6 @@ TEST_F(RunSetupRefusal, ASetUpTheDialogTakesRuns)
     ChooseRun(*doc);
     EXPECT_TRUE(TestUi().Messages().empty());
     EXPECT_EQ(doc->m_running, 1) << "the run is under way: the next paint starts it";
-    doc->m_running = 0;
 }
 
 // A listing whose header the CV dialog would refuse is taken as data, and Run then refuses its

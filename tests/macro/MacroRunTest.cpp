@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunHold.h"
 #include "platform/MessagePump.h"
 #include "platform/RecordingDrawContext.h"
 #include "platform/headless/HeadlessDialogBackend.h"
@@ -186,6 +187,7 @@ TEST_F(MacroRun, TheOverrideQuestionComesOnlyOverPointsAndItsCancelEndsTheMacro)
 // the run refuses: the run does not take place, and the macro ends before its "save".
 TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
 {
+    std::optional<CRunHold> otherRun;  // another document's run
     const struct {
         const char* what;
         std::function<void()> paintsFor;
@@ -195,7 +197,7 @@ TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
         {"Stop first", [this] { PaintPassingOver(1, [this] { m_doc->OnStopRun(); }); }, "tech:cv\n", nullptr},
         {"no view", [] { g_viewHooks.updateAllViews = nullptr; }, "tech:cv\n",
          "The run did not start: no view took it."},
-        {"another run going", [] { g_running = 1; }, "tech:cv\n",
+        {"another run going", [&otherRun] { otherRun.emplace(); }, "tech:cv\n",
          "The macro's run was refused: another run or command is in progress."},
         // A set-up no command of this family makes (a technique file may): chronopotentiometry on
         // the internal dummy cell.
@@ -214,7 +216,7 @@ TEST_F(MacroRun, ARunThatNeverStartsIsWithdrawnAndEndsTheMacro)
             TestUi().QueueMessageResult(plat::MessageResult::Ok);
         }
         RunMacroAgainst(InFolder(c.technique + kCvParameters + "run\nsave:never"), {"--cell=resistor", "--time-scale=20"});
-        g_running = 0;
+        otherRun.reset();
         m_doc->m_internalDummyCell = 0;
         const auto& messages = TestUi().Messages();
         ASSERT_EQ(messages.size(), before + (c.message != nullptr ? 1 : 0));

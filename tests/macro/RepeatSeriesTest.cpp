@@ -61,8 +61,7 @@ protected:
                 if (m_runs == m_stoppedRun) {
                     doc.OnStopRun();  // Stop while the run is going
                 }
-                doc.m_running = 0;
-                g_running = 0;
+                doc.EndRunHold();
                 if (m_runs == m_failingRun) {
                     doc.m_runFailed = 1;
                     return;

@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/InstrumentHold.h"
 #include "app/RequestedRun.h"
+#include "app/RunHold.h"
 #include "app/SettingsGlobals.h"
 #include "files/DocFile.h"
 #include "macro/SeriesGlobals.h"
@@ -320,7 +322,6 @@ protected:
     void TearDown() override
     {
         g_viewHooks.updateAllViews = nullptr;
-        g_running = 0;
         if (g_hComPort != nullptr) {
             g_hComPort->Close();
         }
@@ -367,9 +368,9 @@ protected:
                 if (doc.m_runFailed == 0) {
                     m_taken[run] = Describe(doc.m_params, doc.m_yRaw.data());
                 }
-                // Another run going refuses the next request.
+                // Another document's run going refuses the next request.
                 if (ThisRow().end == End::Refused && run + 1 == EndingRun()) {
-                    g_running = 1;
+                    m_otherRun.emplace();
                 }
             });
         };
@@ -424,7 +425,7 @@ protected:
     void RunTheContext()
     {
         if (ThisRow().end == End::Refused && EndingRun() == 1) {
-            g_running = 1;
+            m_otherRun.emplace();
         }
         switch (Ctx().kind) {
         case Kind::MenuRun:
@@ -450,7 +451,7 @@ protected:
             m_doc->OnMultiplexer();
             break;
         }
-        g_running = 0;
+        m_otherRun.reset();
     }
 
     // The points the row expects present.
@@ -505,6 +506,7 @@ protected:
 
     StoppingContext m_dc{plat::DeviceCaps{640, 480, 169, 127, 96, 96, false}};
     RunEndsClock m_clock;
+    std::optional<CRunHold> m_otherRun;
     std::unique_ptr<SimInstrumentProcess> m_instrument;
     Described m_atStart;
     int m_runsPainted = 0;
@@ -517,6 +519,9 @@ TEST_P(RunEnds, ThePresentPointsDescribeThemselvesAndAreSavedOnlyWhenAFileHoldsT
     const std::size_t boxes = QueueAnswers();
     RunTheContext();
     ASSERT_EQ(TestUi().Messages().size(), boxes) << "the boxes before the end";
+    EXPECT_FALSE(IsInstrumentHeld()) << "every road out gives the instrument back";
+    EXPECT_EQ(g_running, 0);
+    EXPECT_EQ(m_doc->m_running, 0);
     const Outcome outcome = Ctx().outcomes[static_cast<std::size_t>(ThisRow().end)];
     const std::optional<Described> expected = Expected(outcome.present);
     ASSERT_TRUE(expected) << "the run that should have taken the present points took none";

@@ -30,8 +30,7 @@ protected:
             plat::Pump().Post([this, &doc] {
                 if (doc.m_running != 0 && doc.m_runStarted == 0) {
                     m_techniques.push_back(doc.m_params.technique);
-                    doc.m_running = 0;
-                    g_running = 0;
+                    doc.EndRunHold();
                     doc.m_runFailed = m_techniques.size() >= 3 ? 1 : 0;
                 }
             });

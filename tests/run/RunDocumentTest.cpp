@@ -15,6 +15,7 @@
 #include "app/DocGlobals.h"
 #include "app/InstrumentHold.h"
 #include "app/IzDoc.h"
+#include "app/RunHold.h"
 #include "app/SettingsGlobals.h"
 #include "link/ComPort.h"
 #include "link/LinkGlobals.h"
@@ -268,14 +269,15 @@ TEST_F(RunDocumentTest, ARefusedRunKeepsTheDataTheTitleAndTheSavedState)
 
 TEST_F(RunDocumentTest, RunIsRefusedWhileAnotherDocumentRunsAndIsTheRunNowRequestDuringItsOwn)
 {
-    g_running = 1;  // another document's run
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    m_doc->OnRunExperiment();
-    EXPECT_EQ(m_doc->m_running, 0);
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, kInstrumentHeld);
+    {
+        const CRunHold anotherDocumentsRun;
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        m_doc->OnRunExperiment();
+        EXPECT_EQ(m_doc->m_running, 0);
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].text, kInstrumentHeld);
+    }
 
-    g_running = 0;
     m_doc->m_running = 1;
     g_scanInProgress = 1;
     m_doc->OnRunExperiment();
@@ -352,8 +354,6 @@ TEST_F(RunDocumentTest, RunStatusRefusesALevelOutOfRangeAndItsRunButtonStartsThe
     m_doc->OnRunStatus();
     EXPECT_EQ(m_doc->m_abortLevels[0], 0.01f);
     EXPECT_EQ(m_doc->m_running, 1) << "Run marks the document; the paint starts the run";
-    m_doc->m_running = 0;
-    g_running = 0;
 }
 
 }  // namespace

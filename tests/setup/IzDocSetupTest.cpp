@@ -7,6 +7,7 @@
 
 #include "app/DocGlobals.h"
 #include "app/IzDoc.h"
+#include "app/RunHold.h"
 #include "app/SettingsGlobals.h"
 #include "platform/headless/HeadlessDialogBackend.h"
 #include "platform/headless/HeadlessDialogScript.h"
@@ -114,7 +115,7 @@ TEST_F(SetupCommands, NothingWhileBusy)
     g_commandsLocked = 1;
     doc->OnSetupParameters();
     g_commandsLocked = 0;
-    g_running = 1;  // a run elsewhere: the dialog opens but no question
+    const CRunHold runElsewhere;  // the dialog opens but no question
     TestDialogs().Script(607, HeadlessDialogScript().PressOk());
     doc->OnSetupParameters();
     EXPECT_EQ(TestDialogs().Runs().size(), 1u);
