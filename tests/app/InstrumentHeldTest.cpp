@@ -32,12 +32,11 @@
 #include "res/RunStatusTemplate.h"
 #include "res/SeriesTemplates.h"
 #include "run/RunGlobals.h"
-#include "sim/SimDlg.h"
 #include "sim/SimHooks.h"
-#include "sim/SimSetupExchange.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/setup/InstrumentLine.h"
+#include "tests/sim/EnteredMechanism.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
 #include "view/ViewHooks.h"
@@ -246,12 +245,7 @@ void SimulateCvToItsEnd()
     p.electrodeArea = 0.0707f;
     doc.m_simValues[3 + 1] = 10.0f;
     doc.m_simValues[45 + 1] = 0.001f;
-    doc.m_simMechanism = "A + e = B";
-    CSimDlg mechanism;
-    TransferSimSetup(doc, mechanism, SimSetupTransfer::ToDialog);
-    mechanism.m_text = doc.m_simMechanism;
-    ASSERT_EQ(mechanism.ParseMechanism(), 1);
-    TransferSimSetup(doc, mechanism, SimSetupTransfer::MechanismToDocument);
+    ASSERT_NO_FATAL_FAILURE(EnterMechanism(doc, "A + e = B"));
     CIzView view(doc);
     view.OnSize(800, 600);
     g_paintTechnique = p.technique;

@@ -102,13 +102,7 @@ protected:
         DocumentRunFixture::SetUp();
         g_overrideWarning = 0;
         g_comPort = kPort;
-        // 0.3 V down to 0.2 V and back at 0.1 V/s, a point a millivolt.
-        SetCyclicSweep(0.1f, 0.001f, 3);
-        ExperimentParams& p = m_doc->m_params;
-        p.initE = 0.3f;
-        p.highE = 0.3f;
-        p.lowE = 0.2f;
-        p.finalE = 0.3f;
+        SetShortCyclicSweep();
     }
     void TearDown() override
     {

@@ -3,7 +3,8 @@
 // document, the user brings the first one to the front and clicks Stop, Pause / Resume or Reverse
 // Scan on the tool bar. Each reaches the run at once: the instrument's log shows the byte the
 // click sends while the run still goes (each wait has only the fixture's generous limit), and the
-// run ends with the points it took. The screenshots (kept by CI) show the stopped run.
+// run ends with the points it took; while paused, Reverse Scan is greyed. The screenshots (kept by
+// CI) show the paused and the stopped run.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,18 @@ TEST_P(RunControlsWindowTest, ReachTheRunOfADocumentBehindTheOneInFront)
     for (const Press& press : GetParam().presses) {
         for (Step& step : Clicked(press))
             steps.push_back(std::move(step));
+        // A paused run would drop a reverse: its button is greyed until Resume.
+        if (press.logLine == kPause.logLine) {
+            steps.push_back({"see Reverse Scan greyed while paused",
+                             [this] {
+                                 return plat::QtUserInput::ToolBarButtonEnabled(MainWindow(), kIdReverseScan) ==
+                                        std::optional<bool>(false);
+                             },
+                             [this] {
+                                 SaveScreenshot("izlab-run-controls-paused.png");
+                                 return true;
+                             }});
+        }
     }
     plat::RgbImage shown;
     steps.push_back({"see the run end with no box waiting",

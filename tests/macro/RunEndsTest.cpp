@@ -336,16 +336,11 @@ protected:
     int EndingRun() const { return IsSeries(Ctx().kind) ? 2 : 1; }
     bool StartSaved() const { return ThisRow().start != Start::UnsavedData; }
 
-    // 0.3 V down to 0.2 V and back at 0.1 V/s, a point a millivolt, after a quiet time of 1 s.
+    // The short sweep after a quiet time of 1 s.
     void SetShortSweep()
     {
-        SetCyclicSweep(0.1f, 0.001f, 3);
-        ExperimentParams& p = m_doc->m_params;
-        p.initE = 0.3f;
-        p.highE = 0.3f;
-        p.lowE = 0.2f;
-        p.finalE = 0.3f;
-        p.quietTime = 1.0f;
+        SetShortCyclicSweep();
+        m_doc->m_params.quietTime = 1.0f;
     }
 
     // The view's paint: it runs a requested run on the stopping context, and notes what each run

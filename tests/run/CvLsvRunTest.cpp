@@ -250,25 +250,27 @@ protected:
                     return;
                 }
                 g_reverseRequest = 1;
-                RecordTheReverse(count, g_reverseSent.iteration);
+                OnceTheReverseWentOut(g_reverseSent.iteration, [this, count](const ReverseSent& sent) {
+                    const std::int32_t turn = sent.iteration + sent.pointsWaiting + 3;
+                    ReverseAtRandom(count - 1, turn + 100 + static_cast<std::int32_t>(random() % 300));
+                });
             },
             this);
     }
 
     // Once the reverse asked for after the one that went out in iteration `before` went out, keeps
-    // where and asks for the next.
-    void RecordTheReverse(int count, std::int32_t before)
+    // it in `reversesSent` and goes on with `next`.
+    void OnceTheReverseWentOut(std::int32_t before, std::function<void(const ReverseSent&)> next)
     {
         plat::Pump().Post(
-            [this, count, before] {
+            [this, before, next] {
                 const ReverseSent sent = g_reverseSent;
                 if (sent.iteration == before) {
-                    RecordTheReverse(count, before);
+                    OnceTheReverseWentOut(before, next);
                     return;
                 }
                 reversesSent.push_back(sent);
-                const std::int32_t turn = sent.iteration + sent.pointsWaiting + 3;
-                ReverseAtRandom(count - 1, turn + 100 + static_cast<std::int32_t>(random() % 300));
+                next(sent);
             },
             this);
     }
@@ -280,27 +282,19 @@ protected:
     // `stopAfterTheReverses`.
     void RecordAndReverseAgain(int count, std::int32_t before)
     {
-        plat::Pump().Post(
-            [this, count, before] {
-                const ReverseSent sent = g_reverseSent;
-                if (sent.iteration == before) {
-                    RecordAndReverseAgain(count, before);
-                    return;
-                }
-                reversesSent.push_back(sent);
-                if (count > 0) {
-                    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-                    while (engine.m_pointCount + PointsInByTheProgramsCount() <= sent.iteration + sent.pointsWaiting &&
-                           std::chrono::steady_clock::now() < limit) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
-                    g_reverseRequest = 1;
-                    RecordAndReverseAgain(count - 1, sent.iteration);
-                } else {
-                    stopAfterTheReverses.NoteHold(engine, engine.BytesPerPoint());
-                }
-            },
-            this);
+        OnceTheReverseWentOut(before, [this, count](const ReverseSent& sent) {
+            if (count == 0) {
+                stopAfterTheReverses.NoteHold(engine, engine.BytesPerPoint());
+                return;
+            }
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (engine.m_pointCount + PointsInByTheProgramsCount() <= sent.iteration + sent.pointsWaiting &&
+                   std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            g_reverseRequest = 1;
+            RecordAndReverseAgain(count - 1, sent.iteration);
+        });
     }
 
     // How the program falls behind the instrument before its reverses.

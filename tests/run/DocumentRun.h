@@ -146,6 +146,17 @@ protected:
         p.quietTime = 0.0f;
     }
 
+    // 0.3 V down to 0.2 V and back at 0.1 V/s, a point a millivolt: a short run.
+    void SetShortCyclicSweep()
+    {
+        SetCyclicSweep(0.1f, 0.001f, 3);
+        ExperimentParams& p = m_doc->m_params;
+        p.initE = 0.3f;
+        p.highE = 0.3f;
+        p.lowE = 0.2f;
+        p.finalE = 0.3f;
+    }
+
     apptest::TempFolder m_folder;
     std::unique_ptr<CIzDoc> m_doc;
 };

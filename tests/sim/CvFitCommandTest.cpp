@@ -23,9 +23,9 @@
 #include "sim/SimCvFitK.h"
 #include "sim/SimDlg.h"
 #include "sim/SimHooks.h"
-#include "sim/SimSetupExchange.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
+#include "tests/sim/EnteredMechanism.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
 
@@ -67,12 +67,7 @@ protected:
         doc.m_simValues[0] = 25.0f;
         doc.m_simValues[45 + 1] = 0.001f;
         doc.m_simValues[55 + 1] = doc.m_simValues[55 + 2] = 1e-5f;
-        doc.m_simMechanism = "A + e = B";
-        CSimDlg dialog;
-        TransferSimSetup(doc, dialog, SimSetupTransfer::ToDialog);
-        dialog.m_text = doc.m_simMechanism;
-        ASSERT_EQ(dialog.ParseMechanism(), 1);
-        TransferSimSetup(doc, dialog, SimSetupTransfer::MechanismToDocument);
+        EnterMechanism(doc, "A + e = B");
     }
 
     void SetUpValues(float k0, float e0, float alpha, float capacitance)

@@ -20,11 +20,10 @@
 #include "platform/VirtualClock.h"
 #include "platform/headless/HeadlessUi.h"
 #include "res/CommandIds.h"
-#include "sim/SimDlg.h"
 #include "sim/SimHooks.h"
-#include "sim/SimSetupExchange.h"
 #include "tests/TestEnvironment.h"
 #include "tests/app/FrameTestSupport.h"
+#include "tests/sim/EnteredMechanism.h"
 #include "view/IzView.h"
 #include "view/ViewGlobals.h"
 
@@ -64,16 +63,6 @@ protected:
         doc.m_simValues[45 + 1] = 0.001f;
         doc.m_simDisplay[2] = 1000.0f;
         EnterMechanism(doc, "A + e = B");
-    }
-
-    static void EnterMechanism(CIzDoc& doc, const std::string& text)
-    {
-        doc.m_simMechanism = text;
-        CSimDlg dialog;
-        TransferSimSetup(doc, dialog, SimSetupTransfer::ToDialog);
-        dialog.m_text = text;
-        ASSERT_EQ(dialog.ParseMechanism(), 1);
-        TransferSimSetup(doc, dialog, SimSetupTransfer::MechanismToDocument);
     }
 
     void Command(plat::CommandId command)
