@@ -905,10 +905,10 @@ TEST_F(CvLsvRunTest, ReversesAtRandomTimesOfAHeldProgramTurnWhereTheInstrumentTu
 
 // Reverse Scan asked for two or three times in quick succession, each byte going out once a point
 // more came after the one before, well within the first one's countdown (a double-click at
-// 10 mV/s, a point a millivolt): in a program that keeps up, in one a box held until about 1,000 points
-// waited in its input, and in one whose port's reader was held too while they came. The instrument
-// turns for every byte, and so does the stored sweep, each where the instrument turned or told by
-// the run's warning, and the run ends as its segments end.
+// 10 mV/s, a point a millivolt): in a program that keeps up, in one a box held until about 1,000
+// points waited in its input, and in one whose port's reader was held too while they came. The
+// instrument turns for every byte, and so does the stored sweep, each where the instrument turned
+// or told by the run's warning, and the run ends as its segments end.
 TEST_F(CvLsvRunTest, ReversesInQuickSuccessionEachTurnTheStoredSweepWhereTheInstrumentTurned)
 {
     struct Case {
