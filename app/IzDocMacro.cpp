@@ -15,6 +15,7 @@
 #include "macro/MacroKeyword.h"
 #include "macro/MacroLine.h"
 #include "platform/MessagePump.h"
+#include "platform/ScopeExit.h"
 #include "platform/UnattendedUi.h"
 #include "run/RunGlobals.h"
 #include "view/ViewHooks.h"
@@ -94,14 +95,10 @@ void CIzDoc::RunMacro()
     }
     const CInstrumentHold hold(this);
     // An exception out of the macro's run ends the macro too: Stop and the next macro go by these.
-    struct EndOnEveryRoad {
-        CIzDoc& doc;
-        ~EndOnEveryRoad()
-        {
-            g_macroExecuting = 0;
-            doc.m_macroRunning = 0;
-        }
-    } const endOnEveryRoad{*this};
+    const plat::ScopeExit endOnEveryRoad([this] {
+        g_macroExecuting = 0;
+        m_macroRunning = 0;
+    });
     g_macroExecuting = 1;
     m_macroRunning = 1;
     m_macroState = MacroState{};

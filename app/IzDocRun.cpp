@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessagePump.h"
+#include "platform/ScopeExit.h"
 #include "platform/UiServices.h"
 #include "platform/UnattendedUi.h"
 #include "run/RunEngine.h"
@@ -747,16 +748,11 @@ void CIzDoc::RunExperiment(plat::DrawContext& dc)
     TakeRunHold();
     // An exception out of the run must not leave the instrument held for good. Only then: once
     // the run has ended, a Run given while its boxes are up holds the instrument anew.
-    struct EndOnException {
-        CIzDoc& doc;
-        int before = std::uncaught_exceptions();
-        ~EndOnException()
-        {
-            if (std::uncaught_exceptions() > before) {
-                doc.EndRunHold();
-            }
+    const plat::ScopeExit endOnException([this, before = std::uncaught_exceptions()] {
+        if (std::uncaught_exceptions() > before) {
+            EndRunHold();
         }
-    } const endOnException{*this};
+    });
     // A port that cannot be opened refuses the run; its box waits until the run has ended.
     CHeldPortBoxes portBoxes;
     m_zoomed = 0;

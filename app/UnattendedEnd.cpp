@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/IzDoc.h"
+#include "platform/ScopeExit.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ void UnattendedEnd::AfterError()
 
 std::int32_t UnattendedEnd::HoldingErrors(const std::function<std::int32_t()>& run)
 {
-    struct Restore {
-        bool outer;
-        ~Restore() { g_insideRun = outer; }
-    } restore{g_insideRun};
+    const plat::ScopeExit restore([outer = g_insideRun] { g_insideRun = outer; });
     g_insideRun = true;
     return run();
 }

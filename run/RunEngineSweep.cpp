@@ -253,6 +253,12 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                                     ((direction == 0 && at <= m_initE) || (direction == 1 && at >= m_initE));
             return segment >= lastSegment || backAtInit;
         };
+        // A Reverse Scan's turn counts a segment; true when it ends the scan.
+        const auto turnEnds = [&](std::int32_t& segment, std::int32_t& direction, double at) {
+            ++segment;
+            direction = 1 - direction;
+            return endsHere(segment, direction, at);
+        };
         // The points the loop reads after this position before its count ends the scan, with the
         // turns of the reverse bytes sent (a countdown of c turns in the c-th iteration from here,
         // which reads no point when the turn ends the scan) and no Reverse Scan coming; -1 when it
@@ -267,12 +273,8 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                     return points;
                 }
                 for (const std::int32_t left : m_reverseCountdowns) {
-                    if (left == points + 1) {
-                        ++segment;
-                        direction = 1 - direction;
-                        if (endsHere(segment, direction, at)) {
-                            return points;
-                        }
+                    if (left == points + 1 && turnEnds(segment, direction, at)) {
+                        return points;
                     }
                 }
             }
@@ -309,9 +311,7 @@ std::int32_t CRunEngine::RunSweep(plat::DrawContext& dc, bool dual)
                 const ReverseService reverse = ServeReverseRequest();
                 bool endedByTurn = false;
                 for (std::int32_t turn = 0; turn < reverse.turns && !endedByTurn; ++turn) {
-                    ++m_segmentCounter;
-                    direction = 1 - direction;
-                    endedByTurn = endsHere(m_segmentCounter, direction, e);
+                    endedByTurn = turnEnds(m_segmentCounter, direction, e);
                 }
                 m_word.SetI(RunSlot::kSweepDirection, direction);
                 if (endedByTurn) {

@@ -199,6 +199,21 @@ protected:
         EXPECT_EQ(line->BytesWaiting(), waiting) << "nothing read";
     }
 
+    // Each holder in turn holds the instrument while `during` runs once, then gives it back.
+    void WhileEachHolderHolds(const During& during)
+    {
+        for (const Holder& h : kHolders) {
+            SCOPED_TRACE(h.name);
+            tries = 0;
+            h.hold(*holder, *line, during);
+            EXPECT_EQ(tries, 1) << "the commands were tried while it held the instrument";
+            EXPECT_FALSE(IsInstrumentHeld()) << "given back";
+            g_viewHooks.updateAllViews = nullptr;
+            plat::Pump().Forget(holder.get());  // a paint posted for its last run stays unpumped
+            holder = MakeDocument();
+        }
+    }
+
     apptest::TempFolder folder;
     std::unique_ptr<InstrumentLine> line = std::make_unique<InstrumentLine>();
     std::unique_ptr<CIzDoc> holder;
@@ -216,16 +231,7 @@ TEST_F(InstrumentHeld, TheInstrumentsCommandsAreFreeWhenNothingHoldsIt)
 
 TEST_F(InstrumentHeld, AnotherHoldGreysTheInstrumentsCommandsAndRefusesThemWithOneBox)
 {
-    for (const Holder& h : kHolders) {
-        SCOPED_TRACE(h.name);
-        tries = 0;
-        h.hold(*holder, *line, [this] { TryTheHeldCommandsInFront(); });
-        EXPECT_EQ(tries, 1) << "the commands were tried while it held the instrument";
-        EXPECT_FALSE(IsInstrumentHeld()) << "given back";
-        g_viewHooks.updateAllViews = nullptr;
-        plat::Pump().Forget(holder.get());  // a paint posted for its last run stays unpumped
-        holder = MakeDocument();
-    }
+    WhileEachHolderHolds([this] { TryTheHeldCommandsInFront(); });
 }
 
 // Sim > CV Simulate in a document of its own, run by its view's paint to its end: A + e = B, 1 mM
@@ -273,34 +279,14 @@ void SimulateApproachCurveToItsEnd()
 TEST_F(InstrumentHeld, SimulationsInAnotherDocumentLeaveTheInstrumentHeld)
 {
     InstallSimHooks();
-    for (const Holder& h : kHolders) {
-        SCOPED_TRACE(h.name);
-        tries = 0;
-        h.hold(*holder, *line, [this] {
-            ++tries;
-            const std::int32_t going = g_running;
-            SimulateCvToItsEnd();
-            SimulateApproachCurveToItsEnd();
-            EXPECT_EQ(g_running, going) << "the simulations' marks ended with them";
-            EXPECT_TRUE(IsInstrumentHeld());
-            DocCommandTarget target(*front);
-            for (const plat::CommandId command : {kIdRunExperiment, kIdOpenCircuitPotential}) {
-                SCOPED_TRACE(command);
-                EXPECT_FALSE(EnabledInFront(command));
-                TestUi().QueueMessageResult(plat::MessageResult::Ok);
-                const std::size_t boxesBefore = TestUi().Messages().size();
-                EXPECT_TRUE(target.OnCommand(command));
-                ASSERT_EQ(TestUi().Messages().size(), boxesBefore + 1);
-                EXPECT_EQ(TestUi().Messages().back().text, kInstrumentHeld);
-            }
-            EXPECT_EQ(front->m_running, 0);
-        });
-        EXPECT_EQ(tries, 1);
-        EXPECT_FALSE(IsInstrumentHeld()) << "given back";
-        g_viewHooks.updateAllViews = nullptr;
-        plat::Pump().Forget(holder.get());
-        holder = MakeDocument();
-    }
+    WhileEachHolderHolds([this] {
+        const std::int32_t going = g_running;
+        SimulateCvToItsEnd();
+        SimulateApproachCurveToItsEnd();
+        EXPECT_EQ(g_running, going) << "the simulations' marks ended with them";
+        EXPECT_TRUE(IsInstrumentHeld());
+        TryTheHeldCommandsInFront();
+    });
 }
 
 TEST_F(InstrumentHeld, TheUnattendedStartWaitsForAFreeInstrument)

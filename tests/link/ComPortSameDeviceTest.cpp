@@ -10,7 +10,6 @@
 #include <ostream>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/DocGlobals.h"
@@ -24,6 +23,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/SimInstrument.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -97,11 +97,7 @@ protected:
         instrument.Kill();
         fs::remove(m_folder.Path() / node);
         fs::remove(ByIdFolder() / kAdapter);
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!m_line.HungUp() && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(m_line.HungUp());
+        ASSERT_TRUE(WaitFor([this] { return m_line.HungUp(); }, std::chrono::seconds(15)));
     }
 
     // The handshake of the next command, on the port as it is.
@@ -122,6 +118,30 @@ protected:
         std::vector<std::string> log = instrument.LogLines();
         log.pop_back();
         return log;
+    }
+
+    // The next handshake finds no port: the one box, and nothing sent to `other`, the device
+    // that now comes first in the folder.
+    static void ExpectTheOneBoxAndNothingSentTo(const SimInstrumentProcess& other)
+    {
+        TestUi().QueueMessageResult(plat::MessageResult::Ok);
+        EXPECT_EQ(NextHandshake(), 0);
+        EXPECT_EQ(g_linkOk, 0);
+        EXPECT_EQ(ReceivedBefore(other), std::vector<std::string>{});
+        ASSERT_EQ(TestUi().Messages().size(), 1u);
+        EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
+    }
+
+    // The device came back as `node`: the next handshake runs on it.
+    std::unique_ptr<SimInstrumentProcess> ExpectTheNextHandshakeOnItBack(const std::string& node, bool byId)
+    {
+        auto back = StartInstrument(node, byId);
+        EXPECT_TRUE(back->Started());
+        back->PaceThePort(m_line);
+        EXPECT_EQ(NextHandshake(), 1);
+        EXPECT_EQ(g_linkOk, 1);
+        EXPECT_TRUE(back->WaitForLine("model 30 ack"));
+        return back;
     }
 
     static constexpr const char* kAdapter = "usb-izlab_Adapter_A1B2C3-if00-port0";
@@ -149,19 +169,9 @@ TEST_P(ComPortSameDevice, APortIsOpenedAgainOnlyOnItsOwnDevice)
 
     Pull(*first, c.node);
     ASSERT_FALSE(HasFatalFailure());
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_EQ(NextHandshake(), 0);
-    EXPECT_EQ(g_linkOk, 0);
-    EXPECT_EQ(ReceivedBefore(*other), std::vector<std::string>{});
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheOneBoxAndNothingSentTo(*other));
 
-    auto back = StartInstrument(c.returnNode, c.returnsById);
-    ASSERT_TRUE(back->Started());
-    back->PaceThePort(m_line);
-    EXPECT_EQ(NextHandshake(), 1);
-    EXPECT_EQ(g_linkOk, 1);
-    EXPECT_TRUE(back->WaitForLine("model 30 ack"));
+    const auto back = ExpectTheNextHandshakeOnItBack(c.returnNode, c.returnsById);
     EXPECT_EQ(TestUi().Messages().size(), 1u);
 }
 
@@ -186,11 +196,7 @@ TEST_F(ComPortSameDevice, TheIdleCheckOfThePortKeepsToTheDeviceItFound)
     ASSERT_FALSE(HasFatalFailure());
     doc.ShowTechniqueStatus();
     EXPECT_EQ(g_linkOk, 0) << "the idle pass opened the device that took COM 1";
-    TestUi().QueueMessageResult(plat::MessageResult::Ok);
-    EXPECT_EQ(NextHandshake(), 0);
-    EXPECT_EQ(ReceivedBefore(*other), std::vector<std::string>{});
-    ASSERT_EQ(TestUi().Messages().size(), 1u);
-    EXPECT_EQ(TestUi().Messages()[0].text, kNoDevice);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheOneBoxAndNothingSentTo(*other));
 
     auto back = StartInstrument("ttyUSB2", true);
     ASSERT_TRUE(back->Started());

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/PauseScaledClock.h"
 #include "tests/support/SimInstrument.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -116,10 +116,7 @@ TEST_F(AmperometricRunTest, AStreamWithAHoleEndsTheRunWithThePointsBeforeIt)
     plat::Pump().SetTimer(this, 1, 10, [&] {
         if (!stalled && engine.m_pointCount > 0) {
             stalled = true;
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            WaitFor([] { return g_hComPort->InputLost(); }, std::chrono::seconds(30));
             plat::Pump().KillTimer(this, 1);
         }
     });

@@ -14,7 +14,6 @@
 #include <random>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -39,6 +38,7 @@
 #include "tests/support/ReversedSweep.h"
 #include "tests/support/SimInstrument.h"
 #include "tests/support/ThreadHold.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -163,21 +163,16 @@ protected:
     }
 
     // Asks for Reverse Scan at the engine's first pump after more than `points` points are
-    // stored, as the command does between two points; then keeps the program away from the line
-    // (a slow paint) until `pointsBehind` whole 4-byte points wait in its input.
-    void ReverseOncePast(std::int32_t points, std::size_t pointsBehind = 0)
+    // stored, as the command does between two points.
+    void ReverseOncePast(std::int32_t points)
     {
         plat::Pump().Post(
-            [this, points, pointsBehind] {
+            [this, points] {
                 if (g_scanInProgress == 0 || engine.m_pointCount <= points) {
-                    ReverseOncePast(points, pointsBehind);
+                    ReverseOncePast(points);
                     return;
                 }
                 g_reverseRequest = 1;
-                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                while (g_hComPort->BytesWaiting() < 4 * pointsBehind && std::chrono::steady_clock::now() < limit) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
             },
             this);
     }
@@ -287,11 +282,12 @@ protected:
                 stopAfterTheReverses.NoteHold(engine, engine.BytesPerPoint());
                 return;
             }
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (engine.m_pointCount + PointsInByTheProgramsCount() <= sent.iteration + sent.pointsWaiting &&
-                   std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            EXPECT_TRUE(WaitFor(
+                [this, sent] {
+                    return engine.m_pointCount + PointsInByTheProgramsCount() > sent.iteration + sent.pointsWaiting;
+                },
+                std::chrono::minutes(1)))
+                << "no point came after the reverse";
             g_reverseRequest = 1;
             RecordAndReverseAgain(count - 1, sent.iteration);
         });
@@ -306,9 +302,9 @@ protected:
 
     // At the first pump between two points after more than `points` are stored, lets `behind`
     // points fall behind as `backlog` says, then asks for Reverse Scan `count` times in quick
-    // succession (RecordAndReverseAgain); a held reader goes on once the first byte went out. The pump between two points
-    // is the first after a point was stored: at any other the program waits for a point, which a
-    // held reader never brings.
+    // succession (RecordAndReverseAgain); a held reader goes on once the first byte went out. The
+    // pump between two points is the first after a point was stored: at any other the program
+    // waits for a point, which a held reader never brings.
     void ReverseBehindABacklog(Backlog backlog, std::int32_t points, std::int64_t behind, int count,
                                std::int32_t lastSeen = -1)
     {
@@ -321,11 +317,12 @@ protected:
                 }
                 const std::size_t pointBytes = engine.BytesPerPoint();
                 if (backlog == Backlog::ProgramHeld) {
-                    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-                    while (g_hComPort->BytesWaiting() < pointBytes * static_cast<std::size_t>(behind) &&
-                           std::chrono::steady_clock::now() < limit) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
+                    EXPECT_TRUE(WaitFor(
+                        [pointBytes, behind] {
+                            return g_hComPort->BytesWaiting() >= pointBytes * static_cast<std::size_t>(behind);
+                        },
+                        std::chrono::minutes(2)))
+                        << behind << " points never waited in the input";
                 } else if (backlog == Backlog::ReaderHeld) {
                     HoldTheReader();
                     const auto inTheQueue =
@@ -514,12 +511,9 @@ protected:
                     return;
                 }
                 HoldTheReader();
-                const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-                while (g_hComPort->BytesArrived() < g_hComPort->BytesWaiting() + kLineBufferBytes &&
-                       std::chrono::steady_clock::now() < limit) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                EXPECT_GE(g_hComPort->BytesArrived(), g_hComPort->BytesWaiting() + kLineBufferBytes)
+                EXPECT_TRUE(WaitFor(
+                    [] { return g_hComPort->BytesArrived() >= g_hComPort->BytesWaiting() + kLineBufferBytes; },
+                    std::chrono::minutes(2)))
                     << "the line buffer never filled";
                 readerHold.reset();
                 next();
@@ -802,7 +796,7 @@ TEST_F(CvLsvRunTest, AReverseByAProgramBehindTheReadingsTurnsWithTheInstrument)
 {
     engine.m_initE = -1.0f;
     engine.m_initPolarity = 1.0f;
-    ReverseOncePast(100, 6);
+    ReverseBehindABacklog(Backlog::ProgramHeld, 100, 6, 1);
     ASSERT_TRUE(RunAgainst({"--cell=resistor", "--log-point-times"}));
     // The reader may take one of them before the loop sends the byte.
     EXPECT_GE(g_reverseSent.pointsWaiting, 5);

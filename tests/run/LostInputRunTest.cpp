@@ -8,7 +8,6 @@
 #include <optional>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "platform/MessagePump.h"
 #include "platform/SerialPort.h"
@@ -16,6 +15,7 @@
 #include "run/RunWordBlock.h"
 #include "tests/TestEnvironment.h"
 #include "tests/run/SimRunFixture.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -52,10 +52,7 @@ protected:
             }
             plat::Pump().KillTimer(this, 1);
             pointsAtStall = engine.m_pointCount;
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            WaitFor([] { return g_hComPort->InputLost(); }, std::chrono::seconds(60));
         });
     }
 
@@ -76,10 +73,7 @@ protected:
             queuedAtTheLoss = g_hComPort->BytesWaiting();
             ++overruns;
             instrument->Resume();
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!g_hComPort->InputLost() && std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            WaitFor([] { return g_hComPort->InputLost(); }, std::chrono::seconds(60));
         });
     }
 

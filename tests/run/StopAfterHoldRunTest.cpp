@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/DocGlobals.h"
@@ -20,6 +19,7 @@
 #include "tests/TestEnvironment.h"
 #include "tests/run/ArmedStopOnThePort.h"
 #include "tests/run/SimRunFixture.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -88,11 +88,7 @@ protected:
             plat::Pump().KillTimer(this, 1);
             stop.NoteHold(engine, bytesPerPoint);
             // A bound, should the program have failed to stop the instrument.
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!released() && std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            heldUntilReleased = released();
+            heldUntilReleased = WaitFor(released, std::chrono::seconds(60));
             requests();
         });
     }
