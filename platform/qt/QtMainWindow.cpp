@@ -106,6 +106,9 @@ struct QtMainWindow::Impl {
         });
         widget.onChildClose = [this](QObject* watched) { return ChildClosing(watched); };
         widget.onMiddleClick = [this](QObject* watched, QPoint at) { TabMiddleClicked(watched, at); };
+        // When a box closes, the focus may be nowhere for a moment: the area then drops its
+        // active window and, active again, finds none to bring back.
+        widget.onWindowActivated = [this] { ActivateLastUsed(nullptr); };
         AddDocumentStepKeys();
     }
 
@@ -123,7 +126,8 @@ struct QtMainWindow::Impl {
         }
     }
 
-    // The window used last before the one that went comes to the front, filling its tab.
+    // With none active, or the active one gone (null: none went), the window used last comes to
+    // the front, filling its tab.
     void ActivateLastUsed(const QMdiSubWindow* gone)
     {
         if (mdi->currentSubWindow() != nullptr && mdi->currentSubWindow() != gone)

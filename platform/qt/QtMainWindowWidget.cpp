@@ -23,7 +23,10 @@ bool QtMainWindowWidget::event(QEvent* event)
         statusBar()->showMessage(idleText);
         return true;
     }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && onWindowActivated)
+        onWindowActivated();
+    return handled;
 }
 
 void QtMainWindowWidget::dragEnterEvent(QDragEnterEvent* event)

@@ -15,6 +15,8 @@ public:
     std::function<bool(QObject*)> onChildClose;
     // A middle click on a watched tab bar, at a point of it.
     std::function<void(QObject*, QPoint)> onMiddleClick;
+    // The window became the active one, its children told.
+    std::function<void()> onWindowActivated;
 
     // What pane 0 shows while no prompt of a menu or button is shown.
     QString idleText;

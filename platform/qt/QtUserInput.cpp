@@ -997,6 +997,18 @@ void QtUserInput::CloseMainWindow(const QtMainWindow& window)
     });
 }
 
+void QtUserInput::FocusLeavesTheProgramAndComesBack(const QtMainWindow& window)
+{
+    QEvent applicationLeft(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &applicationLeft);
+    QEvent windowLeft(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window.Widget(), &windowLeft);
+    QEvent windowBack(QEvent::WindowActivate);
+    QApplication::sendEvent(window.Widget(), &windowBack);
+    QEvent applicationBack(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &applicationBack);
+}
+
 bool QtUserInput::HelpPointerShown()
 {
     return QWhatsThis::inWhatsThisMode();

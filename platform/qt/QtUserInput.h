@@ -170,6 +170,9 @@ public:
     // The close box of the main window: the window system's request comes as an event of its own,
     // so a box the program shows in answer waits while the caller goes on.
     static void CloseMainWindow(const QtMainWindow& window);
+    // The focus leaves every window of the program, as when a box closes before the window system
+    // hands the focus on, then comes back to the main window.
+    static void FocusLeavesTheProgramAndComesBack(const QtMainWindow& window);
     // A middle click on the tab of the document window at the index, in the order of the tabs.
     static bool MiddleClickTab(const QtMainWindow& window, int index);
     // The labels of the document windows' tabs, in the order of the tabs.

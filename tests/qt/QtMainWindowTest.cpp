@@ -115,6 +115,27 @@ TEST_F(MainWindowTest, TheCloseBoxOfADocumentAsksItsHandlerFirst)
     EXPECT_EQ(main.ActiveDocumentWindow(), nullptr);
 }
 
+// A box that closes can leave the program with no window focused for a moment: the area then
+// loses its active document, and when the main window is active again the area alone would not
+// bring one back. The document in front is active again, so that its commands stay enabled.
+TEST_F(MainWindowTest, TheDocumentInFrontIsActiveAgainOnceTheFocusComesBack)
+{
+    plat::QtMainWindow main(m_commands, m_router);
+    main.Show();
+    main.AddDocumentWindow("Run Unsaved");
+    plat::QtDocumentWindow& front = main.AddDocumentWindow("Untitled");
+    std::vector<plat::QtDocumentWindow*> activated;
+    main.SetActivationHandler([&activated](plat::QtDocumentWindow* window) { activated.push_back(window); });
+    plat::Pump().ProcessUntilIdle();
+    ASSERT_EQ(main.ActiveDocumentWindow(), &front);
+
+    plat::QtUserInput::FocusLeavesTheProgramAndComesBack(main);
+    plat::Pump().ProcessUntilIdle();
+
+    EXPECT_EQ(main.ActiveDocumentWindow(), &front);
+    ASSERT_FALSE(activated.empty());
+    EXPECT_EQ(activated.back(), &front) << "the program is told which document is active again";
+}
 
 TEST_F(MainWindowTest, MouseAndKeysReachTheViewWithPcScanCodes)
 {
