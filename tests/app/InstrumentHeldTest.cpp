@@ -239,28 +239,16 @@ TEST_F(InstrumentHeld, AnotherHoldGreysTheInstrumentsCommandsAndRefusesThemWithO
 void SimulateCvToItsEnd()
 {
     CIzDoc doc;
-    ExperimentParams& p = doc.m_params;
-    p.technique = TechId::CV;
-    p.initE = 0.4f;
-    p.highE = 0.4f;
-    p.lowE = -0.4f;
-    p.sweepSegments = 2.0f;
-    p.segments = 2.0f;
-    p.scanRate = 0.1f;
-    p.sampleInterval = 0.001f;
-    p.electrodeArea = 0.0707f;
-    doc.m_simValues[3 + 1] = 10.0f;
-    doc.m_simValues[45 + 1] = 0.001f;
-    ASSERT_NO_FATAL_FAILURE(EnterMechanism(doc, "A + e = B"));
+    ASSERT_NO_FATAL_FAILURE(SetUpFastCouple(doc, 2.0f));
     CIzView view(doc);
     view.OnSize(800, 600);
-    g_paintTechnique = p.technique;
+    g_paintTechnique = doc.m_params.technique;
     DocCommandTarget(doc).OnCommand(kIdCvSimulate);
     plat::RecordingDrawContext dc(plat::DeviceCaps{800, 600});
     view.OnDraw(dc);
     EXPECT_EQ(doc.m_simRunning, 0);
-    EXPECT_EQ(p.srcSimulation, 1);
-    EXPECT_EQ(p.pointCount, 1600) << "the simulation ran to its end";
+    EXPECT_EQ(doc.m_params.srcSimulation, 1);
+    EXPECT_EQ(doc.m_params.pointCount, 1600) << "the simulation ran to its end";
     plat::Pump().Forget(&doc);
 }
 

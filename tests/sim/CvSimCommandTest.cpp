@@ -39,31 +39,10 @@ protected:
         view = std::make_unique<CIzView>(*document);
         view->OnSize(800, 600);
         g_paintTechnique = document->m_params.technique;
-        SetUpCouple(*document);
+        SetUpFastCouple(*document, 6.0f);
     }
 
     ~CvSimulateCommand() override { plat::Pump().Forget(this); }
-
-    // A + e = B, 1 mM A, fast kinetics, 0.4 .. -0.4 V at 0.1 V/s in six segments, 1 ms per point.
-    static void SetUpCouple(CIzDoc& doc)
-    {
-        ExperimentParams& p = doc.m_params;
-        p.technique = 0;
-        p.initE = 0.4f;
-        p.highE = 0.4f;
-        p.lowE = -0.4f;
-        p.initPolarity = 0.0f;
-        p.sweepSegments = 6.0f;
-        p.segments = 6.0f;
-        p.scanRate = 0.1f;
-        p.sampleInterval = 0.001f;
-        p.electrodeArea = 0.0707f;
-        doc.m_simOptions = {0, 0, 0};
-        doc.m_simValues[3 + 1] = 10.0f;
-        doc.m_simValues[45 + 1] = 0.001f;
-        doc.m_simDisplay[2] = 1000.0f;
-        EnterMechanism(doc, "A + e = B");
-    }
 
     void Command(plat::CommandId command)
     {
